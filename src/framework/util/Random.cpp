@@ -1,0 +1,19 @@
+#include "framework/util/Random.h"
+
+#include "framework/core/Singleton.h"
+#include "platform/Environment.h"
+
+namespace zovav {
+namespace {
+
+struct GlobalRandom : Singleton<GlobalRandom> {
+    Random generator{environment().seed};
+};
+
+} // namespace
+
+Random& URandom::generator() {
+    return GlobalRandom::Instance().generator;
+}
+
+} // namespace zovav

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace zovav {
+
+/// A calendar date and time of day, Gregorian. Months and days count from 1.
+struct DateTime {
+    int year = 1970;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    /// Otherwise the date is in the device's time zone.
+    bool isUtc = false;
+
+    bool operator==(const DateTime&) const = default;
+};
+
+/// The clock of the game's logic: Unix time in milliseconds.
+struct TimeUtilsMS {
+    static constexpr std::int64_t kSecond = 1000;
+    static constexpr std::int64_t kMinute = 60 * kSecond;
+    static constexpr std::int64_t kHour = 60 * kMinute;
+    static constexpr std::int64_t kDay = 24 * kHour;
+
+    /// When set, reading `Now` is a logged error.
+    static inline std::atomic<bool> BackendTimeOnly = false;
+
+    static std::int64_t Now();
+    static std::int64_t DeviceNow();
+
+    static DateTime timestampToDateTime(std::int64_t ms);
+    static DateTime getLocalTime(std::int64_t ms);
+    static std::int64_t getTime(const DateTime& date);
+    static constexpr std::int64_t hoursToMs(int hours) { return hours * kHour; }
+
+    /// The local date as "yyyy-MM-dd".
+    static std::string getDateString(std::int64_t ms);
+    /// The local date and time as "yyyy-MM-dd HH:mm:ss".
+    static std::string getDateAndTimeString(std::int64_t ms);
+};
+
+} // namespace zovav
