@@ -17,10 +17,14 @@ TEST_F(FormatTest, PricesFollowCurrencyAndLocale) {
         const char* currency;
         const char* expected;
     } cases[] = {
-        {"en_US.UTF-8", "0.99", "EUR", "€0.99"}, {"sv_SE.UTF-8", "4.99", "SEK", "4,99kr"},
-        {"es_MX", "1200.5", "MXN", "Mex$1200.5"}, {"C", "2.00", "USD", "$2.00"},
-        {"C", "1.005", "USD", "$1.00"},           {"C", "1.0051", "USD", "$1.01"},
-        {"C", "1.5", "HUF", "2Ft"},               {"C", "2.5", "HUF", "2Ft"},
+        {"en_US.UTF-8", "0.99", "EUR", "€0.99"},
+        {"sv_SE.UTF-8", "4.99", "SEK", "4,99kr"},
+        {"es_MX", "1200.5", "MXN", "Mex$1200.5"},
+        {"C", "2.00", "USD", "$2.00"},
+        {"C", "1.005", "USD", "$1.00"},
+        {"C", "1.0051", "USD", "$1.01"},
+        {"C", "1.5", "HUF", "2Ft"},
+        {"C", "2.5", "HUF", "2Ft"},
         {"C", "3.25", "XYZ", "3.25XYZ"},
     };
     for (const auto& [locale, amount, currency, expected] : cases) {
