@@ -1,0 +1,105 @@
+#include <fmt/format.h>
+#include <png.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/AppTest.h"
+
+namespace zovav {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Runs the real program on a project of a few lines.
+class ResourceBuilderTest : public AppTest {
+protected:
+    void write(const std::string& name, const std::string& text) {
+        fs::create_directories((tempDir() / "content" / name).parent_path());
+        std::ofstream(tempDir() / "content" / name) << text;
+    }
+
+    std::string read(const std::string& name) {
+        std::ostringstream text;
+        text << std::ifstream(tempDir() / name).rdbuf();
+        return text.str();
+    }
+
+    bool build() {
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
+        return std::system(
+                   fmt::format("'{0}' '{1}' '{1}/out' 2>'{1}/errors'", program.string(), tempDir().string()).c_str()) ==
+               0;
+    }
+};
+
+TEST_F(ResourceBuilderTest, PacksTrimmedPremultipliedVariants) {
+    write("art/shared.svg", R"(<svg><part id="square" w="1"><path d="R0 0 {w*2} 4" fill="#f00"/></part></svg>)");
+    write("art/a/sheet.svg", R"(<svg size="20" scale="2">
+        <sprite name="dot-{n}" for="n in 1..2"><square w="{n+1}" if="n>0"/></sprite></svg>)");
+    write("art/b/sheet.svg", R"(<svg>
+        <sprite name="veil" size="4" border="1 1 1 1"><path d="R-2-2 4 4" fill="#fff" opacity=".5"/></sprite></svg>)");
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::string index = read("out/sprites.json");
+    EXPECT_THAT(index, HasSubstr(R"(10,10],"size":[20,20],"trim":[9.5,9.5,5,5]})"));
+    EXPECT_THAT(index, HasSubstr(R"(14,10],"size":[20,20],"trim":[9.5,9.5,7,5]})"));
+    EXPECT_THAT(index,
+                HasSubstr(R"("b/veil":{"page":1,"rect":[2,2,4,4],"size":[4,4],"trim":[0,0,4,4],"border":[1,1,1,1]})"));
+
+    png_image page{.version = PNG_IMAGE_VERSION};
+    ASSERT_TRUE(png_image_begin_read_from_file(&page, (tempDir() / "out/art/b-0.png").c_str()));
+    std::vector<unsigned char> channels(PNG_IMAGE_SIZE(page));
+    ASSERT_TRUE(png_image_finish_read(&page, nullptr, channels.data(), 0, nullptr));
+    EXPECT_EQ(channels.size(), 8 * 8 * 4);
+    EXPECT_THAT(channels, testing::Each(128)) << "half-clear white, out to the edge of the padding";
+}
+
+TEST_F(ResourceBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
+    const std::string sheet = R"(<svg><sprite name="dot" size="9"><circle r="{radius}"/></sprite></svg>)";
+    write("art/shared.svg", R"(<svg><let radius="3"/></svg>)");
+    write("art/a/sheet.svg", sheet);
+    write("art/b/sheet.svg", sheet);
+    ASSERT_TRUE(build()) << read("errors");
+    const fs::path page = tempDir() / "out/art/a-0.png";
+    const auto drawnAt = fs::last_write_time(page);
+
+    fs::remove_all(tempDir() / "content/art/b");
+    ASSERT_TRUE(build());
+    EXPECT_EQ(fs::last_write_time(page), drawnAt);
+    EXPECT_FALSE(fs::exists(tempDir() / "out/art/b-0.png"));
+    EXPECT_THAT(read("out/sprites.json"), Not(HasSubstr("b/dot")));
+
+    write("art/shared.svg", "<svg/>");
+    EXPECT_FALSE(build());
+    EXPECT_FALSE(build()) << "a failure must not be remembered as done";
+    write("art/shared.svg", R"(<svg><let radius="2"/></svg>)");
+    ASSERT_TRUE(build());
+    EXPECT_NE(fs::last_write_time(page), drawnAt);
+}
+
+TEST_F(ResourceBuilderTest, NamesTheFileAndLineOfAFault) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<circle r=3/>", "3: error: Error parsing"},
+        {"<blob/>", "3: error: unknown element or part 'blob'"},
+        {R"(<circle r="{n+1}"/>)", "3: error: unknown variable 'n'"},
+        {R"(<circle r="{1/0}"/>)", "3: error: bad expression"},
+        {R"(<circle r="3" fill="rde"/>)", "3: error: unknown colour 'rde'"},
+        {R"(<path d="O1 2"/>)", "3: error: path command O"},
+        {R"(<g for="x,y in 1"/>)", "3: error: '1' does not fit"},
+        {"<spiral/>", "1: error: a part draws itself"},
+        {"<g/>", "2: error: dot draws nothing"},
+        {R"(<circle r="3"/></sprite><sprite name="dot"><circle r="3"/>)", "3: error: there is another sprite a/dot"},
+    };
+    for (const auto& [drawing, message] : cases) {
+        write("art/a/sheet.svg",
+              "<svg size='9'><part id='spiral'><spiral/></part>\n<sprite name='dot'>\n" + drawing + "</sprite></svg>");
+        EXPECT_FALSE(build()) << drawing;
+        EXPECT_THAT(read("errors"), HasSubstr("a/sheet.svg:" + message));
+    }
+}
+
+} // namespace
+} // namespace zovav

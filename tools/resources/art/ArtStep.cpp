@@ -1,0 +1,89 @@
+#include "art/ArtStep.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Build.h"
+#include "art/Atlas.h"
+#include "art/Library.h"
+
+namespace zovav {
+namespace {
+
+/// Each atlas leaves a list of its pages and sprites, so that the index can be joined without drawing it again.
+std::string listingName(const std::string& atlas) {
+    return ".cache/art/" + atlas;
+}
+
+std::string describe(const Atlas::Entry& entry) {
+    const SpriteSource& source = *entry.source;
+    const double unitsX = source.width / entry.image.width;
+    const double unitsY = source.height / entry.image.height;
+    const PixelRect& kept = entry.kept;
+    return fmt::format(R"("rect":[{},{},{},{}],"size":[{},{}],"trim":[{:g},{:g},{:g},{:g}]{})", entry.x, entry.y,
+                       kept.width, kept.height, source.width, source.height, kept.x * unitsX, kept.y * unitsY,
+                       kept.width * unitsX, kept.height * unitsY,
+                       source.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(source.border, ",")));
+}
+
+void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Outputs& outputs) {
+    const Library library(sheets);
+    const Atlas atlas(library);
+    std::vector<std::string> files(atlas.pages.size());
+    parallelFor(files.size(), [&](size_t page) { files[page] = atlas.pages[page].encodePng(); });
+    std::string listing;
+    for (size_t page = 0; page < files.size(); ++page) {
+        const std::string file = fmt::format("art/{}-{}.png", name, page);
+        outputs.write(file, files[page]);
+        listing += fmt::format(R"({{"file":"{}","width":{},"height":{}}})", file, atlas.pages[page].width,
+                               atlas.pages[page].height);
+        listing += '\n';
+        for (const Atlas::Entry& entry : atlas.entries) {
+            if (entry.page == page) {
+                const pugi::xml_node element = entry.source->element;
+                listing += fmt::format("{}/{}\t{}\t{}\t{}\n", name, entry.source->name, describe(entry),
+                                       library.fileOf(element).string(), library.lineOf(element));
+            }
+        }
+    }
+    outputs.write(listingName(name), listing);
+}
+
+} // namespace
+
+void buildArt(Build& build) {
+    const Path artDir = build.contentDir() / "art";
+    const std::vector<std::string> atlases = Library::atlases(artDir);
+    std::vector<Job> jobs;
+    for (const std::string& atlas : atlases) {
+        const std::vector<Path> sheets = Library::sheetsOf(artDir, atlas);
+        Job& job = jobs.emplace_back(Job{"art/" + atlas, build.toolSources("art/"), {}});
+        std::ranges::copy(sheets, std::back_inserter(job.inputs));
+        job.make = [atlas, sheets](Outputs& outputs) { buildAtlas(atlas, sheets, outputs); };
+    }
+    build.run(jobs);
+
+    std::vector<std::string> pages;
+    std::vector<std::string> sprites;
+    for (const std::string& atlas : atlases) {
+        const Path listing = build.outputDir() / listingName(atlas);
+        if (!std::filesystem::exists(listing)) {
+            continue; // Its job has failed and said why.
+        }
+        for (const std::string& line : split(readFile(listing), "\n")) {
+            const std::vector<std::string> fields = split(line, "\t");
+            if (fields.size() == 1) {
+                pages.push_back(line);
+            } else if (build.names["sprite"].insert(fields[0]).second) {
+                sprites.push_back(fmt::format(R"("{}":{{"page":{},{}}})", fields[0], pages.size() - 1, fields[1]));
+            } else {
+                build.report(SourceError(fields[2], std::stoi(fields[3]), "there is another sprite " + fields[0]));
+            }
+        }
+    }
+    writeFile(build.outputDir() / "sprites.json", fmt::format("{{\"pages\":[\n{}\n],\"sprites\":{{\n{}\n}}}}\n",
+                                                              fmt::join(pages, ",\n"), fmt::join(sprites, ",\n")));
+}
+
+} // namespace zovav

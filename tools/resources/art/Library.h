@@ -1,0 +1,79 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "Files.h"
+#include "art/Scope.h"
+
+namespace zovav {
+
+/// The four shades in which a thing of one colour or stuff is painted.
+struct Material {
+    std::string light;
+    std::string body;
+    std::string shade;
+    std::string line;
+};
+
+/// One picture to draw: a `<sprite>` element with one turn of its loop.
+struct SpriteSource {
+    std::string name;
+    pugi::xml_node element;
+    Scope scope;
+    double width = 0;
+    double height = 0;
+    /// Pixels per unit.
+    double scale = 1;
+    /// Left, top, right and bottom of a sliced sprite; otherwise empty.
+    std::vector<double> border;
+    bool trim = true;
+    bool ownPage = false;
+};
+
+/// The parsed sheets of one atlas together with the shared ones: materials, parts, constants and sprites.
+class Library {
+public:
+    /// The atlases under `artDir`, one for each folder.
+    static std::vector<std::string> atlases(const Path& artDir);
+
+    /// The shared sheets at the top of `artDir`, then those of the atlas.
+    static std::vector<Path> sheetsOf(const Path& artDir, const std::string& atlas);
+
+    explicit Library(const std::vector<Path>& sheets);
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    const std::vector<SpriteSource>& sprites() const { return sprites_; }
+    const Material* findMaterial(const std::string& name) const;
+
+    /// An empty node when there is no such part.
+    pugi::xml_node findPart(const std::string& name) const;
+
+    const Path& fileOf(pugi::xml_node element) const { return sheetOf(element).file; }
+    int lineOf(pugi::xml_node element) const;
+    SourceError errorAt(pugi::xml_node element, std::string_view message) const;
+
+private:
+    struct Sheet {
+        Path file;
+        std::string text;
+        pugi::xml_document document;
+    };
+
+    const Sheet& sheetOf(pugi::xml_node element) const;
+    void declare(pugi::xml_node element);
+    void addSprite(pugi::xml_node element, const Scope& scope);
+
+    std::deque<Sheet> sheets_;
+    Scope constants_;
+    std::map<std::string, Material> materials_;
+    std::map<std::string, pugi::xml_node> parts_;
+    std::vector<SpriteSource> sprites_;
+};
+
+} // namespace zovav

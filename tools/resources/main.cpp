@@ -1,0 +1,71 @@
+#include <fmt/core.h>
+
+#include <string>
+#include <vector>
+
+#include "Build.h"
+#include "CopyStep.h"
+#include "art/ArtStep.h"
+#include "art/ContactSheet.h"
+
+namespace zovav {
+namespace {
+
+using Step = void (*)(Build&);
+
+/// In order: a step may check its references against the names that earlier steps offered.
+constexpr Step kSteps[] = {
+    buildArt,
+
+    [](Build& build) { copyFolder(build, "clips"); },
+
+    [](Build& build) { copyFolder(build, "screens"); },
+
+    [](Build& build) { copyFolder(build, "levels"); },
+};
+
+constexpr const char* kUsage = R"(usage: zovav-resources PROJECT OUTPUT
+           builds PROJECT/content into the folder OUTPUT
+       zovav-resources PROJECT --sheet PICTURE.png [--zoom FACTOR] PATTERN...
+           draws the sprites whose name or source file matches a pattern, side by side
+)";
+
+bool buildResources(const Path& projectDir, const Path& outputDir) {
+    Build build(projectDir, outputDir);
+    for (const Step step : kSteps) {
+        try {
+            step(build);
+        } catch (const std::exception& error) {
+            build.report(error);
+        }
+    }
+    build.finish();
+    return !build.failed();
+}
+
+int run(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 2 && std::filesystem::is_directory(Path(arguments[0]) / "content")) {
+        return buildResources(arguments[0], arguments[1]) ? 0 : 1;
+    }
+    if (arguments.size() >= 4 && arguments[1] == "--sheet") {
+        const bool zoomed = arguments[3] == "--zoom" && arguments.size() >= 6;
+        const std::vector<std::string> patterns(arguments.begin() + (zoomed ? 5 : 3), arguments.end());
+        writeContactSheet(Path(arguments[0]) / "content/art", patterns, zoomed ? std::stod(arguments[4]) : 1,
+                          arguments[2]);
+        return 0;
+    }
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+}
+
+} // namespace
+} // namespace zovav
+
+int main(int argc, char** argv) {
+    try {
+        return zovav::run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
