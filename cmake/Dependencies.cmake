@@ -9,8 +9,17 @@ pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(openssl REQUIRED IMPORTED_TARGET openssl)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# Their own definitions would make the precompiled header unusable.
+set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+pkg_check_modules(glyphs REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(gtest REQUIRED IMPORTED_TARGET gmock gtest)
 pkg_check_modules(benchmark REQUIRED IMPORTED_TARGET benchmark)
+
+# The fonts ship with the game, among its resources.
+find_file(MAIN_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/comfortaa REQUIRED)
+find_file(FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy REQUIRED)
+configure_file(${MAIN_FONT} ${ZOVAV_RESOURCE_DIR}/fonts/main.ttf COPYONLY)
+configure_file(${FALLBACK_FONT} ${ZOVAV_RESOURCE_DIR}/fonts/fallback.ttc COPYONLY)

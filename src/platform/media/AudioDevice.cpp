@@ -1,0 +1,91 @@
+#include "platform/media/AudioDevice.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/Log.h"
+
+namespace zovav {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 24;
+constexpr int kMusicFadeInMs = 600;
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::open() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
+            Mix_AllocateChannels(kVoices);
+            return std::unique_ptr<AudioDevice>(new AudioDevice());
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Log::info("[Audio] No sound card; the game will be silent");
+    return nullptr;
+}
+
+AudioDevice::~AudioDevice() {
+    stopMusic();
+    for (const auto& [file, effect] : effects_) {
+        Mix_FreeChunk(effect);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::preloadEffect(const std::filesystem::path& file) {
+    const auto [entry, isNew] = effects_.try_emplace(file, nullptr);
+    if (!isNew) {
+        return;
+    }
+    entry->second = Mix_LoadWAV(file.c_str());
+    if (entry->second == nullptr) {
+        Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
+    }
+}
+
+void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
+    preloadEffect(file);
+    Mix_Chunk* effect = effects_[file];
+    if (effect == nullptr) {
+        return;
+    }
+    int voice = Mix_GroupAvailable(-1);
+    if (voice < 0) {
+        voice = std::max(0, Mix_GroupOldest(-1));
+    }
+    Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_PlayChannel(voice, effect, 0);
+}
+
+void AudioDevice::playMusic(const std::filesystem::path& file) {
+    stopMusic();
+    music_ = Mix_LoadMUS(file.c_str());
+    if (music_ == nullptr || Mix_FadeInMusic(music_, -1, kMusicFadeInMs) != 0) {
+        Log::error("[Audio] Can't play {}: {}", file.string(), Mix_GetError());
+    }
+}
+
+void AudioDevice::stopMusic() {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+void AudioDevice::setPaused(bool paused) {
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_HaltChannel(-1);
+    } else {
+        Mix_ResumeMusic();
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace zovav {
+
+/// The sound card: one looping piece of music and any number of overlapping effects.
+class AudioDevice {
+public:
+    /// Null on a machine without a sound card.
+    static std::unique_ptr<AudioDevice> open();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// Reads an effect now, so that playing it later does not touch the disk.
+    void preloadEffect(const std::filesystem::path& file);
+
+    /// When every voice is busy the oldest effect gives way.
+    void playEffect(const std::filesystem::path& file, float volume);
+    void playMusic(const std::filesystem::path& file);
+    void stopMusic();
+    void setPaused(bool paused);
+
+private:
+    AudioDevice() = default;
+
+    std::map<std::filesystem::path, Mix_Chunk*> effects_;
+    _Mix_Music* music_ = nullptr;
+};
+
+} // namespace zovav

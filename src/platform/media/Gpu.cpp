@@ -1,0 +1,128 @@
+#include "platform/media/Gpu.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "platform/Log.h"
+#include "platform/media/DriverStart.h"
+#include "platform/media/Window.h"
+
+namespace zovav {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_Rect toSdl(const PixelRect& rect) {
+    return {rect.origin.x, rect.origin.y, rect.size.x, rect.size.y};
+}
+
+SDL_BlendMode toSdl(Gpu::Blend blend) {
+    if (blend == Gpu::Blend::Opaque) {
+        return SDL_BLENDMODE_NONE;
+    }
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+} // namespace
+
+GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture)
+    : renderer_(std::move(renderer)), texture_(texture) {}
+
+GpuTexture::~GpuTexture() {
+    // A renderer takes its textures with it.
+    if (isValid()) {
+        SDL_DestroyTexture(texture_);
+    }
+}
+
+void GpuTexture::update(const Image& image, const PixelRect& area) {
+    const SDL_Rect rect = toSdl(area);
+    SDL_UpdateTexture(texture_, &rect, &image.at(rect.x, rect.y), image.size().x * 4);
+}
+
+Gpu::Gpu(Window& window) {
+    [[maybe_unused]] const DriverStart driverStart;
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                         (window.isOffscreen() ? 0 : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.handle(), -1, flags);
+    if (renderer == nullptr) {
+        throw std::runtime_error(fmt::format("Can't start OpenGL ({})", SDL_GetError()));
+    }
+    renderer_.reset(renderer, SDL_DestroyRenderer);
+}
+
+std::unique_ptr<GpuTexture> Gpu::createTexture(const Image& image) {
+    std::unique_ptr<GpuTexture> texture = create(image.size(), SDL_TEXTUREACCESS_STATIC);
+    if (texture) {
+        texture->update(image, {{}, image.size()});
+    }
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createTarget(glm::ivec2 size) {
+    std::unique_ptr<GpuTexture> texture = create(size, SDL_TEXTUREACCESS_TARGET);
+    if (texture) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+        setTarget(texture.get());
+        clear({});
+        SDL_SetRenderTarget(renderer_.get(), previous);
+    }
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> Gpu::create(glm::ivec2 size, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, size.x, size.y);
+    if (texture == nullptr) {
+        Log::error("[Gpu] Can't create a {}x{} texture: {}", size.x, size.y, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::unique_ptr<GpuTexture>(new GpuTexture(renderer_, texture));
+}
+
+void Gpu::setTarget(GpuTexture* target) {
+    SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture_ : nullptr);
+}
+
+void Gpu::clear(Rgba color) {
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Gpu::setClip(const PixelRect& clip) {
+    const SDL_Rect rect = toSdl(clip);
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void Gpu::draw(GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
+    SDL_Texture* source = texture != nullptr ? texture->texture_ : nullptr;
+    if (source != nullptr) {
+        SDL_SetTextureBlendMode(source, toSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(blend));
+    }
+    if (SDL_RenderGeometry(renderer_.get(), source, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                           static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size())) != 0) {
+        Log::error("[Gpu] Can't draw: {}", SDL_GetError());
+    }
+}
+
+Image Gpu::read(const PixelRect& area) {
+    Image image(area.size);
+    const SDL_Rect rect = toSdl(area);
+    if (SDL_RenderReadPixels(renderer_.get(), &rect, SDL_PIXELFORMAT_RGBA32, &image.at(0, 0), rect.w * 4) != 0) {
+        Log::error("[Gpu] Can't read pixels: {}", SDL_GetError());
+    }
+    return image;
+}
+
+void Gpu::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+} // namespace zovav

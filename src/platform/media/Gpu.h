@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/media/Image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace zovav {
+
+class Window;
+
+/// A corner of a triangle. The colour is premultiplied; `uv` runs from the texture's top left corner.
+struct Vertex {
+    glm::vec2 position{};
+    Rgba color;
+    glm::vec2 uv{};
+};
+
+/// A texture on the GPU. It may outlive its `Gpu`, and is then merely invalid.
+class GpuTexture {
+public:
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    bool isValid() const { return !renderer_.expired(); }
+
+    /// Copies `area` of `image` to the same place in the texture.
+    void update(const Image& image, const PixelRect& area);
+
+private:
+    friend class Gpu;
+    GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture);
+
+    std::weak_ptr<SDL_Renderer> renderer_;
+    SDL_Texture* texture_;
+};
+
+/// Draws textured triangles with premultiplied alpha. Positions are pixels from the top left corner.
+class Gpu {
+public:
+    enum class Blend { Premultiplied, Opaque };
+
+    /// Throws std::runtime_error when the window has no accelerated renderer. The window must outlive this.
+    explicit Gpu(Window& window);
+
+    /// Null, with a logged error, when the GPU refuses.
+    std::unique_ptr<GpuTexture> createTexture(const Image& image);
+    std::unique_ptr<GpuTexture> createTarget(glm::ivec2 size);
+
+    /// Sends the drawing that follows to `target`, or to the window when it is null.
+    void setTarget(GpuTexture* target);
+    void clear(Rgba color);
+    void setClip(const PixelRect& clip);
+
+    /// One draw call. Without a texture the triangles have their vertex colours alone.
+    void draw(GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+              Blend blend = Blend::Premultiplied);
+
+    /// Waits for the drawing and returns that part of the current target.
+    Image read(const PixelRect& area);
+    void present();
+
+private:
+    std::unique_ptr<GpuTexture> create(glm::ivec2 size, int access);
+
+    std::shared_ptr<SDL_Renderer> renderer_;
+};
+
+} // namespace zovav

@@ -1,0 +1,145 @@
+#include "platform/media/Window.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "platform/media/DriverStart.h"
+#include "platform/media/Image.h"
+#include "platform/media/Keyboard.h"
+
+namespace zovav {
+namespace {
+
+constexpr glm::ivec2 kMinimumSize{640, 360};
+
+void startVideo(bool offscreen) {
+    // Signals are the application's business; a finger acts as the mouse.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL falls back on its offscreen driver, and the game would run unseen.
+    // The SDL_VIDEODRIVER variable still overrides the list of real drivers.
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("No display to open a window on ({})", SDL_GetError()));
+    }
+}
+
+std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
+    const auto unlessRepeated = [&event](Key key) {
+        return event.repeat != 0 ? std::nullopt : std::optional<InputEvent>(KeyInput{key});
+    };
+    switch (event.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return unlessRepeated(Key::Back);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return unlessRepeated(Key::Enter);
+        case SDLK_BACKSPACE: return KeyInput{Key::Backspace};
+        case SDLK_DELETE: return KeyInput{Key::Delete};
+        case SDLK_LEFT: return KeyInput{Key::Left};
+        case SDLK_RIGHT: return KeyInput{Key::Right};
+        case SDLK_HOME: return KeyInput{Key::Home};
+        case SDLK_END: return KeyInput{Key::End};
+        case SDLK_v:
+            if ((event.keysym.mod & KMOD_CTRL) != 0) {
+                return TypedInput{Keyboard::clipboard()};
+            }
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Window::Window(const Options& options) : offscreen_(options.offscreen) {
+    [[maybe_unused]] const DriverStart driverStart;
+    startVideo(options.offscreen);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                               options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(fmt::format("Can't open a window ({})", reason));
+    }
+    if (!offscreen_) {
+        SDL_SetWindowMinimumSize(window_, kMinimumSize.x, kMinimumSize.y);
+    }
+    SDL_DisableScreenSaver();
+    Keyboard::setTextInput(false);
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Events Window::poll() {
+    using Phase = PointerInput::Phase;
+    Events events;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT: events.closeRequested = true; break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    events.input.emplace_back(PointerInput{Phase::Cancel, {}});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                events.input.emplace_back(PointerInput{Phase::Move, toPixels(event.motion.x, event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    const Phase phase = event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up;
+                    events.input.emplace_back(PointerInput{phase, toPixels(event.button.x, event.button.y)});
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                glm::ivec2 mouse{};
+                SDL_GetMouseState(&mouse.x, &mouse.y);
+                events.input.emplace_back(
+                    WheelInput{toPixels(mouse.x, mouse.y), {event.wheel.preciseX, event.wheel.preciseY}});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (std::optional<InputEvent> input = translateKey(event.key)) {
+                    events.input.push_back(std::move(*input));
+                }
+                break;
+            case SDL_TEXTINPUT: events.input.emplace_back(TypedInput{event.text.text}); break;
+            default: break;
+        }
+    }
+    minimised_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    return events;
+}
+
+void Window::setIcon(const Image& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Rgba*>(&icon.at(0, 0)), icon.size().x, icon.size().y, 32, icon.size().x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+glm::ivec2 Window::pixelSize() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::vec2 Window::toPixels(int x, int y) const {
+    glm::ivec2 points{};
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    return glm::vec2(x, y) * glm::vec2(pixelSize()) / glm::vec2(points);
+}
+
+} // namespace zovav

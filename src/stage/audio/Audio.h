@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/core/Signal.h"
+#include "framework/core/Singleton.h"
+
+namespace zovav {
+
+class AudioDevice;
+
+/// Plays sounds and tunes by name. Without a device it is silent, but still reports a name that does not exist.
+class Audio : public Singleton<Audio> {
+public:
+    Audio();
+    ~Audio();
+
+    /// The device must outlive this.
+    void attach(AudioDevice& device);
+
+    /// Plays over whatever is playing. An unknown name is logged and plays nothing.
+    void playEffect(std::string_view name, float volume = 1.0f);
+
+    /// Loops the tune from its start, in place of the one playing. An unknown name is logged and plays nothing.
+    void playMusic(std::string_view name);
+    void stopMusic();
+
+    /// The tune that is playing, or an empty text.
+    const std::string& music() const { return music_; }
+
+    bool hasEffect(std::string_view name) const { return effects_.contains(name); }
+    bool hasMusic(std::string_view name) const { return tunes_.contains(name); }
+
+    /// Raised with the name of each effect that starts.
+    Signal<std::string> signalOnEffect;
+
+private:
+    using Files = std::map<std::string, std::filesystem::path, std::less<>>;
+
+    static Files list(const std::filesystem::path& folder);
+
+    Files effects_;
+    Files tunes_;
+    AudioDevice* device_ = nullptr;
+    std::string music_;
+};
+
+} // namespace zovav

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Singleton.h"
+#include "stage/draw/Sprite.h"
+
+namespace zovav {
+
+/// Every sprite of the game, by name. Only the index is read up front; a page is read when it is first drawn.
+/// The sprites stay where they are for as long as the atlas lives.
+class Atlas : public Singleton<Atlas> {
+public:
+    /// Reads `sprites.json` of the resource folder, if there is one.
+    Atlas();
+    ~Atlas();
+
+    /// Adds the sprites of an index file. A damaged one is logged.
+    void load(const std::filesystem::path& index);
+    const Sprite& add(Sprite sprite);
+
+    /// Null when there is no such sprite.
+    const Sprite* find(std::string_view name) const;
+
+    /// As `find`, but a missing sprite is logged as an error.
+    const Sprite* get(std::string_view name) const;
+
+    /// The sprites whose names begin with `prefix`, sorted by name.
+    std::vector<const Sprite*> withPrefix(std::string_view prefix) const;
+
+    /// Asks for the pages of the sprites whose names begin with `prefix` to be read in the background.
+    void preload(std::string_view prefix);
+
+    /// The pages that `preload` asked for; the renderer takes them out as they arrive.
+    std::vector<std::shared_ptr<Texture>>& wantedPages() { return wantedPages_; }
+
+private:
+    std::map<std::string, Sprite, std::less<>> sprites_;
+    std::vector<std::shared_ptr<Texture>> wantedPages_;
+};
+
+} // namespace zovav

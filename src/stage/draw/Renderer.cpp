@@ -1,0 +1,86 @@
+#include "stage/draw/Renderer.h"
+
+#include <glm/common.hpp>
+
+#include "stage/draw/Atlas.h"
+#include "stage/draw/DrawList.h"
+#include "stage/draw/Font.h"
+#include "stage/draw/Texture.h"
+
+namespace zovav {
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+
+PixelRect toPixels(const Rect& rect, const Viewport& viewport) {
+    const glm::ivec2 topLeft = glm::round(viewport.toPixels({rect.min.x, rect.max.y}));
+    const glm::ivec2 bottomRight = glm::round(viewport.toPixels({rect.max.x, rect.min.y}));
+    return {topLeft, bottomRight - topLeft};
+}
+
+} // namespace
+
+Renderer::Renderer(Window& window) : gpu_(window) {}
+
+void Renderer::present(const DrawList& list) {
+    draw(list, kBlack);
+    gpu_.present();
+    uploadWantedPage();
+    Font::Instance().trimCache();
+}
+
+void Renderer::drawInto(Texture& target, const DrawList& list) {
+    if (GpuTexture* surface = target.upload(gpu_)) {
+        gpu_.setTarget(surface);
+        draw(list, {});
+        gpu_.setTarget(nullptr);
+    }
+}
+
+Image Renderer::capture(const DrawList& list) {
+    const glm::ivec2 size = list.viewport().pixelSize();
+    const std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);
+    gpu_.setTarget(surface.get());
+    draw(list, kBlack);
+    Image picture = gpu_.read({{}, size});
+    gpu_.setTarget(nullptr);
+    return picture;
+}
+
+void Renderer::draw(const DrawList& list, Rgba background) {
+    // Pages that a new screen needs are decoded side by side.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture != nullptr) {
+            batch.texture->prefetch();
+        }
+    }
+
+    const Viewport& viewport = list.viewport();
+    gpu_.clear(background);
+    for (const DrawList::Batch& batch : list.batches()) {
+        GpuTexture* texture = batch.texture != nullptr ? batch.texture->upload(gpu_) : nullptr;
+        const PixelRect clip = toPixels(batch.clip, viewport);
+        if ((batch.texture != nullptr && texture == nullptr) || clip.size.x <= 0 || clip.size.y <= 0) {
+            continue;
+        }
+        bool opaque = batch.texture == nullptr || batch.texture->isOpaque();
+        inPixels_.clear();
+        for (const Vertex& vertex : batch.vertices) {
+            // One coordinate a rounding error outside the texture would make the GPU refuse the whole batch.
+            inPixels_.push_back({viewport.toPixels(vertex.position), vertex.color, glm::clamp(vertex.uv, 0.0f, 1.0f)});
+            opaque = opaque && vertex.color.a == 255;
+        }
+        gpu_.setClip(clip);
+        gpu_.draw(texture, inPixels_, batch.indices, opaque ? Gpu::Blend::Opaque : Gpu::Blend::Premultiplied);
+    }
+}
+
+void Renderer::uploadWantedPage() {
+    std::vector<std::shared_ptr<Texture>>& wanted = Atlas::Instance().wantedPages();
+    if (!wanted.empty() && wanted.front()->prefetch()) {
+        wanted.front()->upload(gpu_);
+        wanted.erase(wanted.begin());
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/media/Gpu.h"
+
+namespace zovav {
+
+class DrawList;
+class Texture;
+
+/// Hands draw lists to the GPU.
+class Renderer {
+public:
+    /// The window must outlive the renderer.
+    explicit Renderer(Window& window);
+
+    /// Draws the list and shows it in the window.
+    void present(const DrawList& list);
+
+    /// Draws the list into a render target of the size of its viewport.
+    void drawInto(Texture& target, const DrawList& list);
+
+    /// Draws the list aside and returns the picture, whatever the window's own size.
+    Image capture(const DrawList& list);
+
+    Gpu& gpu() { return gpu_; }
+
+private:
+    void draw(const DrawList& list, Rgba background);
+    void uploadWantedPage();
+
+    Gpu gpu_;
+    std::vector<Vertex> inPixels_;
+};
+
+} // namespace zovav

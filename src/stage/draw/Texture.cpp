@@ -1,0 +1,82 @@
+#include "stage/draw/Texture.h"
+
+#include <future>
+#include <optional>
+
+#include <glm/common.hpp>
+
+#include "platform/Log.h"
+#include "platform/media/Gpu.h"
+
+namespace zovav {
+
+struct Texture::State {
+    std::filesystem::path file;
+    std::future<std::optional<Image>> decoding;
+    bool unreadable = false;
+
+    std::optional<Image> image;
+    std::optional<PixelRect> edited;
+
+    std::unique_ptr<GpuTexture> uploaded;
+
+    bool isUploaded() const { return uploaded && uploaded->isValid(); }
+};
+
+Texture::Texture(std::filesystem::path file, glm::ivec2 size) : Texture(size) {
+    state_->file = std::move(file);
+}
+
+Texture::Texture(Image image) : Texture(image.size()) {
+    opaque_ = image.isOpaque();
+    state_->image = std::move(image);
+}
+
+Texture::Texture(glm::ivec2 size) : size_(size), state_(std::make_unique<State>()) {}
+
+Texture::~Texture() = default;
+
+Image& Texture::edit(const PixelRect& area) {
+    const PixelRect before = state_->edited.value_or(area);
+    const glm::ivec2 origin = glm::min(before.origin, area.origin);
+    state_->edited = PixelRect{origin, glm::max(before.origin + before.size, area.origin + area.size) - origin};
+    opaque_ = false;
+    return state_->image.value();
+}
+
+bool Texture::prefetch() {
+    State& state = *state_;
+    if (state.file.empty() || state.unreadable || state.isUploaded()) {
+        return true;
+    }
+    if (!state.decoding.valid()) {
+        state.decoding = std::async(std::launch::async, Image::load, state.file);
+    }
+    return state.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+GpuTexture* Texture::upload(Gpu& gpu) {
+    State& state = *state_;
+    if (state.isUploaded()) {
+        if (state.edited) {
+            state.uploaded->update(*state.image, *state.edited);
+        }
+    } else if (state.image) {
+        state.uploaded = gpu.createTexture(*state.image);
+    } else if (state.file.empty()) {
+        state.uploaded = gpu.createTarget(size_);
+    } else if (!state.unreadable) {
+        prefetch();
+        const std::optional<Image> image = state.decoding.get();
+        opaque_ = image && image->isOpaque();
+        state.uploaded = image ? gpu.createTexture(*image) : nullptr;
+        state.unreadable = !state.uploaded;
+        if (state.unreadable) {
+            Log::error("[Texture] Can't read {}", state.file.string());
+        }
+    }
+    state.edited.reset();
+    return state.uploaded.get();
+}
+
+} // namespace zovav

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include <glm/vec2.hpp>
+
+namespace zovav {
+
+class Gpu;
+class GpuTexture;
+class Image;
+struct PixelRect;
+
+/// A premultiplied picture that reaches the GPU only when it is first drawn, so nothing but drawing needs one.
+class Texture {
+public:
+    /// A picture file of a known size, read on first use.
+    Texture(std::filesystem::path file, glm::ivec2 size);
+
+    /// A picture in memory, already premultiplied.
+    explicit Texture(Image image);
+
+    /// A render target: blank until `Renderer::drawInto` fills it.
+    explicit Texture(glm::ivec2 size);
+
+    ~Texture();
+
+    glm::ivec2 size() const { return size_; }
+
+    /// Whether every pixel is known to be opaque, which lets the renderer skip blending.
+    bool isOpaque() const { return opaque_; }
+
+    /// The pixels of a picture in memory, of which the caller is about to change `area`.
+    Image& edit(const PixelRect& area);
+
+    /// Starts decoding the file on another thread. True once `upload` would not have to wait.
+    bool prefetch();
+
+    /// The up-to-date copy on `gpu`; null when the file cannot be read, which is logged once.
+    GpuTexture* upload(Gpu& gpu);
+
+private:
+    struct State;
+
+    glm::ivec2 size_;
+    bool opaque_ = false;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace zovav

@@ -1,0 +1,38 @@
+#include <fstream>
+#include <sstream>
+
+#include "platform/media/Image.h"
+#include "support/AppTest.h"
+
+namespace zovav {
+namespace {
+
+using namespace std::string_literals;
+using ImageTest = AppTest;
+
+TEST_F(ImageTest, DecodesWhatItSavedAndRefusesWhatIsDamagedOrTooLarge) {
+    Image original({5, 3}, {10, 20, 30, 255});
+    original.at(4, 2) = {200, 100, 50, 128};
+    original.savePng(tempDir() / "picture.png");
+    std::ostringstream file;
+    file << std::ifstream(tempDir() / "picture.png").rdbuf();
+    const std::string png = file.str();
+
+    std::optional<Image> decoded = Image::decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->size(), original.size());
+    EXPECT_EQ(decoded->at(4, 2), original.at(4, 2));
+    decoded->premultiply();
+    EXPECT_EQ(decoded->at(4, 2), (Rgba{100, 50, 25, 128}));
+
+    EXPECT_FALSE(Image::decode(png, 4));
+    EXPECT_FALSE(Image::decode(png.substr(0, 45)));
+    EXPECT_FALSE(Image::decode(png.substr(0, 10)));
+    EXPECT_FALSE(Image::decode("<svg width='1' height='1'/>"));
+    EXPECT_FALSE(Image::decode("\xff\xd8\xff\xc0\x00\x11\x08\xff\x00\xff\x00\x03"s));
+    EXPECT_FALSE(Image::load(tempDir() / "missing.png"));
+    EXPECT_THROW(original.savePng(tempDir() / "no" / "folder.png"), std::runtime_error);
+}
+
+} // namespace
+} // namespace zovav

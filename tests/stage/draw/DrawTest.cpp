@@ -1,0 +1,126 @@
+#include <fstream>
+
+#include "platform/media/Window.h"
+#include "stage/draw/Atlas.h"
+#include "stage/draw/DrawList.h"
+#include "stage/draw/Font.h"
+#include "stage/draw/Renderer.h"
+#include "stage/draw/Texture.h"
+#include "support/AppTest.h"
+
+namespace zovav {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kBlack{0, 0, 0, 255};
+
+TEST(ViewportTest, WidthFollowsTheWindowWithinItsLimits) {
+    EXPECT_EQ(Viewport({1280, 720}).size(), glm::vec2(1920, 1080));
+    EXPECT_EQ(Viewport({720, 720}).size().x, Viewport::kMinWidth);
+    EXPECT_EQ(Viewport({4000, 720}).size().x, Viewport::kMaxWidth);
+    EXPECT_EQ(Viewport({720, 720}).toPixels({-720, 540}), glm::vec2(0, 90));
+    EXPECT_EQ(Viewport({960, 540}).toUnits({960, 0}), glm::vec2(960, 540));
+}
+
+TEST(DrawListTest, ShapesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem) {
+    Texture page(glm::ivec2(4, 4));
+    DrawList list;
+    const auto add = [&list](Texture* texture, float x) {
+        list.addRect(texture, Rect::centered({x, 0}, {10, 10}), {}, {}, kRed);
+    };
+    add(&page, 0);
+    add(nullptr, 0);
+    add(&page, 100);
+    add(nullptr, 100);
+    add(&page, 5000);
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches()[0].indices.size(), 12u);
+
+    add(&page, 100);
+    EXPECT_EQ(list.batches().size(), 3u);
+}
+
+class RendererTest : public AppTest {
+protected:
+    Rgba pixelAt(const Image& picture, glm::vec2 units) const {
+        const glm::ivec2 pixel = list_.viewport().toPixels(units);
+        return picture.at(pixel.x, pixel.y);
+    }
+
+    Window window_{{.size = {64, 64}, .offscreen = true}};
+    Renderer renderer_{window_};
+    DrawList list_{Viewport({480, 270})};
+};
+
+TEST_F(RendererTest, DrawsATrimmedSpriteUprightAndReadsItsPageOnlyThen) {
+    std::ofstream(tempDir() / "index.json") << R"({
+        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "gone.png", "width": 8, "height": 8}],
+        "sprites": {"flag": {"page": 0, "rect": [0, 0, 8, 8], "size": [400, 400], "trim": [200, 0, 200, 200]},
+                    "lost": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "broken": {"page": 2}}})";
+    Atlas& atlas = Atlas::Instance();
+    atlas.load(tempDir() / "index.json");
+    EXPECT_EQ(takeErrors("'broken'"), 1);
+    list_.addSprite(*atlas.get("flag"), Rect::centered({}, {400, 400}), {});
+    list_.addSprite(*atlas.get("lost"), Rect::centered({}, {400, 400}), {});
+
+    Image page({8, 8}, kBlue);
+    std::fill_n(&page.at(0, 0), 32, kRed);
+    page.savePng(tempDir() / "page.png");
+    renderer_.capture(list_);
+    const Image picture = renderer_.capture(list_);
+
+    EXPECT_EQ(pixelAt(picture, {100, 170}), kRed);
+    EXPECT_EQ(pixelAt(picture, {100, 30}), kBlue);
+    EXPECT_EQ(pixelAt(picture, {-100, 100}), kBlack);
+    EXPECT_EQ(pixelAt(picture, {100, -100}), kBlack);
+    EXPECT_EQ(takeErrors("gone.png"), 1);
+}
+
+TEST_F(RendererTest, BlendsClipsAndDrawsThroughARenderTarget) {
+    list_.addFill({{-900, 0}, {900, 500}}, {}, Color::rgb(0xff0000));
+    list_.pushClip({{-900, 200}, {0, 500}});
+    list_.addFill(list_.viewport().bounds(), {}, Color::rgb(0x0000ff, 0.2f));
+    list_.popClip();
+    list_.addRect(nullptr, {{400, 0}, {900, 500}}, {}, {}, additive(Color::rgb(0x00ff00)));
+
+    const auto target = std::make_shared<Texture>(list_.viewport().pixelSize());
+    renderer_.drawInto(*target, list_);
+    list_.reset(list_.viewport());
+    list_.addSprite(Sprite::whole(target), list_.viewport().bounds(), {});
+    const Image picture = renderer_.capture(list_);
+
+    EXPECT_EQ(pixelAt(picture, {-100, 300}), (Rgba{204, 0, 51, 255}));
+    EXPECT_EQ(pixelAt(picture, {-100, 100}), kRed);
+    EXPECT_EQ(pixelAt(picture, {100, 300}), kRed);
+    EXPECT_EQ(pixelAt(picture, {600, 300}), (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(pixelAt(picture, {0, -300}), kBlack);
+}
+
+TEST_F(RendererTest, TextHasItsOutlineAtEverySizeAndSurvivesTheCacheBeingEmptied) {
+    Font& font = Font::Instance();
+    EXPECT_TRUE(font.has(U'∞') && font.has(U'Ж') && font.has(U'あ') && font.has(U'汉'));
+    EXPECT_LT(font.kerning(U'T', U'o'), 0.0f);
+
+    const PlacedGlyph bar{U'I', {0, 0}, Color::rgb(0xff0000)};
+    const TextPaint paint{.size = 400, .outlineWidth = 40, .outlineColor = Color::rgb(0x0000ff)};
+    const float middle = font.advance(U'I') * paint.size / 2;
+    for (const int height : {270, 1080, 360}) {
+        list_.reset(Viewport({height * 4 / 3, height}));
+        font.draw(list_, {&bar, 1}, paint, {});
+        const Image picture = renderer_.capture(list_);
+        EXPECT_EQ(pixelAt(picture, {middle, 150}), kRed);
+        EXPECT_EQ(pixelAt(picture, {middle, -20}), kBlue);
+        EXPECT_EQ(pixelAt(picture, {middle, -60}), kBlack);
+
+        for (char32_t character = U'一'; character < U'一' + 50; ++character) {
+            const PlacedGlyph filler{character};
+            font.draw(list_, {&filler, 1}, paint, {});
+            font.trimCache();
+        }
+    }
+}
+
+} // namespace
+} // namespace zovav
