@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "support/AppTest.h"
@@ -98,6 +101,43 @@ TEST_F(ResourceBuilderTest, NamesTheFileAndLineOfAFault) {
               "<svg size='9'><part id='spiral'><spiral/></part>\n<sprite name='dot'>\n" + drawing + "</sprite></svg>");
         EXPECT_FALSE(build()) << drawing;
         EXPECT_THAT(read("errors"), HasSubstr("a/sheet.svg:" + message));
+    }
+}
+
+TEST_F(ResourceBuilderTest, EffectsComeOutEquallyLoudWhateverTheirGains) {
+    write("sounds/a.sounds", "faint\n  sine A5 gain=0.01\nstrong # a comment\n  horn F#5 gain=9\n"
+                             "soft loudness=-6\n  sine A5\n");
+    ASSERT_TRUE(build()) << read("errors");
+    const auto decibels = [this](const std::string& name) {
+        const std::string wav = read("out/sounds/" + name + ".wav");
+        std::vector<std::int16_t> samples(4410);
+        std::memcpy(samples.data(), &wav.at(44), samples.size() * 2);
+        return 10 * std::log10(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0));
+    };
+    EXPECT_NEAR(decibels("strong"), decibels("faint"), 0.5);
+    EXPECT_NEAR(decibels("soft"), decibels("faint") - 6, 0.1);
+}
+
+TEST_F(ResourceBuilderTest, ATuneIsCutToWholeBarsAndRingsOnIntoItsBeginning) {
+    write("music/a.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nz3 | z2 c |\n");
+    ASSERT_TRUE(build()) << read("errors");
+    ASSERT_EQ(std::system(fmt::format("cd '{}' && oggdec -Q -R -o a.raw out/music/a.ogg", tempDir().string()).c_str()),
+              0);
+    const std::string raw = read("a.raw");
+    std::vector<std::int16_t> samples(raw.size() / 2);
+    std::memcpy(samples.data(), raw.data(), raw.size());
+    ASSERT_EQ(samples.size(), 3 * 44100 * 2);
+    EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 2000), 200);
+}
+
+TEST_F(ResourceBuilderTest, BadSoundsAreReportedByFileAndLine) {
+    write("sounds/a.sounds", "pop\n  kazoo A5\n");
+    write("sounds/b.sounds", "pop\n  sine A5\n\n  sine A5 length=long\n");
+    write("sounds/c.sounds", "pop\n  sine A5\npop\n  sine C5\n");
+    write("music/d.abc", "X:1\nM:3/4\nL:1/4\nK:C\nc3 | c3 |\nc4 | c3 |\n");
+    EXPECT_FALSE(build());
+    for (const char* place : {"a.sounds:2:", "b.sounds:4:", "c.sounds:3:", "d.abc:6:"}) {
+        EXPECT_THAT(read("errors"), HasSubstr(place));
     }
 }
 

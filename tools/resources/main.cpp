@@ -7,6 +7,7 @@
 #include "CopyStep.h"
 #include "art/ArtStep.h"
 #include "art/ContactSheet.h"
+#include "sound/SoundStep.h"
 
 namespace zovav {
 namespace {
@@ -16,6 +17,8 @@ using Step = void (*)(Build&);
 /// In order: a step may check its references against the names that earlier steps offered.
 constexpr Step kSteps[] = {
     buildArt,
+
+    buildSounds,
 
     [](Build& build) { copyFolder(build, "clips"); },
 

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "platform/Log.h"
-#include "platform/media/DriverStart.h"
 #include "platform/media/Window.h"
 
 namespace zovav {
@@ -45,7 +44,6 @@ void GpuTexture::update(const Image& image, const PixelRect& area) {
 }
 
 Gpu::Gpu(Window& window) {
-    [[maybe_unused]] const DriverStart driverStart;
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (window.isOffscreen() ? 0 : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));

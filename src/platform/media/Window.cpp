@@ -4,9 +4,10 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
-#include "platform/media/DriverStart.h"
 #include "platform/media/Image.h"
 #include "platform/media/Keyboard.h"
 
@@ -31,6 +32,18 @@ void startVideo(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("No display to open a window on ({})", SDL_GetError()));
     }
+}
+
+/// The OpenGL driver keeps tables in its globals. Were it unloaded, the leak checker would see them as lost.
+void keepDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
@@ -60,7 +73,6 @@ std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
 } // namespace
 
 Window::Window(const Options& options) : offscreen_(options.offscreen) {
-    [[maybe_unused]] const DriverStart driverStart;
     startVideo(options.offscreen);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,6 +84,7 @@ Window::Window(const Options& options) : offscreen_(options.offscreen) {
     if (!offscreen_) {
         SDL_SetWindowMinimumSize(window_, kMinimumSize.x, kMinimumSize.y);
     }
+    keepDriverLoaded();
     SDL_DisableScreenSaver();
     Keyboard::setTextInput(false);
 }
