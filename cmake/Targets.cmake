@@ -44,6 +44,14 @@ function(zovav_library name folder)
   target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_WRAPS})
 endfunction()
 
+# zovav_embed(target file header): lets the target's sources include a text file of the project as a string literal.
+function(zovav_embed target file header)
+  file(READ ${PROJECT_SOURCE_DIR}/${file} text)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/embedded/${header} CONTENT "R\"embedded(@text@)embedded\"\n" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${file})
+  target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/embedded)
+endfunction()
+
 # zovav_program(name source... USES libraries...)
 function(zovav_program name)
   cmake_parse_arguments(arg "" "" "USES" ${ARGN})

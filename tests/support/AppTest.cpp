@@ -2,7 +2,10 @@
 
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"
+#include "framework/network/NetworkRequest.h"
 #include "platform/Environment.h"
+#include "platform/Settings.h"
+#include "platform/ports/Ports.h"
 
 #include <cstdlib>
 
@@ -15,6 +18,14 @@ std::filesystem::path makeTempDir() {
         throw std::runtime_error("Cannot create " + pattern);
     }
     return pattern;
+}
+
+void waitOneFrameForNetwork() {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + duration<float>(AppTest::kFrame);
+    while (NetworkRequest::activeCount() > 0 && steady_clock::now() < end) {
+        std::this_thread::sleep_for(200us);
+    }
 }
 
 } // namespace
@@ -40,6 +51,8 @@ AppTest::AppTest() : tempDir_(makeTempDir()) {
 
 AppTest::~AppTest() {
     resetProcessState();
+    ports() = Ports();
+    settings() = Settings();
     Log::setSink(nullptr);
     environment() = Environment::ofThisMachine();
     EXPECT_THAT(errors_, testing::IsEmpty()) << "errors were logged that the test did not expect";
@@ -54,6 +67,7 @@ void AppTest::runFrame(float deltaTime) {
 
 void AppTest::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        waitOneFrameForNetwork();
         SeparateThread::waitUntilIdle();
         nowMicroseconds_ += std::lround(kFrame * 1e6);
         runFrame(kFrame);
@@ -73,6 +87,10 @@ bool AppTest::runUntil(const std::function<bool()>& done, float maxSeconds) {
 
 void AppTest::advanceClock(std::int64_t ms) {
     nowMicroseconds_ += ms * 1000;
+}
+
+void AppTest::restart() {
+    resetProcessState();
 }
 
 int AppTest::takeErrors(std::string_view text) {

@@ -12,7 +12,8 @@
 
 namespace zovav {
 
-/// A clean process for one test: no managers, an empty data folder, a virtual clock and a captured log.
+/// A clean process for one test: no managers, an empty data folder, default settings, absent ports, a virtual clock
+/// and a captured log.
 /// A logged error that the test does not claim with `takeErrors` fails it.
 class AppTest : public testing::Test {
 public:
@@ -23,12 +24,17 @@ public:
     AppTest();
     ~AppTest() override;
 
+    /// While an HTTP request is on its way, frames slow down to real time so that it can be answered.
     void runFrames(int count = 1);
     void runSeconds(float duration);
     /// Runs frames until `done` holds. False when it still does not after `maxSeconds` of game time.
     [[nodiscard]] bool runUntil(const std::function<bool()>& done, float maxSeconds = 30);
     /// Moves the time of day without running a frame.
     void advanceClock(std::int64_t ms);
+
+    /// Ends the game with its changes on disk, but without a pause. Only the data folder, the clock, the settings and
+    /// the ports are left.
+    virtual void restart();
 
     /// Claims the logged errors that contain `text` and returns their number.
     int takeErrors(std::string_view text = "");

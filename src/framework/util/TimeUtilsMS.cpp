@@ -1,5 +1,7 @@
 #include "framework/util/TimeUtilsMS.h"
 
+#include "framework/core/Singleton.h"
+#include "framework/storage/KeyValue.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 
@@ -10,6 +12,14 @@ namespace zovav {
 namespace {
 
 constexpr int kFirstCalendarYear = 1900;
+
+/// The value is static so that any thread can read it; the instance only limits it to one run.
+struct DebugExtraTime : Singleton<DebugExtraTime> {
+    static inline std::atomic<int> ms = 0;
+
+    DebugExtraTime() { ms = KeyValue::readInt("debug.timeAdjustment"); }
+    ~DebugExtraTime() override { ms = 0; }
+};
 
 DateTime split(std::int64_t ms, bool utc) {
     using namespace std::chrono;
@@ -35,7 +45,13 @@ DateTime split(std::int64_t ms, bool utc) {
 } // namespace
 
 std::int64_t TimeUtilsMS::DeviceNow() {
-    return environment().clock();
+    return environment().clock() + DebugExtraTime::ms;
+}
+
+void TimeUtilsMS::loadDebugExtraTime() {
+    if (environment().debugBuild) {
+        DebugExtraTime::Instance();
+    }
 }
 
 std::int64_t TimeUtilsMS::Now() {

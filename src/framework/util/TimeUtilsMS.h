@@ -34,6 +34,9 @@ struct TimeUtilsMS {
     static std::int64_t Now();
     static std::int64_t DeviceNow();
 
+    /// In a debug build, shifts the clock by the stored "debug.timeAdjustment" for the rest of the run.
+    static void loadDebugExtraTime();
+
     static DateTime timestampToDateTime(std::int64_t ms);
     static DateTime getLocalTime(std::int64_t ms);
     static std::int64_t getTime(const DateTime& date);

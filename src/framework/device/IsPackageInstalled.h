@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/device/ApplicationPackage.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zovav {
+
+/// Other applications, their store pages, and links.
+class IsPackageInstalled {
+public:
+    enum class GameStore { Unknown, AppStore, GooglePlay, Amazon };
+    enum class OpenMode { StoreListing, Review };
+
+    /// Answers whether it has opened the package's store page.
+    using CrossPromoOpener = std::function<bool(const std::string& campaign, const ApplicationPackage&)>;
+
+    static GameStore currentGameStore();
+
+    /// Read once per run.
+    static const std::vector<std::string>& installedPackages();
+    static bool isPackageInstalled(const std::string& package);
+    static bool isPackageInstalled(const ApplicationPackage& package);
+
+    /// These answer false when there is nothing to open.
+    static bool openPackage(const ApplicationPackage& package);
+    static bool openStore(const ApplicationPackage& package, OpenMode mode = OpenMode::StoreListing);
+    static bool openStoreCrossPromo(const std::string& campaign, const ApplicationPackage& package);
+    static bool openPackageOrInstall(const std::string& campaign, const ApplicationPackage& package);
+    static bool openPackageOrInstall(const ApplicationPackage& package);
+
+    /// Lets the attribution service open store pages in `openStoreCrossPromo`.
+    static void setCrossPromoOpener(CrossPromoOpener opener);
+
+    /// Hands a web or store link to the system. An empty link opens nothing; any other scheme, or a failure, is logged.
+    static void openUrl(const std::string& url);
+
+    static bool canUseUrlSchema(const std::string& /*url*/) { return false; }
+    static void moveGameToBackground();
+};
+
+} // namespace zovav

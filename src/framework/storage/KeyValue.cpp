@@ -1,0 +1,127 @@
+#include "framework/storage/KeyValue.h"
+
+#include "framework/core/EachSecond.h"
+#include "platform/Environment.h"
+#include "platform/files/Preferences.h"
+
+#include <charconv>
+
+namespace zovav {
+
+namespace {
+
+struct PreferenceStore : Singleton<PreferenceStore> {
+    Preferences preferences{environment().dataDir / "preferences.db"};
+    std::string prefix;
+    bool flushesOnPause = false;
+};
+
+} // namespace
+
+KeyValue::Transaction::Transaction() {
+    raw().beginTransaction();
+}
+
+KeyValue::Transaction::~Transaction() {
+    raw().endTransaction();
+}
+
+Preferences& KeyValue::raw() {
+    return PreferenceStore::Instance().preferences;
+}
+
+std::string KeyValue::prefixed(std::string_view key) {
+    return PreferenceStore::Instance().prefix + std::string(key);
+}
+
+void KeyValue::setPrefix(std::string_view prefix) {
+    PreferenceStore::Instance().prefix = std::string(prefix) + ".";
+    init();
+}
+
+void KeyValue::init() {
+    PreferenceStore& store = PreferenceStore::Instance();
+    if (!std::exchange(store.flushesOnPause, true)) {
+        EachSecond::Instance().signalAfterPause.add(&store, [] { flush(); });
+    }
+}
+
+bool KeyValue::flush() {
+    return raw().flush();
+}
+
+int KeyValue::readInt(std::string_view key, int defaultValue) {
+    return raw().getInt(prefixed(key)).value_or(defaultValue);
+}
+
+void KeyValue::writeInt(std::string_view key, int value) {
+    raw().setInt(prefixed(key), value);
+}
+
+bool KeyValue::readBool(std::string_view key) {
+    return readInt(key) != 0;
+}
+
+void KeyValue::writeBool(std::string_view key, bool value) {
+    writeInt(key, value ? 1 : 0);
+}
+
+std::int64_t KeyValue::readLong(std::string_view key, std::int64_t defaultValue) {
+    const std::string text = readString(key);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : defaultValue;
+}
+
+void KeyValue::writeLong(std::string_view key, std::int64_t value) {
+    writeString(key, std::to_string(value));
+}
+
+std::string KeyValue::readString(std::string_view key, std::string_view defaultValue) {
+    const auto text = raw().getText(prefixed(key));
+    return text ? text->get() : std::string(defaultValue);
+}
+
+void KeyValue::writeString(std::string_view key, std::string value) {
+    raw().setText(prefixed(key), std::move(value));
+}
+
+void KeyValue::deleteKey(std::string_view key) {
+    raw().remove(prefixed(key));
+}
+
+template <class T>
+const T& KeyValueReader<T>::getValue() {
+    if (value_) {
+        return *value_;
+    }
+    if constexpr (std::is_same_v<T, std::string>) {
+        return value_.emplace(KeyValue::readString(key_));
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return value_.emplace(KeyValue::readLong(key_));
+    } else {
+        return value_.emplace(KeyValue::readInt(key_));
+    }
+}
+
+template <class T>
+void KeyValueReader<T>::setValue(T value) {
+    if (getValue() == value) {
+        return;
+    }
+    value_ = value;
+    if constexpr (std::is_same_v<T, std::string>) {
+        KeyValue::writeString(key_, std::move(value));
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        KeyValue::writeLong(key_, value);
+    } else {
+        KeyValue::writeInt(key_, value);
+    }
+}
+
+template class KeyValueReader<bool>;
+template class KeyValueReader<int>;
+template class KeyValueReader<std::int64_t>;
+template class KeyValueReader<std::string>;
+
+} // namespace zovav

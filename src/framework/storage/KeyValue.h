@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zovav {
+
+class Preferences;
+
+/// The game's small stored values, under one common prefix. A write is seen by reads at once and is on disk within
+/// a second. Main thread only.
+class KeyValue {
+public:
+    /// While one exists, nothing is written to disk: all that changes meanwhile, here and in `SecuredKeyValue`, lands
+    /// together or not at all. Keep it to one block of code, never across a `co_await`.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
+    /// Keys are stored as `prefix`, a dot and the key from now on. Also runs `init`.
+    static void setPrefix(std::string_view prefix);
+
+    /// Makes every pause end with a `flush`.
+    static void init();
+
+    /// Waits until every change is on disk, background writes of `SecuredKeyValue` included. False when that failed;
+    /// the changes then stay pending.
+    static bool flush();
+
+    static int readInt(std::string_view key, int defaultValue = 0);
+    static void writeInt(std::string_view key, int value);
+
+    static bool readBool(std::string_view key);
+    static void writeBool(std::string_view key, bool value);
+
+    static std::int64_t readLong(std::string_view key, std::int64_t defaultValue = 0);
+    static void writeLong(std::string_view key, std::int64_t value);
+
+    static std::string readString(std::string_view key, std::string_view defaultValue = "");
+    static void writeString(std::string_view key, std::string value);
+
+    static void deleteKey(std::string_view key);
+
+    /// The store underneath, for the few keys that are kept without the prefix.
+    static Preferences& raw();
+
+    /// The name under which `key` is kept in `raw()`.
+    static std::string prefixed(std::string_view key);
+};
+
+/// One stored value that is read once and written only when it changes.
+template <class T>
+class KeyValueReader {
+public:
+    explicit KeyValueReader(std::string key) : key_(std::move(key)) {}
+
+    const T& getValue();
+    void setValue(T value);
+
+private:
+    std::string key_;
+    std::optional<T> value_;
+};
+
+using KeyValueReaderBool = KeyValueReader<bool>;
+using KeyValueReaderInt = KeyValueReader<int>;
+using KeyValueReaderLong = KeyValueReader<std::int64_t>;
+using KeyValueReaderString = KeyValueReader<std::string>;
+
+} // namespace zovav

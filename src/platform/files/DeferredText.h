@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+
+namespace zovav {
+
+/// A text that is costly to make, and so is made once, by whichever thread needs it first. One that is replaced
+/// before anybody needed it costs nothing.
+class DeferredText {
+public:
+    using Maker = std::function<std::string()>;
+
+    explicit DeferredText(std::string text) : text_(std::move(text)) {}
+
+    /// `make` must own everything it reads.
+    explicit DeferredText(Maker make) : make_(std::move(make)) {}
+
+    const std::string& get() {
+        const std::lock_guard lock(mutex_);
+        if (make_) {
+            text_ = make_();
+            make_ = nullptr;
+        }
+        return text_;
+    }
+
+private:
+    std::mutex mutex_;
+    Maker make_;
+    std::string text_;
+};
+
+} // namespace zovav

@@ -1,0 +1,180 @@
+#include "platform/files/Preferences.h"
+
+#include "platform/Log.h"
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+namespace zovav {
+
+namespace {
+
+/// Long enough to gather a burst of changes into one write, short enough to leave most of the second to the disk.
+constexpr std::chrono::milliseconds kGatherTime{300};
+
+} // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+    if (!file_.path().empty()) {
+        load();
+        writer_ = std::thread(&Preferences::writeBehind, this);
+    }
+}
+
+Preferences::~Preferences() {
+    if (!writer_.joinable()) {
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_one();
+    writer_.join();
+    flush();
+}
+
+void Preferences::load() {
+    if (!file_.exists()) {
+        return;
+    }
+    try {
+        file_.read([this](const PreferenceFile::Row& row) {
+            Value& value = values_[std::string(row.key)];
+            if (const auto* number = std::get_if<std::int32_t>(&row.value)) {
+                value = *number;
+            } else {
+                value = std::make_shared<DeferredText>(std::string(std::get<std::string_view>(row.value)));
+            }
+        });
+    } catch (const std::exception& failure) {
+        Log::error("Can't read the saved game {}: {}", file_.path().string(), failure.what());
+        fileDamaged_ = true;
+        flush();
+    }
+}
+
+std::optional<std::int32_t> Preferences::getInt(std::string_view key) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    const auto* number = found == values_.end() ? nullptr : std::get_if<std::int32_t>(&found->second);
+    return number ? std::optional(*number) : std::nullopt;
+}
+
+std::shared_ptr<DeferredText> Preferences::getText(std::string_view key) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    const auto* text = found == values_.end() ? nullptr : std::get_if<std::shared_ptr<DeferredText>>(&found->second);
+    return text ? *text : nullptr;
+}
+
+void Preferences::setInt(const std::string& key, std::int32_t value) {
+    set(key, value);
+}
+
+void Preferences::setText(const std::string& key, std::string text) {
+    set(key, std::make_shared<DeferredText>(std::move(text)));
+}
+
+void Preferences::setTextLater(const std::string& key, DeferredText::Maker make) {
+    set(key, std::make_shared<DeferredText>(std::move(make)));
+}
+
+void Preferences::remove(const std::string& key) {
+    set(key, std::monostate());
+}
+
+void Preferences::set(const std::string& key, Value value) {
+    const std::lock_guard lock(mutex_);
+    if (pending_.empty()) {
+        changed_.notify_one();
+    }
+    values_[key] = value;
+    pending_[key] = std::move(value);
+}
+
+void Preferences::beginTransaction() {
+    const std::lock_guard lock(mutex_);
+    ++openTransactions_;
+}
+
+void Preferences::endTransaction() {
+    const std::lock_guard lock(mutex_);
+    --openTransactions_;
+}
+
+void Preferences::writeBehind() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return closing_ || !pending_.empty(); });
+        if (changed_.wait_for(lock, kGatherTime, [this] { return closing_; })) {
+            return;
+        }
+        lock.unlock();
+        flush();
+        lock.lock();
+    }
+}
+
+bool Preferences::flush() {
+    if (file_.path().empty()) {
+        return true;
+    }
+    const std::lock_guard fileLock(fileMutex_);
+    const bool startsAfresh = fileDamaged_ || !file_.exists();
+    Values changes;
+    {
+        const std::lock_guard lock(mutex_);
+        if (openTransactions_ > 0) {
+            return false;
+        }
+        changes = std::exchange(pending_, {});
+        if (startsAfresh) {
+            changes = values_;
+        }
+    }
+    try {
+        write(changes);
+    } catch (const std::exception& failure) {
+        if (dynamic_cast<const DamagedPreferenceFile*>(&failure)) {
+            fileDamaged_ = true;
+        }
+        if (!std::exchange(failing_, true)) {
+            Log::error("Can't save the game to {}: {}. Trying again until it works.", file_.path().string(),
+                       failure.what());
+        }
+        const std::lock_guard lock(mutex_);
+        pending_.merge(changes); // A key that was set again meanwhile keeps its newer value.
+        changed_.notify_one();
+        return false;
+    }
+    if (std::exchange(failing_, false)) {
+        Log::info("Saving works again");
+    }
+    return true;
+}
+
+void Preferences::write(const Values& changes) {
+    if (fileDamaged_) {
+        if (file_.exists()) {
+            Log::warning("The damaged saved game is kept as {}", file_.setAside().string());
+        }
+        fileDamaged_ = false;
+    }
+    std::vector<PreferenceFile::Row> rows;
+    for (const auto& [key, value] : changes) {
+        if (const auto* number = std::get_if<std::int32_t>(&value)) {
+            rows.push_back({key, *number});
+        } else if (const auto* text = std::get_if<std::shared_ptr<DeferredText>>(&value)) {
+            rows.push_back({key, std::string_view((*text)->get())});
+        } else {
+            rows.push_back({key, std::monostate()});
+        }
+    }
+    if (!rows.empty()) {
+        file_.write(rows);
+    }
+}
+
+} // namespace zovav

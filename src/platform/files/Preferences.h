@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/files/DeferredText.h"
+#include "platform/files/PreferenceFile.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace zovav {
+
+/// Integers and texts by key, held in memory and written behind by a thread of their own: a change is on disk
+/// within a second. A write that fails is logged once and tried again until it succeeds.
+class Preferences {
+public:
+    /// Loads the file; one that cannot be read is set aside. With an empty path nothing is ever written.
+    explicit Preferences(std::filesystem::path file);
+
+    /// Writes what is pending.
+    ~Preferences();
+
+    /// Nothing when the key is absent or holds the other kind of value.
+    std::optional<std::int32_t> getInt(std::string_view key) const;
+    std::shared_ptr<DeferredText> getText(std::string_view key) const;
+
+    void setInt(const std::string& key, std::int32_t value);
+    void setText(const std::string& key, std::string text);
+
+    /// `make` runs on the writing thread, and not at all if the key is set again before that.
+    void setTextLater(const std::string& key, DeferredText::Maker make);
+
+    void remove(const std::string& key);
+
+    /// Writes every pending change now, and answers whether the disk is up to date.
+    /// Inside a transaction nothing can be written yet, and the answer is false.
+    bool flush();
+
+    /// The changes between the two calls reach the disk together or not at all. Transactions nest.
+    void beginTransaction();
+    void endTransaction();
+
+private:
+    using Value = std::variant<std::monostate, std::int32_t, std::shared_ptr<DeferredText>>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    void load();
+    void set(const std::string& key, Value value);
+    void writeBehind();
+    void write(const Values& changes);
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    Values values_;
+    Values pending_;
+    int openTransactions_ = 0;
+    bool closing_ = false;
+
+    /// Held for a whole flush, so that changes land in order. Guards the three fields below.
+    std::mutex fileMutex_;
+    PreferenceFile file_;
+    bool fileDamaged_ = false;
+    bool failing_ = false;
+
+    std::thread writer_;
+};
+
+} // namespace zovav
