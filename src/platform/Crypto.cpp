@@ -40,8 +40,8 @@ void require(bool succeeded, const char* operation) {
 std::optional<std::string> runAes(Direction direction, std::string_view input, const Crypto::EncodeParams& params) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   &EVP_CIPHER_CTX_free);
-    require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, params.key.data(),
-                                         params.iv.data(), static_cast<int>(direction)),
+    require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, params.key.data(), params.iv.data(),
+                                         static_cast<int>(direction)),
             "setting up AES");
     std::string output(input.size() + kBlockSize, '\0');
     int body = 0;

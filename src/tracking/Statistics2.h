@@ -30,7 +30,8 @@ public:
     static void logLevelUp(int newLevel);
 
     static void logRealMoneyPaymentCancel(const RealMoneyPayment& payment, const OptionalParameters& parameters = {});
-    static void logRealMoneyPaymentInitiated(const RealMoneyPayment& payment, const OptionalParameters& parameters = {});
+    static void logRealMoneyPaymentInitiated(const RealMoneyPayment& payment,
+                                             const OptionalParameters& parameters = {});
     static void logRealMoneyPayment(const RealMoneyPayment& payment, const OptionalParameters& parameters = {});
     static void logInnerMoneyPayment(const InnerMoneyPayment& payment, const OptionalParameters& parameters = {});
     static void logFlowPoint(const std::string& category, const std::string& name);

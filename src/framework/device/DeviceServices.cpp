@@ -53,7 +53,8 @@ void AnrCheck::setShowDebug(bool show) {
 
 std::string AnrCheck::shortenName(std::string_view name) {
     std::string capitals;
-    std::ranges::copy_if(name, std::back_inserter(capitals), [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    std::ranges::copy_if(name, std::back_inserter(capitals),
+                         [](char letter) { return letter >= 'A' && letter <= 'Z'; });
     return capitals.empty() ? std::string(name.substr(0, kPlainNameLength)) : capitals;
 }
 

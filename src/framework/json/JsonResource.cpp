@@ -41,7 +41,8 @@ Routine JsonResource::parseThenDecode(std::string json, std::function<void(const
                        [parsed, decode = std::move(decode)] { decode(*parsed); });
 }
 
-Routine JsonResource::readResource(std::string name, CallbackPercents percents, std::function<Routine(std::string)> read) {
+Routine JsonResource::readResource(std::string name, CallbackPercents percents,
+                                   std::function<Routine(std::string)> read) {
     // Read right here: even the largest resource takes far less than the two frames of a trip to a worker.
     std::optional<std::string> text = Resources::read(name);
     if (!text) {

@@ -51,8 +51,9 @@ public:
     /// Parses on a worker and decodes on the main thread.
     template <class T>
     static Routine readJsonMainThread(std::string json, Result<T>& result) {
-        return parseThenDecode(std::move(json),
-                               [&result](const JSONObject& parsed) { result.value = decodeJson(parsed, baseOf(result)); });
+        return parseThenDecode(std::move(json), [&result](const JSONObject& parsed) {
+            result.value = decodeJson(parsed, baseOf(result));
+        });
     }
 
     /// Leave `json` alone until the routine has ended.

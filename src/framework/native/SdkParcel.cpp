@@ -25,7 +25,8 @@ std::string SdkParcel::packToString() const {
     return json.ToString();
 }
 
-void SdkParcelAndroid::sendParcel(std::string_view receivingClass, std::string_view receivingMethod, const SdkParcel& parcel) {
+void SdkParcelAndroid::sendParcel(std::string_view receivingClass, std::string_view receivingMethod,
+                                  const SdkParcel& parcel) {
     NativeTransport& transport = *ports().native;
     if (transport.has(receivingClass) && transport.callVoid(receivingClass, receivingMethod, parcel.packToString())) {
         return;

@@ -37,7 +37,8 @@ Routine NetworkRequest::postRequest(std::string url, std::string postData, HttpH
     if (std::ranges::count(headers, "Content-Type", &HttpHeaders::value_type::first) == 0) {
         headers.emplace_back("Content-Type", "text/json");
     }
-    return perform({HttpRequest::Method::Post, std::move(url), std::move(headers), std::move(postData)}, timeout, result.value);
+    return perform({HttpRequest::Method::Post, std::move(url), std::move(headers), std::move(postData)}, timeout,
+                   result.value);
 }
 
 Routine NetworkRequest::downloadTexture(std::string url, JsonResource::Result<std::string>& picture) {

@@ -111,7 +111,8 @@ void SecuredKeyValue::writeAsyncJsonLater(const std::string& key, const std::opt
                                           const OverrideKey& overrideKey) {
     if (json) {
         // Cloned, because JSON views share their nodes with whatever the caller still holds.
-        writeTextLater(key, [tree = json->clone()] { return tree.ToString(); }, overrideKey);
+        writeTextLater(
+            key, [tree = json->clone()] { return tree.ToString(); }, overrideKey);
     } else {
         writeEncodedString(key, "", overrideKey);
     }
@@ -147,7 +148,8 @@ Routine SecuredKeyValue::readOnWorker(std::string key, OverrideKey overrideKey, 
     co_await std::move(reading);
 }
 
-void SecuredKeyValue::readThen(std::string key, OverrideKey overrideKey, Decoder decode, std::function<void()> deliver) {
+void SecuredKeyValue::readThen(std::string key, OverrideKey overrideKey, Decoder decode,
+                               std::function<void()> deliver) {
     if (!deliver) {
         throw std::invalid_argument("Can't readAsync without callback");
     }
@@ -163,7 +165,8 @@ JSONArray SecuredKeyValue::readJsonArray(const std::string& key, const OverrideK
     return readSlot(slotOf(key, overrideKey), openRecord).toArray().value_or(JSONArray());
 }
 
-void SecuredKeyValue::writeSimpleString(const std::string& key, const std::string& value, const OverrideKey& overrideKey) {
+void SecuredKeyValue::writeSimpleString(const std::string& key, const std::string& value,
+                                        const OverrideKey& overrideKey) {
     const Slot slot = slotOf(key, overrideKey);
     KeyValue::writeString(slot.name, Crypto::encode(value, slot.passphrase));
 }

@@ -35,7 +35,8 @@ public:
     /// Takes the record's JSON now, so the record is free to change.
     template <class T>
     static void writeAsyncLater(const std::string& key, const T& record, const OverrideKey& overrideKey = {}) {
-        writeRecordLater(key, [&] { return record.toJSON(); }, overrideKey);
+        writeRecordLater(
+            key, [&] { return record.toJSON(); }, overrideKey);
     }
 
     /// No tree stores "no record".
@@ -97,7 +98,8 @@ public:
 
     static std::optional<JSONObject> readJson(const std::string& key, const OverrideKey& overrideKey = {});
 
-    static void writeSimpleString(const std::string& key, const std::string& value, const OverrideKey& overrideKey = {});
+    static void writeSimpleString(const std::string& key, const std::string& value,
+                                  const OverrideKey& overrideKey = {});
     static std::string readSimpleString(const std::string& key, const std::string& defaultValue = "",
                                         const OverrideKey& overrideKey = {});
 

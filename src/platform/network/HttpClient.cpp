@@ -93,8 +93,12 @@ public:
         curl_multi_add_handle(multi_, handle_);
     }
 
-    bool uses(const CURL* handle) const { return handle_ == handle; }
-    bool isAbandoned() const { return transfer_.expired(); }
+    bool uses(const CURL* handle) const {
+        return handle_ == handle;
+    }
+    bool isAbandoned() const {
+        return transfer_.expired();
+    }
 
     void finish(CURLcode result) {
         if (result == CURLE_OK) {

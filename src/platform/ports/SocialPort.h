@@ -57,7 +57,8 @@ public:
     }
     virtual void appRequest(const AppRequest&, ResultCallback done) { done(unavailable()); }
 
-    virtual void logAppEvent(const std::string& /*name*/, std::optional<float> /*valueToSum*/, const EventParameters&) {}
+    virtual void logAppEvent(const std::string& /*name*/, std::optional<float> /*valueToSum*/, const EventParameters&) {
+    }
     virtual void logPurchase(float /*amount*/, const std::string& /*currency*/, const EventParameters&) {}
 
 private:

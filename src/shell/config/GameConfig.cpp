@@ -18,8 +18,8 @@ struct Server {
 std::string baseAddress(const Server& server) {
     if (environment().debugBuild) {
         const std::string& host = settings().text("debug.host");
-        return fmt::format("http://{}:{}{}", host.empty() ? "localhost" : host, settings().number(server.debugPortSetting),
-                           server.debugGamePath);
+        return fmt::format("http://{}:{}{}", host.empty() ? "localhost" : host,
+                           settings().number(server.debugPortSetting), server.debugGamePath);
     }
     const std::string& host = settings().text("server.host");
     return host.empty() ? "" : fmt::format("https://{}{}/g/tessarin", host, server.productionPath);
@@ -56,7 +56,8 @@ std::string GameConfig::devToDevKey() {
 }
 
 ApplicationPackage GameConfig::packageId() {
-    return {.androidPackage = settings().text("store.androidPackage"), .iosAppStoreId = settings().text("store.iosAppStoreId")};
+    return {.androidPackage = settings().text("store.androidPackage"),
+            .iosAppStoreId = settings().text("store.iosAppStoreId")};
 }
 
 JSONObject GameConfig::rewardedAdsId() {

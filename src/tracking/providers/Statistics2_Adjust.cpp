@@ -15,7 +15,8 @@ struct LastAdjust : Singleton<LastAdjust> {
 
 } // namespace
 
-Statistics2_Adjust::Statistics2_Adjust(Config config, AnalyticsPlugin plugin) : config_(std::move(config)), plugin_(plugin) {
+Statistics2_Adjust::Statistics2_Adjust(Config config, AnalyticsPlugin plugin)
+    : config_(std::move(config)), plugin_(plugin) {
     JSONObject arguments;
     arguments.set("appToken", config_.appToken);
     arguments.set("isDebug", config_.isDebug ? 1 : 0);
@@ -23,10 +24,12 @@ Statistics2_Adjust::Statistics2_Adjust(Config config, AnalyticsPlugin plugin) : 
     LastAdjust::Instance().provider = this;
 }
 
-void Statistics2_Adjust::send(const std::string& message, const JSONObject& arguments, const OptionalParameters& list) const {
+void Statistics2_Adjust::send(const std::string& message, const JSONObject& arguments,
+                              const OptionalParameters& list) const {
     plugin_.sendMessage(message, arguments, list);
     if (config_.isDebug) {
-        Log::info("Adjust: {} {} params:{}", message, maskedText(arguments), StatisticsParameters::convertToString(list));
+        Log::info("Adjust: {} {} params:{}", message, maskedText(arguments),
+                  StatisticsParameters::convertToString(list));
     }
 }
 
@@ -35,7 +38,8 @@ std::optional<std::string> Statistics2_Adjust::getTokenIdForEvent(const std::str
     return found == config_.events.end() ? std::nullopt : std::optional(found->second.token);
 }
 
-void Statistics2_Adjust::logDirectEvent(const std::string& name, const OptionalParameters& parameters, JSONObject payload) {
+void Statistics2_Adjust::logDirectEvent(const std::string& name, const OptionalParameters& parameters,
+                                        JSONObject payload) {
     const Statistics2_Adjust* provider = LastAdjust::Instance().provider.get();
     if (const auto token = provider ? provider->getTokenIdForEvent(name) : std::nullopt) {
         payload.set("token", *token);

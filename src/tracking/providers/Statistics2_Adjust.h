@@ -20,7 +20,8 @@ public:
     };
 
     /// Goes through the provider made last, with the list whatever the event's configuration says.
-    static void logDirectEvent(const std::string& name, const OptionalParameters& parameters = {}, JSONObject payload = {});
+    static void logDirectEvent(const std::string& name, const OptionalParameters& parameters = {},
+                               JSONObject payload = {});
 
     explicit Statistics2_Adjust(Config config, AnalyticsPlugin plugin = kAdjustPlugin);
 

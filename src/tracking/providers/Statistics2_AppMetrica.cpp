@@ -37,7 +37,8 @@ Statistics2_AppMetrica::Statistics2_AppMetrica(Config config) : config_(std::mov
     LastAppMetrica::Instance().provider = this;
 }
 
-void Statistics2_AppMetrica::send(const std::string& message, const JSONObject& arguments, const OptionalParameters& list) const {
+void Statistics2_AppMetrica::send(const std::string& message, const JSONObject& arguments,
+                                  const OptionalParameters& list) const {
     kAppMetricaPlugin.sendMessage(message, arguments, list);
     if (config_.isDebug) {
         Log::info("AppMetrica: {} {}/{}", message, maskedText(arguments), StatisticsParameters::convertToString(list));

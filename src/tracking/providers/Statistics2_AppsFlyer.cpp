@@ -107,11 +107,13 @@ bool Statistics2_AppsFlyer::openCrossPromoPackage(const std::string& campaign, c
 
 void Statistics2_AppsFlyer::openStore(const std::string& campaign, const std::string& package) {
     if (!std::exchange(crossPromoClickActive_, true)) {
-        ports().attribution->attributeAndOpenStore(package, campaign, owned(this, [this] { crossPromoClickActive_ = false; }));
+        ports().attribution->attributeAndOpenStore(package, campaign,
+                                                   owned(this, [this] { crossPromoClickActive_ = false; }));
     }
 }
 
-void Statistics2_AppsFlyer::getInviteLink(const std::string& channel, const std::string& campaign, UrlCallback callback) {
+void Statistics2_AppsFlyer::getInviteLink(const std::string& channel, const std::string& campaign,
+                                          UrlCallback callback) {
     auto* provider = lastInstance();
     if (provider && !provider->config_.inviteTemplate.empty()) {
         provider->createInviteLink(channel, campaign, std::move(callback));
@@ -120,7 +122,8 @@ void Statistics2_AppsFlyer::getInviteLink(const std::string& channel, const std:
     }
 }
 
-void Statistics2_AppsFlyer::createInviteLink(const std::string& channel, const std::string& campaign, UrlCallback callback) {
+void Statistics2_AppsFlyer::createInviteLink(const std::string& channel, const std::string& campaign,
+                                             UrlCallback callback) {
     deliverLink("");
     urlCallback_ = std::move(callback);
     const AttributionPort::Values request{{"channel", channel},

@@ -81,7 +81,8 @@ void Statistics2_DevToDev::logRealMoneyPaymentCancel(const RealMoneyPayment& pay
     logCustomEvent("Purchase Canceled", withLevel(Statistics2::currentLevel(), describe(payment), extra));
 }
 
-void Statistics2_DevToDev::logRealMoneyPaymentInitiated(const RealMoneyPayment& payment, const OptionalParameters& extra) {
+void Statistics2_DevToDev::logRealMoneyPaymentInitiated(const RealMoneyPayment& payment,
+                                                        const OptionalParameters& extra) {
     logCustomEvent("Purchase Initiated", withLevel(Statistics2::currentLevel(), describe(payment), extra));
 }
 
@@ -93,7 +94,8 @@ void Statistics2_DevToDev::logRealMoneyPayment(const RealMoneyPayment& payment, 
     arguments.set("productId", payment.productId);
     arguments.set("currency", price.currency);
     arguments.set("event", "Purchase Finished");
-    kDevToDevPlugin.sendMessage("RealPayment", arguments, withLevel(Statistics2::currentLevel(), describe(payment), extra));
+    kDevToDevPlugin.sendMessage("RealPayment", arguments,
+                                withLevel(Statistics2::currentLevel(), describe(payment), extra));
 }
 
 void Statistics2_DevToDev::logInnerMoneyPayment(const InnerMoneyPayment& payment, const OptionalParameters& extra) {
@@ -104,11 +106,13 @@ void Statistics2_DevToDev::logInnerMoneyPayment(const InnerMoneyPayment& payment
     arguments.set("price", payment.price);
     arguments.set("currency", payment.currency);
     arguments.set("event", "Inner Purchase");
-    kDevToDevPlugin.sendMessage("InAppPurchase", arguments, withLevel(Statistics2::currentLevel(), describe(payment), extra));
+    kDevToDevPlugin.sendMessage("InAppPurchase", arguments,
+                                withLevel(Statistics2::currentLevel(), describe(payment), extra));
 }
 
 void Statistics2_DevToDev::logFlowPoint(const std::string& category, const std::string& name) {
-    logCustomEvent("Flow Point", {{"launch", launch_}, {"category", category}, {"name", name}, {"id", category + " - " + name}});
+    logCustomEvent("Flow Point",
+                   {{"launch", launch_}, {"category", category}, {"name", name}, {"id", category + " - " + name}});
 }
 
 void Statistics2_DevToDev::logLevelWin(int level, const OptionalParameters& extra) {
@@ -123,8 +127,10 @@ void Statistics2_DevToDev::logFirstSessionStep(int stepId, const std::string& st
     if (stepId == 1) {
         logTutorialStep(kTutorialStart);
     }
-    const StatisticsParameters list{
-        {"launch", launch_}, {"stepId", stepId}, {"stepName", stepName}, {"stepDuration", static_cast<int>(durationMs)}};
+    const StatisticsParameters list{{"launch", launch_},
+                                    {"stepId", stepId},
+                                    {"stepName", stepName},
+                                    {"stepDuration", static_cast<int>(durationMs)}};
     logTutorialStep(stepId, createEvent("First Session Step"), list);
 }
 

@@ -28,7 +28,8 @@ public:
 
 private:
     /// The launch count and the level, then the entries of both lists.
-    StatisticsParameters withLevel(int level, const OptionalParameters& list, const OptionalParameters& extra = {}) const;
+    StatisticsParameters withLevel(int level, const OptionalParameters& list,
+                                   const OptionalParameters& extra = {}) const;
 
     std::string appId_;
     std::string appSecret_;

@@ -16,7 +16,8 @@ void sendWithLevel(const std::string& name, int level, EngineAnalyticsPort::Para
 }
 
 void sendPayment(const std::string& name, const RealMoneyPayment& payment) {
-    sendWithLevel(name, Statistics2::currentLevel(), {{"category", payment.category}, {"productId", payment.productId}});
+    sendWithLevel(name, Statistics2::currentLevel(),
+                  {{"category", payment.category}, {"productId", payment.productId}});
 }
 
 } // namespace
@@ -29,7 +30,8 @@ void Statistics2_EngineAnalytics::logLevelUp(int newLevel) {
     sendWithLevel("LevelUp", newLevel);
 }
 
-void Statistics2_EngineAnalytics::logRealMoneyPaymentCancel(const RealMoneyPayment& payment, const OptionalParameters&) {
+void Statistics2_EngineAnalytics::logRealMoneyPaymentCancel(const RealMoneyPayment& payment,
+                                                            const OptionalParameters&) {
     sendPayment("Payment.Cancel", payment);
 }
 

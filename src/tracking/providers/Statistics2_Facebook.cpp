@@ -86,7 +86,8 @@ void Statistics2_Facebook::logRealMoneyPaymentCancel(const RealMoneyPayment& pay
     logPayment("Purchase Canceled", payment, extra);
 }
 
-void Statistics2_Facebook::logRealMoneyPaymentInitiated(const RealMoneyPayment& payment, const OptionalParameters& extra) {
+void Statistics2_Facebook::logRealMoneyPaymentInitiated(const RealMoneyPayment& payment,
+                                                        const OptionalParameters& extra) {
     if (canSendEvents()) {
         logPayment("Purchase Initiated", payment, extra);
         logPayment("fb_mobile_initiated_checkout", payment, extra);
@@ -116,7 +117,8 @@ void Statistics2_Facebook::logInnerMoneyPayment(const InnerMoneyPayment& payment
 }
 
 void Statistics2_Facebook::logFlowPoint(const std::string& category, const std::string& name) {
-    logFacebookEvent("Flow Point", {{"category", category}, {"name", name}, {"fb_content_id", category + " - " + name}});
+    logFacebookEvent("Flow Point",
+                     {{"category", category}, {"name", name}, {"fb_content_id", category + " - " + name}});
 }
 
 void Statistics2_Facebook::logLevelWin(int level, const OptionalParameters& extra) {
@@ -135,9 +137,11 @@ void Statistics2_Facebook::logEvent(const std::string& name, const OptionalParam
     logFacebookEvent(name, {}, extra);
 }
 
-void Statistics2_Facebook::logFirstSessionFinish(FirstSessionFinishReason reason, int lastId, const std::string& lastTitle) {
+void Statistics2_Facebook::logFirstSessionFinish(FirstSessionFinishReason reason, int lastId,
+                                                 const std::string& lastTitle) {
     const bool completed = reason == FirstSessionFinishReason::Completed;
-    logFacebookEvent(completed ? "First Session Completed" : "First Session Skipped", {{"stepId", lastId}, {"stepName", lastTitle}});
+    logFacebookEvent(completed ? "First Session Completed" : "First Session Skipped",
+                     {{"stepId", lastId}, {"stepName", lastTitle}});
 }
 
 void Statistics2_Facebook::logServiceEvent(const std::string& type) {

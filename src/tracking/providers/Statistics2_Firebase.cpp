@@ -58,7 +58,8 @@ void Statistics2_Firebase::logRealMoneyPaymentCancel(const RealMoneyPayment& pay
     logWithLevel("purchase_canceled", Statistics2::currentLevel(), extra, describe(payment));
 }
 
-void Statistics2_Firebase::logRealMoneyPaymentInitiated(const RealMoneyPayment& payment, const OptionalParameters& extra) {
+void Statistics2_Firebase::logRealMoneyPaymentInitiated(const RealMoneyPayment& payment,
+                                                        const OptionalParameters& extra) {
     logWithLevel("purchase_initiated", Statistics2::currentLevel(), extra, describe(payment));
 }
 
@@ -71,7 +72,8 @@ void Statistics2_Firebase::logInnerMoneyPayment(const InnerMoneyPayment& payment
 }
 
 void Statistics2_Firebase::logFlowPoint(const std::string& category, const std::string& name) {
-    logCustomEvent("flow_point", {{"launch", launch_}, {"category", category}, {"name", name}, {"id", category + " - " + name}});
+    logCustomEvent("flow_point",
+                   {{"launch", launch_}, {"category", category}, {"name", name}, {"id", category + " - " + name}});
 }
 
 void Statistics2_Firebase::logLevelWin(int level, const OptionalParameters& extra) {
@@ -83,8 +85,10 @@ void Statistics2_Firebase::logLevelLose(int level, const OptionalParameters& ext
 }
 
 void Statistics2_Firebase::logFirstSessionStep(int stepId, const std::string& stepName, std::int64_t durationMs) {
-    const StatisticsParameters list{
-        {"launch", launch_}, {"stepId", stepId}, {"stepName", stepName}, {"stepDuration", static_cast<int>(durationMs)}};
+    const StatisticsParameters list{{"launch", launch_},
+                                    {"stepId", stepId},
+                                    {"stepName", stepName},
+                                    {"stepDuration", static_cast<int>(durationMs)}};
     logCustomEvent("first_session_step", list);
 }
 
@@ -92,9 +96,11 @@ void Statistics2_Firebase::logEvent(const std::string& name, const OptionalParam
     logWithLevel(name, Statistics2::currentLevel(), extra);
 }
 
-void Statistics2_Firebase::logFirstSessionFinish(FirstSessionFinishReason reason, int lastId, const std::string& lastTitle) {
+void Statistics2_Firebase::logFirstSessionFinish(FirstSessionFinishReason reason, int lastId,
+                                                 const std::string& lastTitle) {
     const bool completed = reason == FirstSessionFinishReason::Completed;
-    logCustomEvent(completed ? "first_session_completed" : "first_session_skipped", {{"stepId", lastId}, {"stepName", lastTitle}});
+    logCustomEvent(completed ? "first_session_completed" : "first_session_skipped",
+                   {{"stepId", lastId}, {"stepName", lastTitle}});
 }
 
 void Statistics2_Firebase::logServiceEvent(const std::string& type) {

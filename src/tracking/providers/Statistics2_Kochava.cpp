@@ -14,7 +14,8 @@ Statistics2_Kochava::Statistics2_Kochava(Config config) : config_(std::move(conf
     send("Init", arguments);
 }
 
-void Statistics2_Kochava::send(const std::string& message, const JSONObject& arguments, const OptionalParameters& list) const {
+void Statistics2_Kochava::send(const std::string& message, const JSONObject& arguments,
+                               const OptionalParameters& list) const {
     kKochavaPlugin.sendMessage(message, arguments, list);
     if (config_.isDebug) {
         Log::info("Kochava: {} {}", message, maskedText(arguments));
