@@ -1,0 +1,44 @@
+#include "stage/templates/TemplateLoad.h"
+
+#include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
+#include "stage/templates/Templates.h"
+#include "stage/widgets/SpriteWidget.h"
+
+namespace zovav {
+
+namespace {
+
+constexpr float kReadyToActivate = 0.9f;
+
+} // namespace
+
+std::shared_ptr<TemplateLoad> TemplateLoad::start(std::string name, Activation activation) {
+    return Stage::Instance().loads_.emplace_back(std::make_shared<TemplateLoad>(std::move(name), activation));
+}
+
+void TemplateLoad::advance(Node& root) {
+    if (!built_) {
+        built_ = Templates::Instance().build(name_);
+        if (!built_) {
+            done_ = true;
+            failed_ = true;
+            signalOnDone.raise(nullptr);
+            return;
+        }
+        for (const SpriteWidget* widget : built_->findAll<SpriteWidget>()) {
+            if (widget->sprite()) {
+                Atlas::Instance().preload(widget->sprite()->name);
+            }
+        }
+        progress_ = kReadyToActivate;
+    }
+    if (activation_ == Activation::Allowed) {
+        Node& arrived = root.addChild(std::move(built_));
+        progress_ = 1;
+        done_ = true;
+        signalOnDone.raise(&arrived);
+    }
+}
+
+} // namespace zovav

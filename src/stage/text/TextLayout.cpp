@@ -1,0 +1,193 @@
+#include "stage/text/TextLayout.h"
+
+#include "stage/draw/Font.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zovav {
+
+namespace {
+
+constexpr float kShrinkStep = 0.96f;
+constexpr char32_t kEllipsis = U'…';
+constexpr std::u32string_view kNeverFirstInLine =
+    U"!?:;,.)»、。，．！？：；）」』】〉》ー～…・々ゃゅょっャュョッァィゥェォ";
+constexpr std::u32string_view kNeverLastInLine = U"(«（「『【〈《";
+
+bool isBlank(char32_t character) {
+    return character == U' ' || character == U'\u3000' || character == U'\n';
+}
+
+/// Japanese and Chinese, which are written without spaces.
+bool isIdeographic(char32_t character) {
+    return character >= 0x2E80;
+}
+
+bool canBreakBetween(char32_t left, char32_t right) {
+    if (isBlank(right) || kNeverFirstInLine.find(right) != std::u32string_view::npos ||
+        kNeverLastInLine.find(left) != std::u32string_view::npos) {
+        return false;
+    }
+    const bool afterHyphen = left == U'-' && !(right >= U'0' && right <= U'9');
+    return isBlank(left) || afterHyphen || isIdeographic(left) || isIdeographic(right);
+}
+
+struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+struct Wrapping {
+    std::vector<Line> lines;
+    bool splitsWord = false;
+};
+
+/// A text measured in ems, so that any font size can be tried without asking the font again.
+class MeasuredText {
+public:
+    explicit MeasuredText(const StyledText& text) : text_(text) {
+        Font& font = Font::Instance();
+        float pen = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char32_t character = text[i].character;
+            const bool printed = character != U'\n';
+            if (i > 0 && printed) {
+                pen += font.kerning(text[i - 1].character, character);
+            }
+            starts_.push_back(pen);
+            pen += printed ? font.advance(character) : 0;
+            ends_.push_back(pen);
+        }
+    }
+
+    float offset(const Line& line, std::size_t index) const { return starts_[index] - starts_[line.begin]; }
+    float advance(std::size_t index) const { return ends_[index] - starts_[index]; }
+
+    Line trimmed(Line line) const {
+        while (line.end > line.begin && isBlank(text_[line.end - 1].character)) {
+            --line.end;
+        }
+        return line;
+    }
+
+    /// Without trailing blanks.
+    float width(const Line& line) const {
+        const Line inked = trimmed(line);
+        return inked.end > inked.begin ? ends_[inked.end - 1] - starts_[inked.begin] : 0;
+    }
+
+    Wrapping wrap(float maxWidth) const {
+        Wrapping wrapping;
+        std::size_t begin = 0;
+        std::size_t lastBreak = 0;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            const char32_t character = text_[i].character;
+            if (character == U'\n') {
+                wrapping.lines.push_back({begin, i + 1});
+                begin = i + 1;
+                continue;
+            }
+            if (i > begin && canBreakBetween(text_[i - 1].character, character)) {
+                lastBreak = i;
+            }
+            while (!isBlank(character) && ends_[i] - starts_[begin] > maxWidth) {
+                wrapping.splitsWord |= lastBreak <= begin;
+                if (i == begin) {
+                    break;
+                }
+                const std::size_t end = lastBreak > begin ? lastBreak : i;
+                wrapping.lines.push_back({begin, end});
+                begin = end;
+            }
+        }
+        wrapping.lines.push_back({begin, text_.size()});
+        return wrapping;
+    }
+
+private:
+    const StyledText& text_;
+    std::vector<float> starts_;
+    std::vector<float> ends_;
+};
+
+float widthInEms(const TextLayout::Options& options, float fontSize) {
+    // The slack keeps a text from wrapping in a box that was measured from it.
+    return options.room.x > 0 ? options.room.x / fontSize + 0.001f : std::numeric_limits<float>::max();
+}
+
+/// How many lines there is room for. A single line needs one em, not a whole line's height.
+std::size_t lineLimit(const TextLayout::Options& options, float fontSize) {
+    std::size_t limit = options.maxLines > 0 ? static_cast<std::size_t>(options.maxLines) : SIZE_MAX;
+    if (options.room.y > 0) {
+        const float extraLines = (options.room.y / fontSize - 1) / (Font::kLineHeight * options.lineSpacing);
+        limit = std::min(limit, extraLines < 0 ? 0 : 1 + static_cast<std::size_t>(extraLines));
+    }
+    return limit;
+}
+
+/// The largest size at which the text fits. Shrinking is preferred to splitting a word.
+float fittingSize(const MeasuredText& text, const TextLayout::Options& options) {
+    const float smallest = std::clamp(options.minFontSize, 1.0f, std::max(options.fontSize, 1.0f));
+    for (const bool maySplitWords : {false, true}) {
+        for (float size = std::max(options.fontSize, smallest);; size = std::max(size * kShrinkStep, smallest)) {
+            const Wrapping wrapping = text.wrap(widthInEms(options, size));
+            if ((maySplitWords || !wrapping.splitsWord) && wrapping.lines.size() <= lineLimit(options, size)) {
+                return size;
+            }
+            if (size == smallest) {
+                break;
+            }
+        }
+    }
+    return smallest;
+}
+
+} // namespace
+
+TextLayout TextLayout::of(const StyledText& text, const Options& options) {
+    const MeasuredText measured(text);
+    TextLayout layout;
+    const float em = layout.fontSize = fittingSize(measured, options);
+    std::vector<Line> lines = measured.wrap(widthInEms(options, em)).lines;
+
+    const std::size_t limit = std::max<std::size_t>(1, lineLimit(options, em));
+    layout.overflows = lines.size() > limit;
+    const float ellipsisWidth = layout.overflows ? Font::Instance().advance(kEllipsis) : 0;
+    if (layout.overflows) {
+        lines.resize(limit);
+        Line& last = lines.back();
+        while (last.end > last.begin && measured.width(last) + ellipsisWidth > widthInEms(options, em)) {
+            --last.end;
+        }
+        last = measured.trimmed(last);
+    }
+
+    const auto widthOf = [&](const Line& line) {
+        return (measured.width(line) + (&line == &lines.back() ? ellipsisWidth : 0)) * em;
+    };
+    for (const Line& line : lines) {
+        layout.size.x = std::max(layout.size.x, widthOf(line));
+    }
+    const float lineStep = Font::kLineHeight * options.lineSpacing * em;
+    layout.lineCount = static_cast<int>(lines.size());
+    layout.size.y = Font::kLineHeight * em + lineStep * static_cast<float>(layout.lineCount - 1);
+
+    // Capitals are centred in their line, so a caption sits in the middle of its button.
+    float baseline = -(Font::kLineHeight + Font::kCapHeight) / 2 * em;
+    for (const Line& line : lines) {
+        const float left = (layout.size.x - widthOf(line)) * options.align;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            layout.glyphs.push_back(
+                {text[i], {left + measured.offset(line, i) * em, baseline}, measured.advance(i) * em});
+        }
+        if (layout.overflows && &line == &lines.back()) {
+            const StyledCharacter ellipsis{kEllipsis, text[line.begin].color, false};
+            layout.glyphs.push_back({ellipsis, {left + measured.width(line) * em, baseline}, ellipsisWidth * em});
+        }
+        baseline -= lineStep;
+    }
+    return layout;
+}
+
+} // namespace zovav
