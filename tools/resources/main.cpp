@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Build.h"
+#include "ClipStep.h"
 #include "CopyStep.h"
 #include "art/ArtStep.h"
 #include "art/ContactSheet.h"
@@ -20,7 +21,7 @@ constexpr Step kSteps[] = {
 
     buildSounds,
 
-    [](Build& build) { copyFolder(build, "clips"); },
+    buildClips,
 
     [](Build& build) { copyFolder(build, "screens"); },
 
