@@ -1,0 +1,25 @@
+#include "screens/ScreenStep.h"
+
+#include "Build.h"
+#include "CopyStep.h"
+#include "stage/templates/TemplateCheck.h"
+#include "stage/templates/TemplateLibrary.h"
+
+namespace zovav {
+
+void buildScreens(Build& build) {
+    const auto report = [&build](const std::vector<std::string>& errors) {
+        for (const std::string& error : errors) {
+            build.report(std::runtime_error(error));
+        }
+    };
+    const Path folder = build.contentDir() / "screens";
+    TemplateLibrary library;
+    report(library.addFolder(folder, folder));
+    report(checkTemplates(library, [&build](const std::string& kind, const std::string& name) {
+        return build.names[kind].contains(name);
+    }));
+    copyFolder(build, "screens");
+}
+
+} // namespace zovav
