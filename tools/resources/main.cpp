@@ -8,6 +8,7 @@
 #include "CopyStep.h"
 #include "art/ArtStep.h"
 #include "art/ContactSheet.h"
+#include "screens/ScreenStep.h"
 #include "sound/SoundStep.h"
 
 namespace zovav {
@@ -23,7 +24,7 @@ constexpr Step kSteps[] = {
 
     buildClips,
 
-    [](Build& build) { copyFolder(build, "screens"); },
+    buildScreens,
 
     [](Build& build) { copyFolder(build, "levels"); },
 };

@@ -1,0 +1,93 @@
+#include "stage/widgets/Label.h"
+#include "stage/StageFixture.h"
+#include "stage/text/TextLayout.h"
+#include "stage/text/Utf8.h"
+
+namespace zovav {
+namespace {
+
+using LabelTest = StageFixture;
+
+/// The laid-out text with "|" between its lines.
+std::string linesOf(const TextLayout& layout) {
+    std::u32string text;
+    for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        if (i > 0 && layout.glyphs[i].pen.y != layout.glyphs[i - 1].pen.y) {
+            text += U'|';
+        }
+        text += layout.glyphs[i].styled.character;
+    }
+    return encodeUtf8(text);
+}
+
+float widthOf(std::string_view text) {
+    return TextLayout::of(withoutMarkup(text), {}).size.x;
+}
+
+TEST_F(LabelTest, LinesBreakWhereTheScriptAllows) {
+    struct Case {
+        const char* text;
+        const char* widestLine;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"one two three", "one two", "one two |three"},
+        {"one\ntwo", "one two", "one\n|two"},
+        {"super-cube", "super-cu", "super-|cube"},
+        {"a b ! c", "a b", "a |b ! |c"},
+        {"猫猫猫猫猫", "猫猫", "猫猫|猫猫|猫"},
+        {"猫猫猫。猫", "猫猫猫", "猫猫|猫。猫"},
+        {"mmmmmm", "mmmm", "mmmm|mm"},
+        {"", "m", ""},
+    };
+    for (const Case& test : cases) {
+        const TextLayout layout =
+            TextLayout::of(withoutMarkup(test.text), {.minFontSize = 40, .room = {widthOf(test.widestLine), 0}});
+        EXPECT_EQ(linesOf(layout), test.expected);
+    }
+}
+
+TEST_F(LabelTest, TextShrinksBeforeItSplitsAWordAndIsCutOnlyAtItsSmallest) {
+    auto& label = *show(R"(<label size="300 100" fontSize="50" raw="Play"/>)").component<Label>();
+    EXPECT_EQ(label.fittedFontSize(), 50);
+
+    label.setText("Einstellungen");
+    EXPECT_LT(label.fittedFontSize(), 50);
+    EXPECT_LT(label.textSize().y, 60);
+    EXPECT_LE(label.textSize().x, 300.1f);
+    EXPECT_FALSE(label.overflows());
+
+    const std::string tooLong(200, 'm');
+    label.setText(tooLong);
+    EXPECT_TRUE(label.overflows());
+    EXPECT_EQ(label.fittedFontSize(), 25);
+    EXPECT_LE(label.textSize().x, 300.1f);
+    EXPECT_THAT(linesOf(TextLayout::of(withoutMarkup(tooLong), {.room = {100, 0}, .maxLines = 1})),
+                testing::EndsWith("m…"));
+}
+
+TEST_F(LabelTest, ASideWithoutASizeFollowsTheText) {
+    Node& box = show(R"(<node size="2000 100"><label id="text" left="0" right="0" raw="one two three four"/></node>)");
+    const float oneLine = get("text").height();
+
+    box.setWidth(widthOf("three four") + 1);
+    runFrames();
+    EXPECT_FLOAT_EQ(get("text").height(), 2 * oneLine);
+    EXPECT_EQ(get("text").width(), box.width());
+}
+
+TEST_F(LabelTest, MarkupStylesTextAndEscapedTextStaysAsItIs) {
+    const StyledText styled = parseMarkup("a[ff0000]b[u][00ff00]c[-]d[/u][-][-]e");
+    ASSERT_EQ(styled.size(), 5u);
+    EXPECT_EQ(styled[2].color, Color::rgb(0x00ff00));
+    EXPECT_EQ(styled[3].color, Color::rgb(0xff0000));
+    EXPECT_TRUE(styled[3].underlined);
+    EXPECT_FALSE(styled[4].color || styled[4].underlined);
+
+    auto& label = *show("<label/>").component<Label>();
+    label.setText("[1] [ \xff" + Label::escape(" [u][[ff0000]"));
+    EXPECT_EQ(label.plainText(), "[1] [ \uFFFD [u][[ff0000]");
+}
+
+} // namespace
+} // namespace zovav
