@@ -12,10 +12,11 @@ namespace {
 constexpr const char* kLedger = ".cache/ledger";
 
 // By content, not by date: a checkout or rebase touches files that have not changed.
-uint64_t fingerprintOf(const std::vector<Path>& files) {
-    std::string everything;
-    for (const Path& file : files) {
-        everything += fmt::format("{} {}\n", file.string(), std::hash<std::string>{}(readFile(file)));
+uint64_t fingerprintOf(const Job& job, const Path& projectDir) {
+    std::string everything = job.name;
+    for (const Path& file : job.inputs) {
+        everything += fmt::format("\n{} {}", file.lexically_relative(projectDir).string(),
+                                  std::hash<std::string>{}(readFile(file)));
     }
     return std::hash<std::string>{}(everything);
 }
@@ -59,7 +60,9 @@ Path Outputs::claim(const std::string& name) {
     return file;
 }
 
-Build::Build(Path projectDir, Path outputDir) : projectDir_(std::move(projectDir)), outputDir_(std::move(outputDir)) {
+Build::Build(Path projectDir, Path outputDir)
+    : projectDir_(std::move(projectDir)), outputDir_(std::move(outputDir)),
+      store_(projectDir_ / "build/resource-store") {
     if (!std::filesystem::exists(outputDir_ / kLedger)) {
         return;
     }
@@ -92,12 +95,12 @@ void Build::run(const std::vector<Job>& jobs) {
 }
 
 void Build::runJob(const Job& job) {
-    Record record{fingerprintOf(job.inputs), {}};
+    Record record{fingerprintOf(job, projectDir_), {}};
     if (isCurrent(job.name, record.fingerprint)) {
         record = previous_.at(job.name);
     } else {
         Outputs outputs(outputDir_);
-        job.make(outputs);
+        store_.fetchOrMake(record.fingerprint, outputs, job.make);
         record.outputs = outputs.names();
     }
     const std::scoped_lock lock(mutex_);

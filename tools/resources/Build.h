@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Files.h"
+#include "ResultStore.h"
 
 namespace zovav {
 
@@ -25,6 +26,7 @@ public:
     /// Records an output that another program will write, and returns its full path.
     Path claim(const std::string& name);
 
+    const Path& folder() const { return folder_; }
     const std::vector<std::string>& names() const { return names_; }
 
 private:
@@ -79,6 +81,7 @@ private:
 
     Path projectDir_;
     Path outputDir_;
+    ResultStore store_;
     std::map<std::string, Record> previous_;
     std::map<std::string, Record> current_;
     std::mutex mutex_;
