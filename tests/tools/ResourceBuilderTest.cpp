@@ -30,11 +30,13 @@ protected:
         return text.str();
     }
 
-    bool build() {
+    bool build() { return run("'" + (tempDir() / "out").string() + "'"); }
+
+    bool run(std::string_view argument) {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
-        return std::system(
-                   fmt::format("'{0}' '{1}' '{1}/out' 2>'{1}/errors'", program.string(), tempDir().string()).c_str()) ==
-               0;
+        const std::string command =
+            fmt::format("'{0}' '{1}' {2} 2>'{1}/errors'", program.string(), tempDir().string(), argument);
+        return std::system(command.c_str()) == 0;
     }
 };
 
@@ -137,6 +139,52 @@ TEST_F(ResourceBuilderTest, BadSoundsAreReportedByFileAndLine) {
     write("music/d.abc", "X:1\nM:3/4\nL:1/4\nK:C\nc3 | c3 |\nc4 | c3 |\n");
     EXPECT_FALSE(build());
     for (const char* place : {"a.sounds:2:", "b.sounds:4:", "c.sounds:3:", "d.abc:6:"}) {
+        EXPECT_THAT(read("errors"), HasSubstr(place));
+    }
+}
+
+TEST_F(ResourceBuilderTest, TranslationsFollowTheSources) {
+    write("../src/Hub.cpp", R"code(// Translation::_("Only a comment")
+        show(Translation::_(
+            "Say \"hi\", "
+            "{name}"), Translation::_(variable), TRANSLATABLE("Play"));)code");
+    write("screens/hub.xml", R"(<node><label text="Two\nlines"/><label text="5"/><label raw="Zovav"/></node>)");
+    write("translations/de.po", "# A verb\nmsgid \"Play\"\nmsgstr \"Spie\"\n\"len\"\nmsgid \"Gone\"\nmsgstr \"Weg\"\n");
+
+    ASSERT_TRUE(run("--update-translations")) << read("errors");
+    EXPECT_THAT(read("content/translations/de.po"), testing::EndsWith(R"(
+# A verb
+#: src/Hub.cpp
+msgid "Play"
+msgstr "Spielen"
+
+#: src/Hub.cpp
+msgid "Say \"hi\", {name}"
+msgstr ""
+
+#: content/screens/hub.xml
+msgid "Two\nlines"
+msgstr ""
+)"));
+
+    write("../src/Hub.cpp", R"(TRANSLATABLE("Play");)");
+    fs::remove_all(tempDir() / "content/screens");
+    ASSERT_TRUE(build()) << read("errors");
+    EXPECT_EQ(read("out/translations/keys.json"), "{\"values\": [\n\"keys\",\n\"Play\"\n]}\n");
+    EXPECT_EQ(read("out/translations/de.json"), "{\"values\": [\n\"de\",\n\"Spielen\"\n]}\n");
+}
+
+TEST_F(ResourceBuilderTest, BadTranslationsAreReportedByFileAndLine) {
+    write("../src/Hub.cpp", R"(Translation::_("Level {n}");)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nmsgid \"Level {n}\"\nmsgstr \"Stufe\"", "de.po:2:"},
+        {"msgid \"Level {n}\"\nmsgstr \"Stufe {n} {m}\"", "de.po:1:"},
+        {"msgid \"Level {n}\"\nmsgstr \"Stufe {n}", "de.po:2:"},
+        {"msgid \"A\"\nmsgstr \"B\"\nmsgid \"A\"\nmsgstr \"C\"", "de.po:3:"},
+    };
+    for (const auto& [catalogue, place] : cases) {
+        write("translations/de.po", catalogue);
+        EXPECT_FALSE(build()) << catalogue;
         EXPECT_THAT(read("errors"), HasSubstr(place));
     }
 }

@@ -10,6 +10,7 @@
 #include "art/ContactSheet.h"
 #include "screens/ScreenStep.h"
 #include "sound/SoundStep.h"
+#include "translations/Translations.h"
 
 namespace zovav {
 namespace {
@@ -27,12 +28,16 @@ constexpr Step kSteps[] = {
     buildScreens,
 
     [](Build& build) { copyFolder(build, "levels"); },
+
+    buildTranslations,
 };
 
 constexpr const char* kUsage = R"(usage: zovav-resources PROJECT OUTPUT
            builds PROJECT/content into the folder OUTPUT
        zovav-resources PROJECT --sheet PICTURE.png [--zoom FACTOR] PATTERN...
            draws the sprites whose name or source file matches a pattern, side by side
+       zovav-resources PROJECT --update-translations
+           adds the new texts of code and screens to the catalogues, and drops the unused ones
 )";
 
 bool buildResources(const Path& projectDir, const Path& outputDir) {
@@ -49,6 +54,10 @@ bool buildResources(const Path& projectDir, const Path& outputDir) {
 }
 
 int run(const std::vector<std::string>& arguments) {
+    if (arguments.size() == 2 && arguments[1] == "--update-translations") {
+        updateTranslations(arguments[0]);
+        return 0;
+    }
     if (arguments.size() == 2 && std::filesystem::is_directory(Path(arguments[0]) / "content")) {
         return buildResources(arguments[0], arguments[1]) ? 0 : 1;
     }
