@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Build.h"
-#include "art/Atlas.h"
 #include "art/Library.h"
+#include "art/PackedAtlas.h"
 
 namespace zovav {
 namespace {
@@ -16,11 +16,11 @@ std::string listingName(const std::string& atlas) {
     return ".cache/art/" + atlas;
 }
 
-std::string describe(const Atlas::Entry& entry) {
+std::string describe(const PackedAtlas::Entry& entry) {
     const SpriteSource& source = *entry.source;
     const double unitsX = source.width / entry.image.width;
     const double unitsY = source.height / entry.image.height;
-    const PixelRect& kept = entry.kept;
+    const PixelBox& kept = entry.kept;
     return fmt::format(R"("rect":[{},{},{},{}],"size":[{},{}],"trim":[{:g},{:g},{:g},{:g}]{})", entry.x, entry.y,
                        kept.width, kept.height, source.width, source.height, kept.x * unitsX, kept.y * unitsY,
                        kept.width * unitsX, kept.height * unitsY,
@@ -29,7 +29,7 @@ std::string describe(const Atlas::Entry& entry) {
 
 void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Outputs& outputs) {
     const Library library(sheets);
-    const Atlas atlas(library);
+    const PackedAtlas atlas(library);
     std::vector<std::string> files(atlas.pages.size());
     parallelFor(files.size(), [&](size_t page) { files[page] = atlas.pages[page].encodePng(); });
     std::string listing;
@@ -39,7 +39,7 @@ void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Output
         listing += fmt::format(R"({{"file":"{}","width":{},"height":{}}})", file, atlas.pages[page].width,
                                atlas.pages[page].height);
         listing += '\n';
-        for (const Atlas::Entry& entry : atlas.entries) {
+        for (const PackedAtlas::Entry& entry : atlas.entries) {
             if (entry.page == page) {
                 const pugi::xml_node element = entry.source->element;
                 listing += fmt::format("{}/{}\t{}\t{}\t{}\n", name, entry.source->name, describe(entry),

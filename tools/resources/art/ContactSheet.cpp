@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "Build.h"
-#include "art/Image.h"
+#include "art/Bitmap.h"
 #include "art/Library.h"
 
 namespace zovav {
@@ -19,7 +19,7 @@ constexpr int kCaptionLetterWidth = 6;
 
 struct Tile {
     std::string name;
-    Image image;
+    Bitmap image;
     int x = 0;
     int y = 0;
 };
@@ -41,15 +41,15 @@ std::vector<Tile> renderMatching(const Path& artDir, const std::vector<std::stri
         const size_t first = tiles.size();
         tiles.resize(first + chosen.size());
         parallelFor(chosen.size(), [&](size_t index) {
-            tiles[first + index] = {chosen[index]->name, Image::render(library, *chosen[index], zoom)};
+            tiles[first + index] = {chosen[index]->name, Bitmap::render(library, *chosen[index], zoom)};
         });
     }
     return tiles;
 }
 
 /// Sets the tiles in rows and returns the box that they take.
-PixelRect arrange(std::vector<Tile>& tiles) {
-    PixelRect bounds;
+PixelBox arrange(std::vector<Tile>& tiles) {
+    PixelBox bounds;
     int x = kGap;
     int y = kGap;
     for (Tile& tile : tiles) {
@@ -74,14 +74,14 @@ void writeContactSheet(const Path& artDir, const std::vector<std::string>& patte
     if (tiles.empty()) {
         throw std::runtime_error("no sprite matches");
     }
-    const PixelRect bounds = arrange(tiles);
+    const PixelBox bounds = arrange(tiles);
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bounds.width, bounds.height);
     cairo_t* canvas = cairo_create(sheet);
     cairo_set_source_rgb(canvas, 0.255, 0.208, 0.447); // The board's colour.
     cairo_paint(canvas);
     cairo_set_font_size(canvas, 11);
     for (Tile& tile : tiles) {
-        Image& image = tile.image;
+        Bitmap& image = tile.image;
         cairo_surface_t* sprite =
             cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
                                                 CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);

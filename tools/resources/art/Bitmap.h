@@ -9,7 +9,7 @@ namespace zovav {
 class Library;
 struct SpriteSource;
 
-struct PixelRect {
+struct PixelBox {
     int x = 0;
     int y = 0;
     int width = 0;
@@ -17,19 +17,19 @@ struct PixelRect {
 };
 
 /// Premultiplied ARGB pixels, row by row from the top.
-struct Image {
-    Image() = default;
-    Image(int imageWidth, int imageHeight);
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int imageWidth, int imageHeight);
 
     /// Draws a sprite at `scale` pixels per unit.
-    static Image render(const Library& library, const SpriteSource& sprite, double scale);
+    static Bitmap render(const Library& library, const SpriteSource& sprite, double scale);
 
     /// The box around all that is visible, with one clear pixel to spare where there is room. Empty for a blank image.
-    PixelRect visibleBounds() const;
+    PixelBox visibleBounds() const;
 
     /// Copies `part` of `source` to (x, y) and repeats its edge `padding` pixels outward, so that filtering
     /// never reaches a neighbour.
-    void paste(const Image& source, const PixelRect& part, int x, int y, int padding);
+    void paste(const Bitmap& source, const PixelBox& part, int x, int y, int padding);
 
     /// An RGBA file with the colours left premultiplied.
     std::string encodePng() const;

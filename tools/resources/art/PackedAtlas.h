@@ -3,26 +3,26 @@
 #include <string>
 #include <vector>
 
-#include "art/Image.h"
+#include "art/Bitmap.h"
 
 namespace zovav {
 
 /// The sprites of one library, drawn, trimmed and packed into pages.
-struct Atlas {
+struct PackedAtlas {
     struct Entry {
         const SpriteSource* source = nullptr;
-        Image image;
+        Bitmap image;
         /// The part of `image` that is kept.
-        PixelRect kept;
+        PixelBox kept;
         size_t page = 0;
         int x = 0;
         int y = 0;
     };
 
-    explicit Atlas(const Library& library);
+    explicit PackedAtlas(const Library& library);
 
     std::vector<Entry> entries;
-    std::vector<Image> pages;
+    std::vector<Bitmap> pages;
 };
 
 } // namespace zovav

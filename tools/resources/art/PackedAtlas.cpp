@@ -1,4 +1,4 @@
-#include "art/Atlas.h"
+#include "art/PackedAtlas.h"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -16,7 +16,7 @@ constexpr int kPageSide = 4096;
 constexpr int kPadding = 2;
 
 /// Packs as many of `waiting` as fit on one page, no larger than they need, and leaves the others in the list.
-void fillPage(Atlas& atlas, std::vector<stbrp_rect>& waiting) {
+void fillPage(PackedAtlas& atlas, std::vector<stbrp_rect>& waiting) {
     double area = 0;
     int widest = 0;
     for (const stbrp_rect& box : waiting) {
@@ -37,9 +37,9 @@ void fillPage(Atlas& atlas, std::vector<stbrp_rect>& waiting) {
         usedWidth = std::max(usedWidth, box.x + box.w);
         usedHeight = std::max(usedHeight, box.y + box.h);
     }
-    Image& page = atlas.pages.emplace_back(usedWidth, usedHeight);
+    Bitmap& page = atlas.pages.emplace_back(usedWidth, usedHeight);
     for (const stbrp_rect& box : packed) {
-        Atlas::Entry& entry = atlas.entries[box.id];
+        PackedAtlas::Entry& entry = atlas.entries[box.id];
         entry.page = atlas.pages.size() - 1;
         entry.x = box.x + kPadding;
         entry.y = box.y + kPadding;
@@ -50,12 +50,12 @@ void fillPage(Atlas& atlas, std::vector<stbrp_rect>& waiting) {
 
 } // namespace
 
-Atlas::Atlas(const Library& library) : entries(library.sprites().size()) {
+PackedAtlas::PackedAtlas(const Library& library) : entries(library.sprites().size()) {
     parallelFor(entries.size(), [&](size_t index) {
         const SpriteSource& source = library.sprites()[index];
         Entry& entry = entries[index];
         entry.source = &source;
-        entry.image = Image::render(library, source, source.scale);
+        entry.image = Bitmap::render(library, source, source.scale);
         entry.kept = entry.image.visibleBounds();
         if (entry.kept.width == 0) {
             throw library.errorAt(source.element, source.name + " draws nothing");

@@ -1,4 +1,4 @@
-#include "art/Image.h"
+#include "art/Bitmap.h"
 
 #include <librsvg/rsvg.h>
 #include <png.h>
@@ -17,15 +17,15 @@ constexpr int kMaxSide = 4092;
 
 } // namespace
 
-Image::Image(int imageWidth, int imageHeight)
+Bitmap::Bitmap(int imageWidth, int imageHeight)
     : width(imageWidth), height(imageHeight), pixels(static_cast<size_t>(imageWidth) * imageHeight) {}
 
-Image Image::render(const Library& library, const SpriteSource& sprite, double scale) {
+Bitmap Bitmap::render(const Library& library, const SpriteSource& sprite, double scale) {
     const RsvgRectangle viewport{0, 0, std::ceil(sprite.width * scale), std::ceil(sprite.height * scale)};
     if (std::max(viewport.width, viewport.height) > kMaxSide) {
         throw library.errorAt(sprite.element, sprite.name + " is larger than a page");
     }
-    Image image(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    Bitmap image(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
     const std::string svg = expandDrawing(library, sprite);
     GError* error = nullptr;
     if (RsvgHandle* handle =
@@ -47,7 +47,7 @@ Image Image::render(const Library& library, const SpriteSource& sprite, double s
     return image;
 }
 
-PixelRect Image::visibleBounds() const {
+PixelBox Bitmap::visibleBounds() const {
     int left = width;
     int top = height;
     int right = -1;
@@ -70,7 +70,7 @@ PixelRect Image::visibleBounds() const {
     return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
-void Image::paste(const Image& source, const PixelRect& part, int x, int y, int padding) {
+void Bitmap::paste(const Bitmap& source, const PixelBox& part, int x, int y, int padding) {
     for (int row = -padding; row < part.height + padding; ++row) {
         const uint32_t* from = &source.pixels[(part.y + std::clamp(row, 0, part.height - 1)) * source.width + part.x];
         uint32_t* to = &pixels[(y + row) * width + x];
@@ -80,7 +80,7 @@ void Image::paste(const Image& source, const PixelRect& part, int x, int y, int 
     }
 }
 
-std::string Image::encodePng() const {
+std::string Bitmap::encodePng() const {
     png_image header{};
     header.version = PNG_IMAGE_VERSION;
     header.width = width;
