@@ -1,0 +1,74 @@
+#include "backend/client/ApiUserId.h"
+
+#include <algorithm>
+
+#include "framework/storage/KeyValue.h"
+#include "framework/util/Random.h"
+#include "framework/util/TimeUtilsMS.h"
+#include "platform/Crypto.h"
+#include "platform/Settings.h"
+#include "platform/ports/DevicePort.h"
+#include "platform/ports/Ports.h"
+
+namespace zovav {
+namespace {
+
+constexpr const char* kUserIdKey = "UID4";
+constexpr size_t kAdIdInsertCodeIndex = 6;
+constexpr const char* kMasked = "***";
+
+} // namespace
+
+void ApiUserId::init(CallbackVoid callback) {
+    ApiUserId& state = Instance();
+    if (!KeyValue::readString(kUserIdKey).empty() || !state.adIdBasedDeviceId_.empty()) {
+        callback();
+        return;
+    }
+    const auto onAnswer = [&state, callback](const DevicePort::AdvertisingId& answer) {
+        Log::info("[DeviceID] advertisingId {} {} {}", kMasked, answer.trackingEnabled ? "True" : "False", answer.error);
+        if (!answer.id.empty() && answer.trackingEnabled) {
+            state.adIdBasedDeviceId_ = generateDeviceIdFromAdId(answer.id);
+            Log::info("[DeviceID] generatedDeviceId {}", kMasked);
+        }
+        callback();
+    };
+    if (!ports().device->requestAdvertisingId(owned(&state, onAnswer))) {
+        Log::info("[DeviceID] The advertising identifier request is not supported on this platform");
+        callback();
+    }
+}
+
+std::string ApiUserId::getUserDeviceId() {
+    ApiUserId& state = Instance();
+    if (state.deviceUserId_.empty()) {
+        state.deviceUserId_ = KeyValue::readString(kUserIdKey);
+    }
+    if (state.deviceUserId_.empty()) {
+        state.deviceUserId_ = state.createDeviceId();
+        KeyValue::writeString(kUserIdKey, state.deviceUserId_);
+        KeyValue::flush();
+    }
+    return state.deviceUserId_;
+}
+
+std::string ApiUserId::createDeviceId() const {
+    if (!adIdBasedDeviceId_.empty()) {
+        Log::info("[DeviceID] Hardware Device ID={}", kMasked);
+        return adIdBasedDeviceId_;
+    }
+    Log::info("[DeviceID] Generate random Device ID={}", kMasked);
+    return fmt::format("qx-{}-{}", URandom::generator().range(10'000'000, 90'000'001), TimeUtilsMS::Now());
+}
+
+std::string ApiUserId::generateDeviceIdFromAdId(std::string advertisingId) {
+    std::ranges::reverse(advertisingId);
+    advertisingId.insert(std::min(kAdIdInsertCodeIndex, advertisingId.size()), settings().text("device.adIdInsertCode"));
+    return Crypto::hash64(advertisingId);
+}
+
+std::string ApiUserId::deviceLoginToken(const std::string& deviceId) {
+    return Crypto::hash64(deviceId + settings().text("device.idKey"));
+}
+
+} // namespace zovav

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "framework/core/Callbacks.h"
+#include "framework/core/Singleton.h"
+
+namespace zovav {
+
+/// The identifier of this installation. The device's login derives from it: never log it.
+class ApiUserId : public Singleton<ApiUserId> {
+public:
+    /// On the first start, asks the platform for the advertising identifier to derive it from.
+    static void init(CallbackVoid callback);
+
+    /// Made and stored on first use, and never changed.
+    static std::string getUserDeviceId();
+
+    static std::string generateDeviceIdFromAdId(std::string advertisingId);
+
+    /// What a device proves its identity with.
+    static std::string deviceLoginToken(const std::string& deviceId);
+
+private:
+    std::string createDeviceId() const;
+
+    std::string adIdBasedDeviceId_;
+    std::string deviceUserId_;
+};
+
+} // namespace zovav

@@ -1,0 +1,114 @@
+#include "sandbox/server/Accounts.h"
+
+#include "backend/client/ApiUserId.h"
+#include "backend/progress/PlayerProgress.h"
+#include "platform/Crypto.h"
+#include "platform/Log.h"
+
+namespace zovav {
+namespace {
+
+constexpr const char* kIdentities = "identity";
+constexpr const char* kLoginTokens = "token";
+constexpr const char* kLastLaunches = "last-launch";
+constexpr int kStartingCoins = 5000;
+
+std::string newToken() {
+    return Crypto::toBase64(Crypto::randomBytes(24));
+}
+
+void countLaunch(ServerCall& call) {
+    Player& player = call.player;
+    const auto lastLaunch = call.store.get(kLastLaunches, player.playerId);
+    player.previousLaunch = lastLaunch ? std::stoll(*lastLaunch) : call.now;
+    ++player.launch;
+    call.store.put(kLastLaunches, player.playerId, std::to_string(call.now));
+}
+
+void issueTokens(ServerCall& call) {
+    const std::string token = newToken();
+    call.store.put(kLoginTokens, Crypto::hash64(token), call.player.playerId);
+    // The long-lived token grants nothing here: every authentication also proves the device.
+    call.reply.set("token", token).set("a_token", newToken()).set("lastLevel", kGameLastLevelId);
+}
+
+} // namespace
+
+void addAccountPaths(ServerPaths& server) {
+    using Access = ServerPath::Access;
+    server.onLogIn.push_back(countLaunch);
+    server.paths.push_back({"/ping/", Access::Open, nullptr});
+    server.paths.push_back({"/auth/", Access::Device, issueTokens});
+    server.paths.push_back({"/play/update_me/", Access::Login, nullptr});
+    server.paths.push_back({"/play/level-event/", Access::Validated, nullptr});
+}
+
+Player Accounts::createPlayer(std::string playerId, int64_t now) {
+    Player player;
+    player.playerId = std::move(playerId);
+    player.coins = kStartingCoins;
+    player.created = now;
+    return player;
+}
+
+std::string Accounts::identityKey(const JSONObject& identity) {
+    return identity.getString("id").value_or("") + ":" + identity.getString("user").value_or("");
+}
+
+void Accounts::linkIdentity(ServerStore& store, const std::string& identityKey, const std::string& playerId) {
+    store.put(kIdentities, identityKey, playerId);
+}
+
+std::optional<Player> Accounts::playerOfIdentity(ServerStore& store, const std::string& identityKey) {
+    const auto playerId = store.get(kIdentities, identityKey);
+    return playerId ? store.player(*playerId) : std::nullopt;
+}
+
+Player Accounts::playerOfDevice(const ServerCall& call) {
+    const JSONObject device = call.body.getObject("auth").value_or(JSONObject()).getObject("idDevice").value_or(JSONObject());
+    const std::string deviceId = device.getString("user").value_or("");
+    if (device.getString("id") != "dv" || deviceId.empty() ||
+        device.getString("token") != ApiUserId::deviceLoginToken(deviceId)) {
+        throw Refusal("the device is not who it claims to be");
+    }
+    if (auto known = playerOfIdentity(call.store, identityKey(device))) {
+        return *known;
+    }
+    const Player player = createPlayer(fmt::format("p{}", call.store.playerIds().size() + 1), call.now);
+    call.store.putPlayer(player);
+    linkIdentity(call.store, identityKey(device), player.playerId);
+    return player;
+}
+
+Player Accounts::playerOfToken(const ServerCall& call) {
+    const char* tokenKey = call.body.hasKey("validationToken") ? "validationToken" : "token";
+    const auto owner = call.store.get(kLoginTokens, Crypto::hash64(call.body.getString(tokenKey).value_or("")));
+    const auto player = owner && owner == call.body.getString("playerId") ? call.store.player(*owner) : std::nullopt;
+    if (!player) {
+        throw Refusal("the token is not this player's");
+    }
+    return *player;
+}
+
+void Accounts::applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds) {
+    const std::string applied = "applied:" + call.player.playerId;
+    std::vector<std::string> fresh;
+    for (const JSONType& record : batch) {
+        std::string text = record.ToString();
+        if (call.store.get(applied, text)) {
+            continue;
+        }
+        const PendingActionPtr action = kinds.readPendingAction(record);
+        if (!action) {
+            throw Refusal("the batch holds an action of an unknown kind");
+        }
+        action->updatePlayer(call.player);
+        fresh.push_back(std::move(text));
+    }
+    // Only now, because two equal actions within one batch are two actions.
+    for (const std::string& text : fresh) {
+        call.store.put(applied, text, "");
+    }
+}
+
+} // namespace zovav

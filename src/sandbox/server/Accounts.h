@@ -1,0 +1,33 @@
+#pragma once
+
+#include "backend/actions/PendingAction.h"
+#include "sandbox/server/ServerPaths.h"
+
+namespace zovav {
+
+/// The ping, the authentication, the plain update and the level reports.
+void addAccountPaths(ServerPaths& server);
+
+/// How the development server knows its players. A failed check throws `Refusal`.
+namespace Accounts {
+
+/// A new player's record, not yet stored.
+Player createPlayer(std::string playerId, int64_t now);
+
+/// The key of an identity record such as "idDevice" in `linkIdentity` and `playerOfIdentity`.
+std::string identityKey(const JSONObject& identity);
+void linkIdentity(ServerStore& store, const std::string& identityKey, const std::string& playerId);
+std::optional<Player> playerOfIdentity(ServerStore& store, const std::string& identityKey);
+
+/// The player of the device that the body's "auth" proves, created on first sight.
+Player playerOfDevice(const ServerCall& call);
+
+/// The player whom the body's token was issued to, provided that it is the one whom the body names.
+Player playerOfToken(const ServerCall& call);
+
+/// Applies the actions in order, but none that an earlier batch held: the game resends a batch whose answer it missed.
+void applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds);
+
+} // namespace Accounts
+
+} // namespace zovav

@@ -1,0 +1,208 @@
+#include "sandbox/server/DevServer.h"
+
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <httplib.h>
+
+#include "platform/Environment.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "sandbox/server/ServerDispatch.h"
+
+namespace zovav {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kAnyGamePath = "/g/tessarin(?:Debug)?(/.*)";
+constexpr size_t kThreadsPerPort = 8;
+
+/// One port, served until it is destroyed.
+class Listener {
+public:
+    Listener(int wantedPort, httplib::Server::Handler handler) {
+        server_.new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerPort); };
+        // The library's default would let a second server share the port, and with it half of the requests.
+        server_.set_socket_options([](socket_t socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        // An idle connection would hold a thread, and the shutdown, for seconds.
+        server_.set_keep_alive_max_count(1);
+        server_.Post(kAnyGamePath, std::move(handler));
+
+        if (wantedPort == 0) {
+            port_ = server_.bind_to_any_port(kLoopback);
+        } else if (server_.bind_to_port(kLoopback, wantedPort)) {
+            port_ = wantedPort;
+        }
+        if (port_ <= 0) {
+            throw std::runtime_error(fmt::format("Cannot listen on {}:{}", kLoopback, wantedPort));
+        }
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        // A stop that came before the loop had started would be missed.
+        while (!server_.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~Listener() { server_.stop(); }
+
+    int port() const { return port_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::jthread thread_;
+};
+
+template <class T>
+std::optional<T> takeFirst(std::deque<T>& waiting) {
+    if (waiting.empty()) {
+        return std::nullopt;
+    }
+    T first = std::move(waiting.front());
+    waiting.pop_front();
+    return first;
+}
+
+} // namespace
+
+class DevServer::Implementation {
+public:
+    explicit Implementation(Options chosen) : options(std::move(chosen)), store(options.database) {
+        for (const int port : options.ports) {
+            listeners.emplace_back(port, std::bind_front(&Implementation::serve, this));
+        }
+    }
+
+    ~Implementation() {
+        const std::lock_guard lock(mutex);
+        closing = true;
+        resumed.notify_all();
+    }
+
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        const std::string path = request.matches[1];
+        const JSONObject body(request.body);
+        std::unique_lock lock(mutex);
+        if (options.keepRequests) {
+            const size_t query = request.target.find('?');
+            requests.push_back({path, query == std::string::npos ? "" : request.target.substr(query),
+                                request.get_header_value("Content-Type"), body.clone()});
+        }
+
+        const std::optional<Fault> fault = takeFirst(faults[path]);
+        std::optional<JSONObject> reply;
+        if (!fault || fault->afterHandling) {
+            reply = dispatchRequest(options.paths, options.kinds, store, path, body);
+        }
+        if (fault) {
+            spoil(*fault, response, lock);
+        } else if (reply) {
+            if (const auto edit = takeFirst(edits[path])) {
+                (*edit)(*reply);
+            }
+            response.set_content(reply->ToString(), "application/json");
+        } else {
+            response.status = 404;
+        }
+    }
+
+    void spoil(const Fault& fault, httplib::Response& response, std::unique_lock<std::mutex>& lock) {
+        switch (fault.kind) {
+        case Fault::Kind::Refuse:
+            response.set_content(refusalReply().ToString(), "application/json");
+            break;
+        case Fault::Kind::HttpError:
+            response.status = 500;
+            break;
+        case Fault::Kind::Stall:
+            ++stalled;
+            resumed.wait(lock, [this, seen = resumeCount] { return closing || resumeCount != seen; });
+            response.status = 504;
+            break;
+        case Fault::Kind::Nonsense:
+            response.set_content(fault.body, "application/json");
+            break;
+        }
+    }
+
+    const Options options;
+
+    /// Guards all that follows but the listeners.
+    std::mutex mutex;
+    ServerStore store;
+    std::vector<Request> requests;
+    std::map<std::string, std::deque<Fault>> faults;
+    std::map<std::string, std::deque<std::function<void(JSONObject&)>>> edits;
+    std::condition_variable resumed;
+    int resumeCount = 0;
+    int stalled = 0;
+    bool closing = false;
+
+    /// Last, so that their threads end before the rest goes.
+    std::list<Listener> listeners;
+};
+
+DevServer::DevServer(Options options) : implementation_(std::make_unique<Implementation>(std::move(options))) {}
+
+DevServer::~DevServer() = default;
+
+int DevServer::port() const {
+    return implementation_->listeners.front().port();
+}
+
+void DevServer::connectGame() const {
+    environment().debugBuild = true;
+    settings().set("debug.host", kLoopback);
+    for (const char* name : {"debug.apiPort", "debug.pushPort", "debug.levelAnalyticsPort"}) {
+        settings().set(name, std::to_string(port()));
+    }
+}
+
+void DevServer::failNext(const std::string& path, Fault fault) {
+    const std::lock_guard lock(implementation_->mutex);
+    implementation_->faults[path].push_back(std::move(fault));
+}
+
+void DevServer::editNextReply(const std::string& path, std::function<void(JSONObject&)> edit) {
+    const std::lock_guard lock(implementation_->mutex);
+    implementation_->edits[path].push_back(std::move(edit));
+}
+
+int DevServer::stalledCount() const {
+    const std::lock_guard lock(implementation_->mutex);
+    return implementation_->stalled;
+}
+
+void DevServer::resume() {
+    const std::lock_guard lock(implementation_->mutex);
+    ++implementation_->resumeCount;
+    implementation_->stalled = 0;
+    implementation_->resumed.notify_all();
+}
+
+std::vector<DevServer::Request> DevServer::received(const std::string& path) const {
+    const std::lock_guard lock(implementation_->mutex);
+    std::vector<Request> found;
+    std::ranges::copy_if(implementation_->requests, std::back_inserter(found),
+                         [&](const Request& request) { return path.empty() || request.path == path; });
+    return found;
+}
+
+void DevServer::withStore(const std::function<void(ServerStore&)>& use) {
+    const std::lock_guard lock(implementation_->mutex);
+    use(implementation_->store);
+}
+
+Player DevServer::player(const std::string& playerId) {
+    const std::lock_guard lock(implementation_->mutex);
+    return implementation_->store.player(playerId).value();
+}
+
+} // namespace zovav
