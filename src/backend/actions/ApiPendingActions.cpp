@@ -198,7 +198,8 @@ bool ApiPendingActions::requireLoaded(const char* operation) const {
 void ApiPendingActions::save() {
     isDirty_ = true;
     SecuredKeyValue::writeTextLater(
-        storageKey(), [queue = std::make_shared<const StoredQueue>(*queue_)] { return queue->toText(); }, storageScope());
+        storageKey(), [queue = std::make_shared<const StoredQueue>(*queue_)] { return queue->toText(); },
+        storageScope());
 }
 
 void ApiPendingActions::planSend() {

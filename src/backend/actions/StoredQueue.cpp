@@ -41,7 +41,8 @@ std::string join(const StoredQueue::Entries& entries) {
 
 } // namespace
 
-StoredQueue::Entry::Entry(PendingActionPtr action) : action(std::move(action)), text(this->action->toJSON().ToString()) {}
+StoredQueue::Entry::Entry(PendingActionPtr action)
+    : action(std::move(action)), text(this->action->toJSON().ToString()) {}
 
 StoredQueue StoredQueue::read(const JSONObject& json, const PendingActionRegistry& kinds) {
     StoredQueue queue;

@@ -7,6 +7,7 @@
 #include "framework/core/Threads.h"
 #include "framework/native/PushNotifications.h"
 #include "framework/storage/KeyValue.h"
+#include "framework/util/EnumName.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "shell/config/GameConfig.h"
 #include "tracking/Statistics2.h"
@@ -23,7 +24,7 @@ bool settleBatch(const std::string& url, const JSONObject& reply, ApiRequestStat
     const bool answered =
         status == ApiRequestStatus::DataReceivedValidJson || status == ApiRequestStatus::DataReceivedWrontData;
     if (answered && !reply.hasKey("pa") && ApiOnline::isOnline()) {
-        Log::error("[PendingAction] backend has not returned PA result at url: {} status::{}", url, toString(status));
+        Log::error("[PendingAction] backend has not returned PA result at url: {} status::{}", url, enumName(status));
     }
     ApiPendingActions::Instance().returnPendingActions(url);
     return false;
@@ -144,7 +145,8 @@ void Api::apiAuthRequestExternal(float timeout, const std::string& apiUrl, const
         callIfSet(callback, false, JSONObject(), ApiRequestStatus::DetectedOffline);
         return;
     }
-    const auto answer = [callback = std::move(callback)](bool success, const JSONObject& reply, ApiRequestStatus status) {
+    const auto answer = [callback = std::move(callback)](bool success, const JSONObject& reply,
+                                                         ApiRequestStatus status) {
         callIfSet(callback, success, replyData(reply), status);
     };
     const RequestParameters parameters{.extractData = false, .appendTime = false, .overrideApiUrl = apiUrl};
@@ -152,7 +154,8 @@ void Api::apiAuthRequestExternal(float timeout, const std::string& apiUrl, const
 }
 
 void Api::apiPing(float timeout, CallbackSuccess callback) {
-    EachSecond::startCoroutine(apiRequest(timeout, "/ping/", {}, successOnly(std::move(callback)), {.extractData = false}));
+    EachSecond::startCoroutine(
+        apiRequest(timeout, "/ping/", {}, successOnly(std::move(callback)), {.extractData = false}));
 }
 
 void Api::resetProgress(CallbackSuccess callback) {

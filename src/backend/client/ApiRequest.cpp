@@ -1,7 +1,5 @@
 #include "backend/client/ApiRequest.h"
 
-#include <array>
-
 #include "framework/network/NetworkRequest.h"
 #include "framework/util/Random.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -9,19 +7,14 @@
 
 namespace zovav {
 
-const char* toString(ApiRequestStatus status) {
-    static constexpr std::array kNames{"Unknown",         "NetworkTimeout",        "NetworkError",
-                                       "DetectedOffline", "DataReceivedValidJson", "DataReceivedWrontData"};
-    return kNames.at(static_cast<size_t>(status));
-}
-
 CallbackApi successOnly(CallbackSuccess callback) {
     return [callback = std::move(callback)](bool success, const JSONObject&, ApiRequestStatus) {
         callIfSet(callback, success);
     };
 }
 
-Routine apiRequest(float timeout, std::string url, JSONObject data, CallbackApi callback, RequestParameters parameters) {
+Routine apiRequest(float timeout, std::string url, JSONObject data, CallbackApi callback,
+                   RequestParameters parameters) {
     const std::string base = parameters.overrideApiUrl ? *parameters.overrideApiUrl : GameConfig::apiUrl();
     if (base.empty()) {
         callIfSet(callback, false, JSONObject(), ApiRequestStatus::DetectedOffline);

@@ -19,8 +19,6 @@ enum class ApiRequestStatus {
     DataReceivedWrontData,
 };
 
-const char* toString(ApiRequestStatus status);
-
 /// Answers a request exactly once; when offline, before the call that made it returns. It may be empty.
 /// Wrap it in `owned` unless it captures nothing that can go away.
 using CallbackApi = std::function<void(bool success, const JSONObject& json, ApiRequestStatus status)>;

@@ -26,7 +26,8 @@ void ApiUserId::init(CallbackVoid callback) {
         return;
     }
     const auto onAnswer = [&state, callback](const DevicePort::AdvertisingId& answer) {
-        Log::info("[DeviceID] advertisingId {} {} {}", kMasked, answer.trackingEnabled ? "True" : "False", answer.error);
+        Log::info("[DeviceID] advertisingId {} {} {}", kMasked, answer.trackingEnabled ? "True" : "False",
+                  answer.error);
         if (!answer.id.empty() && answer.trackingEnabled) {
             state.adIdBasedDeviceId_ = generateDeviceIdFromAdId(answer.id);
             Log::info("[DeviceID] generatedDeviceId {}", kMasked);
@@ -63,7 +64,8 @@ std::string ApiUserId::createDeviceId() const {
 
 std::string ApiUserId::generateDeviceIdFromAdId(std::string advertisingId) {
     std::ranges::reverse(advertisingId);
-    advertisingId.insert(std::min(kAdIdInsertCodeIndex, advertisingId.size()), settings().text("device.adIdInsertCode"));
+    advertisingId.insert(std::min(kAdIdInsertCodeIndex, advertisingId.size()),
+                         settings().text("device.adIdInsertCode"));
     return Crypto::hash64(advertisingId);
 }
 

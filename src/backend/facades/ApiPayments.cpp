@@ -1,15 +1,9 @@
 #include "backend/facades/ApiPayments.h"
 
-#include <array>
-
 #include "backend/client/Api.h"
+#include "framework/util/EnumName.h"
 
 namespace zovav {
-
-const char* toString(ApiPayments::TransactionStatus status) {
-    static constexpr std::array kNames{"Unknown", "Success", "Failed", "Processing", "AlreadyPurchased"};
-    return kNames.at(static_cast<size_t>(status));
-}
 
 void ApiPayments::getPaymentId(const InAppProduct& product, const PaymentParams& paymentParams,
                                CallbackPaymentId callback) {
@@ -25,7 +19,8 @@ void ApiPayments::getPaymentId(const InAppProduct& product, const PaymentParams&
 }
 
 void ApiPayments::isTransactionFinished(const PaymentResult& result, CallbackTransactionStatus callback) {
-    const auto answer = [result, callback = std::move(callback)](bool success, const JSONObject& data, ApiRequestStatus) {
+    const auto answer = [result, callback = std::move(callback)](bool success, const JSONObject& data,
+                                                                 ApiRequestStatus) {
         if (!success) {
             callIfSet(callback, TransactionStatus::Processing);
             return;
@@ -41,7 +36,8 @@ void ApiPayments::isTransactionFinished(const PaymentResult& result, CallbackTra
             Instance().signalOnPaymentSuccess.raiseGuarded(result);
         }
     };
-    const JSONObject request = JSONObject().set("paymentId", result.paymentId).set("transactionId", result.transactionId);
+    const JSONObject request =
+        JSONObject().set("paymentId", result.paymentId).set("transactionId", result.transactionId);
     Api::Instance().apiAuthRequest(Api::kShortTimeout, "/play/eco/check_transaction/", request, answer);
 }
 
@@ -61,7 +57,7 @@ void ApiPayments::restoreProduct(PaymentResult result) {
         }
         result.paymentId = *paymentId;
         Instance().isTransactionFinished(
-            result, [](TransactionStatus status) { Log::info("Restore result=True, {}", toString(status)); });
+            result, [](TransactionStatus status) { Log::info("Restore result=True, {}", enumName(status)); });
     });
 }
 

@@ -34,6 +34,4 @@ public:
     void restoreProduct(PaymentResult result);
 };
 
-const char* toString(ApiPayments::TransactionStatus status);
-
 } // namespace zovav

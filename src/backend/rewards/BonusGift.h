@@ -17,7 +17,7 @@ struct BonusGift : JsonRecord<BonusGift> {
     OrderedMap<Booster, int> boosters;
     std::vector<SerOneAnimalModification> modifications;
     int64_t unlimitedLivesTime = 0; ///< Milliseconds.
-    std::string title;            ///< A caption for screens; never stored.
+    std::string title;              ///< A caption for screens; never stored.
 
     void describe(JsonFields& json);
 };

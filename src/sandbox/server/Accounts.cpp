@@ -65,7 +65,8 @@ std::optional<Player> Accounts::playerOfIdentity(ServerStore& store, const std::
 }
 
 Player Accounts::playerOfDevice(const ServerCall& call) {
-    const JSONObject device = call.body.getObject("auth").value_or(JSONObject()).getObject("idDevice").value_or(JSONObject());
+    const JSONObject device =
+        call.body.getObject("auth").value_or(JSONObject()).getObject("idDevice").value_or(JSONObject());
     const std::string deviceId = device.getString("user").value_or("");
     if (device.getString("id") != "dv" || deviceId.empty() ||
         device.getString("token") != ApiUserId::deviceLoginToken(deviceId)) {

@@ -115,20 +115,14 @@ public:
 
     void spoil(const Fault& fault, httplib::Response& response, std::unique_lock<std::mutex>& lock) {
         switch (fault.kind) {
-        case Fault::Kind::Refuse:
-            response.set_content(refusalReply().ToString(), "application/json");
-            break;
-        case Fault::Kind::HttpError:
-            response.status = 500;
-            break;
-        case Fault::Kind::Stall:
-            ++stalled;
-            resumed.wait(lock, [this, seen = resumeCount] { return closing || resumeCount != seen; });
-            response.status = 504;
-            break;
-        case Fault::Kind::Nonsense:
-            response.set_content(fault.body, "application/json");
-            break;
+            case Fault::Kind::Refuse: response.set_content(refusalReply().ToString(), "application/json"); break;
+            case Fault::Kind::HttpError: response.status = 500; break;
+            case Fault::Kind::Stall:
+                ++stalled;
+                resumed.wait(lock, [this, seen = resumeCount] { return closing || resumeCount != seen; });
+                response.status = 504;
+                break;
+            case Fault::Kind::Nonsense: response.set_content(fault.body, "application/json"); break;
         }
     }
 

@@ -15,7 +15,8 @@ using testing::ElementsAre;
 class OfflineSaveTest : public BackendFixture {
 protected:
     static std::string storedQueue() {
-        return SecuredKeyValue::readSimpleString(ApiPendingActions::storageKey(), "", ApiPendingActions::storageScope());
+        return SecuredKeyValue::readSimpleString(ApiPendingActions::storageKey(), "",
+                                                 ApiPendingActions::storageScope());
     }
 
     static void storeQueue(const std::string& text) {

@@ -82,8 +82,11 @@ TEST_F(SyncTest, ActionsLeaveTogetherFifteenSecondsAfterTheFirstOrOnPause) {
 TEST_F(SyncTest, ABatchThatDoesNotGetThroughGoesAgainAheadOfNewerActions) {
     startSettled();
     settings().set("network.timeoutLimit", "1");
-    const Fault faults[] = {
-        {Kind::Refuse}, {Kind::HttpError}, {Kind::HttpError, true}, {Kind::Stall, true}, {Kind::Nonsense, true, "<html>"}};
+    const Fault faults[] = {{Kind::Refuse},
+                            {Kind::HttpError},
+                            {Kind::HttpError, true},
+                            {Kind::Stall, true},
+                            {Kind::Nonsense, true, "<html>"}};
     int coins = 1000;
     for (const Fault& fault : faults) {
         const int level = playerNextLevel();

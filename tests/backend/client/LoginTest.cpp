@@ -149,7 +149,8 @@ TEST_F(LoginTest, TroubleshootingRepairsTheLoginAndTheStore) {
     startOnline();
     startOffline();
     bool storeReady = false;
-    OnlineTroubleshoot::Instance().store = {[&] { return storeReady; }, [&](CallbackSuccess done) {
+    OnlineTroubleshoot::Instance().store = {[&] { return storeReady; },
+                                            [&](CallbackSuccess done) {
                                                 storeReady = true;
                                                 done(true);
                                             }};

@@ -1,6 +1,7 @@
 #include "backend/BackendFixture.h"
 #include "backend/facades/ApiFriends.h"
 #include "backend/facades/ApiPayments.h"
+#include "framework/util/EnumName.h"
 #include "shell/config/GameConfig.h"
 
 namespace zovav {
@@ -32,7 +33,7 @@ TEST_F(RequestsTest, EveryReplyGivesOneAnswerWithAStatus) {
     };
     std::vector<std::string> answers;
     const CallbackApi keep = [&](bool success, const JSONObject& data, ApiRequestStatus status) {
-        answers.push_back(fmt::format("{} {} {}", success, data.ToString(), toString(status)));
+        answers.push_back(fmt::format("{} {} {}", success, data.ToString(), enumName(status)));
     };
     for (const auto& [reply, expected] : cases) {
         answers.clear();
@@ -73,14 +74,15 @@ TEST_F(RequestsTest, OnlyAJudgedTransactionIsClosedAndOnlyAPaidOneReported) {
 
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {R"({"success":true,"data":{"success":true}})", {"Success", "closed", "reported"}},
-        {R"({"success":true,"data":{"success":true,"alreadyPurchased":true}})", {"AlreadyPurchased", "closed", "reported"}},
+        {R"({"success":true,"data":{"success":true,"alreadyPurchased":true}})",
+         {"AlreadyPurchased", "closed", "reported"}},
         {R"({"success":true,"data":{"success":false}})", {"Failed", "closed"}},
         {R"({"success":false})", {"Processing"}},
     };
     for (const auto& [reply, expected] : cases) {
         events.clear();
         answerNext(check, reply);
-        payments.isTransactionFinished(purchase, [&](Status status) { events.emplace_back(toString(status)); });
+        payments.isTransactionFinished(purchase, [&](Status status) { events.emplace_back(enumName(status)); });
         ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
         EXPECT_EQ(events, expected);
     }

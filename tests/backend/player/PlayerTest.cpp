@@ -55,10 +55,14 @@ TEST_F(PlayerTest, TimesMoveToTheDeviceClockOnce) {
     player.convertToLocalTime(3000, 2900);
     player.convertToLocalTime(3000, 1);
 
-    const std::vector moved{player.completedTasks[1].endTime,  player.unlimitedLifesStartTime,
-                            player.created,                    player.previousLaunch,
-                            player.lastRewardedVideoWatch,     player.piggyStart,
-                            player.bonusCollection.lastLose,   player.multipleRewarded.lastFinish,
+    const std::vector moved{player.completedTasks[1].endTime,
+                            player.unlimitedLifesStartTime,
+                            player.created,
+                            player.previousLaunch,
+                            player.lastRewardedVideoWatch,
+                            player.piggyStart,
+                            player.bonusCollection.lastLose,
+                            player.multipleRewarded.lastFinish,
                             player.multipleRewarded.startTime};
     EXPECT_THAT(moved, ElementsAre(900, 1900, 3900, 4900, 5900, 7900, 8900, 10900, 11900));
     const std::vector kept{player.growUpEventStart, player.lastUpdateTime, player.lastPaymentDate,

@@ -18,8 +18,10 @@ std::string rewritten(const char* text) {
 TEST(RewardsTest, BundlesKeepOnlyWhatPaysSomething) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"coins":-10,"crystals":0,"boosters":[]})", "{}"},
-        {R"({"crystals":2,"unlimitedLives":3600000,"coins":500})", R"({"coins":500,"unlimitedLives":3600000,"crystals":2})"},
-        {R"({"boosters":[{"id":1,"q":2},{"id":0,"q":1},{"id":1,"q":5}]})", R"({"boosters":[{"id":1,"q":5},{"id":0,"q":1}]})"},
+        {R"({"crystals":2,"unlimitedLives":3600000,"coins":500})",
+         R"({"coins":500,"unlimitedLives":3600000,"crystals":2})"},
+        {R"({"boosters":[{"id":1,"q":2},{"id":0,"q":1},{"id":1,"q":5}]})",
+         R"({"boosters":[{"id":1,"q":5},{"id":0,"q":1}]})"},
         {R"({"boosters":[{"id":1,"q":2,"serverId":3},{"serverId":4,"quantity":6},{"id":99,"q":1}]})",
          R"({"boosters":[{"id":1,"q":2},{"id":4,"q":6}]})"},
         {R"({"modifications":[{"animalId":2}]})", R"({"modifications":[{"animalId":2,"modificationId":0}]})"},
@@ -34,7 +36,8 @@ TEST(RewardsTest, ProductsReadBackUnchanged) {
                              R"({"coins":9,"id":"a","boosters":[[3,2]],"livesDuration":2592000000})"}) {
         EXPECT_EQ(rewritten<InnerProduct>(text), text);
     }
-    const char* row = R"({"id":"c1","price":2,"benefit":{"coins":5},"extraBenefits":[{"id":"mini","benefit":{"coins":7}}]})";
+    const char* row =
+        R"({"id":"c1","price":2,"benefit":{"coins":5},"extraBenefits":[{"id":"mini","benefit":{"coins":7}}]})";
     EXPECT_EQ(rewritten<Purchase>(row), row);
 }
 
