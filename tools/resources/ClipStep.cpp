@@ -22,7 +22,9 @@ void buildClips(Build& build) {
     std::set<std::string>& clips = build.names["clip"];
     const Path constants = build.contentDir() / "clips/constants.clip";
     SkeletalParser withConstants([&sprites](const std::string& name) { return sprites.contains(name); });
-    parseFile(withConstants, constants);
+    if (std::filesystem::exists(constants)) {
+        parseFile(withConstants, constants);
+    }
     const std::vector<Path> parserSources = listFiles(build.projectDir() / "src/stage/skeletal");
 
     // Every file is parsed on every run, which is quick and notices a sprite that has gone.
