@@ -1,5 +1,6 @@
 #include "stage/templates/TemplateBuilder.h"
 
+#include "stage/TypeName.h"
 #include "stage/templates/Attributes.h"
 #include "stage/templates/TemplateElement.h"
 #include "stage/templates/Templates.h"
@@ -131,19 +132,43 @@ void TemplateBuilder::build(const TemplateElement& element, Node& node) const {
     const std::size_t count = node.components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *node.components_[i];
-        for (const Binding* binding = component.bindings_; binding; binding = binding->next_) {
-            // An optional id may be absent, but one of the wrong class is a mistake.
-            const Node* named = component.findNode(binding->id_);
-            if (binding->required_ || (named && named->scope_ == component.scope_)) {
-                binding->require();
-            }
-        }
+        checkBindings(component, element.where);
         component.configure(attributes);
     }
     for (const auto& [attribute, className] : templates_.attributeClasses_) {
         attributes.take(attribute);
     }
     attributes.requireAllRead();
+}
+
+void TemplateBuilder::checkBindings(const Component& component, const SourceLine& where) {
+    for (const Binding* binding = component.bindings_; binding; binding = binding->next_) {
+        const int count = countOwnIds(component, component.node(), binding->id_);
+        if (count > 1) {
+            throw TemplateError(where, fmt::format("{} binds the id \"{}\", which is used twice",
+                                                   typeName(typeid(component)), binding->id_));
+        }
+        // An optional id may be absent, but one of the wrong class is a mistake.
+        if (binding->required_ || count == 1) {
+            binding->require();
+        }
+    }
+}
+
+int TemplateBuilder::countOwnIds(const Component& component, const Node& node, std::string_view id) {
+    const auto isSameClass = [&component](const auto& other) {
+        const Component& candidate = *other;
+        return typeid(candidate) == typeid(component);
+    };
+    int count = 0;
+    for (const auto& child : node.children_) {
+        count += child->name_ == id && child->scope_ == component.scope_ ? 1 : 0;
+        // The ids inside another of its class are that one's.
+        if (std::ranges::none_of(child->components_, isSameClass)) {
+            count += countOwnIds(component, *child, id);
+        }
+    }
+    return count;
 }
 
 void TemplateBuilder::addComponents(const TemplateElement& element, Node& node) const {

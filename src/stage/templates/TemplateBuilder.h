@@ -18,6 +18,8 @@ public:
 
 private:
     void addComponents(const TemplateElement& element, Node& node) const;
+    static void checkBindings(const Component& component, const SourceLine& where);
+    static int countOwnIds(const Component& component, const Node& node, std::string_view id);
     std::unique_ptr<Component> make(std::string_view className, const SourceLine& where) const;
 
     const Templates& templates_;

@@ -212,7 +212,15 @@ private:
         if (!id.empty() && !element.isData() && !ids_.insert(id).second) {
             throw TemplateError(written.where, fmt::format("the id \"{}\" is used twice", id));
         }
+        // Below an id the others may recur, since "first/bar" and "second/bar" tell them apart.
+        std::set<std::string> outerIds;
+        if (!id.empty()) {
+            outerIds.swap(ids_);
+        }
         expandChildren(written, element.children);
+        if (!id.empty()) {
+            outerIds.swap(ids_);
+        }
         out.push_back(resolveTag(std::move(element)));
     }
 

@@ -140,15 +140,25 @@ void SpriteWidget::configure(Attributes& attributes) {
     }
 }
 
-Rect SpriteWidget::shownPart(const Rect& area) const {
+Rect SpriteWidget::shownPart(const Rect& area, float amount) const {
+    if (amount >= 1) {
+        return area;
+    }
     switch (fillDirection_) {
-        case FillDirection::Right: return {area.min, area.at({fillAmount_, 1})};
-        case FillDirection::Left: return {area.at({1 - fillAmount_, 0}), area.max};
-        case FillDirection::Up: return {area.min, area.at({1, fillAmount_})};
-        case FillDirection::Down: return {area.at({0, 1 - fillAmount_}), area.max};
+        case FillDirection::Right: return {area.min, area.at({amount, 1})};
+        case FillDirection::Left: return {area.at({1 - amount, 0}), area.max};
+        case FillDirection::Up: return {area.min, area.at({1, amount})};
+        case FillDirection::Down: return {area.at({0, 1 - amount}), area.max};
         case FillDirection::Radial: break;
     }
     return area;
+}
+
+float SpriteWidget::borderShare(const Rect& area) const {
+    const Borders& border = sprite_->border;
+    const bool horizontal = fillDirection_ == FillDirection::Right || fillDirection_ == FillDirection::Left;
+    return pixelSize_ *
+           (horizontal ? (border.left + border.right) / area.width() : (border.top + border.bottom) / area.height());
 }
 
 void SpriteWidget::draw(DrawList& list, const Affine& toWorld, Color tint) {

@@ -98,6 +98,8 @@ TEST_F(TemplatesTest, AWrongTemplateIsRefusedWithItsFileAndLine) {
         {R"(<Card><label id="caption"/><node id="extra"/></Card>)", R"(Card needs a Button with the id "extra")"},
         {R"(<data.price/>)", "no class of its parent reads <data.price>"},
         {R"(<node id="a"/><node id="a"/>)", R"(the id "a" is used twice)"},
+        {R"(<Card><label id="caption"/><node id="a"><label id="caption"/></node></Card>)",
+         R"(Card binds the id "caption", which is used twice)"},
         {R"(<node x="$nothing"/>)", R"(no parameter or constant "$nothing")"},
         {R"(<wrong/>)", "the template contains itself"},
     };
