@@ -119,7 +119,7 @@ void UISkeletalAutoplay::onStart() {
 
 void registerSkeletalClasses() {
     Templates& templates = Templates::Instance();
-    templates.registerClass<UISkeletal>("skeletal");
+    templates.registerClass<UISkeletal>("UISkeletal");
     templates.registerClass<NativeSkeletalRenderer>("NativeSkeletalRenderer");
     templates.registerClass<UISkeletalAutoplay>("UISkeletalAutoplay");
     templates.registerAttribute("play", "UISkeletalAutoplay");

@@ -179,15 +179,14 @@ void SpriteWidget::draw(DrawList& list, const Affine& toWorld, Color tint) {
 
     const Rect whole{{0, 0}, sprite_->size};
     const glm::vec2 stretch = area.size() / sprite_->size;
-    const PatchPainter painter{list, *sprite_, transform, premultiplied(paint),
-                               fillAmount_ < 1 ? shownPart(area) : area};
+    const PatchPainter painter{list, *sprite_, transform, premultiplied(paint), shownPart(area, fillAmount_)};
     const Mode automatic = sprite_->border == Borders{} ? Mode::Stretched : Mode::Sliced;
     switch (mode_ == Mode::Automatic ? automatic : mode_) {
         case Mode::Automatic:
         case Mode::Stretched: painter.paint(whole, area); break;
         case Mode::Sliced:
-            // A sliced bar grows with its round end instead of being cut off.
-            painter.paintSliced(painter.window, pixelSize_);
+            // A sliced bar grows with its round end, and is cut off only while it is shorter than its two ends.
+            painter.paintSliced(shownPart(area, std::max(fillAmount_, borderShare(area))), pixelSize_);
             break;
         case Mode::Tiled: painter.paintTiled(area, pixelSize_); break;
         case Mode::Fit:

@@ -49,7 +49,9 @@ protected:
 
 private:
     void drawRadial(DrawList& list, const Rect& area, const Affine& toWorld, Color color) const;
-    Rect shownPart(const Rect& area) const;
+    Rect shownPart(const Rect& area, float amount) const;
+    /// How much of the area's length in the fill direction the two borders take.
+    float borderShare(const Rect& area) const;
 
     const Sprite* sprite_ = nullptr;
     Mode mode_ = Mode::Automatic;
