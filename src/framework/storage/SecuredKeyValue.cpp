@@ -157,6 +157,16 @@ void SecuredKeyValue::readThen(std::string key, OverrideKey overrideKey, Decoder
         deliverAfter(readOnWorker(std::move(key), std::move(overrideKey), std::move(decode)), std::move(deliver)));
 }
 
+void SecuredKeyValue::readNow(const std::string& key, const OverrideKey& overrideKey, const Decoder& decode) {
+    readSlot(slotOf(key, overrideKey), [&](const std::string& stored, const std::string& passphrase) {
+        const auto json = openObject(stored, passphrase);
+        if (json) {
+            decode(*json);
+        }
+        return json;
+    });
+}
+
 std::optional<JSONObject> SecuredKeyValue::readJson(const std::string& key, const OverrideKey& overrideKey) {
     return readSlot(slotOf(key, overrideKey), openObject);
 }

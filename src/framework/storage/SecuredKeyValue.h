@@ -87,8 +87,9 @@ public:
 
     template <class T>
     static T read(const std::string& key, T defaultValue = {}, const OverrideKey& overrideKey = {}) {
-        const auto json = readJson(key, overrideKey);
-        return json ? JsonResource::decodeJson<T>(*json) : defaultValue;
+        const auto record = std::make_shared<std::optional<T>>(std::move(defaultValue));
+        readNow(key, overrideKey, decoderInto(record));
+        return std::move(**record);
     }
 
     template <class T>
@@ -123,6 +124,7 @@ private:
 
     static void writeRecordLater(const std::string& key, const std::function<JSONObject()>& toJson,
                                  const OverrideKey& overrideKey);
+    static void readNow(const std::string& key, const OverrideKey& overrideKey, const Decoder& decode);
     static Routine readOnWorker(std::string key, OverrideKey overrideKey, Decoder decode);
     static void readThen(std::string key, OverrideKey overrideKey, Decoder decode, std::function<void()> deliver);
     static JSONArray readJsonArray(const std::string& key, const OverrideKey& overrideKey);
