@@ -10,7 +10,8 @@ using CryptoTest = AppTest;
 TEST_F(CryptoTest, MatchesKnownValues) {
     EXPECT_EQ(Crypto::hash64(""), "2jmj7l5rSw0yVb/vlWAYkK/YBwk=");
     EXPECT_EQ(Crypto::hash64("abc"), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
-    EXPECT_EQ(Crypto::decode("U2FsdGVkX183ij9aMvnFuIEscive/bMDXXER8pzgQ/qYSbpEE2PRiW3zfVaGHhkB", "pass"), "from the command line");
+    EXPECT_EQ(Crypto::decode("U2FsdGVkX183ij9aMvnFuIEscive/bMDXXER8pzgQ/qYSbpEE2PRiW3zfVaGHhkB", "pass"),
+              "from the command line");
 }
 
 TEST_F(CryptoTest, RoundTripsAroundTheBlockSizeUnderAFreshSalt) {

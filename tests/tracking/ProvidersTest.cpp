@@ -1,4 +1,5 @@
 #include "framework/native/SdkCallbacks.h"
+#include "platform/ports/Ports.h"
 #include "support/AppTest.h"
 #include "support/RecordingReceiver.h"
 #include "tracking/Statistics2.h"
@@ -11,7 +12,6 @@
 #include "tracking/providers/Statistics2_Firebase.h"
 #include "tracking/providers/Statistics2_Kochava.h"
 #include "tracking/providers/Statistics2_Log.h"
-#include "platform/ports/Ports.h"
 
 namespace zovav {
 namespace {
@@ -136,9 +136,11 @@ TEST_F(ProvidersTest, AParcelCarriesTheListTypedAndInOrder) {
     list.setBool("b", false);
     kFirebasePlugin.sendMessage("full", std::nullopt, list);
     kFirebasePlugin.sendMessage("empty", std::nullopt, StatisticsParameters());
-    EXPECT_THAT(plugin->received,
-                ElementsAre(R"({"method":"full","data":{"list":[{"key":"b","type":1,"value":0},{"key":"a","type":2,"value":"text"}]}})",
-                            R"({"method":"empty","data":{"list":[]}})"));
+    EXPECT_THAT(
+        plugin->received,
+        ElementsAre(
+            R"({"method":"full","data":{"list":[{"key":"b","type":1,"value":0},{"key":"a","type":2,"value":"text"}]}})",
+            R"({"method":"empty","data":{"list":[]}})"));
 }
 
 TEST_F(ProvidersTest, DevToDev) {
@@ -166,8 +168,8 @@ TEST_F(ProvidersTest, DevToDev) {
     Statistics2_DevToDev nextRun("app", "key");
     nextRun.setUserData({"online-id", 4, 12});
     nextRun.setUserData({"online-id", 4, 12});
-    EXPECT_THAT(take(), ElementsAre(R"(InitialUserData {"userId":"device-id","newUserId":"online-id","level":12})", HasSubstr("Initialize"),
-                                    R"(InitialUserData {"userId":"online-id","level":12})"));
+    EXPECT_THAT(take(), ElementsAre(R"(InitialUserData {"userId":"device-id","newUserId":"online-id","level":12})",
+                                    HasSubstr("Initialize"), R"(InitialUserData {"userId":"online-id","level":12})"));
     EXPECT_THAT(logText(), Not(HasSubstr("-id")));
 }
 
@@ -206,8 +208,10 @@ TEST_F(ProvidersTest, AppsFlyer) {
     Statistics2_AppsFlyer::logDirectEvent("Too early");
     EXPECT_THAT(playThrough(std::make_shared<Statistics2_AppsFlyer>(*GameConfig::getAppsFlyerConfig())),
                 ElementsAre("Tutorial Name=OpenGame Status=finish Step=1", "af_level_achieved af_level=12",
-                            "af_purchase af_content_id=gems af_content_type=Coins af_currency=USD af_receipt_id=store-id af_revenue=4.99",
-                            "af_spent_credits af_content_id=moves af_content_type=LevelScene af_price=90 af_quantity=2 af_virtual_currency_name=Coins",
+                            "af_purchase af_content_id=gems af_content_type=Coins af_currency=USD "
+                            "af_receipt_id=store-id af_revenue=4.99",
+                            "af_spent_credits af_content_id=moves af_content_type=LevelScene af_price=90 af_quantity=2 "
+                            "af_virtual_currency_name=Coins",
                             "RV_click level=7 x=y", "af_tutorial_completion"));
     Statistics2::logEvent("Open Level");
     Statistics2_AppsFlyer::logDirectEvent("Direct");
@@ -220,7 +224,9 @@ TEST_F(ProvidersTest, ANewInviteRequestEndsTheOneBefore) {
     const Statistics2_AppsFlyer provider({.inviteTemplate = "template"});
     Lines answers;
     for (const std::string caller : {"first", "second"}) {
-        Statistics2_AppsFlyer::getInviteLink("chat", "invite", [&, caller](const auto& url) { answers.push_back(caller + " " + url.value_or("failed")); });
+        Statistics2_AppsFlyer::getInviteLink("chat", "invite", [&, caller](const auto& url) {
+            answers.push_back(caller + " " + url.value_or("failed"));
+        });
     }
     sdks->answerLink("link", "");
     sdks->answerLink("again", "");
@@ -233,25 +239,27 @@ TEST_F(ProvidersTest, Facebook) {
     Statistics2_Facebook::onSdkReady();
     const std::string defaults = "fb_level=12 launch=3 level=12";
     const std::string gems = "category=Coins fb_content_id=gems fb_content_type=Coins fb_currency=";
-    const std::string spend = " +90 category=LevelScene fb_content_id=moves fb_content_type=Coins " + defaults + " price=90 quantity=2";
-    const Lines expected{"First Session Step fb_level=-1 launch=-1 level=-1 stepDuration=-1 stepId=1 stepName=OpenGame",
-                         "fb_mobile_activate_app fb_level=11 launch=3 level=11",
-                         "fb_mobile_level_achieved " + defaults,
-                         "Purchase Initiated +4.99 " + gems + "USD " + defaults,
-                         "fb_mobile_initiated_checkout +4.99 " + gems + "USD " + defaults,
-                         "Purchase Canceled +0 " + gems + "XXX " + defaults,
-                         "Purchase Finished +4.99 " + gems + "USD " + defaults + " x=y",
-                         "purchase 4.99 USD " + gems + "USD " + defaults,
-                         "Inner Purchase" + spend,
-                         "fb_mobile_spent_credits" + spend,
-                         "Flow Point category=Offer fb_content_id=Offer - Show " + defaults + " name=Show",
-                         "Level Win +40 fb_level=12 launch=3 level=7 x=y",
-                         "Level Lose fb_level=13 launch=3 level=13",
-                         "Rewarded Video Click +40 fb_level=12 launch=3 level=7 x=y",
-                         "First Session Completed " + defaults + " stepId=42 stepName=Last",
-                         "Service Event " + defaults + " type=Retry",
-                         "Aha Moment " + defaults,
-                         "fb_mobile_tutorial_completion fb_content_id=aha-moment fb_level=12 fb_success=1 launch=3 level=12"};
+    const std::string spend =
+        " +90 category=LevelScene fb_content_id=moves fb_content_type=Coins " + defaults + " price=90 quantity=2";
+    const Lines expected{
+        "First Session Step fb_level=-1 launch=-1 level=-1 stepDuration=-1 stepId=1 stepName=OpenGame",
+        "fb_mobile_activate_app fb_level=11 launch=3 level=11",
+        "fb_mobile_level_achieved " + defaults,
+        "Purchase Initiated +4.99 " + gems + "USD " + defaults,
+        "fb_mobile_initiated_checkout +4.99 " + gems + "USD " + defaults,
+        "Purchase Canceled +0 " + gems + "XXX " + defaults,
+        "Purchase Finished +4.99 " + gems + "USD " + defaults + " x=y",
+        "purchase 4.99 USD " + gems + "USD " + defaults,
+        "Inner Purchase" + spend,
+        "fb_mobile_spent_credits" + spend,
+        "Flow Point category=Offer fb_content_id=Offer - Show " + defaults + " name=Show",
+        "Level Win +40 fb_level=12 launch=3 level=7 x=y",
+        "Level Lose fb_level=13 launch=3 level=13",
+        "Rewarded Video Click +40 fb_level=12 launch=3 level=7 x=y",
+        "First Session Completed " + defaults + " stepId=42 stepName=Last",
+        "Service Event " + defaults + " type=Retry",
+        "Aha Moment " + defaults,
+        "fb_mobile_tutorial_completion fb_content_id=aha-moment fb_level=12 fb_success=1 launch=3 level=12"};
     EXPECT_THAT(playThrough(std::make_shared<Statistics2_Facebook>()), testing::ElementsAreArray(expected));
 }
 
@@ -266,12 +274,15 @@ TEST_F(ProvidersTest, EngineAnalytics) {
 TEST_F(ProvidersTest, TheDebugLog) {
     playThrough(std::make_shared<Statistics2_Log>());
     EXPECT_THAT(logText(), HasSubstr("[Statistics2] logLevelWin 12\tSum: (int)40\tx=(string)y   level=(int)7   \n"));
-    EXPECT_THAT(logText(), HasSubstr("logFirstSessionStep \n[Statistics2] Step Id: 1 \tStep Name: OpenGame \tStep Duration: -1ms\n"));
+    EXPECT_THAT(
+        logText(),
+        HasSubstr("logFirstSessionStep \n[Statistics2] Step Id: 1 \tStep Name: OpenGame \tStep Duration: -1ms\n"));
     EXPECT_THAT(logText(), HasSubstr("logRealMoneyPayment gems $4.99 category=Coins\n[Statistics2] x=(string)y   \n"));
 }
 
 TEST_F(ProvidersTest, AppMetricaSendsATransactionOnceAcrossRestarts) {
-    const Statistics2_AppMetrica::Config config{"secret", true, [](StatisticsParameters& list) { list.setInt("own", 1); }};
+    const Statistics2_AppMetrica::Config config{"secret", true,
+                                                [](StatisticsParameters& list) { list.setInt("own", 1); }};
     const Lines expected{
         R"(Init {"apiKey":"secret"})",
         R"(Event {"event":"tutorial"} step_number=1 step="1_OpenGame" step_duration=-1 own=1)",
@@ -291,17 +302,22 @@ TEST_F(ProvidersTest, AppMetricaSendsATransactionOnceAcrossRestarts) {
 
 TEST_F(ProvidersTest, KochavaAndAdjustSendOnlyWhatTheyAreConfiguredFor) {
     const Statistics2_Kochava::Config kochava{true, "secret", {"Other"}};
-    EXPECT_THAT(playThrough(std::make_shared<Statistics2_Kochava>(kochava)),
-                ElementsAre(R"(Init {"appToken":"secret","isDebug":1})",
-                            R"(RealPayment {"event":"Purchase","transaction":"store-id","price":4.99,"productId":"gems","currency":"USD"})",
-                            R"(Event {"event":"Inner Purchase"} productId="moves" category="LevelScene" price=90 quantity=2 type="Coins")",
-                            R"(Event {"event":"Level Win"} level=12)", R"(Event {"event":"Aha Moment"})"));
+    EXPECT_THAT(
+        playThrough(std::make_shared<Statistics2_Kochava>(kochava)),
+        ElementsAre(
+            R"(Init {"appToken":"secret","isDebug":1})",
+            R"(RealPayment {"event":"Purchase","transaction":"store-id","price":4.99,"productId":"gems","currency":"USD"})",
+            R"(Event {"event":"Inner Purchase"} productId="moves" category="LevelScene" price=90 quantity=2 type="Coins")",
+            R"(Event {"event":"Level Win"} level=12)", R"(Event {"event":"Aha Moment"})"));
     restart();
-    const Statistics2_Adjust::Config adjust{true, "secret", {{"Rewarded Video Click", {"t1"}}, {"adjust:real_payment", {"t2"}}}};
-    EXPECT_THAT(playThrough(std::make_shared<Statistics2_Adjust>(adjust, kKochavaPlugin)),
-                ElementsAre(R"(Init {"appToken":"secret","isDebug":1})",
-                            R"(RealPayment {"token":"t2","transaction":"store-id","price":4.99,"productId":"gems","currency":"USD"})",
-                            R"(Event {"token":"t1"})"));
+    const Statistics2_Adjust::Config adjust{
+        true, "secret", {{"Rewarded Video Click", {"t1"}}, {"adjust:real_payment", {"t2"}}}};
+    EXPECT_THAT(
+        playThrough(std::make_shared<Statistics2_Adjust>(adjust, kKochavaPlugin)),
+        ElementsAre(
+            R"(Init {"appToken":"secret","isDebug":1})",
+            R"(RealPayment {"token":"t2","transaction":"store-id","price":4.99,"productId":"gems","currency":"USD"})",
+            R"(Event {"token":"t1"})"));
     Statistics2_Adjust::logDirectEvent("Rewarded Video Click", StatisticsParameters{{"x", 1}});
     EXPECT_THAT(take(), ElementsAre(R"(Event {"token":"t1"} x=1)"));
     EXPECT_THAT(logText(), Not(HasSubstr("secret")));

@@ -25,7 +25,8 @@ public:
     }
 
     template <class T>
-    static void writeArrayToFile(const std::string& key, const std::vector<T>& records, const OverrideKey& overrideKey = {}) {
+    static void writeArrayToFile(const std::string& key, const std::vector<T>& records,
+                                 const OverrideKey& overrideKey = {}) {
         writeTextToFile(key, JSONArray::toArray(records).ToString(), overrideKey);
     }
 

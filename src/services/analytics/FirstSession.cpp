@@ -84,7 +84,8 @@ bool FirstSession::isFirstSessionFinished() {
 void FirstSession::logFirstSessionStep(FirstSessionEvent step) {
     FirstSession& funnel = Instance();
     const int id = static_cast<int>(step);
-    if (id >= 1 && id <= kLastStep && !funnel.doneMask_.empty() && funnel.doneMask_[id] != 1 && !isFirstSessionFinished()) {
+    if (id >= 1 && id <= kLastStep && !funnel.doneMask_.empty() && funnel.doneMask_[id] != 1 &&
+        !isFirstSessionFinished()) {
         funnel.report(id);
     }
 }
@@ -102,7 +103,8 @@ void FirstSession::report(int id) {
     eventTime_[id] = TimeUtilsMS::Now();
     const std::int64_t previous = eventTime_[id - 1];
     const char* title = kTitles[id - 1];
-    Statistics2::logFirstSessionStep(id, title, previous == 0 ? kUnknownDuration : roundMilliseconds(eventTime_[id] - previous));
+    Statistics2::logFirstSessionStep(id, title,
+                                     previous == 0 ? kUnknownDuration : roundMilliseconds(eventTime_[id] - previous));
     if (id == kLastStep) {
         Statistics2::logFirstSessionFinish(FirstSessionFinishReason::Completed, id, title);
     }

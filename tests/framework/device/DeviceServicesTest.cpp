@@ -44,7 +44,8 @@ TEST_F(DeviceServicesTest, OnlyWebAndStoreLinksReachTheSystem) {
 }
 
 TEST_F(DeviceServicesTest, AnotherGameIsLaunchedOrElseShownInTheStore) {
-    IsPackageInstalled::setCrossPromoOpener([](const std::string& campaign, const auto&) { return campaign == "tracked"; });
+    IsPackageInstalled::setCrossPromoOpener(
+        [](const std::string& campaign, const auto&) { return campaign == "tracked"; });
     EXPECT_TRUE(IsPackageInstalled::openPackageOrInstall({.androidPackage = "sibling"}));
     EXPECT_TRUE(IsPackageInstalled::openPackageOrInstall({.androidPackage = "other"}));
     EXPECT_TRUE(IsPackageInstalled::openPackageOrInstall("tracked", {.androidPackage = "third"}));

@@ -58,7 +58,8 @@ TEST_F(JsonResourceTest, FillsThePresetRecordOnTheChosenThreadOrLeavesItAlone) {
 }
 
 TEST_F(JsonResourceTest, ANameThatLeadsNowhereOrOutsideIsAMissingResource) {
-    for (const std::string& name : {std::string("nothing"), std::string("a/../../outside"), (tempDir() / "outside").string()}) {
+    for (const std::string& name :
+         {std::string("nothing"), std::string("a/../../outside"), (tempDir() / "outside").string()}) {
         load(name, true);
         EXPECT_EQ(takeErrors("Can't load Resource " + name), 1);
         EXPECT_THAT(percents, testing::IsEmpty());

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 TEST_F(NativeBridgeTest, AnAnswerFromAnyThreadRunsItsCallbackOnceAndIsNeverLogged) {
     std::vector<std::string> tokens;
     SdkCallbacks::registerCallback([](const SdkParcel&) { ADD_FAILURE(); });
-    ASSERT_EQ(SdkCallbacks::registerCallback([&](const SdkParcel& parcel) { tokens.push_back(*parcel.arguments->getString("token")); }), 2);
+    ASSERT_EQ(SdkCallbacks::registerCallback(
+                  [&](const SdkParcel& parcel) { tokens.push_back(*parcel.arguments->getString("token")); }),
+              2);
     SdkCallbacks::unregisterCallback(1);
 
     std::thread([] {

@@ -107,7 +107,8 @@ TEST_F(StorageTest, TheOpensslToolOpensARecord) {
     writeFileAtomically(tempDir() / "in", stored->get());
 
     const std::string command = fmt::format(
-        "cd '{}' && openssl enc -d -aes-256-cbc -md md5 -a -A -k walletdevice-1tbwe -in in -out out 2>/dev/null", tempDir().string());
+        "cd '{}' && openssl enc -d -aes-256-cbc -md md5 -a -A -k walletdevice-1tbwe -in in -out out 2>/dev/null",
+        tempDir().string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(readFile(tempDir() / "out"), Wallet{42}.toJSON().ToString());
 }
@@ -117,7 +118,8 @@ TEST_F(StorageTest, AnUnreadableRecordIsKeptAsideBeforeItCanBeReplaced) {
     std::string flipped = *Crypto::fromBase64(Crypto::encode(Wallet{7}.toJSON().ToString(), slot.passphrase));
     flipped[17] ^= 1; // Far from the padding, which therefore stays sound.
     const std::string damages[] = {"not Base64!", Crypto::toBase64(flipped), Crypto::encode("{}", "another key"),
-                                   Crypto::encode("[1]", slot.passphrase), Crypto::encode(R"({"coins":[]})", slot.passphrase)};
+                                   Crypto::encode("[1]", slot.passphrase),
+                                   Crypto::encode(R"({"coins":[]})", slot.passphrase)};
     int number = 0;
     for (const std::string& damaged : damages) {
         SecuredKeyValue::writeEncodedString("wallet", damaged);

@@ -35,13 +35,15 @@ class NetworkRequestTest : public AppTest {
 protected:
     NetworkRequestTest() {
         server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_header("X-Seen", request.get_header_value("Content-Type") + " " + request.get_header_value("X-Game"));
+            response.set_header("X-Seen",
+                                request.get_header_value("Content-Type") + " " + request.get_header_value("X-Game"));
             response.body = request.body;
         });
         server.Post("/stall", [this](const auto&, auto&) { released_.wait(); });
         server.Get("/picture", [](const auto&, httplib::Response& response) { response.body = "pixels"; });
         server.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/picture"); });
-        server.Get("/escape", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/escape",
+                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
         listening_.emplace(server);
         base = "http://127.0.0.1:" + std::to_string(listening_->port);
     }
@@ -95,7 +97,8 @@ TEST_F(NetworkRequestTest, PostsJsonAndHandsBackWhateverCame) {
 
 TEST_F(NetworkRequestTest, SpeaksOnlyHttpEvenAfterARedirect) {
     EXPECT_EQ(download(base + "/moved"), "pixels");
-    for (const std::string& url : {base + "/escape", base + "/nothing", base.substr(7) + "/picture", std::string("file:///etc/passwd"), std::string()}) {
+    for (const std::string& url : {base + "/escape", base + "/nothing", base.substr(7) + "/picture",
+                                   std::string("file:///etc/passwd"), std::string()}) {
         EXPECT_EQ(download(url), std::nullopt) << url;
     }
     EXPECT_TRUE(NetworkRequest::isReachable(base));
@@ -116,8 +119,10 @@ TEST_F(NetworkRequestTest, AStalledServerHoldsUpNeitherAFrameNorTheExit) {
 TEST_F(NetworkRequestTest, RefusesASelfSignedCertificate) {
     const std::string key = tempDir() / "key.pem";
     const std::string certificate = tempDir() / "certificate.pem";
-    const std::string command = fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
-                                            "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null", key, certificate);
+    const std::string command =
+        fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=localhost "
+                    "-addext subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
+                    key, certificate);
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer secure(certificate.c_str(), key.c_str());
     secure.Post("/", [](const auto&, auto&) { ADD_FAILURE() << "The request was sent"; });

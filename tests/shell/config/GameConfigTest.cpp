@@ -18,7 +18,8 @@ TEST_F(GameConfigTest, AReleaseBuildIsOfflineUntilAHostIsSetAndADebugBuildStaysL
     EXPECT_THAT(addresses(), testing::Each(""));
 
     settings().set("server.host", "example.org");
-    EXPECT_THAT(addresses(), ElementsAre("https://example.org/m3/tessarin/api/g/tessarin", "https://example.org/m3/pushserver/g/tessarin",
+    EXPECT_THAT(addresses(), ElementsAre("https://example.org/m3/tessarin/api/g/tessarin",
+                                         "https://example.org/m3/pushserver/g/tessarin",
                                          "https://example.org/m3/levelanalytics/api/g/tessarin"));
 
     environment().debugBuild = true;
