@@ -55,6 +55,12 @@ bool Texture::prefetch() {
     return state.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void Texture::release() {
+    if (!state_->file.empty()) {
+        state_->uploaded.reset();
+    }
+}
+
 GpuTexture* Texture::upload(Gpu& gpu) {
     State& state = *state_;
     if (state.isUploaded()) {

@@ -40,6 +40,9 @@ public:
     /// The up-to-date copy on `gpu`; null when the file cannot be read, which is logged once.
     GpuTexture* upload(Gpu& gpu);
 
+    /// Frees the GPU's copy of a picture file. It is read again if it is ever drawn.
+    void release();
+
 private:
     struct State;
 

@@ -27,6 +27,12 @@ public:
     /// Notches of the mouse wheel, positive away from the player.
     Signal<float> signalOnWheel;
 
+    /// Does all that a click on it does.
+    virtual void click() {
+        onClick();
+        signalOnClick.raise();
+    }
+
     /// Extends the rectangle on every side, for small targets.
     void setHitMargin(float margin) { hitMargin_ = margin; }
     /// Whether a point of the node's space hits it.

@@ -114,10 +114,7 @@ void Input::release(glm::vec2 position) {
     const bool clicked = !takenOver_ && colliderAt(position) == target;
     cancel();
     if (clicked && target->isRunning()) {
-        guarded([&] {
-            target->onClick();
-            target->signalOnClick.raise();
-        });
+        guarded([&] { target->click(); });
     }
 }
 

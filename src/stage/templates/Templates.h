@@ -20,7 +20,7 @@ public:
     /// Lets templates use a component as `class="Name"` or `<Name/>`.
     template <class T>
     void registerClass(std::string name) {
-        registerClass(std::move(name), [] { return std::make_unique<T>(); });
+        registerClass(std::move(name), &make<T>);
     }
     void registerClass(std::string name, Factory factory);
     /// Adds a registered class to every element that has this attribute, so that `pulse="true"` can stand alone.
@@ -52,6 +52,12 @@ public:
 
 private:
     friend class TemplateBuilder;
+
+    // One function type for all classes: a lambda for each would cost a second of compile time apiece.
+    template <class T>
+    static std::unique_ptr<Component> make() {
+        return std::unique_ptr<Component>(static_cast<Component*>(new T));
+    }
 
     TemplateLibrary& library();
     static void reportMissingClass(const Node& root, const std::type_info& type);

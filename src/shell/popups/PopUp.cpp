@@ -1,0 +1,152 @@
+#include "shell/popups/PopUp.h"
+
+#include "platform/Log.h"
+#include "shell/popups/PopUps.h"
+#include "stage/templates/Attributes.h"
+#include "stage/templates/TemplateLoad.h"
+
+#include <utility>
+
+namespace zovav {
+
+std::shared_ptr<PopUpTicket> PopUp::open(GameScene& parent, const std::string& name, std::type_index type) {
+    auto ticket = std::make_shared<PopUpTicket>();
+    PopUps& popUps = PopUps::Instance();
+    if (std::exchange(popUps.isPending_, true)) {
+        ticket->drop();
+        return ticket;
+    }
+    TemplateLoad::start(name)->signalOnDone.add(&popUps, [ticket, scene = Handle<GameScene>(&parent), type](Node* root) {
+        onLoaded(*ticket, root, scene.get(), type);
+    });
+    popUps.signalOnRequested.raise(name);
+    return ticket;
+}
+
+void PopUp::onCreate() {
+    if (!PopUps::Instance().isPending_ && GameScene::activeScene()) {
+        Log::error("PopUp without parent: {}", node().source());
+        node().destroy();
+    }
+}
+
+void PopUp::onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::type_index type) {
+    PopUps::Instance().isPending_ = false;
+    auto* popUp = root ? root->component<PopUp>() : nullptr;
+    const bool isRightType = popUp && typeid(*popUp) == type;
+    if (isRightType && parent && !parent->node().isDestroyed()) {
+        popUp->arrive(ticket, *parent);
+        return;
+    }
+    if (root) {
+        if (!isRightType) {
+            Log::error("PopUp of wrong type created: {}", root->source());
+        }
+        root->destroy();
+    }
+    ticket.drop();
+}
+
+void PopUp::arrive(PopUpTicket& ticket, GameScene& parent) {
+    takeNextDepth();
+    parent.registerPopUp(*this);
+    parentScene_ = &parent;
+
+    const GameScene* activeScene = GameScene::activeScene();
+    if (isSnapshotsAllowed() && activeScene && activeScene->canBakeAllPopUps()) {
+        PopUps::Instance().withSnapshots_.emplace_back(this);
+    }
+    ticket.arrive(*this);
+    if (notifySceneWhenOpened()) {
+        parent.signalOnPopUpOpened.raiseGuarded();
+    }
+    prepareContent();
+}
+
+int PopUp::PopUpsWithSnapshotsNumber() {
+    auto& counted = PopUps::Instance().withSnapshots_;
+    std::erase_if(counted, [](const Handle<Object>& popUp) { return !popUp; });
+    return static_cast<int>(counted.size());
+}
+
+void PopUp::configure(Attributes& attributes) {
+    attributes.read("hideOnBlackOverlayClick", hideOnBlackOverlayClick);
+    attributes.read("snapshotsAllowed", snapshotsAllowed_);
+}
+
+void PopUp::prepareContent() {
+    if (blackOverlay) {
+        blackOverlay->signalOnClick.add(this, [this] {
+            if (hideOnBlackOverlayClick) {
+                hideInitiated();
+            }
+        });
+    }
+    if (popUpBackground) {
+        popUpBackground->signalOnClose.add(this, [this] { hideInitiated(); });
+        popUpBackground->show();
+    }
+    if (popUpHolder) {
+        popUpHolder->signalOnMoveInFinished.add(this, [this] { onPopUpFullyVisible(); });
+    }
+}
+
+void PopUp::setTitle(const std::string& title) {
+    if (popUpBackground) {
+        popUpBackground->setTitle(title);
+    }
+}
+
+void PopUp::onTap(Collider& button, CallbackVoid action) {
+    button.signalOnClick.add(this, [this, action = std::move(action)] {
+        if (!hideStarted_ && action) {
+            action();
+        }
+    });
+}
+
+void PopUp::onChoice(Collider& button, CallbackVoid action) {
+    onTap(button, [this, action = std::move(action)] {
+        guarded([&action] { callIfSet(action); });
+        hide();
+    });
+}
+
+void PopUp::onChoice(Collider& button, Signal<>& signal) {
+    onChoice(button, [&signal] { signal.raise(); });
+}
+
+void PopUp::hideInitiated() {
+    if (hideStarted_ || std::exchange(closeRaised_, true)) {
+        return;
+    }
+    signalOnClose.raiseGuarded();
+    hide();
+}
+
+void PopUp::hide() {
+    if (std::exchange(hideStarted_, true)) {
+        return;
+    }
+    if (parentScene_) {
+        parentScene_->unregisterPopUp(*this);
+    }
+    if (blackOverlay) {
+        blackOverlay->hide();
+    }
+    if (popUpBackground) {
+        popUpBackground->hide();
+    }
+    if (popUpHolder) {
+        popUpHolder->hide([this] { finishHiding(); });
+    } else {
+        finishHiding();
+    }
+}
+
+void PopUp::finishHiding() {
+    signalOnHide.raiseGuarded();
+    node().destroy();
+}
+
+} // namespace zovav

@@ -1,0 +1,43 @@
+#include "shell/scenes/ToastViewer.h"
+
+#include "shell/resources/SoundManager.h"
+#include "shell/scenes/GameScene.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/templates/Attributes.h"
+#include "stage/templates/Templates.h"
+#include "stage/widgets/Label.h"
+#include "stage/widgets/Panel.h"
+
+namespace zovav {
+namespace {
+
+using Tween = UTweenAction;
+
+constexpr float kRise = 300;
+constexpr float kDuration = 1;
+constexpr float kFadeSeconds = 0.2f;
+
+} // namespace
+
+void ToastViewer::configure(Attributes& attributes) {
+    attributes.read("toastTemplate", toastTemplate_);
+}
+
+void ToastViewer::showToast(const std::string& text) {
+    if (toast_) {
+        return;
+    }
+    toast_ = Templates::Instance().instantiate(toastTemplate_, *toastStartPoint_);
+    if (!toast_) {
+        return;
+    }
+    node().ensure<Panel>().setDepth(GameScene::TopMostDepth());
+    if (auto* label = toast_->find<Label>("toastText")) {
+        label->setText(text);
+    }
+    runTween(*toast_, Tween::DelayTime(kDuration - kFadeSeconds).then(Tween::FadeToWidget(kFadeSeconds, 0)));
+    runTween(*toast_, Tween::MoveBy(kDuration, {0, kRise}).then(Tween::RemoveFromParent()));
+    SoundManager::playEffect("toast");
+}
+
+} // namespace zovav

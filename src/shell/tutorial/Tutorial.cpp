@@ -1,0 +1,150 @@
+#include "shell/tutorial/Tutorial.h"
+
+#include "shell/tween/IdleMotions.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/templates/Attributes.h"
+#include "stage/templates/Templates.h"
+#include "stage/widgets/Panel.h"
+
+#include <cmath>
+#include <utility>
+
+namespace zovav {
+namespace {
+
+/// The guide's height, by `TutorialHintPosition`.
+constexpr std::array<float, 4> kGirlY{322, -32, -200, 145};
+
+} // namespace
+
+void TutorialContent::configure(Attributes& attributes) {
+    attributes.read("girlTemplate", girlPrefabs_[0]);
+    attributes.read("girlNoContinueTemplate", girlPrefabs_[1]);
+    attributes.read("girlRightTemplate", girlPrefabs_[2]);
+    attributes.read("girlRightNoContinueTemplate", girlPrefabs_[3]);
+}
+
+void TutorialContent::onStart() {
+    growIn(skipButton->node());
+}
+
+void TutorialContent::setTextBlockDesign(TutorialTextBlockDesign design) {
+    textBlockDesign_ = design;
+    // The skip button keeps to the corner that the guide cannot reach.
+    const bool guideOnRight = design == TutorialTextBlockDesign::WithContinueButtonRight ||
+                              design == TutorialTextBlockDesign::NoContinueButtonRight;
+    Node& skip = skipButton->node();
+    skip.setAnchors({.point = glm::vec2(guideOnRight ? 0 : 1, 1)});
+    skip.setX(std::abs(skip.position().x) * (guideOnRight ? 1.0f : -1.0f));
+}
+
+const std::string& TutorialContent::getGirlPrefab() const {
+    const std::string& own = girlPrefabs_[static_cast<size_t>(textBlockDesign_)];
+    return own.empty() ? girlPrefabs_.front() : own;
+}
+
+TutorialGirl* TutorialContent::girl() {
+    if (!girl_) {
+        girl_ = Templates::Instance().create<TutorialGirl>(getGirlPrefab(), *girlPlace);
+    }
+    return girl_->get();
+}
+
+void TutorialContent::setDepth(int depth) {
+    node().ensure<Panel>().setDepth(depth);
+}
+
+void TutorialContent::positionTutorialArrow(float x, float y, float angle, float size) {
+    tutorialArrow->node().setPosition({x, y});
+    tutorialArrow->setSize(std::nearbyint(size));
+    setTutorialArrowAngle(angle);
+}
+
+void TutorialContent::hide(const CallbackVoid& callback) {
+    setShowTutorialArrow(false);
+    if (TutorialGirl* guide = girl(); guide && guide->isRunning()) {
+        guide->hide(callback);
+    } else {
+        callback();
+    }
+}
+
+Tutorial* Tutorial::create(ISceneLayer& layer, std::string_view templateName) {
+    return createWithConfig(layer, templateName, {});
+}
+
+Tutorial* Tutorial::createWithConfig(ISceneLayer& layer, std::string_view templateName, const TutorialConfig& config) {
+    auto* tutorial = Templates::Instance().create<Tutorial>(templateName, layer.node());
+    if (tutorial) {
+        tutorial->setUp(layer.myDepth() + config.additionalDepth, config);
+    }
+    return tutorial;
+}
+
+void Tutorial::setUp(int depth, const TutorialConfig& config) {
+    if (overlay) {
+        overlay->setDepth(depth + 5);
+    }
+    content->setDepth(depth + 6);
+    content->setTextBlockDesign(config.textBlockDesign);
+
+    content->skipButton->setVisible(config.showSkip);
+    content->skipButton->signalOnClick.add(this, [this] {
+        if (!hidden_) {
+            signalSkipTutorialClick.raise();
+        }
+    });
+
+    if (config.hintPosition != TutorialHintPosition::Default) {
+        content->girlPlace->setY(kGirlY.at(static_cast<size_t>(config.hintPosition)));
+    }
+    if (TutorialGirl* girl = content->girl()) {
+        setUpGirl(*girl, config);
+    }
+
+    content->setShowTutorialArrow(config.tutorialArrow.has_value());
+    if (const auto& arrow = config.tutorialArrow) {
+        content->updateArrowType(arrow->type);
+        content->positionTutorialArrow(arrow->arrowPosition.x, arrow->arrowPosition.y, arrow->arrowAngle,
+                                       arrow->arrowSize);
+    }
+}
+
+void Tutorial::setUpGirl(TutorialGirl& girl, const TutorialConfig& config) {
+    if (config.flipTutorialImage && girl.heroSprite) {
+        girl.heroSprite->setScale(girl.heroSprite->scale() * glm::vec2(-1, 1));
+    }
+    if (!girl.continueButton) {
+        return;
+    }
+    GGButton& button = *girl.continueButton;
+    button.signalOnClick.add(this, [this] {
+        if (!hidden_) {
+            signalContinueTutorialClick.raise();
+        }
+    });
+    if (config.skipOnBlackOverlayClick) {
+        content->node().add<Collider>().signalOnClick.add(&button, [&button] { button.click(); });
+    }
+    if (config.animateContinueButton) {
+        button.node().ensure<AnimationPulseBigSmall>();
+    }
+}
+
+void Tutorial::setTutorialText(std::string_view text) {
+    if (TutorialGirl* girl = content->girl()) {
+        girl->label->setText(text);
+    }
+}
+
+void Tutorial::hide() {
+    if (std::exchange(hidden_, true)) {
+        return;
+    }
+    if (overlay) {
+        overlay->hide();
+    }
+    content->hide([this] { node().destroy(); });
+}
+
+} // namespace zovav

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/scenes/ISceneLayer.h"
+#include "shell/tutorial/TutorialPieces.h"
+
+#include <array>
+
+namespace zovav {
+
+/// The layer above a tutorial's darkening: the guide, the skip button and the pointer.
+class TutorialContent : public Component {
+public:
+    /// The guide of the chosen design, made on first use. Null if her template is wrong, or once she has gone.
+    TutorialGirl* girl();
+    void setTextBlockDesign(TutorialTextBlockDesign design);
+
+    void setDepth(int depth);
+    void positionTutorialArrow(float x, float y, float angle, float size);
+    void setTutorialArrowAngle(float angle) { tutorialArrow->setAngle(angle); }
+    void updateArrowType(TutorialArrowType type) { tutorialArrow->setType(type); }
+    void setShowTutorialArrow(bool show) { tutorialArrow->setVisible(show); }
+
+    /// Removes the pointer, shrinks the guide, then calls `callback`.
+    void hide(const CallbackVoid& callback);
+
+    /// The guide is made under this node; move it to move her.
+    Bound<Node> girlPlace{this, "girlPlace"};
+    Bound<CandyButton> skipButton{this, "skipButton"};
+    Bound<TutorialArrow> tutorialArrow{this, "tutorialArrow"};
+
+protected:
+    /// Attributes: `girlTemplate`, and for the other designs, where they have one of their own,
+    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`.
+    void configure(Attributes& attributes) override;
+    void onStart() override;
+
+private:
+    const std::string& getGirlPrefab() const;
+
+    /// By `TutorialTextBlockDesign`.
+    std::array<std::string, 4> girlPrefabs_;
+    TutorialTextBlockDesign textBlockDesign_ = TutorialTextBlockDesign::WithContinueButton;
+    std::optional<Handle<TutorialGirl>> girl_;
+};
+
+/// One step of a tutorial on screen. It places and removes the pieces and reports two taps; which steps there are
+/// and what ends them is up to its owner.
+///
+///     Tutorial* step = Tutorial::createWithConfig(scene, Tutorial::kPlain, {.showSkip = false});
+///     step->setTutorialText(Translation::_("Tap here!"));
+///     step->overlay->setHole(button.worldPosition(), {240, 240});
+class Tutorial : public Component {
+public:
+    /// The template that darkens the whole screen, but for a hole if one is set.
+    static constexpr std::string_view kPlain = "tutorial";
+
+    /// Null if the template is wrong, which is logged. The tutorial is destroyed with `layer`.
+    static Tutorial* create(ISceneLayer& layer, std::string_view templateName = kPlain);
+    static Tutorial* createWithConfig(ISceneLayer& layer, std::string_view templateName, const TutorialConfig& config);
+
+    void setTutorialText(std::string_view text);
+    /// Fades everything out, then destroys the tutorial.
+    void hide();
+
+    Signal<> signalSkipTutorialClick;
+    Signal<> signalContinueTutorialClick;
+
+    Bound<TutorialContent> content{this, "tutorialContent"};
+    MaybeBound<TutorialOverlay> overlay{this, "tutorialOverlay"};
+    /// In a template whose darkening has the shape of the board, the node that draws it.
+    MaybeBound<Node> tableRenderer{this, "tableRenderer"};
+
+private:
+    void setUp(int depth, const TutorialConfig& config);
+    void setUpGirl(TutorialGirl& girl, const TutorialConfig& config);
+
+    bool hidden_ = false;
+};
+
+} // namespace zovav

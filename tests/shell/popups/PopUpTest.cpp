@@ -1,0 +1,157 @@
+#include "shell/popups/PopUp.h"
+
+#include "shell/ShellFixture.h"
+#include "shell/popups/InfoPopUp.h"
+#include "shell/popups/MessagePopUp.h"
+#include "shell/routes/Route.h"
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+
+class PopUpTest : public ShellFixture {
+protected:
+    PopUpTest() { Templates::Instance().define("Question", R"(<message title="Sure?" question="true"/>)"); }
+
+    CallbackVoid note(std::string text) {
+        return [this, text] { notes.push_back(text); };
+    }
+
+    PopUpRequest<MessagePopUp> ask(const std::string& design = "Question") {
+        return MessagePopUp::createPopUp(scene, design,
+                                         {.onClose = note("close"), .onYes = note("yes"), .onNo = note("no")});
+    }
+
+    static std::vector<PopUp*> popUps() { return stage().root().findAll<PopUp>(); }
+
+    SampleScene& scene = openScene();
+    std::vector<std::string> notes;
+};
+
+TEST_F(PopUpTest, ARequestIsDroppedWhileAnotherLoadsButNotFromItsArrival) {
+    scene.bakes = true;
+    ask().then([this](PopUp&) { ask().then([this](PopUp&) { notes.emplace_back("stacked"); }); });
+    ask().then([](PopUp&) { FAIL(); }).whenGone(note("dropped"));
+    EXPECT_THAT(notes, ElementsAre("dropped"));
+    runSeconds(1);
+    EXPECT_THAT(notes, ElementsAre("dropped", "stacked"));
+    ASSERT_EQ(popUps().size(), 2);
+    EXPECT_EQ(popUps()[1]->myDepth(), popUps()[0]->myDepth() + 5);
+    EXPECT_EQ(PopUp::PopUpsWithSnapshotsNumber(), 2);
+
+    tap(glm::vec2(-900, 0));
+    runSeconds(0.3f);
+    EXPECT_EQ(popUps().size(), 1) << "only the upper one gets the tap";
+    EXPECT_EQ(PopUp::PopUpsWithSnapshotsNumber(), 1);
+}
+
+TEST_F(PopUpTest, OnlyTheFirstAnswerCounts) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"yesButton", "closeButton", "noButton"}, "yes"},
+        {{"closeButton", "closeButton", "yesButton"}, "close"},
+        {{"label", "popUpTitle", "noButton"}, "no"},
+    };
+    for (const auto& [taps, answer] : cases) {
+        notes.clear();
+        ask().whenGone(note("gone"));
+        runSeconds(1);
+        for (const std::string& id : taps) {
+            tap(get(id));
+        }
+        runSeconds(0.3f);
+        EXPECT_THAT(notes, ElementsAre(answer, "gone"));
+        EXPECT_THAT(popUps(), ElementsAre());
+    }
+}
+
+TEST_F(PopUpTest, TheWindowFliesFromLeftToRightAndMayIgnoreTheDimmingLayer) {
+    Templates::Instance().define("Small", R"(<popup class="MessagePopUp" frame="small" hideOnBlackOverlayClick="false"/>)");
+    ask("Small");
+    runFrames();
+    const Node& window = get("popUpHolder");
+    EXPECT_THAT(window.position(), IsAt(-2 * 858, 0));
+    runSeconds(0.9f);
+    EXPECT_THAT(window.position(), IsAt(0, 0));
+    tap(glm::vec2(-900, 0));
+    EXPECT_THAT(notes, ElementsAre());
+    tap(get("closeButton"));
+    runSeconds(0.1f);
+    EXPECT_NEAR(window.position().x, 858, 150);
+}
+
+TEST_F(PopUpTest, OneClosedOnArrivalStillLeaves) {
+    ask().then([](PopUp& popUp) { popUp.hide(); }).whenGone(note("gone"));
+    runSeconds(0.4f);
+    EXPECT_THAT(notes, ElementsAre("gone"));
+    EXPECT_THAT(popUps(), ElementsAre());
+}
+
+TEST_F(PopUpTest, FailuresAreReportedAndNeverKeepTheSlot) {
+    ask("Nowhere").onDropped(note("missing"));
+    runFrames();
+    EXPECT_EQ(takeErrors("No template"), 1);
+    ask("InfoPopUp").onDropped(note("wrong class"));
+    runFrames();
+    EXPECT_EQ(takeErrors("PopUp of wrong type created"), 1);
+
+    ask()
+        .then([](PopUp& popUp) {
+            popUp.signalOnHide.add(nullptr, [] { throw std::runtime_error("bad listener"); });
+            throw std::runtime_error("bad opener");
+        })
+        .whenGone(note("gone"));
+    runSeconds(1);
+    EXPECT_EQ(takeErrors("Exception in Question::Awake: bad opener"), 1);
+    popUps().at(0)->hide();
+    runSeconds(0.3f);
+    EXPECT_EQ(takeErrors("bad listener"), 1);
+
+    scene.node().destroy();
+    ask().onDropped(note("orphan"));
+    runFrames();
+    EXPECT_THAT(notes, ElementsAre("missing", "wrong class", "gone", "orphan"));
+    EXPECT_THAT(popUps(), ElementsAre());
+}
+
+TEST_F(PopUpTest, RoutesWaitForTheirPopUpsAndShareOnePromotion) {
+    const MiniRoute promote = [this](GameScene&, MiniRouteParams& args, const CallbackVoid& next) {
+        if (args.tryShowPromo()) {
+            ask().whenGone(next);
+        } else {
+            next();
+        }
+    };
+    const MiniRoute answerTwice = [this](GameScene&, MiniRouteParams&, const CallbackVoid& next) {
+        notes.emplace_back("step");
+        next();
+        next();
+    };
+    MiniRouteRunner::startRoutes(scene, {}, note("empty"));
+    MiniRouteRunner::startMiniRoute(scene, {}, {answerTwice, promote, promote, answerTwice}, note("end"));
+    runSeconds(1);
+    EXPECT_THAT(notes, ElementsAre("empty", "step"));
+    tap(get("yesButton"));
+    runSeconds(0.3f);
+    EXPECT_THAT(notes, ElementsAre("empty", "step", "yes", "step", "end"));
+}
+
+TEST_F(PopUpTest, ARunEndsWithItsScene) {
+    CallbackVoid resume;
+    const Route wait = [&resume](GameScene&, CallbackVoid next) { resume = std::move(next); };
+    MiniRouteRunner::startRoutes(scene, {wait, [](GameScene&, const CallbackVoid&) { FAIL(); }});
+    openScene();
+    resume();
+}
+
+TEST_F(PopUpTest, TheAboutPopUpShowsAnIdOnlyIfThereIsOne) {
+    InfoPopUp::createPopUp(scene, std::nullopt);
+    runFrames();
+    EXPECT_FALSE(get("labelPlayerID").isActive());
+    InfoPopUp::createPopUp(scene, "4711");
+    runFrames();
+    EXPECT_EQ(popUps().at(1)->get<Label>("labelPlayerID").text(), "Player ID: 4711");
+}
+
+} // namespace
+} // namespace zovav
