@@ -16,9 +16,9 @@ std::shared_ptr<PopUpTicket> PopUp::open(GameScene& parent, const std::string& n
         ticket->drop();
         return ticket;
     }
-    TemplateLoad::start(name)->signalOnDone.add(&popUps, [ticket, scene = Handle<GameScene>(&parent), type](Node* root) {
-        onLoaded(*ticket, root, scene.get(), type);
-    });
+    TemplateLoad::start(name)->signalOnDone.add(
+        &popUps,
+        [ticket, scene = Handle<GameScene>(&parent), type](Node* root) { onLoaded(*ticket, root, scene.get(), type); });
     popUps.signalOnRequested.raise(name);
     return ticket;
 }

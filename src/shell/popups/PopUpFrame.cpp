@@ -127,7 +127,8 @@ void PopUpHolder::hide(CallbackVoid callback) {
     if (std::exchange(hideStarted_, true)) {
         return;
     }
-    const Tween exit = popUpSize_ == Size::BlackPopUp ? Tween::FadeToWidget(0.2f, 0) : Tween::MoveTo(0.2f, offScreen(1));
+    const Tween exit =
+        popUpSize_ == Size::BlackPopUp ? Tween::FadeToWidget(0.2f, 0) : Tween::MoveTo(0.2f, offScreen(1));
     restartTween(node(), exit.then(Tween::CallFunc(std::move(callback))));
 }
 

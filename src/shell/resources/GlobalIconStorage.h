@@ -15,7 +15,8 @@ public:
     const Sprite* getIcon(std::string_view id) const;
 
 protected:
-    /// `prefix="board/aim-"` takes in every sprite so named, under the rest of its name; `<data.icon name sprite/>` adds one.
+    /// `prefix="board/aim-"` takes in every sprite so named, under the rest of its name; `<data.icon name sprite/>`
+    /// adds one.
     void configure(Attributes& attributes) override;
 
 private:

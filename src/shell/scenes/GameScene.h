@@ -19,8 +19,9 @@ enum class LoadingStyle { Loading, LoadingLevel };
 ///
 ///     return getOpenSceneLoadingTask<LevelScene>("LevelScene", [params](LevelScene& scene) { scene.init(params); });
 ///
-/// which callers run with `LoadingScene::executeLoadingTaskInteractive`. On arrival come, in order: that set-up callback,
-/// `onAwake`, the task of `getBeforeStartLoadingTask`, `onStartBeforeVisible`, the fade and `onStartFullyVisible`.
+/// which callers run with `LoadingScene::executeLoadingTaskInteractive`. On arrival come, in order: that set-up
+/// callback, `onAwake`, the task of `getBeforeStartLoadingTask`, `onStartBeforeVisible`, the fade and
+/// `onStartFullyVisible`.
 class GameScene : public ISceneLayer {
 public:
     template <class T>

@@ -55,7 +55,8 @@ void LoadingBar::onSecond() {
 }
 
 void LoadingBar::showTip() {
-    textsLabel_->setText(Translation::Instance().isInitDone() ? Translation::_(URandom::getArrayRandomElement(kTips)) : "");
+    textsLabel_->setText(Translation::Instance().isInitDone() ? Translation::_(URandom::getArrayRandomElement(kTips))
+                                                              : "");
 }
 
 void LoadingLevelController::onStart() {

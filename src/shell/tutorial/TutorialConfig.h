@@ -11,7 +11,12 @@ namespace zovav {
 enum class TutorialHintPosition { Top, Center, Bottom, UpperEdge, Default = 1000 };
 
 /// The guide's side of the screen (left unless it says right), and whether she offers a continue button.
-enum class TutorialTextBlockDesign { WithContinueButton, NoContinueButton, WithContinueButtonRight, NoContinueButtonRight };
+enum class TutorialTextBlockDesign {
+    WithContinueButton,
+    NoContinueButton,
+    WithContinueButtonRight,
+    NoContinueButtonRight
+};
 
 enum class TutorialArrowType { Arrow, Hand };
 

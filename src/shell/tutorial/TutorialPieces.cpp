@@ -78,7 +78,8 @@ void TutorialArrow::onStart() {
         return;
     }
     const glm::vec2 back{animateAmplitude_ * move_->width(), 0};
-    runTween(*move_, Tween::RepeatForever(Tween::MoveTo(kSwingSeconds, back).then(Tween::MoveTo(kSwingSeconds, {0, 0}))));
+    runTween(*move_,
+             Tween::RepeatForever(Tween::MoveTo(kSwingSeconds, back).then(Tween::MoveTo(kSwingSeconds, {0, 0}))));
 }
 
 void TutorialGirl::onStart() {
@@ -91,9 +92,9 @@ void TutorialGirl::onStart() {
 
 void TutorialGirl::hide(CallbackVoid callback) {
     if (!std::exchange(hidden_, true)) {
-        restartTween(node(), Tween::ScaleTo(kFadeSeconds, 0)
-                                 .then(Tween::CallFunc(std::move(callback)))
-                                 .then(Tween::RemoveFromParent()));
+        restartTween(
+            node(),
+            Tween::ScaleTo(kFadeSeconds, 0).then(Tween::CallFunc(std::move(callback))).then(Tween::RemoveFromParent()));
     }
 }
 

@@ -55,46 +55,30 @@ void UTweenable::setProgressValue(float value) {
 
 glm::vec2 UTweenable::read(Field field) {
     switch (field) {
-    case Field::AlphaSprite:
-        return {getAlphaSprite(), 0};
-    case Field::ColorSprite:
-    case Field::ColorUI2DSprite:
-        return {getColorSprite(), 0};
-    case Field::AlphaWidget:
-        return {getAlphaWidget(), 0};
-    case Field::Position:
-        return getPosition();
-    case Field::Rotation:
-        return {getRotation(), 0};
-    case Field::Scale:
-        return getScale();
-    case Field::ProgressValue:
-        return {getProgressValue(), 0};
-    case Field::None:
-        break;
+        case Field::AlphaSprite: return {getAlphaSprite(), 0};
+        case Field::ColorSprite:
+        case Field::ColorUI2DSprite: return {getColorSprite(), 0};
+        case Field::AlphaWidget: return {getAlphaWidget(), 0};
+        case Field::Position: return getPosition();
+        case Field::Rotation: return {getRotation(), 0};
+        case Field::Scale: return getScale();
+        case Field::ProgressValue: return {getProgressValue(), 0};
+        case Field::None: break;
     }
     return {0, 0};
 }
 
 void UTweenable::write(Field field, glm::vec2 value) {
     switch (field) {
-    case Field::AlphaSprite:
-        return setAlphaSprite(value.x);
-    case Field::ColorSprite:
-    case Field::ColorUI2DSprite:
-        return setColorSprite(value.x);
-    case Field::AlphaWidget:
-        return setAlphaWidget(value.x);
-    case Field::Position:
-        return setPosition(value);
-    case Field::Rotation:
-        return setRotation(value.x);
-    case Field::Scale:
-        return setScale(value);
-    case Field::ProgressValue:
-        return setProgressValue(value.x);
-    case Field::None:
-        return;
+        case Field::AlphaSprite: return setAlphaSprite(value.x);
+        case Field::ColorSprite:
+        case Field::ColorUI2DSprite: return setColorSprite(value.x);
+        case Field::AlphaWidget: return setAlphaWidget(value.x);
+        case Field::Position: return setPosition(value);
+        case Field::Rotation: return setRotation(value.x);
+        case Field::Scale: return setScale(value);
+        case Field::ProgressValue: return setProgressValue(value.x);
+        case Field::None: return;
     }
 }
 

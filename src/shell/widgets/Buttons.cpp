@@ -21,9 +21,12 @@ struct StyleIcon {
 };
 
 constexpr std::array kStyleIcons{
-    StyleIcon{Style::TitleWithCoins, "coinsSprite", false},     StyleIcon{Style::CoinsOnly, "coinsSprite", true},
-    StyleIcon{Style::CrystalsOnly, "crystalSprite", true},      StyleIcon{Style::SocialButton, "socialSprite", true},
-    StyleIcon{Style::TitleWithStars, "starSprite", false},      StyleIcon{Style::TitleWithTicket, "ticketSprite", false},
+    StyleIcon{Style::TitleWithCoins, "coinsSprite", false},
+    StyleIcon{Style::CoinsOnly, "coinsSprite", true},
+    StyleIcon{Style::CrystalsOnly, "crystalSprite", true},
+    StyleIcon{Style::SocialButton, "socialSprite", true},
+    StyleIcon{Style::TitleWithStars, "starSprite", false},
+    StyleIcon{Style::TitleWithTicket, "ticketSprite", false},
     StyleIcon{Style::TitleWithWatchVideo, "videoSprite", true},
 };
 

@@ -23,10 +23,8 @@ public:
 
     /// The variant named like the enumerator.
     template <class Enum>
-        requires std::is_enum_v<Enum>
-    void setState(Enum value) {
-        setState(enumName(value));
-    }
+    requires std::is_enum_v<Enum>
+    void setState(Enum value) { setState(enumName(value)); }
 
     const std::string& activeState() const { return activeState_; }
     const std::vector<std::string>& variants() const { return variants_; }

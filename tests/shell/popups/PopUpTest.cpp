@@ -66,7 +66,8 @@ TEST_F(PopUpTest, OnlyTheFirstAnswerCounts) {
 }
 
 TEST_F(PopUpTest, TheWindowFliesFromLeftToRightAndMayIgnoreTheDimmingLayer) {
-    Templates::Instance().define("Small", R"(<popup class="MessagePopUp" frame="small" hideOnBlackOverlayClick="false"/>)");
+    Templates::Instance().define("Small",
+                                 R"(<popup class="MessagePopUp" frame="small" hideOnBlackOverlayClick="false"/>)");
     ask("Small");
     runFrames();
     const Node& window = get("popUpHolder");

@@ -34,8 +34,9 @@ TEST_F(TweenTest, EveryTimedStepTakesAFrameAndCallsTakeNone) {
 }
 
 TEST_F(TweenTest, StepsStartWhereTheLastEndedAndLandExactly) {
-    tween.runAction(node, Tween::Ease(Easing::EaseOutBack, Tween::MoveTo(1, {100, 0}))
-                              .then(Tween::MoveToBezier(1, {50, 80}, {0, 0})));
+    tween.runAction(
+        node,
+        Tween::Ease(Easing::EaseOutBack, Tween::MoveTo(1, {100, 0})).then(Tween::MoveToBezier(1, {50, 80}, {0, 0})));
     runFrame(0.7f);
     EXPECT_GT(node.position().x, 105);
     runFrame(0.7f);

@@ -66,7 +66,8 @@ TEST_F(WidgetsTest, CandyButtonsShowPricesByStyleAndFitLongCaptions) {
 }
 
 TEST_F(WidgetsTest, AGroupHasOneChoiceAndReportsEveryTap) {
-    auto& group = *show(R"(<row class="CheckboxGroup"><choice repeat="3" id="choice$i"/></row>)").component<CheckboxGroup>();
+    auto& group =
+        *show(R"(<row class="CheckboxGroup"><choice repeat="3" id="choice$i"/></row>)").component<CheckboxGroup>();
     int changes = 0;
     group.signalOnChanged.add(nullptr, [&changes] { ++changes; });
     EXPECT_TRUE(get("choice0/checkMark").isActive());
@@ -80,7 +81,8 @@ TEST_F(WidgetsTest, AGroupHasOneChoiceAndReportsEveryTap) {
 }
 
 TEST_F(WidgetsTest, UnblockingRestoresOnlyWhatWasBlocked) {
-    const BlockGUI blocker(show(R"(<row><tap id="a" size="99"/><tap id="b" size="99"/><tap id="off" enabled="false"/></row>)"));
+    const BlockGUI blocker(
+        show(R"(<row><tap id="a" size="99"/><tap id="b" size="99"/><tap id="off" enabled="false"/></row>)"));
     blocker.ignoreLayer(get("b"));
     EXPECT_FALSE(get<GGButton>("a").isEnabled());
     EXPECT_TRUE(get<GGButton>("b").isEnabled());
