@@ -1,0 +1,64 @@
+#include "services/analytics/AccumulatedAnalytics.h"
+
+#include "framework/json/JsonDictionary.h"
+
+namespace zovav {
+
+namespace {
+
+constexpr int kLevelsToKeep = 6;
+
+} // namespace
+
+AccumulatedAnalyticsInfo& AccumulatedAnalyticsInfo::setLevelId(int level) {
+    if (level != levelId) {
+        *this = {};
+        levelId = level;
+    }
+    return *this;
+}
+
+void AccumulatedAnalyticsInfo::appendLevelStatistics(int level, StatisticsParameters& parameters) {
+    setLevelId(level);
+    parameters.setInt("loses", loses);
+    parameters.setInt("levelBoosters", levelBoosters);
+    parameters.setInt("startingBoosters", startingBoosters);
+    parameters.setInt("coinsSpent", coins);
+    parameters.accumulatedValue = coins;
+}
+
+void AccumulatedAnalyticsInfo::appendLevelState(int level, JSONObject& state) {
+    setLevelId(level);
+    state.set("levelBoosters", levelBoosters).set("startingBoosters", startingBoosters).set("videoMoves2", videoMoves);
+}
+
+void AccumulatedAnalyticsInfo::describe(JsonFields& json) {
+    json("level", levelId);
+    json("loses", loses);
+    json("levelBoosters", levelBoosters);
+    json("startingBoosters", startingBoosters);
+    json("videoMoves2", videoMoves);
+    json("coins", coins);
+    json("transactions", transactions);
+}
+
+void AccumulatedAnalyticsInfoForLevels::logLevelLose(int level) {
+    ++loses[level];
+    if (std::ssize(loses) <= kLevelsToKeep) {
+        return;
+    }
+    for (auto entry = loses.begin(); entry != loses.end();) {
+        entry = entry->first < level - kLevelsToKeep ? loses.erase(entry) : std::next(entry);
+    }
+}
+
+JSONObject AccumulatedAnalyticsInfoForLevels::toJSON() const {
+    return JSONObject().set("level5moves", moves5PurchasedLevel).set("loses", toArrayDictionary(loses));
+}
+
+void AccumulatedAnalyticsInfoForLevels::fromJSON(const JSONObject& json) {
+    moves5PurchasedLevel = json.getInt("level5moves");
+    loses = readDictionaryFromInts(json.getArray("loses"));
+}
+
+} // namespace zovav

@@ -1,0 +1,65 @@
+#pragma once
+
+// The vocabulary of analytics. Enumerator names are sent exactly as they are spelt here, misspellings included.
+
+#include "match3/engine/Booster.h"
+#include "match3/engine/level/LevelAssistanceType.h"
+
+#include <string>
+
+namespace zovav {
+
+enum class LoseType { NoMoves, Quit };
+enum class OfferState { Conversion, ShowOffer };
+enum class OfferReferrer { SalePopUp };
+enum class RateType { Rate_Promt_Opened, Rate_Clicked, Native_Rate_Opened };
+enum class InviteReferrer { Right_Panel_Messages, Lives_Popup, Invite_Friends_Popup, Wendrick_Friends_PopUp };
+enum class InviteType { Invite_Promt_Opened, Invite_Clicked };
+enum class GrowUp { StartEvent, FirstPrize, SecondPrice, FinishEvent };
+enum class RewardedVideoAction { Start, Click, Finish, Cancel };
+enum class RewardedVideoReferrer {
+    Lives,
+    Task,
+    AdditionalMoves,
+    AnimalSkin,
+    AnimalCloth,
+    DailyBonus,
+    StartingBoosters,
+    MapDecor,
+    MultipleRewardedVideo,
+    BuyCoinsFreeVideo,
+    BuyBoosterVideo,
+    AdditionalMovesVideoMultiple,
+    LoseFreeCoins,
+    RandomStartingBooster
+};
+enum class SocialAnalyticsEvents { VisitFriendWendrick, SendFriendRequest, AcceptFriendRequest };
+enum class BonusCollectionAnalyticsEvents { StartEvent, GetGift1, GetGift2, GetGift3, Refill };
+enum class MagicBallsAnalyticsEvents {
+    StartEvent,
+    ClickEventIcon,
+    OpenCollectMagicBallsPopUp,
+    InfoButtonClick,
+    OpenEndEventPopUp,
+    PlayerPositionInRate,
+    FinishEvent
+};
+enum class PaymentCurrency { Coins, Crystals, HolidayCurrency };
+
+/// The text that is sent for a value.
+std::string analyticsName(LoseType value);
+std::string analyticsName(OfferReferrer value);
+std::string analyticsName(RateType value);
+std::string analyticsName(InviteReferrer value);
+std::string analyticsName(InviteType value);
+std::string analyticsName(GrowUp value);
+std::string analyticsName(RewardedVideoAction value);
+std::string analyticsName(RewardedVideoReferrer value);
+std::string analyticsName(SocialAnalyticsEvents value);
+std::string analyticsName(BonusCollectionAnalyticsEvents value);
+std::string analyticsName(MagicBallsAnalyticsEvents value);
+std::string analyticsName(PaymentCurrency value);
+std::string analyticsName(Booster value);
+std::string analyticsName(LevelAssistanceType value);
+
+} // namespace zovav
