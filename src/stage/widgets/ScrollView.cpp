@@ -69,10 +69,11 @@ void ScrollView::place() {
     }
     const Rect window = node().rect();
     const bool vertical = direction_ == Direction::Vertical;
+    const glm::vec2 anchored = inside->localTransform().origin - inside->position();
     if (vertical) {
-        inside->setY(window.max.y - inside->rect().max.y + offset_);
+        inside->setY(window.max.y - inside->rect().max.y - anchored.y + offset_);
     } else {
-        inside->setX(window.min.x - inside->rect().min.x - offset_);
+        inside->setX(window.min.x - inside->rect().min.x - anchored.x - offset_);
     }
 
     if (!thumb_) {

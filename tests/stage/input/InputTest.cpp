@@ -25,7 +25,7 @@ protected:
     /// Ten rows of 100 in a window of 300.
     ScrollView& showList() {
         show(R"(<scroll id="list" size="400 300">
-                  <column><button repeat="10" id="row$i" size="400 100"/></column>
+                  <column anchor="top"><button repeat="10" id="row$i" size="400 100"/></column>
                   <node id="thumb" right="0" width="10"/>
                 </scroll>)");
         return get<ScrollView>("list");
