@@ -31,8 +31,8 @@ public:
 
     /// The first point, or (0, 0) without any.
     Point getFigureCenter() const { return points_.empty() ? Point{0, 0} : points_.front(); }
-    /// Where going straight down from `from` leaves the figure: the last point before that.
-    Point findLowestPoint(Point from) const;
+    /// The last of the points that is met going straight down from `from` without a gap.
+    static Point findLowestPoint(const PointList& points, Point from);
 
     /// The points whose fruit has the type.
     PointList typePoints(int type) const;

@@ -11,6 +11,7 @@
 namespace zovav {
 
 class JSONArray;
+class Random;
 
 /// The shape of a piece that covers several cells, upwards and rightwards of its main cell.
 struct MultiFruitParts {
@@ -71,6 +72,9 @@ private:
     static TypeSet colorTypes_;
     static TypeSet conditionalTypes_;
 };
+
+/// Horizontal or vertical, with equal chance.
+int randomLineDirection(Random& random);
 
 /// A piece together with its position.
 struct FruitPoint {

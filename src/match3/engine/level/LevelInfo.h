@@ -54,6 +54,9 @@ public:
     /// Runs the readers of every registered feature. Throws `LevelError`.
     LevelInfo(int levelId, JSONObject json, int collectionId);
 
+    /// The JSON of a level's text. Throws `LevelError`.
+    static JSONObject parseJSON(int levelId, std::string_view text);
+
     /// A record read afresh from the same JSON, with this record's `moves`.
     LevelInfo clone() const;
     const JSONObject& json() const { return json_; }

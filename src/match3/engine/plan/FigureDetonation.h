@@ -37,7 +37,7 @@ public:
 
     bool isMainFigureColor(int color) const { return color == figure.mainColor; }
     /// Where a large group leaves its special fruit.
-    Point lowestFigurePoint() const { return figure.findLowestPoint(clickPoint); }
+    Point lowestFigurePoint() const { return Figure::findLowestPoint(figure.points(), clickPoint); }
     std::optional<Fruit> getReplacementFruit(Point point) const;
     void addFigureScore(int score) { figureScore += score; }
 

@@ -2,10 +2,12 @@
 
 #include "match3/engine/board/GameMove.h"
 #include "match3/engine/board/Table.h"
+#include "match3/engine/level/AimList.h"
 #include "match3/engine/simulation/SolverMoveStatistics.h"
 #include "match3/engine/steps/CoreStep.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -63,14 +65,14 @@ private:
         T saved;
     };
 
-    class Simulation;
-
     void startSimulation();
     void finishSimulation();
+    void compareAims();
     void onFoundFigures(std::span<const Figure> figures);
 
     bool isSolverStatisticsMode_ = false;
     Table spareTable_; ///< The real board during a simulation; otherwise storage for the next copy.
+    AimList originalAims_;
     std::vector<std::unique_ptr<Preserved>> preserved_;
     SolverMoveStatistics statistics_;
     std::vector<bool> emptyPointsUnderMoveDowns_;

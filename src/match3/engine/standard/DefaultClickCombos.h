@@ -26,7 +26,7 @@ public:
     }
     /// The same; if allowed, the special fruit that the record leaves at the point takes the cell.
     void removePointFruitExtended(int delay, FigureDetonation& info, Point point, bool allowAutoReplace);
-    /// Bursts the cell's fruit, if it has one, and puts `fruit` in its place.
+    /// If the cell holds a fruit, bursts it and puts `fruit` in its place.
     void addCustomFruit(const Fruit& fruit, int delay, FigureDetonation& info, Point point, Cell& cell);
     /// A new fruit of the type, with a random colour or direction where it needs one.
     Fruit getRandomFruit(int fruitType);
@@ -35,9 +35,6 @@ public:
         return ComboUtils::createFruitNormalResult(delay);
     }
     Default_Lines& lines();
-
-    /// The marker that the fruits of a normal group of this size carry, or none.
-    static int markerOfGroup(int size);
 
 private:
     struct Rules;

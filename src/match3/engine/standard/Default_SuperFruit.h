@@ -20,8 +20,8 @@ public:
 
     FruitDetonationResult superFruit(int delay, FigureDetonation& info, Point point, Cell& cell);
 
-    /// The scale of the ray's picture that makes it reach from the super fruit to the point.
-    static float getSuperRayScale(Point superPoint, Point point);
+    /// The scale of the ray's picture that makes it reach from the super fruit to a position, in cells.
+    static float getSuperRayScale(Point superPoint, glm::vec2 position);
 
 private:
     void hitLayerPoint(int delay, FigureDetonation& info, Point point, const Fruit& superFruit,

@@ -17,6 +17,8 @@ public:
     Point lastClickPoint() const { return lastClickPoint_; }
 
 private:
+    friend class Core_Solver;
+
     Point lastClickPoint_;
 };
 
