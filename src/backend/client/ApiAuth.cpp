@@ -7,6 +7,7 @@
 #include "backend/progress/PlayerProgress.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
+#include "shell/scenes/LoadingScene.h"
 
 namespace zovav {
 namespace {
@@ -59,6 +60,13 @@ ApiAuth::Task ApiAuth::getLoadingTask(Task finalTask) const {
         {make(steps.managers), 10},
         {std::move(finalTask), 10},
     });
+}
+
+void ApiAuth::reAuthenticateUsingData(Task finalTask) {
+    Api::relogin();
+    signalOnRelogin.raiseGuarded();
+    LoadingScene::executeLoadingTaskInteractive("ApiAuth::reAuthenticateUsingData", LoadingScene::Style::Loading,
+                                                getLoadingTask(std::move(finalTask)));
 }
 
 } // namespace zovav

@@ -1,0 +1,16 @@
+#include "backend/BackendClasses.h"
+
+#include "backend/avatars/PlayerAvatarPopUp.h"
+#include "backend/avatars/PlayerAvatarViewer.h"
+#include "stage/templates/Templates.h"
+
+namespace zovav {
+
+void registerBackendClasses() {
+    Templates& templates = Templates::Instance();
+    templates.registerClass<PlayerAvatarViewer>("PlayerAvatarViewer");
+    templates.registerClass<PlayerAvatarAutoUpdate>("PlayerAvatarAutoUpdate");
+    templates.registerClass<PlayerAvatarPopUp>("PlayerAvatarPopUp");
+}
+
+} // namespace zovav

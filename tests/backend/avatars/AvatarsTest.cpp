@@ -1,0 +1,86 @@
+#include "backend/BackendClasses.h"
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/actions/PlayerActions.h"
+#include "backend/avatars/AvatarSocialLinks.h"
+#include "backend/avatars/PlayerAvatarPopUp.h"
+#include "backend/client/Api.h"
+#include "backend/client/ApiAuth.h"
+#include "shell/ShellFixture.h"
+#include "stage/draw/Sprite.h"
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+
+class AvatarsTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        registerBackendClasses();
+        startRoutine(nullptr, ApiPendingActions::Instance().init({}));
+        ASSERT_TRUE(runUntil([] { return ApiPendingActions::Instance().isLoaded(); }));
+        AvatarSocialLinks::Instance().showPhoto = [this](SpriteWidget&, const std::string& url, bool) {
+            photos.push_back(url);
+        };
+        player().photo = "https://photos/me";
+    }
+
+    void openPopUp() {
+        PlayerAvatarPopUp::createPopUp(openScene()).then([this](PlayerAvatarPopUp& opened) { popUp = &opened; });
+        runSeconds(1.5f);
+        ASSERT_TRUE(popUp);
+    }
+
+    void choose(int avatarId) {
+        tap(popUp->node().findAll<OneAvatarButton>().at(avatarId)->node());
+        runSeconds(1.5f);
+    }
+
+    static Player& player() { return Api::Instance().currentPlayer(); }
+    static std::string pictureOf(const char* id) { return get<SpriteWidget>(id).sprite()->name; }
+
+    Handle<PlayerAvatarPopUp> popUp;
+    std::vector<std::string> photos;
+};
+
+TEST_F(AvatarsTest, AChoiceClosesThePopUpAndIsQueuedOnce) {
+    openPopUp();
+    EXPECT_FALSE(get("photoSlot").isActiveInTree());
+    choose(12);
+
+    EXPECT_FALSE(popUp);
+    EXPECT_EQ(player().avatar, 12);
+    EXPECT_EQ(ApiPendingActions::Instance().getPendingActions().size(), 1u);
+}
+
+TEST_F(AvatarsTest, ThePhotoSlotLogsInBeforeItCanBeChosen) {
+    AvatarSocialLinks& social = AvatarSocialLinks::Instance();
+    social.isLogInAllowed = [] { return true; };
+    social.startLogIn = [](GameScene&, const CallbackVoid& done) {
+        ApiAuth::Instance().makeSocialLoggedIn({});
+        done();
+    };
+    openPopUp();
+    EXPECT_EQ(pictureOf("photoSlot/avatar"), "people/avatar-connect");
+
+    choose(0);
+    ASSERT_TRUE(popUp);
+    EXPECT_THAT(photos, ElementsAre("https://photos/me"));
+    choose(0);
+    EXPECT_EQ(player().avatar, 0);
+}
+
+TEST_F(AvatarsTest, TheOwnAvatarIsRedrawnOnlyWhenItChanges) {
+    show(R"(<avatar class="PlayerAvatarAutoUpdate"/>)");
+    ApiPendingActions& queue = ApiPendingActions::Instance();
+    queue.addAction(ChangeAvatarAction(4));
+    EXPECT_EQ(pictureOf("picture"), "people/avatar-4");
+
+    queue.addAction(ChangeAvatarAction(0));
+    queue.addAction(UseCoinsAction(1));
+    EXPECT_EQ(pictureOf("picture"), "people/avatar-0");
+    EXPECT_THAT(photos, ElementsAre("", "", "https://photos/me"));
+}
+
+} // namespace
+} // namespace zovav
