@@ -24,8 +24,10 @@ void serveUntilSignalled(const std::filesystem::path& dataDir) {
     const std::vector ports{settings().number("debug.apiPort"), settings().number("debug.pushPort"),
                             settings().number("debug.levelAnalyticsPort")};
     createPrivateFolder(dataDir);
-    const DevServer server(
-        {.ports = ports, .database = dataDir / "server.sqlite", .kinds = allPendingActionKinds(), .keepRequests = false});
+    const DevServer server({.ports = ports,
+                            .database = dataDir / "server.sqlite",
+                            .kinds = allPendingActionKinds(),
+                            .keepRequests = false});
     // ./play waits for this line.
     fmt::print("zovav-devserver is listening on 127.0.0.1, ports {}\n", fmt::join(ports, ", "));
     std::fflush(stdout);
@@ -44,7 +46,9 @@ int main(int argc, char** argv) {
     CLI::App options("Stands in for Zovav's servers on this machine, at the debug ports of the settings",
                      "zovav-devserver");
     options.set_version_flag("--version", fmt::format("zovav-devserver {}", applicationVersion()));
-    options.add_option("--data-dir", dataDir, "The folder that holds the players")->type_name("DIR")->capture_default_str();
+    options.add_option("--data-dir", dataDir, "The folder that holds the players")
+        ->type_name("DIR")
+        ->capture_default_str();
     CLI11_PARSE(options, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);

@@ -26,7 +26,7 @@ PopUpRequest<PlayerAvatarPopUp> PlayerAvatarPopUp::createPopUp(GameScene& parent
 
 void PlayerAvatarPopUp::onStart() {
     allButtons_ = node().findAll<OneAvatarButton>();
-    for (int id = 0; OneAvatarButton* button : allButtons_) {
+    for (int id = 0; OneAvatarButton * button : allButtons_) {
         button->avatar->node().component<SpriteWidget>()->setSprite(GlobalIconStorage::Instance().getDefaultAvatar(id));
         button->avatarId = id++;
         button->signalOnButtonClick.add(this, &PlayerAvatarPopUp::onClick);
