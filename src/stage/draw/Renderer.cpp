@@ -47,6 +47,19 @@ Image Renderer::capture(const DrawList& list) {
     return picture;
 }
 
+Image Renderer::capture(const Sprite& sprite, glm::ivec2 size) {
+    inPixels_.clear();
+    for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
+        inPixels_.push_back({glm::vec2(corner.x, 1 - corner.y) * glm::vec2(size), premultiplied({}), sprite.uv.at(corner)});
+    }
+    const std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);
+    gpu_.setTarget(surface.get());
+    gpu_.draw(sprite.texture->upload(gpu_), inPixels_, std::array{0, 1, 2, 0, 2, 3});
+    Image picture = gpu_.read({{}, size});
+    gpu_.setTarget(nullptr);
+    return picture;
+}
+
 void Renderer::draw(const DrawList& list, Rgba background) {
     // Pages that a new screen needs are decoded side by side.
     for (const DrawList::Batch& batch : list.batches()) {

@@ -8,6 +8,7 @@ namespace zovav {
 
 class DrawList;
 class Texture;
+struct Sprite;
 
 /// Hands draw lists to the GPU.
 class Renderer {
@@ -23,6 +24,9 @@ public:
 
     /// Draws the list aside and returns the picture, whatever the window's own size.
     Image capture(const DrawList& list);
+
+    /// The trimmed sprite alone, `size` pixels large, on a clear ground.
+    Image capture(const Sprite& sprite, glm::ivec2 size);
 
     Gpu& gpu() { return gpu_; }
 

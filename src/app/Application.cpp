@@ -1,0 +1,69 @@
+#include "app/Application.h"
+
+#include "app/Registration.h"
+#include "app/startup/InitialGameLoader.h"
+#include "framework/core/EachSecond.h"
+#include "framework/core/Threads.h"
+#include "platform/Log.h"
+#include "platform/media/AudioDevice.h"
+#include "stage/Stage.h"
+#include "stage/audio/Audio.h"
+#include "stage/input/Input.h"
+
+namespace zovav {
+
+Application::Application(const Viewport& viewport, AudioDevice* audio) : audio_(audio) {
+    if (audio_ != nullptr) {
+        Audio::Instance().attach(*audio_);
+    }
+    registerFolders();
+    setViewport(viewport);
+    InitialGameLoader::startInitialLoading();
+}
+
+Application::~Application() {
+    setPaused(true);
+    resetProcessState();
+}
+
+void Application::step(float seconds, std::span<const InputEvent> input) {
+    EachSecond::Instance().beginFrame(seconds);
+    for (const InputEvent& event : input) {
+        guarded([&] { Stage::Instance().input().handle(event); });
+    }
+    Stage::Instance().step(seconds);
+    EachSecond::Instance().step();
+    // What the routines made or changed is laid out before it is drawn.
+    Stage::Instance().finishFrame();
+}
+
+const DrawList& Application::draw() {
+    drawList_.reset(viewport());
+    guarded([this] { Stage::Instance().draw(drawList_); });
+    return drawList_;
+}
+
+const Viewport& Application::viewport() const {
+    return Stage::Instance().viewport();
+}
+
+void Application::setViewport(const Viewport& viewport) {
+    Stage::Instance().setViewport(viewport);
+}
+
+void Application::setPaused(bool paused) {
+    if (paused == std::exchange(paused_, paused)) {
+        return;
+    }
+    if (audio_ != nullptr) {
+        audio_->setPaused(paused);
+    }
+    if (paused) {
+        guarded([] { Stage::Instance().input().cancel(); });
+        EachSecond::Instance().pause();
+    } else {
+        EachSecond::Instance().resume();
+    }
+}
+
+} // namespace zovav

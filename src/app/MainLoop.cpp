@@ -1,0 +1,84 @@
+#include "app/MainLoop.h"
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "framework/device/DeviceServices.h"
+#include "platform/Environment.h"
+#include "platform/media/AudioDevice.h"
+#include "platform/media/Desktop.h"
+#include "platform/ports/Ports.h"
+#include "stage/draw/Atlas.h"
+
+namespace zovav {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// After a stall the game goes on from where it was, and does not leap ahead.
+constexpr float kLongestFrame = 0.1f;
+
+std::atomic<bool> exitRequested = false;
+
+/// A second signal finds the default handler again, and so ends a game that hangs.
+void requestExitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { exitRequested = true; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+} // namespace
+
+MainLoop::MainLoop(glm::ivec2 windowSize)
+    : window_({.title = "Zovav", .size = windowSize}), renderer_(window_), audio_(AudioDevice::open()) {
+    ports().device = std::make_shared<Desktop>(window_);
+    application_ = std::make_unique<Application>(Viewport(window_.pixelSize()), audio_.get());
+    if (const Sprite* icon = Atlas::Instance().get("ui/app-icon")) {
+        window_.setIcon(renderer_.capture(*icon, {128, 128}));
+    }
+}
+
+MainLoop::~MainLoop() {
+    application_.reset();
+    ports().device = std::make_shared<DevicePort>();
+}
+
+void MainLoop::run() {
+    requestExitOnSignals();
+    while (!exitRequested) {
+        const Window::Events events = window_.poll();
+        if (events.closeRequested) {
+            break;
+        }
+        application_->setPaused(window_.isMinimised());
+        if (application_->isPaused()) {
+            std::this_thread::sleep_for(50ms);
+        } else {
+            runFrame(events.input);
+            waitForNextFrame();
+        }
+    }
+}
+
+void MainLoop::runFrame(std::span<const InputEvent> input) {
+    if (const Viewport viewport(window_.pixelSize()); viewport != application_->viewport()) {
+        application_->setViewport(viewport);
+    }
+    const Clock::time_point now = Clock::now();
+    const float elapsed = std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count();
+    application_->step(environment().frameStep.value_or(std::min(elapsed, kLongestFrame)), input);
+    renderer_.present(application_->draw());
+}
+
+void MainLoop::waitForNextFrame() {
+    // Where the display's refresh already sets this pace, there is nothing left to wait for.
+    const auto period = std::chrono::duration_cast<Clock::duration>(1s) / std::max(SafeAreaScreen::getFPS(), 1);
+    nextFrame_ = std::max(nextFrame_ + period, Clock::now() - period / 2);
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+} // namespace zovav

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "app/Application.h"
+#include "platform/media/Window.h"
+#include "stage/draw/Renderer.h"
+
+namespace zovav {
+
+/// Runs the game in a window, in real time.
+class MainLoop {
+public:
+    /// Throws std::runtime_error when there is no display.
+    explicit MainLoop(glm::ivec2 windowSize);
+    ~MainLoop();
+
+    /// Returns when the window is closed, or on SIGINT or SIGTERM.
+    void run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void runFrame(std::span<const InputEvent> input);
+    void waitForNextFrame();
+
+    Window window_;
+    Renderer renderer_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<Application> application_;
+    Clock::time_point lastFrame_ = Clock::now();
+    Clock::time_point nextFrame_ = lastFrame_;
+};
+
+} // namespace zovav

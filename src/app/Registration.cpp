@@ -1,0 +1,15 @@
+#include "app/Registration.h"
+
+#include "app/startup/EverySceneLoading.h"
+#include "shell/ShellClasses.h"
+
+namespace zovav {
+
+void registerFolders() {
+    // One line a folder, from the bottom up: the classes that its templates name.
+    registerShellClasses();
+
+    EverySceneLoading::Instance().connect();
+}
+
+} // namespace zovav

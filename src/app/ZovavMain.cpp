@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <fmt/core.h>
+
+#include "app/MainLoop.h"
+#include "app/WindowSize.h"
+#include "platform/Environment.h"
+#include "platform/Settings.h"
+#include "platform/files/DataFolder.h"
+
+namespace zovav {
+namespace {
+
+void play(glm::ivec2 windowSize) {
+    const Environment& env = environment();
+    if (!std::filesystem::exists(env.resourceDir / "sprites.json")) {
+        throw std::runtime_error("The game's resources are missing from " + env.resourceDir.string());
+    }
+    const DataFolder claim(env.dataDir);
+    settings().overrideFrom(Settings::userFile());
+    MainLoop(windowSize).run();
+}
+
+} // namespace
+} // namespace zovav
+
+int main(int argc, char** argv) {
+    using namespace zovav;
+    std::string dataDir = environment().dataDir;
+    std::string size = "1280x720";
+
+    CLI::App options("Zovav, a tap-to-clear puzzle game", "zovav");
+    options.set_version_flag("--version", fmt::format("zovav {}", applicationVersion()));
+    options.add_option("--data-dir", dataDir, "The folder that holds the save")->type_name("DIR")->capture_default_str();
+    options.add_option("--size", size, "The window's size at the start")->type_name("WxH")->capture_default_str();
+    options.add_flag("--debug", environment().debugBuild, "Behave as a debug build: local servers, a fuller log");
+    CLI11_PARSE(options, argc, argv);
+
+    // A server that hangs up must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        environment().dataDir = std::filesystem::absolute(dataDir);
+        play(parseWindowSize(size));
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "zovav: {}\n", failure.what());
+        return 1;
+    }
+}

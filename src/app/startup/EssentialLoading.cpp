@@ -1,0 +1,62 @@
+#include "app/startup/EssentialLoading.h"
+
+#include "app/ActionKinds.h"
+#include "app/startup/AnalyticsLoading.h"
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/client/ApiUserId.h"
+#include "framework/device/DeviceServices.h"
+#include "framework/loading/LoadingTasks.h"
+#include "framework/storage/KeyValue.h"
+#include "framework/storage/SecuredKeyValue.h"
+#include "framework/text/Translation.h"
+#include "services/analytics/SessionManager.h"
+#include "shell/config/GameConfig.h"
+#include "shell/resources/SoundManager.h"
+
+namespace zovav::EssentialLoading {
+namespace {
+
+void configureTranslation() {
+    Translation& translation = Translation::Instance();
+    translation.setSupportedLanguages({"en", "ru", "de", "fr", "es", "pt", "it", "ja", "zh_CN"});
+    translation.setLanguageSynonims({{"ca", "es"}, {"zh_TW", "zh_CN"}, {"zh", "zh_CN"}, {"uk", "ru"}});
+}
+
+LoadingTaskPtr getTranslationTask() {
+    return LoadingTaskList::create({
+        {LoadingTaskSimple::createSync(configureTranslation), 10},
+        {Translation::Instance().getLoadingTask(), 90},
+    });
+}
+
+LoadingTaskPtr getDeviceTask() {
+    return LoadingTaskList::createFromList({
+        LoadingTaskSimple::create(ApiUserId::init),
+        LoadingTaskSimple::createSync([] { SecuredKeyValue::init(ApiUserId::getUserDeviceId()); }),
+        LoadingTaskSimple::createSync([] { SoundManager::Instance(); }),
+        LoadingTaskCoroutine::createSimple([] { return ApiPendingActions::Instance().init(allPendingActionKinds()); }),
+        LoadingTaskSimple::createSync(SessionManager::init),
+    });
+}
+
+} // namespace
+
+LoadingTaskPtr getPreConsentLoadingTasks() {
+    return LoadingTaskList::createFromList({
+        LoadingTaskList::createFromSyncMethods({
+            [] { AnrCheck::setMessage("EssLoad.st"); },
+            [] { SafeAreaScreen::setFPS(60); },
+            [] { KeyValue::setPrefix(GameConfig::kGameId); },
+        }),
+        LoadingTaskParallel::create(getDeviceTask(), getTranslationTask()),
+    });
+}
+
+LoadingTaskPtr getPostConsentLoadingTasks() {
+    return LoadingTaskList::createFromList({
+        AnalyticsLoading::getLoadingTask(),
+        LoadingTaskSimple::createSync([] { AnrCheck::setMessage("EssLoad.fn"); }),
+    });
+}
+
+} // namespace zovav::EssentialLoading

@@ -1,0 +1,46 @@
+#include "app/startup/EverySceneLoading.h"
+
+#include <fmt/core.h>
+
+#include "backend/actions/ApiPendingActions.h"
+#include "framework/device/DeviceServices.h"
+#include "framework/loading/LoadingTasks.h"
+#include "shell/popups/PopUps.h"
+#include "shell/scenes/Scenes.h"
+
+namespace zovav {
+
+void EverySceneLoading::connect() {
+    Scenes::Instance().everySceneTask = [this](const std::string& name) { return getEverySceneLoadingTask(name); };
+    PopUps::Instance().signalOnRequested.add(
+        this, [this](const std::string& name) { AnrCheck::setMessage(getPopUpId(name)); });
+}
+
+LoadingTaskPtr EverySceneLoading::getOnFirstLoadingFinishedTask() {
+    if (isFirstLoadingFinished_) {
+        return LoadingTaskSimple::createEmpty();
+    }
+    return LoadingTaskList::createFromList({
+        LoadingTaskSimple::createSync([this] {
+            isFirstLoadingFinished_ = true;
+            AnrCheck::setMessage("FirstLd.fn");
+        }),
+    });
+}
+
+LoadingTaskPtr EverySceneLoading::getEverySceneLoadingTask(const std::string& sceneName) {
+    return LoadingTaskList::createFromList({
+        LoadingTaskSimple::createSync([this, sceneName] { AnrCheck::setMessage(getSceneId(sceneName)); }),
+        ApiPendingActions::createForceSaveLoadingTask(),
+    });
+}
+
+std::string EverySceneLoading::getSceneId(const std::string& sceneName) {
+    return fmt::format("ScL.{}{}", AnrCheck::shortenName(sceneName), ++lastSceneId_);
+}
+
+std::string EverySceneLoading::getPopUpId(const std::string& popUpName) const {
+    return fmt::format("P.{}{}", AnrCheck::shortenName(popUpName), lastSceneId_);
+}
+
+} // namespace zovav

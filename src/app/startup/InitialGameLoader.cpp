@@ -1,0 +1,44 @@
+#include "app/startup/InitialGameLoader.h"
+
+#include "app/startup/EssentialLoading.h"
+#include "app/startup/ManagerLoading.h"
+#include "app/startup/ResourcesLoading.h"
+#include "backend/client/ApiAuth.h"
+#include "framework/loading/LoadingTasks.h"
+#include "shell/scenes/LoadingScene.h"
+
+namespace zovav::InitialGameLoader {
+namespace {
+
+/// The part of the tree that a re-login runs again.
+LoadingTaskPtr createFinalLoadingTasks() {
+    ApiAuth& auth = ApiAuth::Instance();
+    auth.steps.resources = ResourcesLoading::getResourcesLoadingTask;
+    auth.steps.managers = ManagerLoading::getLoadingTask;
+    auth.signalOnRelogin.add(&auth, ManagerLoading::dropManagers);
+    return auth.getLoadingTask(LoadingTaskSimple::createEmpty());
+}
+
+LoadingTaskPtr createFirstLoadingTasks() {
+    return LoadingTaskList::create({
+        {EssentialLoading::getPreConsentLoadingTasks(), 9},
+        {EssentialLoading::getPostConsentLoadingTasks(), 10},
+        {LoadingTaskDelayed::create(createFinalLoadingTasks), 80},
+    });
+}
+
+LoadingTaskPtr getInitialGameLoadingTask() {
+    return LoadingTaskList::create({
+        {LoadingTaskCoroutine::createSkipFrame(), 1},
+        {LoadingTaskDelayed::create(createFirstLoadingTasks), 99},
+    });
+}
+
+} // namespace
+
+void startInitialLoading() {
+    LoadingScene::executeLoadingTaskInteractive("InitialGameLoader::startInitialLoading", LoadingScene::Style::Loading,
+                                                getInitialGameLoadingTask());
+}
+
+} // namespace zovav::InitialGameLoader

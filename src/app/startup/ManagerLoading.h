@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/loading/LoadingTask.h"
+
+namespace zovav::ManagerLoading {
+
+/// Starts the managers in their fixed order, once the player is known. Built afresh for every login.
+LoadingTaskPtr getLoadingTask();
+
+/// Drops the managers that mirror the player, before a re-login starts them again.
+void dropManagers();
+
+} // namespace zovav::ManagerLoading

@@ -1,0 +1,32 @@
+#include "app/startup/ResourcesLoading.h"
+
+#include "framework/core/Singleton.h"
+#include "framework/loading/LoadingTasks.h"
+#include "match3/features/Match3Config.h"
+#include "shell/resources/LoadPrefabFromFile.h"
+
+namespace zovav::ResourcesLoading {
+namespace {
+
+struct State : Singleton<State> {
+    bool isResourcesReady = false;
+};
+
+LoadingTaskPtr createResourcesTask() {
+    if (State::Instance().isResourcesReady) {
+        return LoadingTaskSimple::createEmpty();
+    }
+    return LoadingTaskList::create({
+        {LoadingTaskSimple::createSync(Match3Config::init), 1},
+        {LoadPrefabFromFile::createLoadMultiple({"prefabs/GlobalIconStorageHolder"}), 50},
+        {LoadingTaskSimple::createSync([] { State::Instance().isResourcesReady = true; }), 1},
+    });
+}
+
+} // namespace
+
+LoadingTaskPtr getResourcesLoadingTask() {
+    return LoadingTaskDelayed::create(createResourcesTask);
+}
+
+} // namespace zovav::ResourcesLoading

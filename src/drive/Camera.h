@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/media/Window.h"
+#include "stage/draw/Renderer.h"
+
+namespace zovav {
+
+/// Takes screenshots on the real renderer, with no display. OpenGL starts with the first one.
+class Camera {
+public:
+    /// Writes a PNG, creating its folder.
+    void shoot(const DrawList& list, const std::filesystem::path& file);
+
+private:
+    std::optional<Window> window_;
+    std::optional<Renderer> renderer_;
+};
+
+} // namespace zovav

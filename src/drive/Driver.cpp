@@ -1,0 +1,248 @@
+#include "drive/Driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <glm/geometric.hpp>
+
+#include "drive/Camera.h"
+#include "drive/Commands.h"
+#include "drive/Screen.h"
+#include "framework/core/Threads.h"
+#include "framework/network/NetworkRequest.h"
+#include "platform/Environment.h"
+#include "platform/Settings.h"
+#include "platform/ports/Ports.h"
+#include "shell/scenes/LoadingScene.h"
+#include "stage/audio/Audio.h"
+
+namespace zovav {
+namespace {
+
+/// Noon on 1 June 2025, UTC.
+constexpr std::int64_t kStartTime = 1'748'779'200'000;
+
+/// In units a frame: slower than a window flying in, faster than a bobbing button.
+constexpr float kRestingSpeed = 2.0f;
+
+/// A server answers in real time, so frames slow down to it while a request is on its way.
+void waitOneFrameForNetwork() {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + duration<float>(Driver::kFrame);
+    while (NetworkRequest::activeCount() > 0 && steady_clock::now() < end) {
+        std::this_thread::sleep_for(200us);
+    }
+}
+
+std::filesystem::path makeTempDir() {
+    std::string pattern = std::filesystem::temp_directory_path() / "zovav-drive-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("Can't create " + pattern);
+    }
+    return pattern;
+}
+
+} // namespace
+
+Driver::Driver(Options options, Camera& camera)
+    : options_(std::move(options)), camera_(camera), tempDir_(makeTempDir()), nowMicroseconds_(kStartTime * 1000) {
+    if (!options_.save.empty()) {
+        std::filesystem::copy(options_.save, tempDir_ / "data", std::filesystem::copy_options::recursive);
+    }
+    Environment& env = environment() = Environment::ofThisMachine();
+    env.clock = [this] { return nowMicroseconds_ / 1000; };
+    env.seed = 1;
+    env.frameStep = kFrame;
+    env.locale = options_.locale;
+    env.dataDir = tempDir_ / "data";
+    env.configDir = tempDir_ / "config";
+    settings() = Settings();
+    ports() = Ports();
+    previousSink_ = Log::setSink([this](Log::Level level, std::string_view message) { onLog(level, message); });
+}
+
+Driver::~Driver() {
+    quit();
+    ports() = Ports();
+    Log::setSink(previousSink_);
+    environment() = Environment::ofThisMachine();
+    std::error_code ignored;
+    std::filesystem::remove_all(tempDir_, ignored);
+}
+
+void Driver::run(std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    for (std::string line; std::getline(lines, line);) {
+        execute(Arguments::parse(line));
+    }
+}
+
+void Driver::runFile(const std::filesystem::path& file) {
+    std::ifstream lines(file);
+    if (!std::filesystem::is_regular_file(file) || !lines) {
+        throw ScriptFailure("can't read " + file.string());
+    }
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (options_.verbose) {
+            fmt::print("> {}\n", line);
+        }
+        try {
+            execute(Arguments::parse(line));
+        } catch (const std::exception& failure) {
+            throw ScriptFailure(fmt::format("{}:{}: {}", file.string(), number, failure.what()));
+        }
+    }
+}
+
+void Driver::execute(const Arguments& line) {
+    if (line.size() == 0) {
+        return;
+    }
+    const Commands::Command& command = Commands::all().get(line.text(0));
+    if (!command.accepts(line.size() - 1)) {
+        throw ScriptFailure("usage: " + command.usage);
+    }
+    if (command.needs == Commands::Needs::Loaded) {
+        waitUntilLoaded();
+    } else if (command.needs == Commands::Needs::Launched) {
+        game();
+    }
+    command.action(*this, line.from(1));
+    failOnErrors();
+}
+
+void Driver::finish() {
+    quit();
+    failOnErrors();
+    for (const ExpectedError& expected : expectedErrors_) {
+        if (!expected.seen) {
+            throw ScriptFailure(fmt::format("the error \"{}\" was never logged", expected.text));
+        }
+    }
+}
+
+Application& Driver::game() {
+    if (!game_) {
+        // Commands may have made managers already, to prepare the save.
+        resetProcessState();
+        game_ = std::make_unique<Application>(Viewport(options_.size));
+        Audio::Instance().signalOnEffect.add(this, [this](const std::string& name) { sounds_.insert(name); });
+    }
+    return *game_;
+}
+
+void Driver::quit() {
+    game_.reset();
+    resetProcessState();
+}
+
+GameScene& Driver::scene() {
+    waitUntilLoaded();
+    return *GameScene::activeScene();
+}
+
+void Driver::runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        step({});
+    }
+}
+
+void Driver::runSeconds(float duration) {
+    runFrames(static_cast<int>(std::lround(duration / kFrame)));
+}
+
+void Driver::waitUntil(std::string_view what, const std::function<bool()>& done, float patience) {
+    game();
+    for (long framesLeft = std::lround(patience / kFrame); !done(); --framesLeft) {
+        if (framesLeft <= 0) {
+            throw ScriptFailure(fmt::format("expected {}\n{}", what, Screen::summary()));
+        }
+        step({});
+    }
+}
+
+void Driver::waitUntilLoaded() {
+    waitUntil("the loading to end",
+              [] { return GameScene::activeScene() != nullptr && !LoadingScene::IsInteractiveLoadingActive(); });
+}
+
+void Driver::send(const InputEvent& event) {
+    step({&event, 1});
+}
+
+void Driver::sendPointer(PointerInput::Phase phase, glm::vec2 units) {
+    send(PointerInput{phase, game().viewport().toPixels(units)});
+}
+
+void Driver::tapAt(glm::vec2 units) {
+    sendPointer(PointerInput::Phase::Down, units);
+    sendPointer(PointerInput::Phase::Up, units);
+}
+
+glm::vec2 Driver::waitForTarget(std::string_view what, const std::function<std::optional<glm::vec2>()>& target) {
+    std::optional<glm::vec2> point;
+    int restingFrames = 0;
+    waitUntil(what, [&] {
+        const std::optional<glm::vec2> before = std::exchange(point, target());
+        restingFrames = before && point && glm::distance(*before, *point) < kRestingSpeed ? restingFrames + 1 : 0;
+        return restingFrames == 4;
+    });
+    return *point;
+}
+
+void Driver::setSize(glm::ivec2 pixels) {
+    options_.size = pixels;
+    if (game_) {
+        game_->setViewport(Viewport(pixels));
+        runFrames(2);
+    }
+}
+
+void Driver::screenshot(const std::filesystem::path& file) {
+    camera_.shoot(game().draw(), file);
+    failOnErrors();
+}
+
+void Driver::expectError(std::string text) {
+    const std::lock_guard lock(logMutex_);
+    expectedErrors_.push_back({std::move(text)});
+}
+
+void Driver::step(std::span<const InputEvent> input) {
+    if (game().isPaused()) {
+        throw ScriptFailure("the game is minimised");
+    }
+    // Workers must not race the virtual clock, or no two runs would be alike.
+    SeparateThread::waitUntilIdle();
+    waitOneFrameForNetwork();
+    nowMicroseconds_ += std::lround(kFrame * 1e6);
+    game_->step(kFrame, input);
+    failOnErrors();
+}
+
+void Driver::onLog(Log::Level level, std::string_view message) {
+    const std::lock_guard lock(logMutex_);
+    if (options_.verbose) {
+        fmt::print("    {}\n", message);
+    }
+    bool expected = level != Log::Level::Error;
+    for (ExpectedError& error : expectedErrors_) {
+        if (level == Log::Level::Error && message.find(error.text) != std::string_view::npos) {
+            expected = error.seen = true;
+        }
+    }
+    if (!expected) {
+        unexpectedErrors_ += fmt::format("\n  {}", message);
+    }
+}
+
+void Driver::failOnErrors() {
+    const std::lock_guard lock(logMutex_);
+    if (!unexpectedErrors_.empty()) {
+        throw ScriptFailure("the game logged an error:" + std::exchange(unexpectedErrors_, {}));
+    }
+}
+
+} // namespace zovav

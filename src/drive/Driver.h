@@ -1,0 +1,114 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "app/Application.h"
+#include "drive/Script.h"
+#include "framework/core/Object.h"
+#include "platform/Log.h"
+
+namespace zovav {
+
+class Camera;
+class GameScene;
+
+/// Plays the real game on a virtual clock, from an empty save of its own. Whatever goes wrong is thrown as a
+/// `ScriptFailure`, and so is an error in the log that the script did not expect.
+class Driver : public Object {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    /// How much game time a command gives the game to get where it is expected.
+    static constexpr float kPatience = 30;
+
+    struct Options {
+        glm::ivec2 size{1280, 720};
+        std::string locale = "en_US.UTF-8";
+        /// A data folder to start from. It is copied, and never changed.
+        std::filesystem::path save;
+        std::filesystem::path profileDir;
+        std::filesystem::path screenshotDir;
+        /// Prints the commands and the whole log.
+        bool verbose = false;
+    };
+
+    Driver(Options options, Camera& camera);
+    ~Driver() override;
+
+    /// Runs the lines of a script.
+    void run(std::string_view script);
+    void runFile(const std::filesystem::path& file);
+    void execute(const Arguments& line);
+
+    /// Ends the game, and fails if an error that was expected never came.
+    void finish();
+
+    const Options& options() const { return options_; }
+
+    /// The running game, launched if need be.
+    Application& game();
+    bool isRunning() const { return game_ != nullptr; }
+    void quit();
+
+    /// The active scene, once the loading screen has gone.
+    GameScene& scene();
+
+    void runFrames(int count = 1);
+    void runSeconds(float duration);
+
+    /// Runs frames until `done` holds; fails with "expected `what`" when it still does not after `patience`.
+    void waitUntil(std::string_view what, const std::function<bool()>& done, float patience = kPatience);
+    void waitUntilLoaded();
+
+    /// Moves the time of day without running a frame.
+    void advanceClock(std::int64_t ms) { nowMicroseconds_ += ms * 1000; }
+
+    /// Runs one frame with this input.
+    void send(const InputEvent& event);
+    void sendPointer(PointerInput::Phase phase, glm::vec2 units);
+
+    /// Presses and lets go, through the stage's own hit-testing.
+    void tapAt(glm::vec2 units);
+
+    /// Waits until `target` gives a point that has all but stopped moving, and returns it.
+    glm::vec2 waitForTarget(std::string_view what, const std::function<std::optional<glm::vec2>()>& target);
+
+    void setSize(glm::ivec2 pixels);
+    void screenshot(const std::filesystem::path& file);
+
+    /// From now on errors that contain `text` pass, and one must come.
+    void expectError(std::string text);
+
+    /// Whether the effect has played since this was last asked about it.
+    bool takeSound(const std::string& name) { return sounds_.erase(name) > 0; }
+
+private:
+    struct ExpectedError {
+        std::string text;
+        bool seen = false;
+    };
+
+    void step(std::span<const InputEvent> input);
+    void onLog(Log::Level level, std::string_view message);
+    void failOnErrors();
+
+    Options options_;
+    Camera& camera_;
+    std::filesystem::path tempDir_;
+    std::atomic<std::int64_t> nowMicroseconds_;
+    std::unique_ptr<Application> game_;
+    std::set<std::string> sounds_;
+
+    Log::Sink previousSink_;
+    std::mutex logMutex_;
+    std::vector<ExpectedError> expectedErrors_;
+    std::string unexpectedErrors_;
+};
+
+} // namespace zovav

@@ -1,0 +1,40 @@
+#include "drive/Gallery.h"
+
+#include <algorithm>
+
+#include "drive/Driver.h"
+
+namespace zovav {
+
+// One function a file of gallery/.
+void addShellGallery(Gallery& gallery);
+
+const Gallery& Gallery::all() {
+    static const Gallery gallery = [] {
+        Gallery table;
+        addShellGallery(table);
+        return table;
+    }();
+    return gallery;
+}
+
+Gallery::Entry& Gallery::add(std::string name, std::function<void(Driver&)> open) {
+    if (std::ranges::find(entries_, name, &Entry::name) != entries_.end()) {
+        throw std::logic_error("There are two gallery entries named " + name);
+    }
+    return entries_.emplace_back(Entry{std::move(name), std::move(open)});
+}
+
+Gallery::Entry& Gallery::add(std::string name, std::string script) {
+    return add(std::move(name), [script = std::move(script)](Driver& driver) { driver.run(script); });
+}
+
+const Gallery::Entry& Gallery::get(std::string_view name) const {
+    const auto found = std::ranges::find(entries_, name, &Entry::name);
+    if (found == entries_.end()) {
+        throw ScriptFailure(fmt::format("the gallery has no entry '{}'", name));
+    }
+    return *found;
+}
+
+} // namespace zovav

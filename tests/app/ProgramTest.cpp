@@ -1,0 +1,80 @@
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/Environment.h"
+#include "platform/files/DataFolder.h"
+#include "support/AppTest.h"
+
+namespace zovav {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the real program.
+class ProgramTest : public AppTest {
+protected:
+    pid_t launch(const std::string& variables = "") {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zovav");
+        const std::string command =
+            fmt::format("cd / && exec env {0} XDG_CONFIG_HOME='{2}' '{1}' --size 640x360 --data-dir '{2}/data' >'{2}/out' 2>&1",
+                        variables, program.string(), tempDir().string());
+        const pid_t child = fork();
+        if (child == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(127);
+        }
+        return child;
+    }
+
+    static int exitCode(pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output() const {
+        std::ostringstream text;
+        text << std::ifstream(tempDir() / "out").rdbuf();
+        return text.str();
+    }
+
+    /// The preferences appear when the start-up has got as far as reading them.
+    bool hasSave() const {
+        std::error_code ignored;
+        const std::filesystem::directory_iterator files(tempDir() / "data", ignored);
+        return std::any_of(begin(files), end(files), [](const auto& file) { return file.path().extension() == ".db"; });
+    }
+};
+
+TEST_F(ProgramTest, WithoutADisplaySaysSoInOneLine) {
+    EXPECT_EQ(exitCode(launch("-u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY")), 1);
+    EXPECT_THAT(output(), testing::MatchesRegex("zovav: No display[^\n]*\n"));
+}
+
+TEST_F(ProgramTest, RefusesAFolderThatIsInUse) {
+    const DataFolder claim(environment().dataDir);
+    EXPECT_EQ(exitCode(launch()), 1);
+    EXPECT_THAT(output(), HasSubstr(environment().dataDir.string()));
+}
+
+TEST_F(ProgramTest, RunsWithOrWithoutASoundCardAndEndsCleanlyOnASignal) {
+    for (const auto& [signal, audio] : {std::pair(SIGTERM, "dummy"), std::pair(SIGINT, "none")}) {
+        std::filesystem::remove_all(tempDir() / "data");
+        const pid_t game = launch(fmt::format("SDL_AUDIODRIVER={}", audio));
+        while (!hasSave()) {
+            ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << output();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        kill(game, signal);
+        EXPECT_EQ(exitCode(game), 0) << output();
+        EXPECT_THAT(output(), testing::Not(HasSubstr("error")));
+    }
+}
+
+} // namespace
+} // namespace zovav
