@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
 
     CLI::App options("Zovav, a tap-to-clear puzzle game", "zovav");
     options.set_version_flag("--version", fmt::format("zovav {}", applicationVersion()));
-    options.add_option("--data-dir", dataDir, "The folder that holds the save")->type_name("DIR")->capture_default_str();
+    options.add_option("--data-dir", dataDir, "The folder that holds the save")
+        ->type_name("DIR")
+        ->capture_default_str();
     options.add_option("--size", size, "The window's size at the start")->type_name("WxH")->capture_default_str();
     options.add_flag("--debug", environment().debugBuild, "Behave as a debug build: local servers, a fuller log");
     CLI11_PARSE(options, argc, argv);

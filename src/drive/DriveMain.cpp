@@ -78,7 +78,8 @@ int run(int argc, char** argv) {
         fmt::print(stderr, "{}", cli.help());
         return 2;
     }
-    const auto failures = std::ranges::count_if(names, [&](const std::string& name) { return !runScript(options, name); });
+    const auto failures =
+        std::ranges::count_if(names, [&](const std::string& name) { return !runScript(options, name); });
     return failures == 0 ? 0 : 1;
 }
 

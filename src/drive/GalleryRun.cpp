@@ -44,7 +44,8 @@ void shoot(const GalleryRun& run, const Gallery::Entry& entry, glm::ivec2 size, 
 
     for (Label* label : Screen::labels(Stage::Instance().root())) {
         if (label->overflows()) {
-            fmt::print("{}: warning: \"{}\" is cut short ({})\n", entry.name, label->plainText(), label->node().source());
+            fmt::print("{}: warning: \"{}\" is cut short ({})\n", entry.name, label->plainText(),
+                       label->node().source());
         }
     }
     const std::size_t drawCalls = driver.game().draw().batches().size();

@@ -51,8 +51,9 @@ bool isWithin(const Node* node, const Node* ancestor) {
 
 void describe(const Node& node, int indent, std::string& out) {
     const Rect rect = node.worldRect();
-    out += fmt::format("{:{}}{} at {:.0f},{:.0f} size {:.0f}x{:.0f}", "", indent, node.name().empty() ? "-" : node.name(),
-                       rect.center().x, rect.center().y, rect.width(), rect.height());
+    out +=
+        fmt::format("{:{}}{} at {:.0f},{:.0f} size {:.0f}x{:.0f}", "", indent, node.name().empty() ? "-" : node.name(),
+                    rect.center().x, rect.center().y, rect.width(), rect.height());
     if (const Label* label = node.component<Label>()) {
         out += fmt::format(" \"{}\"", label->plainText());
     }

@@ -1,5 +1,5 @@
-#include "drive/Camera.h"
 #include "drive/Driver.h"
+#include "drive/Camera.h"
 #include "drive/Screen.h"
 #include "framework/core/EachSecond.h"
 #include "framework/storage/KeyValue.h"

@@ -20,9 +20,9 @@ class ProgramTest : public AppTest {
 protected:
     pid_t launch(const std::string& variables = "") {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zovav");
-        const std::string command =
-            fmt::format("cd / && exec env {0} XDG_CONFIG_HOME='{2}' '{1}' --size 640x360 --data-dir '{2}/data' >'{2}/out' 2>&1",
-                        variables, program.string(), tempDir().string());
+        const std::string command = fmt::format(
+            "cd / && exec env {0} XDG_CONFIG_HOME='{2}' '{1}' --size 640x360 --data-dir '{2}/data' >'{2}/out' 2>&1",
+            variables, program.string(), tempDir().string());
         const pid_t child = fork();
         if (child == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);

@@ -61,10 +61,9 @@ void addLifeCycle(Commands& commands) {
 }
 
 void addTime(Commands& commands) {
-    commands.add("wait DURATION", "Runs every frame of so long: 1.5, 30s, 2m", Launched,
-                 [](Driver& driver, const Arguments& args) {
-                     driver.runSeconds(static_cast<float>(args.duration(0)) / 1000);
-                 });
+    commands.add(
+        "wait DURATION", "Runs every frame of so long: 1.5, 30s, 2m", Launched,
+        [](Driver& driver, const Arguments& args) { driver.runSeconds(static_cast<float>(args.duration(0)) / 1000); });
     commands.add("wait-loaded", "Waits until no loading screen is up", Loaded, [](Driver&, const Arguments&) {});
     commands.add("skip DURATION", "Moves the clock at once (30m, 4h, 2d), then gives a running game a second", Nothing,
                  [](Driver& driver, const Arguments& args) {

@@ -55,7 +55,9 @@ void addInput(Commands& commands) {
                                                        [&] { return Screen::captionTapPoint(args.text(0)); }));
                  });
     commands.add("tap-at X Y", "Taps a point, in units from the centre", Launched,
-                 [](Driver& driver, const Arguments& args) { driver.tapAt({args.number(0), args.number(1)}); });
+                 [](Driver& driver, const Arguments& args) {
+                     driver.tapAt({args.number(0), args.number(1)});
+                 });
     commands.add("drag NAME DX DY", "Drags from the node's middle, by so many units", Launched, drag);
     commands.add("wheel NAME NOTCHES", "Turns the wheel over the node; negative scrolls down", Launched,
                  [](Driver& driver, const Arguments& args) {
@@ -90,11 +92,10 @@ bool reads(const std::string& name, const std::string& text) {
 /// Adds a command that waits until `holds` for its first argument.
 void addExpectation(Commands& commands, std::string usage, const std::string& what,
                     bool (*holds)(const std::string& argument)) {
-    commands.add(std::move(usage), "Waits until it is " + what, Launched,
-                 [what, holds](Driver& driver, const Arguments& args) {
-                     driver.waitUntil(fmt::format("\"{}\" to be {}", args.text(0), what),
-                                      [&] { return holds(args.text(0)); });
-                 });
+    commands.add(
+        std::move(usage), "Waits until it is " + what, Launched, [what, holds](Driver& driver, const Arguments& args) {
+            driver.waitUntil(fmt::format("\"{}\" to be {}", args.text(0), what), [&] { return holds(args.text(0)); });
+        });
 }
 
 void addLooking(Commands& commands) {

@@ -50,7 +50,8 @@ Image Renderer::capture(const DrawList& list) {
 Image Renderer::capture(const Sprite& sprite, glm::ivec2 size) {
     inPixels_.clear();
     for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1), glm::vec2(0, 1)}) {
-        inPixels_.push_back({glm::vec2(corner.x, 1 - corner.y) * glm::vec2(size), premultiplied({}), sprite.uv.at(corner)});
+        inPixels_.push_back(
+            {glm::vec2(corner.x, 1 - corner.y) * glm::vec2(size), premultiplied({}), sprite.uv.at(corner)});
     }
     const std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);
     gpu_.setTarget(surface.get());
