@@ -90,7 +90,7 @@ private:
     }
 
     void release() {
-        if (capacity_ > N) {
+        if (static_cast<void*>(data_) != inline_) {
             std::allocator<T>().deallocate(data_, capacity_);
         }
     }
