@@ -8,6 +8,7 @@
 #include "services/analytics/FirstSession.h"
 #include "shell/config/GameConfig.h"
 #include "tracking/Statistics2.h"
+#include "tracking/providers/AnalyticsPlugin.h"
 #include "tracking/providers/Statistics2_AppsFlyer.h"
 #include "tracking/providers/Statistics2_DevToDev.h"
 #include "tracking/providers/Statistics2_EngineAnalytics.h"
@@ -36,6 +37,12 @@ void addAppsFlyer() {
     }
 }
 
+void startSoomla() {
+    if (const auto config = GameConfig::getSoomlaConfig()) {
+        kSoomlaPlugin.sendMessage("Init", JSONObject().set("appKey", config->appKey));
+    }
+}
+
 void setPlayerContext() {
     const Player& player = Api::Instance().currentPlayer();
     Statistics2::setPlayerContext({player.playerId, player.launch, player.getLastLevel() + 1});
@@ -53,6 +60,7 @@ LoadingTaskPtr getLoadingTask() {
         addProvider<Statistics2_EngineAnalytics>,
         addProvider<Statistics2_Firebase>,
         Statistics2::init,
+        startSoomla,
         FirstSession::init,
         [] { FirstSession::logFirstSessionStep(FirstSessionEvent::OpenGame); },
     });

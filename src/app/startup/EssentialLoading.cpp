@@ -9,6 +9,7 @@
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
 #include "framework/text/Translation.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/SessionManager.h"
 #include "shell/config/GameConfig.h"
 #include "shell/resources/SoundManager.h"
@@ -47,6 +48,7 @@ LoadingTaskPtr getPreConsentLoadingTasks() {
             [] { AnrCheck::setMessage("EssLoad.st"); },
             [] { SafeAreaScreen::setFPS(60); },
             [] { KeyValue::setPrefix(GameConfig::kGameId); },
+            TimeUtilsMS::loadDebugExtraTime,
         }),
         LoadingTaskParallel::create(getDeviceTask(), getTranslationTask()),
     });
