@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "app/startup/EverySceneLoading.h"
+#include "backend/BackendClasses.h"
 #include "shell/ShellClasses.h"
 
 namespace zovav {
@@ -8,6 +9,7 @@ namespace zovav {
 void registerFolders() {
     // One line a folder, from the bottom up: the classes that its templates name.
     registerShellClasses();
+    registerBackendClasses();
 
     EverySceneLoading::Instance().connect();
 }

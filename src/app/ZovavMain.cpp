@@ -7,6 +7,7 @@
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
+#include "sandbox/SandboxFolders.h"
 
 namespace zovav {
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     using namespace zovav;
     std::string dataDir = environment().dataDir;
     std::string size = "1280x720";
+    bool sandbox = false;
 
     CLI::App options("Zovav, a tap-to-clear puzzle game", "zovav");
     options.set_version_flag("--version", fmt::format("zovav {}", applicationVersion()));
@@ -36,7 +38,14 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     options.add_option("--size", size, "The window's size at the start")->type_name("WxH")->capture_default_str();
     options.add_flag("--debug", environment().debugBuild, "Behave as a debug build: local servers, a fuller log");
+    options.add_flag("--sandbox", sandbox, "Play against zovav-devserver, in debug mode and with a save of its own");
     CLI11_PARSE(options, argc, argv);
+    if (sandbox) {
+        environment().debugBuild = true;
+        if (options.count("--data-dir") == 0) {
+            dataDir = SandboxFolders::game();
+        }
+    }
 
     // A server that hangs up must not end the game.
     std::signal(SIGPIPE, SIG_IGN);

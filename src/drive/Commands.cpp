@@ -9,12 +9,14 @@ namespace zovav {
 // One function a file of commands/.
 void addGameCommands(Commands& commands);
 void addStageCommands(Commands& commands);
+void addPlayerCommands(Commands& commands);
 
 const Commands& Commands::all() {
     static const Commands commands = [] {
         Commands table;
         addGameCommands(table);
         addStageCommands(table);
+        addPlayerCommands(table);
         return table;
     }();
     return commands;

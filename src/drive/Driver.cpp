@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "app/ActionKinds.h"
 #include "drive/Camera.h"
 #include "drive/Commands.h"
 #include "drive/Screen.h"
@@ -14,6 +15,7 @@
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/ports/Ports.h"
+#include "sandbox/server/DevServer.h"
 #include "shell/scenes/LoadingScene.h"
 #include "stage/audio/Audio.h"
 
@@ -64,6 +66,7 @@ Driver::Driver(Options options, Camera& camera)
 
 Driver::~Driver() {
     quit();
+    server_.reset();
     ports() = Ports();
     Log::setSink(previousSink_);
     environment() = Environment::ofThisMachine();
@@ -136,6 +139,13 @@ Application& Driver::game() {
 void Driver::quit() {
     game_.reset();
     resetProcessState();
+}
+
+DevServer& Driver::server() {
+    if (!server_) {
+        server_ = std::make_unique<DevServer>(DevServer::Options{.kinds = allPendingActionKinds()});
+    }
+    return *server_;
 }
 
 GameScene& Driver::scene() {

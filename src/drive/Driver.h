@@ -16,6 +16,7 @@
 namespace zovav {
 
 class Camera;
+class DevServer;
 class GameScene;
 
 /// Plays the real game on a virtual clock, from an empty save of its own. Whatever goes wrong is thrown as a
@@ -55,6 +56,9 @@ public:
     Application& game();
     bool isRunning() const { return game_ != nullptr; }
     void quit();
+
+    /// A development server on a free port, started on first use. It outlives restarts of the game.
+    DevServer& server();
 
     /// The active scene, once the loading screen has gone.
     GameScene& scene();
@@ -103,6 +107,7 @@ private:
     std::filesystem::path tempDir_;
     std::atomic<std::int64_t> nowMicroseconds_;
     std::unique_ptr<Application> game_;
+    std::unique_ptr<DevServer> server_;
     std::set<std::string> sounds_;
 
     Log::Sink previousSink_;

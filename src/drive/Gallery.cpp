@@ -8,11 +8,13 @@ namespace zovav {
 
 // One function a file of gallery/.
 void addShellGallery(Gallery& gallery);
+void addBackendGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
         Gallery table;
         addShellGallery(table);
+        addBackendGallery(table);
         return table;
     }();
     return gallery;
