@@ -15,7 +15,8 @@ public:
 
 private:
     void onLayerRemoved(const Hit& hit, int remainingLayers) override {
-        if (remainingLayers > 0) {
+        // Only a giant piece that a level laid over the case can be in the cell, and it must stay whole.
+        if (remainingLayers > 0 || hit.cell.fruit) {
             return;
         }
         const Fruit fruit = algorithm().createFruit(content_.color, content_.type, content_.lineDirection);
