@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include "platform/Log.h"
@@ -26,6 +27,11 @@ SDL_BlendMode toSdl(Gpu::Blend blend) {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+template <class Function>
+Function* glFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
 } // namespace
 
 GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture)
@@ -41,6 +47,22 @@ GpuTexture::~GpuTexture() {
 void GpuTexture::update(const Image& image, const PixelRect& area) {
     const SDL_Rect rect = toSdl(area);
     SDL_UpdateTexture(texture_, &rect, &image.at(rect.x, rect.y), image.size().x * 4);
+}
+
+void GpuTexture::addMipmap(const Image& half) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.lock().get(), &info);
+    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture_, nullptr, nullptr) != 0) {
+        return;
+    }
+    // Smaller copies would bleed across the padding between sprites. The bias keeps mild shrinking sharp.
+    auto* setParameter = glFunction<decltype(glTexParameterf)>("glTexParameterf");
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 1, GL_RGBA8, half.size().x, half.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &half.at(0, 0));
+    SDL_GL_UnbindTexture(texture_);
 }
 
 Gpu::Gpu(Window& window) {

@@ -31,6 +31,10 @@ public:
     /// Copies `area` of `image` to the same place in the texture.
     void update(const Image& image, const PixelRect& area);
 
+    /// Takes the picture at half its size, to use when the texture is drawn so small that its edges would crawl.
+    /// For a texture that no longer changes. Does nothing on a renderer other than OpenGL.
+    void addMipmap(const Image& half);
+
 private:
     friend class Gpu;
     GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture);

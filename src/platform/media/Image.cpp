@@ -120,6 +120,22 @@ void Image::premultiply() {
     }
 }
 
+Image Image::halved() const {
+    Image half(size_ / 2);
+    for (int y = 0; y < half.size_.y; ++y) {
+        const Rgba* upper = &at(0, 2 * y);
+        const Rgba* lower = &at(0, 2 * y + 1);
+        for (int x = 0; x < half.size_.x; ++x, upper += 2, lower += 2) {
+            const auto mean = [&](std::uint8_t Rgba::*channel) {
+                return static_cast<std::uint8_t>(
+                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return half;
+}
+
 bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Rgba pixel) { return pixel.a == 255; });
 }

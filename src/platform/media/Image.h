@@ -48,6 +48,9 @@ public:
     /// Multiplies the colours by alpha, the form in which the GPU blends.
     void premultiply();
 
+    /// Each pixel is the mean of four. Both sides must be even.
+    Image halved() const;
+
     glm::ivec2 size() const { return size_; }
     const Rgba& at(int x, int y) const { return pixels_[indexOf(x, y)]; }
     Rgba& at(int x, int y) { return pixels_[indexOf(x, y)]; }

@@ -15,8 +15,9 @@ namespace {
 /// Larger text is magnified from this size.
 constexpr float kLargestRaster = 320.0f;
 
-/// The fallback has no bold cut, so it is thickened to sit beside the main typeface.
-constexpr float kFallbackGrowth = 0.016f;
+/// Letters are drawn this many ems heavier than the typefaces have them; an outline eats into them to the eye.
+constexpr float kPlainGrowth = 0.01f;
+constexpr float kOutlinedGrowth = 0.016f;
 
 std::filesystem::path fontFile(const char* name) {
     return environment().resourceDir / "fonts" / name;
@@ -62,9 +63,9 @@ struct Font::State {
         return *fallback;
     }
 
-    /// Draws every glyph widened by `outline` units, in `color` or else in its own.
+    /// Draws every glyph widened by `widening` units, in `color` or else in its own.
     void drawLayer(DrawList& list, std::span<const PlacedGlyph> glyphs, const TextPaint& paint, const Affine& transform,
-                   float outline, std::optional<Color> color) {
+                   float widening, std::optional<Color> color) {
         const Viewport& viewport = list.viewport();
         const float size = std::clamp(std::round(paint.size * viewport.pixelsPerUnit() * rasterScale(transform)), 1.0f,
                                       kLargestRaster);
@@ -76,9 +77,8 @@ struct Font::State {
         corners.clear();
         for (const PlacedGlyph& placed : glyphs) {
             const Typeface& typeface = *find(placed.character).typeface;
-            const float growth = outline / paint.size + (&typeface == &main ? 0.0f : kFallbackGrowth);
             const GlyphCache::Glyph& glyph = cache.get(
-                {placed.character, static_cast<int>(size), static_cast<int>(std::lround(growth * size * 4.0f))},
+                {placed.character, static_cast<int>(size), static_cast<int>(std::lround(widening / paint.size * size * 4.0f))},
                 typeface);
             if (glyph.page == nullptr) {
                 continue;
@@ -133,16 +133,16 @@ void Font::draw(DrawList& list, std::span<const PlacedGlyph> glyphs, const TextP
         return;
     }
     const float outline = paint.outlineColor.a > 0.0f ? std::max(paint.outlineWidth, 0.0f) : 0.0f;
-    // The layers beneath the letters fade faster, or they would show through as a dark smudge.
-    const float underAlpha = paint.alpha;
+    const float weight = (outline > 0.0f ? kOutlinedGrowth : kPlainGrowth) * paint.size;
+    // The layers beneath the letters take the alpha twice, or they would show through as a dark smudge.
     if (paint.shadowColor.a > 0.0f) {
-        state_->drawLayer(list, glyphs, paint, transform * Affine::translation(paint.shadowOffset), outline,
-                          paint.shadowColor.faded(underAlpha));
+        state_->drawLayer(list, glyphs, paint, transform * Affine::translation(paint.shadowOffset), weight + outline,
+                          paint.shadowColor.faded(paint.alpha));
     }
     if (outline > 0.0f) {
-        state_->drawLayer(list, glyphs, paint, transform, outline, paint.outlineColor.faded(underAlpha));
+        state_->drawLayer(list, glyphs, paint, transform, weight + outline, paint.outlineColor.faded(paint.alpha));
     }
-    state_->drawLayer(list, glyphs, paint, transform, 0.0f, std::nullopt);
+    state_->drawLayer(list, glyphs, paint, transform, weight, std::nullopt);
 }
 
 void Font::trimCache() {

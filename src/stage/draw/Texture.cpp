@@ -9,10 +9,29 @@
 #include "platform/media/Gpu.h"
 
 namespace zovav {
+namespace {
+
+struct Decoded {
+    std::optional<Image> image;
+    std::optional<Image> half;
+    bool opaque = false;
+};
+
+Decoded decode(const std::filesystem::path& file) {
+    Decoded decoded{Image::load(file)};
+    decoded.opaque = decoded.image && decoded.image->isOpaque();
+    // Opaque pages are backgrounds, which are never drawn small.
+    if (decoded.image && !decoded.opaque && decoded.image->size() % 2 == glm::ivec2(0)) {
+        decoded.half = decoded.image->halved();
+    }
+    return decoded;
+}
+
+} // namespace
 
 struct Texture::State {
     std::filesystem::path file;
-    std::future<std::optional<Image>> decoding;
+    std::future<Decoded> decoding;
     bool unreadable = false;
 
     std::optional<Image> image;
@@ -50,7 +69,7 @@ bool Texture::prefetch() {
         return true;
     }
     if (!state.decoding.valid()) {
-        state.decoding = std::async(std::launch::async, Image::load, state.file);
+        state.decoding = std::async(std::launch::async, decode, state.file);
     }
     return state.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -73,12 +92,14 @@ GpuTexture* Texture::upload(Gpu& gpu) {
         state.uploaded = gpu.createTarget(size_);
     } else if (!state.unreadable) {
         prefetch();
-        const std::optional<Image> image = state.decoding.get();
-        opaque_ = image && image->isOpaque();
-        state.uploaded = image ? gpu.createTexture(*image) : nullptr;
+        const Decoded decoded = state.decoding.get();
+        opaque_ = decoded.opaque;
+        state.uploaded = decoded.image ? gpu.createTexture(*decoded.image) : nullptr;
         state.unreadable = !state.uploaded;
         if (state.unreadable) {
             Log::error("[Texture] Can't read {}", state.file.string());
+        } else if (decoded.half) {
+            state.uploaded->addMipmap(*decoded.half);
         }
     }
     state.edited.reset();

@@ -78,6 +78,19 @@ TEST_F(RendererTest, DrawsATrimmedSpriteUprightAndReadsItsPageOnlyThen) {
     EXPECT_EQ(takeErrors("gone.png"), 1);
 }
 
+TEST_F(RendererTest, AFinePatternDrawnSmallIsAveragedInsteadOfFlickering) {
+    Image stripes({64, 64});
+    for (int y = 0; y < 64; y += 2) {
+        std::fill_n(&stripes.at(0, y), 64, kRed);
+    }
+    stripes.savePng(tempDir() / "stripes.png");
+    const Sprite sprite = Sprite::whole(std::make_shared<Texture>(tempDir() / "stripes.png", stripes.size()));
+    const Image picture = renderer_.capture(sprite, {23, 23});
+    for (int y = 0; y < 23; ++y) {
+        EXPECT_NEAR(picture.at(10, y).r, 128, 1) << y;
+    }
+}
+
 TEST_F(RendererTest, BlendsClipsAndDrawsThroughARenderTarget) {
     list_.addFill({{-900, 0}, {900, 500}}, {}, Color::rgb(0xff0000));
     list_.pushClip({{-900, 200}, {0, 500}});
