@@ -61,7 +61,8 @@ void GpuTexture::addMipmap(const Image& half) {
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 1, GL_RGBA8, half.size().x, half.size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &half.at(0, 0));
+    glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 1, GL_RGBA8, half.size().x, half.size().y, 0,
+                                                       GL_RGBA, GL_UNSIGNED_BYTE, &half.at(0, 0));
     SDL_GL_UnbindTexture(texture_);
 }
 

@@ -48,7 +48,7 @@ public:
     /// Multiplies the colours by alpha, the form in which the GPU blends.
     void premultiply();
 
-    /// Each pixel is the mean of four. Both sides must be even.
+    /// Each pixel is the mean of four; an odd last row or column is left out.
     Image halved() const;
 
     glm::ivec2 size() const { return size_; }

@@ -77,9 +77,10 @@ struct Font::State {
         corners.clear();
         for (const PlacedGlyph& placed : glyphs) {
             const Typeface& typeface = *find(placed.character).typeface;
-            const GlyphCache::Glyph& glyph = cache.get(
-                {placed.character, static_cast<int>(size), static_cast<int>(std::lround(widening / paint.size * size * 4.0f))},
-                typeface);
+            const GlyphCache::Glyph& glyph =
+                cache.get({placed.character, static_cast<int>(size),
+                           static_cast<int>(std::lround(widening / paint.size * size * 4.0f))},
+                          typeface);
             if (glyph.page == nullptr) {
                 continue;
             }

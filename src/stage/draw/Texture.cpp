@@ -21,7 +21,7 @@ Decoded decode(const std::filesystem::path& file) {
     Decoded decoded{Image::load(file)};
     decoded.opaque = decoded.image && decoded.image->isOpaque();
     // Opaque pages are backgrounds, which are never drawn small.
-    if (decoded.image && !decoded.opaque && decoded.image->size() % 2 == glm::ivec2(0)) {
+    if (decoded.image && !decoded.opaque && std::min(decoded.image->size().x, decoded.image->size().y) > 1) {
         decoded.half = decoded.image->halved();
     }
     return decoded;
