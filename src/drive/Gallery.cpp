@@ -9,12 +9,14 @@ namespace zovav {
 // One function a file of gallery/.
 void addShellGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
+void addKitGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
         Gallery table;
         addShellGallery(table);
         addBackendGallery(table);
+        addKitGallery(table);
         return table;
     }();
     return gallery;

@@ -18,7 +18,8 @@ void showLoading(Driver& driver, LoadingStyle style) {
 void showTutorial(Driver& driver, const TutorialConfig& config) {
     Tutorial* tutorial = Tutorial::createWithConfig(driver.scene(), Tutorial::kPlain, config);
     if (tutorial != nullptr) {
-        tutorial->setTutorialText("Tap here to go on. There is a lot to do in the garden!");
+        tutorial->setTutorialText("Tap two or more cubes of the same colour to collect them. Larger groups leave a "
+ "special piece behind!");
         tutorial->overlay->setHole({0, 0}, {380, 380});
     }
 }
@@ -39,6 +40,13 @@ void addShellGallery(Gallery& gallery) {
 
     gallery.add("shell/Tutorial-arrow", [](Driver& driver) {
         showTutorial(driver, {.tutorialArrow = TutorialArrowConfig{.arrowSize = 160, .arrowPosition = {300, 0}}});
+    });
+    gallery.add("shell/Tutorial-top", [](Driver& driver) {
+        showTutorial(driver, {.hintPosition = TutorialHintPosition::Top,
+                              .textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight});
+    });
+    gallery.add("shell/Tutorial-bottom", [](Driver& driver) {
+        showTutorial(driver, {.flipTutorialImage = true, .hintPosition = TutorialHintPosition::Bottom});
     });
     gallery.add("shell/Tutorial-hand", [](Driver& driver) {
         showTutorial(driver, {.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
