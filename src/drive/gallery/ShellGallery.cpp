@@ -19,7 +19,7 @@ void showTutorial(Driver& driver, const TutorialConfig& config) {
     Tutorial* tutorial = Tutorial::createWithConfig(driver.scene(), Tutorial::kPlain, config);
     if (tutorial != nullptr) {
         tutorial->setTutorialText("Tap two or more cubes of the same colour to collect them. Larger groups leave a "
- "special piece behind!");
+                                  "special piece behind!");
         tutorial->overlay->setHole({0, 0}, {380, 380});
     }
 }
