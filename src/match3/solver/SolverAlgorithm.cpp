@@ -47,7 +47,7 @@ std::optional<GameMove> SolverAlgorithm::getNextMove(VevidOrare3Core& core) cons
             continue;
         }
         const float score = strategy_->getMoveScore(stats);
-        if (best == nullptr || !(score < bestScore)) {
+        if (best == nullptr || score > bestScore) {
             best = &candidate;
             bestScore = score;
         }

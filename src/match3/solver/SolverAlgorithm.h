@@ -22,7 +22,7 @@ public:
     explicit SolverAlgorithm(std::shared_ptr<const BaseSolverStrategy> strategy,
                              Search search = Search::DistinctOutcomes);
 
-    /// The best move, the last of equals. Nothing if there is no move, or only ones that lose.
+    /// The best move, the first of equals. Nothing if there is no move, or only ones that lose.
     std::optional<GameMove> getNextMove(VevidOrare3Core& core) const;
 
 private:
