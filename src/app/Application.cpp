@@ -2,6 +2,7 @@
 
 #include "app/Registration.h"
 #include "app/startup/InitialGameLoader.h"
+#include "backend/actions/ApiPendingActions.h"
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"
 #include "platform/Log.h"
@@ -22,6 +23,7 @@ Application::Application(const Viewport& viewport, AudioDevice* audio) : audio_(
 }
 
 Application::~Application() {
+    ApiPendingActions::Instance().prepareForExit();
     setPaused(true);
     resetProcessState();
 }

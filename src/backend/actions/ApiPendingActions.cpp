@@ -178,6 +178,11 @@ void ApiPendingActions::flush() {
     sendIsPlanned_ = false;
 }
 
+void ApiPendingActions::prepareForExit() {
+    EachSecond::Instance().signalOnPause.remove(this);
+    returnPendingActions("exit");
+}
+
 void ApiPendingActions::forceSaveToStorage() {
     if (isDirty_) {
         isDirty_ = !KeyValue::flush();

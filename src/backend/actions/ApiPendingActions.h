@@ -62,6 +62,10 @@ public:
     /// Sends now.
     void flush();
 
+    /// No answer will be read any more, so whatever is unconfirmed stays in the queue for the next start. Otherwise
+    /// the last pause would send a batch, and quitting would cost its unrepeatable actions just as a crash does.
+    void prepareForExit();
+
     /// Waits until the latest save is on disk. It gets there within a second anyway.
     void forceSaveToStorage();
     static std::shared_ptr<LoadingTask> createForceSaveLoadingTask();

@@ -190,6 +190,20 @@ TEST_F(SyncTest, AfterAKillOnlyRepeatableActionsGoAgain) {
     EXPECT_THAT(lastBatch("/auth/"), ElementsAre(1, 2));
 }
 
+TEST_F(SyncTest, QuittingLosesNothingEvenWithABatchInFlight) {
+    startSettled();
+    queue().addAction(UseCoinsAction(7));
+    server().failNext(kUpdate, {Kind::Stall});
+    queue().flush();
+    waitForStall();
+    queue().addAction(UseCoinsAction(20));
+    queue().prepareForExit();
+    EachSecond::Instance().pause();
+
+    startOffline();
+    EXPECT_EQ(player().coins, 973);
+}
+
 TEST_F(SyncTest, ABatchConfirmedWithoutAUsableRecordReachesTheOfflineCopy) {
     startSettled();
     for (const char* record : {"null", "{}", R"({"playerId":"p1","coins":1,"serverNow":{}})"}) {
