@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/widgets/Buttons.h"
+
+namespace zovav {
+
+/// One of the player's two switches: `<music-button/>` or `<sound-button/>`.
+class SettingsButton : public Component {
+public:
+    enum class Mode { Music, Sound };
+
+    bool settingValue() const;
+    void toggle();
+
+protected:
+    /// Attributes: `setting` (music, sound), `onSprite`, `offSprite`.
+    void configure(Attributes& attributes) override;
+    void onStart() override;
+
+private:
+    void refreshIcon();
+
+    Bound<SpriteWidget> icon_{this, "icon"};
+    Mode mode_ = Mode::Music;
+    std::string spriteOn_;
+    std::string spriteOff_;
+};
+
+/// The level's corner that folds out to the two switches and the way out.
+class SettingsPanel : public Component {
+public:
+    void showOpenSettingPanel();
+    void hideSettingsPanel();
+
+    /// Counted: the panel opens again once every block has been lifted.
+    void blockPanel();
+    void unBlockPanel();
+
+    Signal<> signalLeaveLevelClick;
+
+protected:
+    void onStart() override;
+
+private:
+    void refreshOpenButton();
+
+    Bound<Node> hiddenPart_{this, "hiddenPart"};
+    Bound<GGButton> closeButton_{this, "closeButton"};
+    Bound<GGButton> openButton_{this, "openButton"};
+    Bound<GGButton> quitButton_{this, "quitButton"};
+    int blocked_ = 0;
+    bool isOpened_ = false;
+    bool isOpenButtonAway_ = false;
+};
+
+} // namespace zovav
