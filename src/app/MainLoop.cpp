@@ -4,12 +4,14 @@
 #include <csignal>
 #include <thread>
 
+#include "framework/core/Threads.h"
 #include "framework/device/DeviceServices.h"
 #include "platform/Environment.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/Desktop.h"
 #include "platform/ports/Ports.h"
 #include "stage/draw/Atlas.h"
+#include "stage/draw/Texture.h"
 
 namespace zovav {
 namespace {
@@ -21,20 +23,38 @@ constexpr float kLongestFrame = 0.1f;
 
 std::atomic<bool> exitRequested = false;
 
-/// A second signal finds the default handler again, and so ends a game that hangs.
+/// The handler stays: a signal often comes twice, once to the process and once to its group.
 void requestExitOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { exitRequested = true; };
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_flags = SA_RESTART;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         sigaction(signal, &action, nullptr);
+    }
+}
+
+/// Starting OpenGL and decoding the first screens' pictures take about equally long, so they run side by side.
+Window openWindow(glm::ivec2 size) {
+    Atlas& atlas = Atlas::Instance();
+    for (const char* prefix : {"ui/", "people/", "backgrounds/loading", "backgrounds/hub"}) {
+        atlas.preload(prefix);
+    }
+    for (const std::shared_ptr<Texture>& page : atlas.wantedPages()) {
+        page->prefetch();
+    }
+    try {
+        return Window({.title = "Zovav", .size = size});
+    } catch (...) {
+        resetProcessState();
+        throw;
     }
 }
 
 } // namespace
 
 MainLoop::MainLoop(glm::ivec2 windowSize)
-    : window_({.title = "Zovav", .size = windowSize}), renderer_(window_), audio_(AudioDevice::open()) {
+    : window_(openWindow(windowSize)), renderer_(window_), audio_(AudioDevice::open()) {
+    requestExitOnSignals();
     ports().device = std::make_shared<Desktop>(window_);
     application_ = std::make_unique<Application>(Viewport(window_.pixelSize()), audio_.get());
     if (const Sprite* icon = Atlas::Instance().get("ui/app-icon")) {
@@ -48,7 +68,6 @@ MainLoop::~MainLoop() {
 }
 
 void MainLoop::run() {
-    requestExitOnSignals();
     while (!exitRequested) {
         const Window::Events events = window_.poll();
         if (events.closeRequested) {

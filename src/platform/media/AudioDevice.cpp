@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/Log.h"
 
@@ -15,9 +16,20 @@ constexpr int kBufferFrames = 1024;
 constexpr int kVoices = 24;
 constexpr int kMusicFadeInMs = 600;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of complaints, where our one line is enough.
+void silenceAlsa() {
+    using Handler = decltype(&ignoreAlsaError);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaError);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
+    silenceAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {

@@ -49,23 +49,6 @@ void GpuTexture::update(const Image& image, const PixelRect& area) {
     SDL_UpdateTexture(texture_, &rect, &image.at(rect.x, rect.y), image.size().x * 4);
 }
 
-void GpuTexture::addMipmap(const Image& half) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.lock().get(), &info);
-    if (std::string_view(info.name) != "opengl" || SDL_GL_BindTexture(texture_, nullptr, nullptr) != 0) {
-        return;
-    }
-    // Smaller copies would bleed across the padding between sprites. The bias keeps mild shrinking sharp.
-    auto* setParameter = glFunction<decltype(glTexParameterf)>("glTexParameterf");
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-    glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 1, GL_RGBA8, half.size().x, half.size().y, 0,
-                                                       GL_RGBA, GL_UNSIGNED_BYTE, &half.at(0, 0));
-    SDL_GL_UnbindTexture(texture_);
-}
-
 Gpu::Gpu(Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
@@ -82,6 +65,31 @@ std::unique_ptr<GpuTexture> Gpu::createTexture(const Image& image) {
     if (texture) {
         texture->update(image, {{}, image.size()});
     }
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image& half) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    if (std::string_view(info.name) != "opengl" || std::max(image.size().x, image.size().y) > info.max_texture_width) {
+        return createTexture(image);
+    }
+    // SDL has no mipmaps, so its texture of one pixel is given new storage, which it addresses by fractions alone.
+    std::unique_ptr<GpuTexture> texture = create({1, 1}, SDL_TEXTUREACCESS_STATIC);
+    if (!texture || SDL_GL_BindTexture(texture->texture_, nullptr, nullptr) != 0) {
+        return createTexture(image);
+    }
+    // Smaller copies would bleed across the padding between sprites. The bias keeps mild shrinking sharp.
+    auto* setParameter = glFunction<decltype(glTexParameterf)>("glTexParameterf");
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    int level = 0;
+    for (const Image* pixels : {&image, &half}) {
+        glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level++, GL_RGBA8, pixels->size().x, pixels->size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels->at(0, 0));
+    }
+    SDL_GL_UnbindTexture(texture->texture_);
     return texture;
 }
 

@@ -31,10 +31,6 @@ public:
     /// Copies `area` of `image` to the same place in the texture.
     void update(const Image& image, const PixelRect& area);
 
-    /// Takes the picture at half its size, to use when the texture is drawn so small that its edges would crawl.
-    /// For a texture that no longer changes. Does nothing on a renderer other than OpenGL.
-    void addMipmap(const Image& half);
-
 private:
     friend class Gpu;
     GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture);
@@ -54,6 +50,9 @@ public:
     /// Null, with a logged error, when the GPU refuses.
     std::unique_ptr<GpuTexture> createTexture(const Image& image);
     std::unique_ptr<GpuTexture> createTarget(glm::ivec2 size);
+
+    /// A texture that is never updated. Where it is drawn so small that its edges would crawl, `half` is used.
+    std::unique_ptr<GpuTexture> createMipmapped(const Image& image, const Image& half);
 
     /// Sends the drawing that follows to `target`, or to the window when it is null.
     void setTarget(GpuTexture* target);

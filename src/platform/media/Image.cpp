@@ -1,13 +1,13 @@
 #include "platform/media/Image.h"
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <png.h>
+#include <sys/mman.h>
 #include <fmt/core.h>
 
 namespace zovav {
@@ -15,7 +15,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 
 struct DeclaredSize {
@@ -29,13 +28,6 @@ std::int64_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t c
         value = value * 256 + static_cast<unsigned char>(byte);
     }
     return value;
-}
-
-std::optional<DeclaredSize> pngSize(std::string_view bytes) {
-    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
-        return std::nullopt;
-    }
-    return DeclaredSize{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
 }
 
 std::optional<DeclaredSize> jpegSize(std::string_view bytes) {
@@ -57,58 +49,84 @@ std::optional<DeclaredSize> jpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// Loading the codecs is not thread-safe, and pictures are decoded on several threads.
-void loadCodecs() {
-    [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+/// Decodes straight into the image: an atlas page is too large to copy about.
+std::optional<Image> decodePng(std::string_view bytes, int maxSide) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
+        return std::nullopt;
+    }
+    if (std::cmp_greater(std::max(png.width, png.height), maxSide)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image({png.width, png.height});
+    if (png_image_finish_read(&png, nullptr, &image.at(0, 0), 0, nullptr) == 0) {
+        return std::nullopt;
+    }
+    return image;
 }
 
-} // namespace
-
-Image::Image(glm::ivec2 size, Rgba fill) : size_(size), pixels_(static_cast<std::size_t>(size.x * size.y), fill) {}
-
-std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
-    const bool isPng = bytes.starts_with(kPngSignature);
-    if (!isPng && !bytes.starts_with(kJpegSignature)) {
+std::optional<Image> decodeJpeg(std::string_view bytes, int maxSide) {
+    const std::optional<DeclaredSize> declared = jpegSize(bytes);
+    if (!declared || std::max(declared->width, declared->height) > maxSide) {
         return std::nullopt;
     }
-    const std::optional<DeclaredSize> declared = isPng ? pngSize(bytes) : jpegSize(bytes);
-    if (!declared || std::min(declared->width, declared->height) < 1 ||
-        std::max(declared->width, declared->height) > maxSide) {
-        return std::nullopt;
-    }
-
-    loadCodecs();
+    // Loading the codec is not thread-safe, and pictures are decoded on several threads.
+    [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_JPG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (surface) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) {
         return std::nullopt;
     }
-
     Image image({surface->w, surface->h});
     for (int y = 0; y < surface->h; ++y) {
-        std::memcpy(&image.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                    static_cast<std::size_t>(surface->w) * sizeof(Rgba));
+        std::copy_n(static_cast<const Rgba*>(surface->pixels) + y * surface->pitch / 4, surface->w, &image.at(0, y));
     }
     return image;
 }
 
+/// Touching an atlas page's memory 4 KB at a time takes longer than decoding it.
+void preferHugePages(void* memory, std::size_t bytes) {
+    constexpr std::size_t kHugePage = 2 << 20;
+    if (std::align(kHugePage, kHugePage, memory, bytes) != nullptr) {
+        madvise(memory, bytes / kHugePage * kHugePage, MADV_HUGEPAGE);
+    }
+}
+
+} // namespace
+
+Image::Image(glm::ivec2 size, Rgba fill) : size_(size) {
+    const auto count = static_cast<std::size_t>(size.x * size.y);
+    pixels_.reserve(count);
+    preferHugePages(pixels_.data(), count * sizeof(Rgba));
+    pixels_.assign(count, fill);
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, int maxSide) {
+    return bytes.starts_with(kJpegSignature) ? decodeJpeg(bytes, maxSide) : decodePng(bytes, maxSide);
+}
+
 std::optional<Image> Image::load(const std::filesystem::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return decode(bytes.view());
+    std::error_code missing;
+    const std::uintmax_t length = std::filesystem::file_size(file, missing);
+    std::string bytes(missing ? 0 : length, '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return decode(bytes);
 }
 
 void Image::savePng(const std::filesystem::path& file) const {
-    loadCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), size_.x, size_.y, 32,
-                                                             size_.x * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("Can't write {}: {}", file.string(), SDL_GetError()));
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(size_.x),
+                  .height = static_cast<png_uint_32>(size_.y),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    if (png_image_write_to_file(&png, file.c_str(), 0, pixels_.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(fmt::format("Can't write {}: {}", file.string(), png.message));
     }
 }
 

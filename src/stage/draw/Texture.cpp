@@ -15,6 +15,13 @@ struct Decoded {
     std::optional<Image> image;
     std::optional<Image> half;
     bool opaque = false;
+
+    std::unique_ptr<GpuTexture> upload(Gpu& gpu) const {
+        if (!image) {
+            return nullptr;
+        }
+        return half ? gpu.createMipmapped(*image, *half) : gpu.createTexture(*image);
+    }
 };
 
 Decoded decode(const std::filesystem::path& file) {
@@ -94,12 +101,10 @@ GpuTexture* Texture::upload(Gpu& gpu) {
         prefetch();
         const Decoded decoded = state.decoding.get();
         opaque_ = decoded.opaque;
-        state.uploaded = decoded.image ? gpu.createTexture(*decoded.image) : nullptr;
+        state.uploaded = decoded.upload(gpu);
         state.unreadable = !state.uploaded;
         if (state.unreadable) {
             Log::error("[Texture] Can't read {}", state.file.string());
-        } else if (decoded.half) {
-            state.uploaded->addMipmap(*decoded.half);
         }
     }
     state.edited.reset();
