@@ -87,7 +87,9 @@ std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image
     glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
     int level = 0;
     for (const Image* pixels : {&image, &half}) {
-        glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level++, GL_RGBA8, pixels->size().x, pixels->size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, &pixels->at(0, 0));
+        glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level++, GL_RGBA8, pixels->size().x,
+                                                           pixels->size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                                           &pixels->at(0, 0));
     }
     SDL_GL_UnbindTexture(texture->texture_);
     return texture;

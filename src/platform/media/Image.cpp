@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 #include <png.h>
 #include <sys/mman.h>
-#include <fmt/core.h>
 
 namespace zovav {
 namespace {

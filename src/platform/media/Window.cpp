@@ -11,6 +11,13 @@
 #include "platform/media/Image.h"
 #include "platform/media/Keyboard.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak checker can misjudge the thread-local storage of libraries loaded late, like the OpenGL driver, and crash.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace zovav {
 namespace {
 

@@ -37,8 +37,8 @@ TEST_F(ImageTest, DecodesWhatItSavedAndRefusesWhatIsDamagedOrTooLarge) {
 TEST_F(ImageTest, DecodesAJpegWithinItsLimit) {
     // A mid-grey picture of 2 by 1 pixels: one block, whose Huffman tables have a single code.
     const std::string oneCode = "\x01"s + std::string(16, '\0');
-    const std::string jpeg = "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, '\x01') +
-                             "\xff\xc4\x00\x14\x00"s + oneCode + "\xff\xc4\x00\x14\x10"s + oneCode +
+    const std::string jpeg = "\xff\xd8\xff\xdb\x00\x43\x00"s + std::string(64, '\x01') + "\xff\xc4\x00\x14\x00"s +
+                             oneCode + "\xff\xc4\x00\x14\x10"s + oneCode +
                              "\xff\xc0\x00\x0b\x08\x00\x01\x00\x02\x01\x01\x11\x00"s +
                              "\xff\xda\x00\x08\x01\x01\x00\x00\x3f\x00\x3f\xff\xd9"s;
     const std::optional<Image> decoded = Image::decode(jpeg);
