@@ -2,6 +2,7 @@
 
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
+#include "match3/presentation/BasicAnimation.h"
 #include "shell/ShellClasses.h"
 
 namespace zovav {
@@ -9,6 +10,7 @@ namespace zovav {
 void registerFolders() {
     // One line a folder, from the bottom up: the classes that its templates name.
     registerShellClasses();
+    registerPresentationClasses();
     registerBackendClasses();
 
     EverySceneLoading::Instance().connect();

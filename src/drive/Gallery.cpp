@@ -8,6 +8,7 @@ namespace zovav {
 
 // One function a file of gallery/.
 void addShellGallery(Gallery& gallery);
+void addBoardGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
 
@@ -15,6 +16,7 @@ const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
         Gallery table;
         addShellGallery(table);
+        addBoardGallery(table);
         addBackendGallery(table);
         addKitGallery(table);
         return table;

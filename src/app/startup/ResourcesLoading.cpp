@@ -3,6 +3,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/loading/LoadingTasks.h"
 #include "match3/features/Match3Config.h"
+#include "match3/presentation/BasicAnimation.h"
 #include "shell/resources/LoadPrefabFromFile.h"
 
 namespace zovav::ResourcesLoading {
@@ -19,6 +20,7 @@ LoadingTaskPtr createResourcesTask() {
     return LoadingTaskList::create({
         {LoadingTaskSimple::createSync(Match3Config::init), 1},
         {LoadPrefabFromFile::createLoadMultiple({"prefabs/GlobalIconStorageHolder"}), 50},
+        {BasicAnimation::loadAnimations(), 5},
         {LoadingTaskSimple::createSync([] { State::Instance().isResourcesReady = true; }), 1},
     });
 }

@@ -8,14 +8,14 @@
 #include "match3/presentation/BasicAnimationExtension.h"
 #include "match3/presentation/ZOrder.h"
 #include "match3/presentation/sprites/TableSpriteStore.h"
+#include "match3/presentation/table/TableRenderer.h"
+#include "stage/widgets/Panel.h"
 
 namespace zovav {
 
 class AimPanelProtocol;
 class Algorithm;
-class Panel;
 class ShowCombos;
-class TableRenderer;
 class TasksQueue;
 struct Portal;
 

@@ -29,6 +29,8 @@ public:
     /// The template's name; an unknown `name` is logged and gives an empty text.
     std::string getExtensionPrefabObject(std::string_view name) const;
 
+    const std::map<std::string, std::string, std::less<>>& prefabs() const { return prefabs_; }
+
 protected:
     /// Children: `<data.prefab name template/>`.
     void configure(Attributes& attributes) override;

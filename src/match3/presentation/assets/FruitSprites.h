@@ -60,6 +60,8 @@ public:
 
     std::string soundDetonateStripes;
     std::string soundDetonateBomb;
+    std::string soundDetonateBombBomb;
+    std::string soundDetonateBombLine;
     std::string soundDetonateSpecialAppear;
     std::string soundDetonateSpecialRay;
     std::string soundDetonateSpecialExplode;

@@ -59,10 +59,19 @@ public:
     /// Plays the clip once and then removes the sprite; without a valid clip it goes at once.
     void playAndRemove();
 
+    /// Hides what is above that height of its parent, until it has sunk below: a new piece slides out of the frame.
+    void enterFrom(float ceiling);
+    /// Squashes it by that fraction and lets it spring back. Tweens of its scale are not disturbed.
+    void bounce(float strength);
+
     void removeFromTable() { node().destroy(); }
+
+protected:
+    void onUpdate(float seconds) override;
 
 private:
     void updateDepthCache();
+    void cropToCeiling();
 
     FeatureSprite look_;
     SpriteWidget* picture_ = nullptr;
@@ -70,6 +79,9 @@ private:
     int depth_ = 0;
     int depthRowId_ = 0;
     int originalRotation_ = 0;
+    std::optional<float> ceiling_;
+    float bounceStrength_ = 0;
+    float bounceTime_ = 0;
 };
 
 } // namespace zovav

@@ -1,0 +1,50 @@
+#include "framework/loading/LoadingTasks.h"
+#include "framework/loading/LoadingTimer.h"
+#include "match3/presentation/BasicAnimation.h"
+#include "match3/presentation/assets/CoreVevidOrare3Prefab.h"
+#include "match3/presentation/assets/FruitSprites.h"
+#include "match3/presentation/effects/TableShakingAnimation.h"
+#include "match3/presentation/table/TableRenderer.h"
+#include "shell/resources/GlobalIconStorage.h"
+#include "shell/skeletal/UISkeletal.h"
+#include "stage/templates/Templates.h"
+
+namespace zovav {
+namespace {
+
+void warmUpFeature(const std::string& templateName) {
+    // Building a template reads the clips that it names, and they stay in memory.
+    const std::unique_ptr<Node> root = Templates::Instance().build(templateName);
+    if (const auto* prefab = root ? root->component<FeaturePrefabBase>() : nullptr) {
+        std::ranges::for_each(prefab->getSkeletalClips(), UISkeletal::warmUpClip);
+    }
+}
+
+Routine warmUpFeatures(CallbackPercents percents) {
+    const auto prefabs = GlobalIconStorage::Instance().extensions->prefabs();
+    int loaded = 0;
+    for (const auto& prefab : prefabs) {
+        if (LoadingTimer::isTimeForPause()) {
+            co_await LoadingTimer::getPauseBreak();
+        }
+        warmUpFeature(prefab.second);
+        percents(++loaded * 100 / static_cast<int>(prefabs.size()));
+    }
+}
+
+} // namespace
+
+LoadingTaskPtr BasicAnimation::loadAnimations() {
+    return LoadingTaskCoroutine::create(warmUpFeatures);
+}
+
+void registerPresentationClasses() {
+    Templates& templates = Templates::Instance();
+    templates.registerClass<BasicAnimation>("BasicAnimation");
+    templates.registerClass<TableRenderer>("TableRenderer");
+    templates.registerClass<TableShakingAnimation>("TableShakingAnimation");
+    templates.registerClass<CoreVevidOrare3Prefab>("CoreVevidOrare3Prefab");
+    templates.registerClass<FruitSprites>("FruitSprites");
+}
+
+} // namespace zovav
