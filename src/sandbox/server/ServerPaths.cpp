@@ -1,12 +1,14 @@
 #include "sandbox/server/ServerPaths.h"
 
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/DailyBonus.h"
 
 namespace zovav {
 
 ServerPaths ServerPaths::standard() {
     ServerPaths all;
     addAccountPaths(all);
+    addDailyBonus(all);
     return all;
 }
 

@@ -32,6 +32,7 @@ private:
     void showShop();
     void buyForCoins(const InnerProduct& product);
     void buyForVideo();
+    void endOrReopen(bool success);
 
     Booster boosterToBuy_ = Booster::Bomb;
     Params params_;

@@ -5,6 +5,8 @@
 
 namespace zovav {
 
+class Player;
+
 /// Mirrors the crystals of the player record.
 class CrystalsManager : public Singleton<CrystalsManager> {
 public:
@@ -16,6 +18,8 @@ public:
     SignalInt signalOnCrystalsUpdated;
 
 private:
+    void onPlayerUpdated(const Player& player);
+
     int crystalsQuantity_ = 0;
 };
 

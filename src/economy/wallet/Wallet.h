@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zovav {
+
+class PendingActionRegistry;
+
+/// Lets templates use the wallet's pop-ups and widgets.
+void registerWalletClasses();
+
+void addWalletActionKinds(PendingActionRegistry& kinds);
+
+} // namespace zovav
