@@ -58,7 +58,7 @@ void Application::setPaused(bool paused) {
         return;
     }
     if (audio_ != nullptr) {
-        audio_->setPaused(paused);
+        audio_->setPaused(paused || Audio::Instance().isPaused());
     }
     if (paused) {
         guarded([] { Stage::Instance().input().cancel(); });

@@ -82,8 +82,8 @@ public:
 
     // Adverts
 
-    void logRewardedVideo(RewardedVideoReferrer referrer, RewardedVideoAction action);
-    void logInterstitialVideo(RewardedVideoAction action);
+    void logRewardedVideo(RewardedVideoReferrer referrer, AdvertAction action);
+    void logInterstitialVideo(AdvertAction action);
     void logFirstRewarded();
     void logFirstInterstitial();
 

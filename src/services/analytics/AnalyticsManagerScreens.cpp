@@ -110,9 +110,9 @@ void AnalyticsManager::logOpenAppFromPushNotification(const std::string& pushTyp
     logEvent("Open App from Push", {{"pushTypeId", pushTypeId}, {"variantId", variantId}});
 }
 
-void AnalyticsManager::logRewardedVideo(RewardedVideoReferrer referrer, RewardedVideoAction action) {
+void AnalyticsManager::logRewardedVideo(RewardedVideoReferrer referrer, AdvertAction action) {
     logEvent("Rewarded Video " + analyticsName(action), {{"referrer", analyticsName(referrer)}});
-    if (action == RewardedVideoAction::Finish) {
+    if (action == AdvertAction::Finish) {
         safeRewardedVideoImpression();
     }
 }
@@ -126,8 +126,8 @@ void AnalyticsManager::safeRewardedVideoImpression() {
     }
 }
 
-void AnalyticsManager::logInterstitialVideo(RewardedVideoAction action) {
-    if (action == RewardedVideoAction::Cancel) {
+void AnalyticsManager::logInterstitialVideo(AdvertAction action) {
+    if (action == AdvertAction::Cancel) {
         return;
     }
     constexpr const char* kWords[] = {"start", "click", "finish"};

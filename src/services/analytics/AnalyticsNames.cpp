@@ -36,7 +36,7 @@ std::string analyticsName(GrowUp value) {
     return pick(value, {"StartEvent", "FirstPrize", "SecondPrice", "FinishEvent"});
 }
 
-std::string analyticsName(RewardedVideoAction value) {
+std::string analyticsName(AdvertAction value) {
     return pick(value, {"Start", "Click", "Finish", "Cancel"});
 }
 

@@ -16,7 +16,7 @@ enum class RateType { Rate_Promt_Opened, Rate_Clicked, Native_Rate_Opened };
 enum class InviteReferrer { Right_Panel_Messages, Lives_Popup, Invite_Friends_Popup, Wendrick_Friends_PopUp };
 enum class InviteType { Invite_Promt_Opened, Invite_Clicked };
 enum class GrowUp { StartEvent, FirstPrize, SecondPrice, FinishEvent };
-enum class RewardedVideoAction { Start, Click, Finish, Cancel };
+enum class AdvertAction { Start, Click, Finish, Cancel };
 enum class RewardedVideoReferrer {
     Lives,
     Task,
@@ -53,7 +53,7 @@ std::string analyticsName(RateType value);
 std::string analyticsName(InviteReferrer value);
 std::string analyticsName(InviteType value);
 std::string analyticsName(GrowUp value);
-std::string analyticsName(RewardedVideoAction value);
+std::string analyticsName(AdvertAction value);
 std::string analyticsName(RewardedVideoReferrer value);
 std::string analyticsName(SocialAnalyticsEvents value);
 std::string analyticsName(BonusCollectionAnalyticsEvents value);

@@ -26,6 +26,9 @@ void Audio::playEffect(std::string_view name, float volume) {
         Log::error("[Audio] No sound named '{}'", name);
         return;
     }
+    if (paused_) {
+        return;
+    }
     if (device_ != nullptr) {
         device_->playEffect(effect->second, volume);
     }
@@ -49,6 +52,13 @@ void Audio::stopMusic() {
     music_.clear();
     if (device_ != nullptr) {
         device_->stopMusic();
+    }
+}
+
+void Audio::setPaused(bool paused) {
+    paused_ = paused;
+    if (device_ != nullptr) {
+        device_->setPaused(paused);
     }
 }
 

@@ -28,6 +28,10 @@ public:
     void playMusic(std::string_view name);
     void stopMusic();
 
+    /// Silences the game while something else, such as an advert, has the player's ear.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused_; }
+
     /// The tune that is playing, or an empty text.
     const std::string& music() const { return music_; }
 
@@ -46,6 +50,7 @@ private:
     Files tunes_;
     AudioDevice* device_ = nullptr;
     std::string music_;
+    bool paused_ = false;
 };
 
 } // namespace zovav

@@ -176,14 +176,14 @@ TEST_F(AnalyticsTest, APurchaseReportsTheMilestonesThatItReaches) {
 TEST_F(AnalyticsTest, WatchedVideosAreCountedAcrossRestarts) {
     start(1);
     for (int watched = 0; watched < 9; ++watched) {
-        analytics().logRewardedVideo(RewardedVideoReferrer::Lives, RewardedVideoAction::Finish);
-        analytics().logRewardedVideo(RewardedVideoReferrer::Lives, RewardedVideoAction::Cancel);
+        analytics().logRewardedVideo(RewardedVideoReferrer::Lives, AdvertAction::Finish);
+        analytics().logRewardedVideo(RewardedVideoReferrer::Lives, AdvertAction::Cancel);
     }
     start(1);
-    analytics().logRewardedVideo(RewardedVideoReferrer::RandomStartingBooster, RewardedVideoAction::Finish);
-    analytics().logRewardedVideo(RewardedVideoReferrer::Lives, RewardedVideoAction::Finish);
-    analytics().logInterstitialVideo(RewardedVideoAction::Cancel);
-    analytics().logInterstitialVideo(RewardedVideoAction::Click);
+    analytics().logRewardedVideo(RewardedVideoReferrer::RandomStartingBooster, AdvertAction::Finish);
+    analytics().logRewardedVideo(RewardedVideoReferrer::Lives, AdvertAction::Finish);
+    analytics().logInterstitialVideo(AdvertAction::Cancel);
+    analytics().logInterstitialVideo(AdvertAction::Click);
     EXPECT_THAT(take(), ElementsAre("Rewarded Video Finish referrer=RandomStartingBooster", "direct Rewarded_10",
                                     "Rewarded Video Finish referrer=Lives", "Interstitial Video action=click",
                                     "direct IT_click"));

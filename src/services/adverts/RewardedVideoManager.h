@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "framework/loading/LoadingTask.h"
+#include "framework/storage/KeyValue.h"
+
+namespace zovav {
+
+/// Switches rewarded videos on, and says where one may be offered.
+class RewardedVideoManager : public Singleton<RewardedVideoManager> {
+public:
+    void init();
+
+    /// Part of every scene's loading: has a video ready by the time a screen could offer one.
+    LoadingTaskPtr getRewardedAdsTask();
+
+    bool isRewardedAllowedForPlayer() const { return isInitMade_; }
+    bool isRewardedVideoAvailableForPlayerToGetSteps() const;
+    bool isRewardedSuitableForAdditionalMoves() const { return true; }
+    /// Not in the player's first session.
+    bool isRewardedSuitableInTasksPopUp() const;
+    bool canShowRewardedVideoInTasksPopUp() const;
+
+    bool getHasWatchedAtLeastOnce() { return hasWatchedOnce_.getValue(); }
+    /// Reports the device's first video to the analytics.
+    void setHasWatchedAtLeastOnce(bool value);
+
+private:
+    void updateRewardedVideoStatus() const;
+
+    bool isInitMade_ = false;
+    KeyValueReaderBool hasWatchedOnce_{"has_watched_rewarded_at_least_once"};
+};
+
+} // namespace zovav
