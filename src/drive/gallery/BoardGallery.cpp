@@ -13,7 +13,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-const Rect kBoardArea = Rect::centered({0, 0}, {1080, 1080});
+const Rect kBoardArea = Rect::centered({0, 0}, {1060, 1190});
 
 BoardPreview& showBoard(Driver& driver, const Rows& rows, std::string_view more = "{}") {
     Node& screen = FilmStrip::coverScreen(driver, "backgrounds/level-1");
@@ -74,22 +74,23 @@ void addMoves(Gallery& gallery) {
         const char* middleRow;
         float start;
         float interval;
+        float zoom = 1;
         std::optional<Booster> booster{};
     };
     static constexpr Film kFilms[] = {
-        {"pop", "b. r. g. o. o. o. r. b. y.", 0.05f, 0.05f},
-        {"rocket-born", "b. r. o. o. o. o. o. b. y.", 0.05f, 0.1f},
+        {"pop", "b. r. g. o. o. o. r. b. y.", 0.05f, 0.05f, 2},
+        {"rocket-born", "b. r. o. o. o. o. o. b. y.", 0.05f, 0.1f, 1.7f},
         {"bomb-born", "b. o. o. o. o. o. o. o. y.", 0.05f, 0.1f},
         {"rocket", "b. r. g. y. r- g. r. b. y.", 0.05f, 0.1f},
-        {"bomb", "b. r. g. y. r* g. r. b. y.", 0.45f, 0.1f},
+        {"bomb", "b. r. g. y. r* g. r. b. y.", 0.55f, 0.08f, 1.7f},
         {"super", "b. r. g. y. r@ g. r. b. y.", 0.1f, 0.2f},
         {"rocket-rocket", "b. r. g. y. r- r| r. b. y.", 0.05f, 0.1f},
         {"bomb-bomb", "b. r. g. y. r* r* r. b. y.", 0.95f, 0.1f},
         {"bomb-rocket", "b. r. g. y. r* r| r. b. y.", 0.5f, 0.25f},
         {"super-rocket", "b. r. g. y. r@ r| r. b. y.", 0.3f, 0.2f},
         {"super-super", "b. r. g. y. r@ b@ r. b. y.", 0.8f, 0.2f},
-        {"hammer", "b. r. g. y. r. g. r. b. y.", 0.2f, 0.1f, Booster::Bomb},
-        {"tractor", "b. r. g. y. r. g. r. b. y.", 0.05f, 0.1f, Booster::Stripes},
+        {"hammer", "b. r. g. y. r. g. r. b. y.", 0.2f, 0.1f, 1.5f, Booster::Bomb},
+        {"tractor", "b. r. g. y. r. g. r. b. y.", 0.05f, 0.1f, 1, Booster::Stripes},
     };
     for (const Film& film : kFilms) {
         gallery.add(fmt::format("board/film-{}", film.name), [&film](Driver& driver) {
@@ -99,7 +100,7 @@ void addMoves(Gallery& gallery) {
             } else {
                 board.tap({4, 4});
             }
-            FilmStrip::record(driver, kBoardArea, film.start, film.interval);
+            FilmStrip::record(driver, Rect::centered({0, 0}, kBoardArea.size() / film.zoom), film.start, film.interval);
         });
     }
     gallery.add("board/film-shuffle", [](Driver& driver) {

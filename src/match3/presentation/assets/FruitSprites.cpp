@@ -30,6 +30,7 @@ void FruitSprites::configure(Attributes& attributes) {
     superFruitDetonateTableCenter = readClip(attributes, "superSuperClip");
     showelBooster = readClip(attributes, "hammerClip");
     tractorBooster = readClip(attributes, "tractorClip");
+    tractorFurrows = readClip(attributes, "furrowsClip");
     detonationShine = readClip(attributes, "shineClip");
     highlightCombo = readClip(attributes, "comboClip");
 

@@ -55,6 +55,8 @@ public:
     SkeletalClip showelBooster;
     /// Drives down.
     SkeletalClip tractorBooster;
+    /// The sweep under the tractors, where rockets would hide them.
+    SkeletalClip tractorFurrows;
     SkeletalClip detonationShine;
     SkeletalClip highlightCombo;
 

@@ -101,6 +101,10 @@ void DefaultFruitDetonationAnimation::shakeAfter(float delay) {
     tween().delayTime(delay, [this] { parent().startLevelShaking(); });
 }
 
+void DefaultFruitDetonationAnimation::showWideBlink(const SkeletalClip& clip, Point point, bool accelerated) {
+    showBlink(clip, point, ZOrder::EffectsLayer, accelerated).setDepthRowId(parent().table().height());
+}
+
 void DefaultFruitDetonationAnimation::detonateNormal(const StateChange& change) {
     const Default_DetonateInfo info = detonateInfoOf(change);
     if (TableSprite* sprite = takeSprite(change.textureId)) {
@@ -180,15 +184,15 @@ void DefaultFruitDetonationAnimation::detonateLine(const StateChange& change) {
 
     const bool isCross = info.lineDirection == Direction::Both && !info.shouldPlayLineBombBlink;
     const bool accelerated = change.isAccelerationMode && !isCross && !info.shouldPlayLineBombBlink;
-    const auto sweep = [&](const SkeletalClip& clip) {
-        // A rocket flies in front of every row that it crosses.
-        showBlink(clip, change.point, ZOrder::EffectsLayer, accelerated).setDepthRowId(parent().table().height());
-    };
+    if (isCross && std::exchange(isTractorSweepDue_, false)) {
+        showWideBlink(assets().tractorFurrows, change.point);
+        return;
+    }
     if (info.lineDirection != Direction::Horizontal) {
-        sweep(assets().stripedDetonationVertical);
+        showWideBlink(assets().stripedDetonationVertical, change.point, accelerated);
     }
     if (info.lineDirection == Direction::Horizontal || isCross) {
-        sweep(assets().stripedDetonationHorizontal);
+        showWideBlink(assets().stripedDetonationHorizontal, change.point, accelerated);
     }
     if (info.shouldPlayLineBombCenter) {
         parent().startLevelShaking();
@@ -219,7 +223,7 @@ void DefaultFruitDetonationAnimation::showBombCenterDetonationState(const StateC
         shakeAfter(change.durationTime());
         SoundManager::playEffectOnce(assets().soundDetonateBombBomb, kSoundInterval);
     } else {
-        showBlink(assets().bombDetonation, change.point, ZOrder::EffectsLayer, change.isAccelerationMode);
+        showWideBlink(assets().bombDetonation, change.point, change.isAccelerationMode);
         SoundManager::playEffectOnce(assets().soundDetonateBomb, kSoundInterval);
     }
 }
@@ -278,6 +282,11 @@ void DefaultFruitDetonationAnimation::runSuperFruitRayAnimation(const StateChang
 void DefaultFruitDetonationAnimation::runPulsatingNormalFromSuperFruitAnimation(const StateChange& change) {
     if (TableSprite* sprite = superFruitPointOf(change) ? parent().getTableSprite(change.textureId) : nullptr) {
         parent().showShakingAnimationOfSomeFruits(*sprite, 0.04f, 0.08f, 0);
+        // Short rays are over long before their targets go.
+        TableSprite& shine = TableSprite::create(sprite->node(), assets().detonationShine, ZOrder::EffectsLayer);
+        shine.setSize(parent().cellSize());
+        shine.setDepthRowId(sprite->depthRowId());
+        shine.playForever();
     }
 }
 
@@ -336,6 +345,7 @@ void DefaultFruitDetonationAnimation::runLineBoosterAnimation(const StateChange&
     for (const Point edge : {Point(x, -1), Point(x, table.height()), Point(-1, y), Point(table.width(), y)}) {
         showLineBooster(change.point, edge);
     }
+    isTractorSweepDue_ = true;
     SoundManager::playEffect(assets().soundTractor);
 }
 

@@ -44,6 +44,11 @@ private:
     TableSprite* liftSprite(int fruitId);
     void removeAfter(TableSprite& sprite, float delay);
     void shakeAfter(float delay);
+    /// Plays a clip in front of every row, for effects that reach far from their cell.
+    void showWideBlink(const SkeletalClip& clip, Point point, bool accelerated = false);
+
+    /// The tractors have set off, and the sweep that the rules plan with them is still to come.
+    bool isTractorSweepDue_ = false;
 };
 
 } // namespace zovav
