@@ -1,7 +1,9 @@
 #include "app/Registration.h"
 
+#include "app/HubWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
+#include "hub/HubClasses.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "shell/ShellClasses.h"
 
@@ -12,8 +14,10 @@ void registerFolders() {
     registerShellClasses();
     registerPresentationClasses();
     registerBackendClasses();
+    registerHubClasses();
 
     EverySceneLoading::Instance().connect();
+    connectHub();
 }
 
 } // namespace zovav

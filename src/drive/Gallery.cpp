@@ -10,6 +10,7 @@ namespace zovav {
 void addShellGallery(Gallery& gallery);
 void addBoardGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
+void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
@@ -18,6 +19,7 @@ const Gallery& Gallery::all() {
         addShellGallery(table);
         addBoardGallery(table);
         addBackendGallery(table);
+        addHubGallery(table);
         addKitGallery(table);
         return table;
     }();

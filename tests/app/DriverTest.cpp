@@ -53,7 +53,7 @@ TEST_F(DriverTest, TapsOnlyWhatThePlayerCouldReach) {
     for (const char* name : {"covered", "outside", "clear", "row[2]/buy", "cover/buy"}) {
         EXPECT_FALSE(Screen::tapPoint(name)) << name;
     }
-    expectFailure("tap covered", "tappable: cover buy buy");
+    expectFailure("tap covered", "cover buy buy");
 }
 
 TEST_F(DriverTest, ReportsWrongScripts) {

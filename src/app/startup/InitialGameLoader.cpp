@@ -5,6 +5,8 @@
 #include "app/startup/ResourcesLoading.h"
 #include "backend/client/ApiAuth.h"
 #include "framework/loading/LoadingTasks.h"
+#include "hub/consent/TermsOfService.h"
+#include "hub/scene/ChooseLevelScene.h"
 #include "shell/scenes/LoadingScene.h"
 
 namespace zovav::InitialGameLoader {
@@ -16,12 +18,13 @@ LoadingTaskPtr createFinalLoadingTasks() {
     auth.steps.resources = ResourcesLoading::getResourcesLoadingTask;
     auth.steps.managers = ManagerLoading::getLoadingTask;
     auth.signalOnRelogin.add(&auth, ManagerLoading::dropManagers);
-    return auth.getLoadingTask(LoadingTaskSimple::createEmpty());
+    return auth.getLoadingTask(getOpenFirstSceneTask());
 }
 
 LoadingTaskPtr createFirstLoadingTasks() {
     return LoadingTaskList::create({
         {EssentialLoading::getPreConsentLoadingTasks(), 9},
+        {EnsureTermsOfServiceRoute::showConsentLoadingTask(), 1},
         {EssentialLoading::getPostConsentLoadingTasks(), 10},
         {LoadingTaskDelayed::create(createFinalLoadingTasks), 80},
     });
@@ -35,6 +38,10 @@ LoadingTaskPtr getInitialGameLoadingTask() {
 }
 
 } // namespace
+
+LoadingTaskPtr getOpenFirstSceneTask() {
+    return LoadingTaskDelayed::create([] { return ChooseLevelScene::getLoadingTask(); });
+}
 
 void startInitialLoading() {
     LoadingScene::executeLoadingTaskInteractive("InitialGameLoader::startInitialLoading", LoadingScene::Style::Loading,

@@ -136,7 +136,7 @@ void addClips(Gallery& gallery) {
         if (red == armature || !armatures.contains(red)) {
             auto& entry = gallery.add("clip/" + armature,
                                       [armature](Driver& driver) { FilmStrip::showArmature(driver, armature); });
-            entry.profile.clear();
+            entry.profile = "consenting";
             entry.seconds = Driver::kFrame;
         }
     }

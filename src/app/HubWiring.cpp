@@ -1,0 +1,31 @@
+#include "app/HubWiring.h"
+
+#include "app/startup/EverySceneLoading.h"
+#include "app/startup/InitialGameLoader.h"
+#include "hub/HubLinks.h"
+#include "hub/prompts/Prompts.h"
+#include "hub/scene/ChooseLevelScene.h"
+#include "level/LevelLinks.h"
+
+namespace zovav {
+namespace {
+
+/// They run in the order of `LaunchStep`.
+void addLaunchSteps(std::map<LaunchStep, MiniRoute>& steps) {
+    steps[LaunchStep::Rate] = RateMiniRoute::miniRoute;
+    steps[LaunchStep::Like] = LikeMiniRoute::miniRoute;
+    steps[LaunchStep::UpdateGame] = UpdateGameMiniRoute::miniRoute;
+}
+
+} // namespace
+
+void connectHub() {
+    HubLinks& hub = HubLinks::Instance();
+    addLaunchSteps(hub.launchSteps);
+    hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
+    hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };
+
+    LevelLinks::Instance().getHubLoadingTask = ChooseLevelScene::getLoadingTask;
+}
+
+} // namespace zovav

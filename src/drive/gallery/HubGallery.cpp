@@ -1,0 +1,24 @@
+#include "drive/Driver.h"
+#include "drive/Gallery.h"
+#include "hub/consent/TermsOfService.h"
+#include "hub/prompts/Prompts.h"
+#include "hub/prompts/StarsPopUp.h"
+
+namespace zovav {
+
+void addHubGallery(Gallery& gallery) {
+    gallery.add("hub/TermsOfServicePopUp", "expect-screen TermsOfServicePopUp").profile = "";
+    gallery.add("hub/TermsOfServicePopUp-reconsider", "setting page.supportEmail help@example.com\ntap buttonReject")
+        .profile = "";
+    gallery.add("hub/ChooseLevelScene", "wait-loaded");
+    gallery.add("hub/SettingsPopUp", "tap settingsButton");
+    gallery.add("hub/EditProfilePopUp", "open hub/SettingsPopUp\ntap editProfileButton");
+    gallery.add("hub/ChangePlayerNamePopUp", "open hub/EditProfilePopUp\ntap playerNameButton");
+    gallery.add("hub/ChangePlayerNamePopUp-dog", "open hub/EditProfilePopUp\ntap dogNameButton");
+    gallery.add("hub/StarsPopUp", [](Driver& driver) { StarsPopUp::create(driver.scene(), {}); }).seconds = 5;
+    gallery.add("hub/RateGamePopUp", [](Driver& driver) { RateGamePopUp::create(driver.scene(), {}, {}); });
+    gallery.add("hub/LikeGamePopUp", [](Driver& driver) { LikeGamePopUp::create(driver.scene(), {}, {}); });
+    gallery.add("hub/UpdateGamePopUp", [](Driver& driver) { UpdateGamePopUp::create(driver.scene(), {}, {}); });
+}
+
+} // namespace zovav

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "framework/loading/LoadingTask.h"
+#include "shell/routes/Route.h"
+
+#include <map>
+#include <string>
+
+namespace zovav {
+
+class Node;
+
+/// Everything that may want the player's attention on arriving at the hub, in the order in which it gets it.
+enum class LaunchStep {
+    Interstitial,
+    PendingPayments,
+    AfterLevel,
+    FreeULives,
+    Rate,
+    Like,
+    InviteFriends,
+    Tutorials,
+    Push,
+    CrossPromo,
+    Sales,
+    DailyBonus,
+    DecorDailyBonus,
+    DecorDailyBonusOffer,
+    HolidayGift,
+    PiggyEvent,
+    GrowUpEvent,
+    BattlePassEnter,
+    BirdTreeInfo,
+    TreasureChestEvent,
+    BonusEventStart,
+    UpdateGame,
+    MultipleRewardedVideo,
+    Achievements,
+    TurnOffAds,
+    EndMagicBalls,
+    HolidayStart,
+    MagicBallsStart,
+    MagicBallsTutorial,
+};
+
+/// The places for the buttons of other features round the edge of the hub, in the order in which they stand.
+enum class HubButton {
+    // Down the left side
+    Sale,
+    TurnOffAds,
+    LogInCoins,
+    Promo,
+    // Down the right side
+    Wheel,
+    Billboard,
+    EventStickers,
+    // Along the bottom
+    Tasks,
+    Friends,
+    Pets,
+};
+
+/// What the other features bring to the hub. `app/` fills it once; whatever is not set is skipped or hidden.
+struct HubLinks : Singleton<HubLinks> {
+    /// Adds a button of about 150 units to `strip`, a row or column that closes up round a hidden one. It runs on
+    /// each arrival, before the hub is shown.
+    using ButtonMaker = std::function<void(GameScene& hub, Node& strip)>;
+    using SocialRoute = std::function<void(GameScene& scene, CallbackSuccess done)>;
+
+    /// For a template that looks after itself.
+    static ButtonMaker fromTemplate(std::string name);
+
+    std::map<LaunchStep, MiniRoute> launchSteps;
+    /// They follow the launch steps.
+    std::vector<Route> inGameRoutes;
+    std::map<HubButton, ButtonMaker> buttons;
+
+    /// The friends pop-up, opened on sending lives.
+    Route openFriends;
+    /// Shown to a player who has run out of levels.
+    Route showPromoIfHas;
+    SocialRoute socialLogIn;
+    SocialRoute socialLogOut;
+
+    /// Where the game goes on after a reset of the progress.
+    std::function<LoadingTaskPtr()> getOpenFirstSceneTask;
+    /// The last step of the hub's loading.
+    std::function<LoadingTaskPtr()> getOnLoadingFinishedTask;
+};
+
+} // namespace zovav

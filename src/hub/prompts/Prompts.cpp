@@ -1,0 +1,189 @@
+#include "hub/prompts/Prompts.h"
+
+#include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
+#include "backend/progress/PlayerProgress.h"
+#include "framework/device/IsPackageInstalled.h"
+#include "framework/native/OmbrelNative.h"
+#include "framework/storage/KeyValue.h"
+#include "platform/Settings.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shell/config/GameConfig.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zovav {
+namespace {
+
+constexpr std::string_view kRateShownKey = "rate.shown";
+constexpr std::string_view kRateLikedKey = "rate.liked";
+constexpr std::string_view kLikeShownKey = "like.shown";
+constexpr std::string_view kLikeLikedKey = "like.liked";
+
+constexpr const char* kSocialAppPackage = "com.facebook.katana";
+
+/// How many launches pass without the rate prompt.
+struct RatePause {
+    int fromLaunch;
+    int notRated;
+    int rated;
+};
+constexpr std::array<RatePause, 4> kRatePauses{{{100, 49, 49}, {50, 19, 39}, {20, 9, 19}, {0, 4, 9}}};
+
+struct UpdateState : Singleton<UpdateState> {
+    bool startInSession = true;
+};
+
+int launchCount() {
+    return std::max(Api::Instance().currentPlayer().launch, 0);
+}
+
+PopUpRequest<MessagePopUp> createPrompt(GameScene& parent, const std::string& design, const CallbackVoid& onClose,
+                                        CallbackVoid onButtonClick) {
+    return MessagePopUp::createPopUp(parent, design,
+                                     {.onClose = onClose, .onButtonClick = std::move(onButtonClick), .onNo = onClose});
+}
+
+} // namespace
+
+PopUpRequest<MessagePopUp> RateGamePopUp::create(GameScene& parent, CallbackVoid onClose, CallbackVoid onRateClick) {
+    return createPrompt(parent, "RateGamePopUp", onClose, std::move(onRateClick));
+}
+
+void RateGamePopUp::markRated() {
+    KeyValue::writeInt(kRateLikedKey, 1);
+}
+
+void RateGamePopUp::markShown() {
+    KeyValue::writeInt(kRateShownKey, std::max(launchCount(), 1));
+}
+
+bool RateGamePopUp::isRated() {
+    return KeyValue::readInt(kRateLikedKey) > 0;
+}
+
+int RateGamePopUp::getLastShownLaunch() {
+    return KeyValue::readInt(kRateShownKey);
+}
+
+void RateMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
+    if (!isTimeToShow(args)) {
+        return next();
+    }
+    args.rateGamePopUpWasJustShown = true;
+    startRateRoute(scene, std::move(next));
+}
+
+bool RateMiniRoute::isTimeToShow(const MiniRouteParams& args) {
+    if (!args.hasJustWonLevel || playerNextLevel() < GameStory::kRatePopUpMinLevel) {
+        return false;
+    }
+    const int lastShown = RateGamePopUp::getLastShownLaunch();
+    if (lastShown <= 0) {
+        return true;
+    }
+    const int launch = launchCount();
+    const RatePause& pause =
+        *std::ranges::find_if(kRatePauses, [launch](const RatePause& row) { return launch >= row.fromLaunch; });
+    return launch - lastShown > (RateGamePopUp::isRated() ? pause.rated : pause.notRated);
+}
+
+void RateMiniRoute::startRateRoute(GameScene& scene, CallbackVoid next) {
+    RateGamePopUp::markShown();
+    if (OmbrelNative::tryToShowNativeReview()) {
+        AnalyticsManager::Instance().logRateGameAction(RateType::Native_Rate_Opened);
+        return next();
+    }
+    AnalyticsManager::Instance().logRateGameAction(RateType::Rate_Promt_Opened);
+    const auto rate = [] {
+        AnalyticsManager::Instance().logRateGameAction(RateType::Rate_Clicked);
+        RateGamePopUp::markRated();
+        IsPackageInstalled::openStore(GameConfig::packageId(), IsPackageInstalled::OpenMode::Review);
+    };
+    RateGamePopUp::create(scene, {}, rate).whenGone(std::move(next));
+}
+
+PopUpRequest<MessagePopUp> LikeGamePopUp::create(GameScene& parent, CallbackVoid onClose, CallbackVoid onLikeClick) {
+    return createPrompt(parent, "LikeGamePopUp", onClose, std::move(onLikeClick));
+}
+
+void LikeGamePopUp::markLiked() {
+    KeyValue::writeInt(kLikeLikedKey, 1);
+}
+
+void LikeGamePopUp::markShown() {
+    KeyValue::writeInt(kLikeShownKey, 1);
+}
+
+bool LikeGamePopUp::isLiked() {
+    return KeyValue::readInt(kLikeLikedKey) > 0;
+}
+
+bool LikeGamePopUp::isShown() {
+    return KeyValue::readInt(kLikeShownKey) > 0;
+}
+
+void LikeMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
+    if (!isTimeToShow(args)) {
+        return next();
+    }
+    args.likePopUpWasJustShown = true;
+    LikeGamePopUp::markShown();
+    const auto like = [] {
+        LikeGamePopUp::markLiked();
+        openGameGroup();
+    };
+    LikeGamePopUp::create(scene, {}, like).whenGone(std::move(next));
+}
+
+bool LikeMiniRoute::isTimeToShow(const MiniRouteParams& args) {
+    const int level = playerNextLevel();
+    return !args.freshStart && !args.rateGamePopUpWasJustShown && level >= GameStory::kLikeMeMinNextLevel &&
+           level < GameStory::kLikeMeMinNextLevelSecond && !LikeGamePopUp::isShown() && !LikeGamePopUp::isLiked();
+}
+
+void LikeMiniRoute::openGameGroup() {
+    const std::string groupId = GameConfig::facebookGroupId();
+    const std::string appLink = settings().text("social.groupAppLink");
+    const std::string webPage = settings().text("social.groupWebPage");
+    if (groupId.empty()) {
+        return;
+    }
+    const bool hasApp = IsPackageInstalled::canUseUrlSchema(appLink) ||
+                        IsPackageInstalled::isPackageInstalled(std::string(kSocialAppPackage));
+    if (hasApp && !appLink.empty()) {
+        IsPackageInstalled::openUrl(appLink + groupId);
+    } else if (!webPage.empty()) {
+        IsPackageInstalled::openUrl(webPage + groupId + "/");
+    }
+}
+
+PopUpRequest<MessagePopUp> UpdateGamePopUp::create(GameScene& parent, CallbackVoid onClose,
+                                                   CallbackVoid onUpdateClick) {
+    return createPrompt(parent, "UpdateGamePopUp", onClose, std::move(onUpdateClick));
+}
+
+void UpdateGameMiniRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid next) {
+    if (!std::exchange(UpdateState::Instance().startInSession, false)) {
+        return next();
+    }
+    startUpdateRoute(scene, next);
+}
+
+bool UpdateGameMiniRoute::startUpdateRoute(GameScene& scene, const CallbackVoid& callback) {
+    if (!newLevelAvailable()) {
+        callIfSet(callback);
+        return false;
+    }
+    UpdateGamePopUp::create(scene, {}, [] {
+        IsPackageInstalled::openStore(GameConfig::packageId());
+    }).whenGone(callback);
+    return true;
+}
+
+bool UpdateGameMiniRoute::newLevelAvailable() {
+    return kGameLastLevelId < Api::Instance().getLastBackendLevel() && isAllLevelsPassed();
+}
+
+} // namespace zovav

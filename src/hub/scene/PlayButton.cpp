@@ -1,0 +1,27 @@
+#include "hub/scene/PlayButton.h"
+
+#include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
+#include "backend/progress/PlayerProgress.h"
+
+namespace zovav {
+
+void PlayButton::onStart() {
+    button_->signalOnClick.add(this, [this] { onClick(); });
+    // A reply of the backend may bring levels that were won on another device.
+    Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) { showLevel(); });
+    showLevel();
+    arrow_->setActive(playerNextLevel() <= GameStory::kShowArrowOverNextLevelIcon);
+}
+
+void PlayButton::showLevel() {
+    labelLevelNumber_->setText(std::to_string(playerNextLevel()));
+}
+
+void PlayButton::onClick() {
+    signalOnLevelClick.raise(playerNextLevel());
+    takeAndCall(hookOnClick);
+    hideArrow();
+}
+
+} // namespace zovav

@@ -1,0 +1,74 @@
+#include "hub/settings/SettingsPopUp.h"
+
+#include "backend/client/Api.h"
+#include "backend/client/ApiAuth.h"
+#include "framework/device/IsPackageInstalled.h"
+#include "hub/prompts/Prompts.h"
+#include "hub/settings/ProfilePopUps.h"
+#include "platform/Log.h"
+#include "shell/config/GameConfig.h"
+#include "shell/popups/InfoPopUp.h"
+
+namespace zovav {
+namespace {
+
+void rateUs() {
+    RateGamePopUp::markRated();
+    IsPackageInstalled::openStore(GameConfig::packageId());
+}
+
+void showInfoPopUp() {
+    const std::string& playerId = Api::Instance().currentPlayer().playerId;
+    InfoPopUp::createPopUp(*GameScene::activeScene(), playerId.empty() ? std::nullopt : std::optional(playerId))
+        .onClose(SettingsRoute::startRoute);
+}
+
+} // namespace
+
+PopUpRequest<SettingsPopUp> SettingsPopUp::createPopUp(GameScene& parent) {
+    return openPopUp<SettingsPopUp>(parent, "SettingsPopUp").then(&SettingsPopUp::init);
+}
+
+void SettingsPopUp::init() {
+    refreshSocialButton();
+    onEntry("editProfileButton", [](GameScene& scene) { EditProfilePopUp::createPopUp(scene); });
+    onTap(get<GGButton>("supportButton"), LikeMiniRoute::openGameGroup);
+    onTap(get<GGButton>("rateUsButton"), rateUs);
+    onTap(get<GGButton>("infoButton"), [this] { signalInfoButtonClick.raise(); });
+    onTap(*socialLogInButton_, [this] { runSocialRoute(HubLinks::Instance().socialLogIn, "Log in"); });
+    onTap(*socialLogOutButton_, [this] { runSocialRoute(HubLinks::Instance().socialLogOut, "Log out"); });
+}
+
+void SettingsPopUp::onEntry(std::string_view id, std::function<void(GameScene&)> open) {
+    onTap(get<GGButton>(id), [this, open = std::move(open)] { open(*parentScene()); });
+}
+
+void SettingsPopUp::runSocialRoute(const HubLinks::SocialRoute& route, std::string name) {
+    route(*parentScene(), [popUp = Handle<SettingsPopUp>(this), name = std::move(name)](bool success) {
+        if (popUp) {
+            popUp->refreshSocialButton();
+        }
+        Log::info("{} result={}", name, success ? "True" : "False");
+    });
+}
+
+void SettingsPopUp::refreshSocialButton() {
+    const HubLinks& links = HubLinks::Instance();
+    const bool isLoggedIn = ApiAuth::Instance().isSocialLoggedIn();
+    const bool canLogIn = !isLoggedIn && links.socialLogIn;
+    const bool canLogOut = isLoggedIn && links.socialLogOut;
+    socialLogInButton_->node().setActive(canLogIn);
+    socialLogOutButton_->node().setActive(canLogOut);
+    facebookMode_->setState(canLogIn || canLogOut ? FacebookLayout::WithFacebook : FacebookLayout::NoFacebook);
+}
+
+void SettingsRoute::startRoute() {
+    SettingsPopUp::createPopUp(*GameScene::activeScene()).then([](SettingsPopUp& popUp) {
+        popUp.signalInfoButtonClick.add(&popUp, [&popUp] {
+            showInfoPopUp();
+            popUp.hide();
+        });
+    });
+}
+
+} // namespace zovav
