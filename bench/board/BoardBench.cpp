@@ -66,11 +66,26 @@ double percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+/// The area of all triangles, in screens: what a software renderer pays for, however busy the machine is.
+double overdraw(const DrawList& list) {
+    double area = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        for (std::size_t index = 0; index < batch.indices.size(); index += 3) {
+            const glm::vec2 corner = batch.vertices[batch.indices[index]].position;
+            const Affine triangle{batch.vertices[batch.indices[index + 1]].position - corner,
+                                  batch.vertices[batch.indices[index + 2]].position - corner};
+            area += std::abs(triangle.determinant()) / 2;
+        }
+    }
+    return area / (list.viewport().size().x * list.viewport().size().y);
+}
+
 /// Runs and draws frames on the real renderer, and keeps what each cost.
 class FrameMeter {
 public:
     std::vector<double> cpuTimes;
     std::vector<double> frameTimes;
+    std::vector<double> overdraws;
     std::size_t maxDrawCalls = 0;
 
     /// `input` is part of the frame, as a tap is.
@@ -90,6 +105,7 @@ public:
         // Reading a pixel back waits until the frame has really been drawn.
         renderer_.gpu().read({{0, 0}, {1, 1}});
         frameTimes.push_back(wallMilliseconds() - wallStart);
+        overdraws.push_back(overdraw(list_));
         maxDrawCalls = std::max(maxDrawCalls, list_.batches().size());
     }
 
@@ -132,6 +148,7 @@ void boardFrames(benchmark::State& state) {
     meter.play(board, nullptr);
     meter.cpuTimes.clear();
     meter.frameTimes.clear();
+    meter.overdraws.clear();
 
     const long firstLook = readCalls();
     const long readsBefore = readCalls();
@@ -144,6 +161,7 @@ void boardFrames(benchmark::State& state) {
     state.counters["frame_cpu_ms_p99"] = percentile(meter.cpuTimes, 0.99);
     state.counters["frame_ms_p50"] = percentile(meter.frameTimes, 0.5);
     state.counters["frame_ms_p99"] = percentile(meter.frameTimes, 0.99);
+    state.counters["frame_overdraw_p99"] = percentile(meter.overdraws, 0.99);
     state.counters["draw_calls_max"] = static_cast<double>(meter.maxDrawCalls);
     resetProcessState();
 }

@@ -150,7 +150,7 @@ TEST_F(BoardPlayTest, TheGamePlaysOnWithoutAnyAssets) {
     board().useBooster(Booster::Stripes, {2, 2});
     finishPlan();
     runSeconds(1);
-    EXPECT_THAT(board().findMismatches(), testing::Each(HasSubstr("is blank")));
+    EXPECT_THAT(board().findMismatches(), testing::AllOf(testing::SizeIs(25), testing::Each(HasSubstr("is blank"))));
     EXPECT_EQ(animation().store().sprites().size(), 25u);
 }
 
