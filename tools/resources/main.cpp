@@ -5,7 +5,7 @@
 
 #include "Build.h"
 #include "ClipStep.h"
-#include "CopyStep.h"
+#include "LevelStep.h"
 #include "art/ArtStep.h"
 #include "art/ContactSheet.h"
 #include "screens/ScreenStep.h"
@@ -27,7 +27,7 @@ constexpr Step kSteps[] = {
 
     buildScreens,
 
-    [](Build& build) { copyFolder(build, "levels"); },
+    buildLevels,
 
     buildTranslations,
 };

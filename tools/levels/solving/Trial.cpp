@@ -1,0 +1,63 @@
+#include "solving/Trial.h"
+
+#include <algorithm>
+
+#include "match3/solver/HeadlessGame.h"
+#include "match3/solver/SolverAlgorithm.h"
+#include "match3/solver/SolverStrategy.h"
+
+namespace zovav::levels {
+
+Trial::Trial(const JSONObject& level, Series series)
+    : level_(prepareLevel(level, level.getInt("level"))),
+      firstSeed_(std::uint64_t{series} << 32 | static_cast<std::uint64_t>(level_.levelInfo->levelId) << 16) {}
+
+void Trial::playUpTo(int count) {
+    while (games() < count) {
+        games_.push_back(play(firstSeed_ + games_.size()));
+    }
+}
+
+Trial::Game Trial::play(std::uint64_t seed) const {
+    using enum HeadlessGame::Outcome;
+    static const SolverAlgorithm solver(std::make_shared<BasicStrategy>());
+
+    HeadlessGame game(level_, seed);
+    int moves = 0;
+    for (; game.outcome() == Playing && moves < level_.levelInfo->moves; ++moves) {
+        const std::optional<GameMove> move = solver.getNextMove(game.core());
+        if (!move) {
+            return {.moves = moves, .isDead = true};
+        }
+        game.tap(move->clickPoint);
+    }
+    return {moves, game.core().calculateDetonation.calculatedScore(), game.outcome() == Win, game.outcome() == NoMoves};
+}
+
+double Trial::share(bool Game::*outcome, int moves) const {
+    const auto count =
+        std::ranges::count_if(games_, [&](const Game& game) { return game.*outcome && game.moves <= moves; });
+    return 100.0 * static_cast<double>(count) / std::max(games(), 1);
+}
+
+double Trial::winRate(int moves) const {
+    return share(&Game::isWon, moves);
+}
+
+double Trial::deadRate(int moves) const {
+    return share(&Game::isDead, moves);
+}
+
+int Trial::meanScore(int moves) const {
+    int total = 0;
+    int wins = 0;
+    for (const Game& game : games_) {
+        if (game.isWon && game.moves <= moves) {
+            total += game.score;
+            ++wins;
+        }
+    }
+    return total / std::max(wins, 1);
+}
+
+} // namespace zovav::levels
