@@ -30,9 +30,32 @@ bool settleBatch(const std::string& url, const JSONObject& reply, ApiRequestStat
     return false;
 }
 
+/// Sends one request at a time: a plan and a cancel of the same kind must not overtake each other.
+class NotificationRequests : public Singleton<NotificationRequests> {
+public:
+    Routine send(Routine request) {
+        const int turn = issued_++;
+        while (turn != finished_) {
+            co_await nextFrame();
+        }
+        try {
+            co_await std::move(request);
+        } catch (const std::exception& failure) {
+            Log::exception(failure);
+        }
+        ++finished_;
+    }
+
+private:
+    int issued_ = 0;
+    int finished_ = 0;
+};
+
 void sendToNotificationServer(const char* url, const JSONObject& body, CallbackApi callback) {
     const RequestParameters parameters{.extractData = false, .overrideApiUrl = GameConfig::notificationApiUrl()};
-    EachSecond::startCoroutine(apiRequest(Api::kBackgroundActionTimeout, url, body, std::move(callback), parameters));
+    NotificationRequests& requests = NotificationRequests::Instance();
+    startRoutine(&requests,
+                 requests.send(apiRequest(Api::kBackgroundActionTimeout, url, body, std::move(callback), parameters)));
 }
 
 } // namespace

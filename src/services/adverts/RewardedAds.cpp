@@ -57,6 +57,10 @@ Routine waitForFill(AdType type, float maxWaitTime, CallbackVoid callback) {
 
 } // namespace
 
+bool RewardedAds::isSupported() {
+    return state().provider->isPresent();
+}
+
 void RewardedAds::setConfig(const JSONObject& config) {
     state().config = config;
     performInit();

@@ -15,6 +15,9 @@ enum class AdType { RewardedVideo = 1, Interstitial = 2 };
 /// through `RewardedVideoViewer`.
 class RewardedAds {
 public:
+    /// False on a device that will never have an advert, where offers stay out of sight.
+    static bool isSupported();
+
     static void setConfig(const JSONObject& config);
     /// Hands the configuration to the provider, once, as soon as a kind of advert is switched on.
     static void performInit();

@@ -18,6 +18,7 @@ public:
         sendParcel("showInterstitial", createVideoCall(std::move(callback), std::move(onVideoClick)));
     }
 
+    bool isPresent() override { return ports().native->has(NativeTransport::kAdverts); }
     bool isVideoAvailable() override { return ask("isVideoAvailable"); }
     bool isInterstitialAvailable() override { return ask("isInterstitialAvailable"); }
     void loadInterstitial() override { sendParcel("loadInterstitial"); }

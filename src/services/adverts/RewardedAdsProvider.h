@@ -12,6 +12,8 @@ class IRewardedAdsProvider {
 public:
     virtual ~IRewardedAdsProvider() = default;
 
+    /// Whether there is anything behind it at all.
+    virtual bool isPresent() = 0;
     virtual void showVideo(CallbackSuccess callback, CallbackSuccess onVideoClick) = 0;
     virtual bool isVideoAvailable() = 0;
     virtual void showInterstitial(CallbackSuccess callback, CallbackSuccess onVideoClick) = 0;

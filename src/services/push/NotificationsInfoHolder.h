@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/util/TimeUtilsMS.h"
+#include "services/push/PushNotification.h"
+
+namespace zovav {
+
+/// The kinds of push, by the names that the push server knows.
+namespace PushId {
+
+inline constexpr std::string_view kPlannedReminder0 = "day0";
+inline constexpr std::string_view kPlannedReminder1 = "day1";
+inline constexpr std::string_view kPlannedReminder4 = "day4";
+inline constexpr std::string_view kPlannedReminder10 = "day10";
+inline constexpr std::string_view kPlannedReminder30 = "day30";
+inline constexpr std::string_view kConstruction1 = "building1";
+inline constexpr std::string_view kConstruction2 = "building2";
+inline constexpr std::string_view kConstruction3 = "building3";
+inline constexpr std::string_view kConstructionX = "buildingX";
+inline constexpr std::string_view kFullLives = "lives";
+inline constexpr std::string_view kUnlimitedLives = "unlimLives";
+inline constexpr std::string_view kDailyBonus = "dailyBonus";
+inline constexpr std::string_view kCoinsPopUpRewarded = "coinsPopUpRewarded";
+
+} // namespace PushId
+
+/// One wording, as translation keys. Its id comes from its place in the list.
+struct VariantInfo {
+    std::string_view text;
+    std::string_view title{};
+};
+
+/// One kind of push.
+struct PushInfo {
+    std::string_view id;
+    /// All 0 for the kinds whose caller knows the time.
+    PushInfoParams pushInfoParams{};
+    PushNotification::NightMode nightMode = PushNotification::NightMode::morning;
+    std::vector<VariantInfo> unnamedVariants;
+    /// These use "{name}" and "{dog}".
+    std::vector<VariantInfo> namedVariants{};
+};
+
+/// The catalogue of pushes.
+struct NotificationsInfoHolder {
+    static constexpr int64_t kDailyBonusUsageInterval = 25 * TimeUtilsMS::kHour;
+    static constexpr int64_t kCoinsPopUpRewardedUsageInterval = 5 * TimeUtilsMS::kHour;
+    /// How long after a construction has ended its push comes.
+    static constexpr int64_t kWaitAfterReadyDefaultTime = 5 * TimeUtilsMS::kMinute;
+
+    /// Throws for an id that is not one of `PushId`.
+    static const PushInfo& get(std::string_view pushId);
+};
+
+} // namespace zovav
