@@ -9,6 +9,7 @@ namespace zovav {
 // One function a file of gallery/.
 void addShellGallery(Gallery& gallery);
 void addBoardGallery(Gallery& gallery);
+void addPiecesGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
 void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
@@ -18,6 +19,7 @@ const Gallery& Gallery::all() {
         Gallery table;
         addShellGallery(table);
         addBoardGallery(table);
+        addPiecesGallery(table);
         addBackendGallery(table);
         addHubGallery(table);
         addKitGallery(table);

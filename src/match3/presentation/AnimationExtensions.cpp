@@ -1,7 +1,9 @@
 #include "match3/engine/registry/CoreVevidOrare3Feature.h"
 #include "match3/engine/standard/StandartCombinations.h"
+#include "match3/features/KindFeature.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "match3/presentation/core/CoreAnimations.h"
+#include "match3/presentation/features/KindAnimations.h"
 #include "match3/presentation/standard/DefaultFruitDetonationAnimation.h"
 
 namespace zovav {
@@ -24,6 +26,8 @@ AnimationExtensions getAnimationExtensions(const Feature& feature) {
         extensions.push_back(std::make_unique<AimsAnimation>());
     } else if (dynamic_cast<const StandartCombinations*>(&feature)) {
         extensions.push_back(std::make_unique<DefaultFruitDetonationAnimation>());
+    } else if (const auto* kind = dynamic_cast<const KindFeature*>(&feature)) {
+        extensions = getKindAnimations(*kind);
     }
     return extensions;
 }

@@ -4,6 +4,7 @@
 #include "match3/presentation/assets/CoreVevidOrare3Prefab.h"
 #include "match3/presentation/assets/FruitSprites.h"
 #include "match3/presentation/effects/TableShakingAnimation.h"
+#include "match3/presentation/features/KindAnimations.h"
 #include "match3/presentation/table/TableRenderer.h"
 #include "shell/resources/GlobalIconStorage.h"
 #include "shell/skeletal/UISkeletal.h"
@@ -45,6 +46,7 @@ void registerPresentationClasses() {
     templates.registerClass<TableShakingAnimation>("TableShakingAnimation");
     templates.registerClass<CoreVevidOrare3Prefab>("CoreVevidOrare3Prefab");
     templates.registerClass<FruitSprites>("FruitSprites");
+    registerKindPrefabs();
 }
 
 } // namespace zovav

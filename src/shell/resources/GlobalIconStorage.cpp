@@ -47,6 +47,13 @@ const Sprite* IconStorage::getIcon(std::string_view id) const {
 }
 
 void PrefabStorage::configure(Attributes& attributes) {
+    if (std::string prefix; attributes.read("prefix", prefix)) {
+        for (const std::string& name : Templates::Instance().names()) {
+            if (name.starts_with(prefix)) {
+                prefabs_[name.substr(prefix.size())] = name;
+            }
+        }
+    }
     attributes.readData(
         "prefab", [this](Attributes& prefab) { prefabs_[required(prefab, "name")] = required(prefab, "template"); });
 }

@@ -32,7 +32,8 @@ public:
     const std::map<std::string, std::string, std::less<>>& prefabs() const { return prefabs_; }
 
 protected:
-    /// Children: `<data.prefab name template/>`.
+    /// `prefix` takes every template whose name starts so, under the rest of its name. Children:
+    /// `<data.prefab name template/>`.
     void configure(Attributes& attributes) override;
 
 private:
