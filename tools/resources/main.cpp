@@ -8,6 +8,7 @@
 #include "LevelStep.h"
 #include "art/ArtStep.h"
 #include "art/ContactSheet.h"
+#include "art/IconStep.h"
 #include "screens/ScreenStep.h"
 #include "sound/SoundStep.h"
 #include "translations/Translations.h"
@@ -20,6 +21,8 @@ using Step = void (*)(Build&);
 /// In order: a step may check its references against the names that earlier steps offered.
 constexpr Step kSteps[] = {
     buildArt,
+
+    buildIcon,
 
     buildSounds,
 
