@@ -6,6 +6,7 @@
 #include "Build.h"
 #include "ClipStep.h"
 #include "LevelStep.h"
+#include "PriceStep.h"
 #include "art/ArtStep.h"
 #include "art/ContactSheet.h"
 #include "art/IconStep.h"
@@ -31,6 +32,8 @@ constexpr Step kSteps[] = {
     buildScreens,
 
     buildLevels,
+
+    buildPrices,
 
     buildTranslations,
 };

@@ -31,7 +31,7 @@ void ApiPayments::isTransactionFinished(const PaymentResult& result, CallbackTra
             status = TransactionStatus::AlreadyPurchased;
         }
         guarded([&] { callIfSet(callback, status); });
-        Instance().signalOnTransactionChecked.raiseGuarded(result);
+        Instance().signalOnTransactionChecked.raiseGuarded(result, status);
         if (paid && result.product) {
             Instance().signalOnPaymentSuccess.raiseGuarded(result);
         }
@@ -46,19 +46,24 @@ void ApiPayments::acceptPaymentId(const PendingPayment& payment, CallbackSuccess
                                    JSONObject().set("paymentId", payment.paymentId), successOnly(std::move(callback)));
 }
 
-void ApiPayments::restoreProduct(PaymentResult result) {
+void ApiPayments::restoreProduct(PaymentResult result, CallbackVoid callback) {
     if (!result.product) {
         Log::error("[ApiPayments] Cannot restore a purchase of an unknown product");
+        callIfSet(callback);
         return;
     }
-    getPaymentId(*result.product, result.paymentParams, [result](const std::optional<std::string>& paymentId) mutable {
+    const auto check = [result, callback](const std::optional<std::string>& paymentId) mutable {
         if (!paymentId) {
-            return; // The store offers the purchase again at the next start.
+            callIfSet(callback); // The store offers the purchase again at the next start.
+            return;
         }
         result.paymentId = *paymentId;
-        Instance().isTransactionFinished(
-            result, [](TransactionStatus status) { Log::info("Restore result=True, {}", enumName(status)); });
-    });
+        Instance().isTransactionFinished(result, [callback](TransactionStatus status) {
+            Log::info("Restore result=True, {}", enumName(status));
+            callIfSet(callback);
+        });
+    };
+    getPaymentId(*result.product, result.paymentParams, check);
 }
 
 } // namespace zovav

@@ -22,7 +22,7 @@ public:
     using CallbackTransactionStatus = std::function<void(TransactionStatus)>;
 
     /// The backend has judged the purchase, either way: the store can be told to close it.
-    Signal<PaymentResult> signalOnTransactionChecked;
+    Signal<PaymentResult, TransactionStatus> signalOnTransactionChecked;
     /// Follows that signal for a purchase that was paid, and has a product to report to analytics.
     Signal<PaymentResult> signalOnPaymentSuccess;
 
@@ -31,7 +31,7 @@ public:
     void acceptPaymentId(const PendingPayment& payment, CallbackSuccess callback);
 
     /// Takes a purchase that the store still holds unconfirmed through the check again, under a new payment id.
-    void restoreProduct(PaymentResult result);
+    void restoreProduct(PaymentResult result, CallbackVoid callback = {});
 };
 
 } // namespace zovav
