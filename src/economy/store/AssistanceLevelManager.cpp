@@ -30,20 +30,13 @@ AssistanceLevel AssistanceLevelManager::getPlayerAssistance() const {
 
 LevelAssistanceType AssistanceLevelManager::getAssistanceTypeByLevel(AssistanceLevel assistanceLevel) {
     switch (assistanceLevel) {
-    case AssistanceLevel::Easy3:
-        return LevelAssistanceType::Probability1Fruit28;
-    case AssistanceLevel::Easy2:
-        return LevelAssistanceType::Probability1Fruit20;
-    case AssistanceLevel::Easy1:
-        return LevelAssistanceType::Probability2Fruit14;
-    case AssistanceLevel::Hard1:
-        return LevelAssistanceType::HardAssistMixFruitSpawn02;
-    case AssistanceLevel::Hard2:
-        return LevelAssistanceType::HardAssistMixFruitSpawn03;
-    case AssistanceLevel::Hard3:
-        return LevelAssistanceType::HardAssistMixFruitSpawn05;
-    default:
-        return LevelAssistanceType::None;
+        case AssistanceLevel::Easy3: return LevelAssistanceType::Probability1Fruit28;
+        case AssistanceLevel::Easy2: return LevelAssistanceType::Probability1Fruit20;
+        case AssistanceLevel::Easy1: return LevelAssistanceType::Probability2Fruit14;
+        case AssistanceLevel::Hard1: return LevelAssistanceType::HardAssistMixFruitSpawn02;
+        case AssistanceLevel::Hard2: return LevelAssistanceType::HardAssistMixFruitSpawn03;
+        case AssistanceLevel::Hard3: return LevelAssistanceType::HardAssistMixFruitSpawn05;
+        default: return LevelAssistanceType::None;
     }
 }
 

@@ -32,8 +32,10 @@ const LiveTest kTicket{"BattlePassRoyaleTicket",
                        {"A-price_4.99", "B-price_6.99", "C-price_8.99"},
                        21,
                        {{"nan", "avaliable", "purch"}, {21, 26, 31, 36, 41, 46, 50}}};
-const LiveTest kPaywall{
-    "Paywall-3", {"without", "with"}, kNeverDrawn, {{"nan", "show", "purch"}, {0, 31, 32, 33, 34, 35, 50}, kVideoTiers}};
+const LiveTest kPaywall{"Paywall-3",
+                        {"without", "with"},
+                        kNeverDrawn,
+                        {{"nan", "show", "purch"}, {0, 31, 32, 33, 34, 35, 50}, kVideoTiers}};
 
 /// The reporters of the tests that have run since the game was started. A test keeps its variant until the game ends.
 struct Reporters : Singleton<Reporters> {

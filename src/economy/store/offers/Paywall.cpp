@@ -40,13 +40,14 @@ struct PaywallShowing {
             callIfSet(callback, true);
             return;
         }
-        EnsureEnoughCoinsRoute::ensureEnough(price, {RefererCategory::Paywall, "unlock_paywall"}, [*this, price](bool enough) {
-            if (enough || PaywallManager::isPaywallUnlocked()) {
-                unlock(price);
-            } else {
-                openPopUp();
-            }
-        });
+        EnsureEnoughCoinsRoute::ensureEnough(price, {RefererCategory::Paywall, "unlock_paywall"},
+                                             [*this, price](bool enough) {
+                                                 if (enough || PaywallManager::isPaywallUnlocked()) {
+                                                     unlock(price);
+                                                 } else {
+                                                     openPopUp();
+                                                 }
+                                             });
     }
 
     /// The lock may have opened by itself while the player was in the coin shop; then nothing is charged.

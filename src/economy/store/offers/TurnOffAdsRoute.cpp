@@ -46,7 +46,9 @@ void TurnOffAdsRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid
 }
 
 void TurnOffAdsRoute::showPopUp(GameScene& scene, const CallbackVoid& callback) {
-    const auto connect = [](TurnOffAdsPopUp& popUp) { popUp.onBuyClick.add(&popUp, [&popUp] { buyTurnOffAds(popUp); }); };
+    const auto connect = [](TurnOffAdsPopUp& popUp) {
+        popUp.onBuyClick.add(&popUp, [&popUp] { buyTurnOffAds(popUp); });
+    };
     TurnOffAdsPopUp::createPopUp(scene).then(connect).whenGone(callback);
 }
 

@@ -24,7 +24,8 @@ void showConfirmation(GameScene& scene, const std::string& productId, PurchasePo
 }
 
 bool awaitsAcceptance(const std::string& productId) {
-    return std::ranges::count(Api::Instance().currentPlayer().pendingPayments, productId, &PendingPayment::productId) > 0;
+    return std::ranges::count(Api::Instance().currentPlayer().pendingPayments, productId, &PendingPayment::productId) >
+           0;
 }
 
 } // namespace
@@ -50,8 +51,9 @@ void PaymentRoute::startPaymentRoute(Params params, CallbackSuccess callback) {
 
 void PaymentRoute::attempt() {
     scene().loading().show();
-    PaymentsManager::Instance().buyProduct(params_.product, params_.additionalInfo,
-                                           owned(this, [this](const PaymentResult& result) { onStoreAnswered(result); }));
+    PaymentsManager::Instance().buyProduct(
+        params_.product, params_.additionalInfo,
+        owned(this, [this](const PaymentResult& result) { onStoreAnswered(result); }));
 }
 
 void PaymentRoute::onStoreAnswered(const PaymentResult& result) {
@@ -98,7 +100,8 @@ void PaymentRoute::onChecked(const PaymentResult& result, ApiPayments::Transacti
 }
 
 void PaymentRoute::showResult(bool success) {
-    showConfirmation(scene(), params_.product->id, success ? PurchasePopUp::Status::Success : PurchasePopUp::Status::Fail,
+    showConfirmation(scene(), params_.product->id,
+                     success ? PurchasePopUp::Status::Success : PurchasePopUp::Status::Fail,
                      owned(this, [this, success] { finish(success); }));
 }
 
@@ -150,7 +153,8 @@ void ProcessPendingPaymentsRoute::acceptNext() {
             acceptNext();
             return;
         }
-        showConfirmation(scene(), payment.productId, PurchasePopUp::Status::Success, owned(this, [this] { acceptNext(); }));
+        showConfirmation(scene(), payment.productId, PurchasePopUp::Status::Success,
+                         owned(this, [this] { acceptNext(); }));
     };
     scene().loading().show();
     ApiPayments::Instance().acceptPaymentId(payment, owned(this, onAnswer));

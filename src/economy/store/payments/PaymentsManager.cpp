@@ -80,8 +80,8 @@ void PaymentsManager::init() {
     initPurchases(InApps_Coins, Coins, getBenefitTypeForCoins());
     initPurchases(InApps_Crystals, Crystals, getBenefitTypeForCrystals());
     initPurchases(InApps_CoinsPacks, CoinsPack, getBenefitTypeForCoins());
-    for (const List sales :
-         std::array<List, 5>{kFixedPriceSaleIds, weekendSaleIds, InApps_StarterPacks, averageCheckIds, higherCheckIds}) {
+    for (const List sales : std::array<List, 5>{kFixedPriceSaleIds, weekendSaleIds, InApps_StarterPacks,
+                                                averageCheckIds, higherCheckIds}) {
         initPurchases(sales, Coins, getBenefitTypeForSales());
     }
     for (const char* id : kUnconfirmedIds) {
@@ -206,7 +206,9 @@ int PaymentsManager::getHighestCheck(int lastTransactionsOnly) {
 
 std::shared_ptr<Purchase> PaymentsManager::getAverageCheckPurchase(ProductId::List ids) {
     // In whole numbers, so that a price exactly at the threshold counts.
-    const auto isNearMean = [](int price) { return int64_t{5} * price * getTransactionsCount() >= 4 * getTotalCheck(); };
+    const auto isNearMean = [](int price) {
+        return int64_t{5} * price * getTransactionsCount() >= 4 * getTotalCheck();
+    };
     const auto row = firstPriced(ids, ProductId::checkInfoById, isNearMean);
     return row ? row : paymentRow(ProductId::averageCheckIds.back());
 }

@@ -61,7 +61,8 @@ void PurchasePopUp::onContinue() {
 }
 
 PopUpRequest<MessagePopUp> TransactionProcessingPopUp::create(GameScene& parent, const CallbackVoid& onClose) {
-    return MessagePopUp::createPopUp(parent, "TransactionProcessingPopUp", {.title = Translation::_("Purchase success!")})
+    return MessagePopUp::createPopUp(parent, "TransactionProcessingPopUp",
+                                     {.title = Translation::_("Purchase success!")})
         .whenGone(onClose);
 }
 

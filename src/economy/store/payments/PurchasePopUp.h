@@ -22,7 +22,8 @@ public:
     void init(const Params& params);
 
 protected:
-    /// Attribute: `successSound`. Children: `<data.icon index sprite/>`, the pictures that a confirmation names by number.
+    /// Attribute: `successSound`. Children: `<data.icon index sprite/>`, the pictures that a confirmation names by
+    /// number.
     void configure(Attributes& attributes) override;
     void onPopUpFullyVisible() override;
 

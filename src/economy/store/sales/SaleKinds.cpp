@@ -63,7 +63,8 @@ public:
             return;
         }
         if (row->gift.modifications.size() != 2) {
-            Log::error("Wrong number of modifications for Starter Pack: {}. Should be 2", row->gift.modifications.size());
+            Log::error("Wrong number of modifications for Starter Pack: {}. Should be 2",
+                       row->gift.modifications.size());
             return;
         }
         for (const SerOneAnimalModification& modification : row->gift.modifications) {
@@ -225,7 +226,8 @@ public:
     }
 
     bool getStartCondition() const override {
-        return SaleManager::levelIsAppropriate() && TimeUtilsMS::Now() >= TimeUtilsMS::getTime(kStart) && getDuration() > 0;
+        return SaleManager::levelIsAppropriate() && TimeUtilsMS::Now() >= TimeUtilsMS::getTime(kStart) &&
+               getDuration() > 0;
     }
 
     /// Against what the pack's coins, and the coins for its boosters, would cost.

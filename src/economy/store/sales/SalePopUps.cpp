@@ -77,7 +77,8 @@ void SaleWithBoostersPopUp::showPopUp(GameScene& scene, const Sale& sale, SaleTy
                                       const CallbackVoid& callback) {
     const RefererCategory referer =
         saleType == SaleTypeState::Weekend ? RefererCategory::WeekendSalePopUp : RefererCategory::StarterPackPopUp;
-    show<SaleWithBoostersPopUp>(scene, "SaleWithBoostersPopUp", {sale, referer, std::string(enumName(saleType))}, callback);
+    show<SaleWithBoostersPopUp>(scene, "SaleWithBoostersPopUp", {sale, referer, std::string(enumName(saleType))},
+                                callback);
 }
 
 void SaleWithCoinsPopUp::showPopUp(GameScene& scene, const Sale& sale, const CallbackVoid& callback) {

@@ -70,7 +70,8 @@ std::vector<SaleItemsView::Item> SaleItemsView::getItemsList(const BonusGift& gi
 
 std::vector<PopUpPurchaseItem*> SaleItemsView::shownItems() const {
     std::vector<PopUpPurchaseItem*> widgets = node().findAll<PopUpPurchaseItem>();
-    std::erase_if(widgets, [](const PopUpPurchaseItem* widget) { return !widget->node().isActive() || !widget->cachedItem(); });
+    std::erase_if(widgets,
+                  [](const PopUpPurchaseItem* widget) { return !widget->node().isActive() || !widget->cachedItem(); });
     return widgets;
 }
 
