@@ -1,10 +1,13 @@
 #include "app/ActionKinds.h"
 
+#include "economy/wallet/Wallet.h"
+
 namespace zovav {
 
 PendingActionRegistry allPendingActionKinds() {
     // It starts with the backend's own. A kind that is missing here is dropped from the save at the next start.
     PendingActionRegistry kinds;
+    addWalletActionKinds(kinds);
     return kinds;
 }
 

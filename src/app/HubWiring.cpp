@@ -1,5 +1,8 @@
 #include "app/HubWiring.h"
 
+#include "economy/wallet/achievements/AchievementRoute.h"
+#include "economy/wallet/daily/DailyBonusRoute.h"
+#include "economy/wallet/lives/LivesRoute.h"
 #include "app/startup/EverySceneLoading.h"
 #include "app/startup/InitialGameLoader.h"
 #include "hub/HubLinks.h"
@@ -12,9 +15,12 @@ namespace {
 
 /// They run in the order of `LaunchStep`.
 void addLaunchSteps(std::map<LaunchStep, MiniRoute>& steps) {
+    steps[LaunchStep::FreeULives] = FreeULivesRoute::miniRoute;
     steps[LaunchStep::Rate] = RateMiniRoute::miniRoute;
     steps[LaunchStep::Like] = LikeMiniRoute::miniRoute;
+    steps[LaunchStep::DailyBonus] = DailyBonusRoute::miniRouteAutoOpenPopUp;
     steps[LaunchStep::UpdateGame] = UpdateGameMiniRoute::miniRoute;
+    steps[LaunchStep::Achievements] = AchievementRoute::miniRoute;
 }
 
 } // namespace
@@ -22,6 +28,7 @@ void addLaunchSteps(std::map<LaunchStep, MiniRoute>& steps) {
 void connectHub() {
     HubLinks& hub = HubLinks::Instance();
     addLaunchSteps(hub.launchSteps);
+    hub.buttons[HubButton::Wheel] = HubLinks::fromTemplate("daily-bonus-button");
     hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
     hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };
 

@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "economy/wallet/Wallet.h"
 #include "app/HubWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
@@ -15,7 +16,9 @@ void registerFolders() {
     registerPresentationClasses();
     registerBackendClasses();
     registerHubClasses();
+    registerWalletClasses();
 
+    connectWalletToAnalytics();
     EverySceneLoading::Instance().connect();
     connectHub();
 }

@@ -10,6 +10,7 @@ namespace zovav {
 void addGameCommands(Commands& commands);
 void addStageCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
+void addWalletCommands(Commands& commands);
 
 const Commands& Commands::all() {
     static const Commands commands = [] {
@@ -17,6 +18,7 @@ const Commands& Commands::all() {
         addGameCommands(table);
         addStageCommands(table);
         addPlayerCommands(table);
+        addWalletCommands(table);
         return table;
     }();
     return commands;

@@ -11,6 +11,7 @@ void addShellGallery(Gallery& gallery);
 void addBoardGallery(Gallery& gallery);
 void addPiecesGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
+void addWalletGallery(Gallery& gallery);
 void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
 
@@ -21,6 +22,7 @@ const Gallery& Gallery::all() {
         addBoardGallery(table);
         addPiecesGallery(table);
         addBackendGallery(table);
+        addWalletGallery(table);
         addHubGallery(table);
         addKitGallery(table);
         return table;

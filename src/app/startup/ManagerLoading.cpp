@@ -1,5 +1,11 @@
 #include "app/startup/ManagerLoading.h"
 
+#include "economy/wallet/achievements/AchievementsManager.h"
+#include "economy/wallet/boosters/BoosterManager.h"
+#include "economy/wallet/coins/CoinsManager.h"
+#include "economy/wallet/crystals/CrystalsManager.h"
+#include "economy/wallet/daily/DailyBonusManager.h"
+#include "economy/wallet/lives/LifeManager.h"
 #include "app/startup/AnalyticsLoading.h"
 #include "framework/loading/LoadingTasks.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -9,11 +15,22 @@ namespace zovav::ManagerLoading {
 LoadingTaskPtr getLoadingTask() {
     // A manager may read those above it. The analytics come last, as they report on all the others.
     return LoadingTaskList::createFromList({
+        LoadingTaskSimple::createSync([] { LifeManager::Instance().init(); }),
+        LoadingTaskSimple::createSync([] { CrystalsManager::Instance().init(); }),
+        LoadingTaskSimple::createSync([] { CoinsManager::Instance().init(); }),
+        LoadingTaskSimple::createSync([] { BoosterManager::Instance().init(); }),
+        LoadingTaskSimple::createSync([] { AchievementsManager::Instance().init(); }),
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
 }
 
 void dropManagers() {
+    LifeManager::relogin();
+    CrystalsManager::relogin();
+    CoinsManager::relogin();
+    BoosterManager::relogin();
+    DailyBonusManager::relogin();
+    AchievementsManager::relogin();
     AnalyticsManager::relogin();
 }
 

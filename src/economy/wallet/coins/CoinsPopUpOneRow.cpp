@@ -18,15 +18,13 @@ constexpr std::array kPilePrices{0, 5, 10, 20, 40, 100};
 } // namespace
 
 void CoinsPopUpOneRow::addRows(PopUp& shop, Node& list, std::string_view design,
-                               const std::vector<CoinsPurchase>& purchases, const std::optional<std::string>& extraId,
+                               const PaymentsManager::Entries& entries, const std::optional<std::string>& extraId,
                                Signal<CoinsPurchase>& onClick) {
-    for (const CoinsPurchase& purchase : purchases) {
-        if (!purchase.product || !purchase.curPurchase) {
-            Log::error("A shop entry has no product");
-        } else if (auto* row = Templates::Instance().create<CoinsPopUpOneRow>(design, list)) {
-            row->node().setName(purchase.product->id);
-            row->show(purchase, purchase.getGift(extraId));
-            shop.onChoice(*row->priceButton_, [&onClick, purchase] { onClick.raise(purchase); });
+    for (const PaymentsManager::Entry& entry : entries) {
+        if (auto* row = Templates::Instance().create<CoinsPopUpOneRow>(design, list)) {
+            row->node().setName(entry->product->id);
+            row->show(*entry, entry->getGift(extraId));
+            shop.onChoice(*row->priceButton_, [&onClick, entry] { onClick.raise(*entry); });
         }
     }
 }

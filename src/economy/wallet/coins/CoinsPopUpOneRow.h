@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/rewards/Products.h"
+#include "economy/store/payments/PaymentsManager.h"
 #include "shell/widgets/Buttons.h"
 
 namespace zovav {
@@ -10,9 +10,9 @@ class PopUp;
 /// One card of the coin or crystal shop: a pile, or a pack of coins and boosters, with its price in real money.
 class CoinsPopUpOneRow : public Component {
 public:
-    /// Adds a card of the template `design` to `list` for each purchase. Its price button raises `onClick` and
-    /// closes `shop`. `extraId` picks the bundles. A purchase that the store does not sell is logged and left out.
-    static void addRows(PopUp& shop, Node& list, std::string_view design, const std::vector<CoinsPurchase>& purchases,
+    /// Adds a card of the template `design` to `list` for each entry. Its price button raises `onClick` and
+    /// closes `shop`. `extraId` picks the bundles.
+    static void addRows(PopUp& shop, Node& list, std::string_view design, const PaymentsManager::Entries& entries,
                         const std::optional<std::string>& extraId, Signal<CoinsPurchase>& onClick);
 
 protected:

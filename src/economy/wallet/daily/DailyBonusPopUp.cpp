@@ -1,6 +1,6 @@
 #include "economy/wallet/daily/DailyBonusPopUp.h"
 
-#include "economy/wallet/RewardTargets.h"
+#include "economy/store/widgets/ItemFlyAnimation.h"
 #include "economy/wallet/boosters/BoosterManager.h"
 #include "framework/core/EachSecond.h"
 #include "framework/text/TimeFormatMS.h"
@@ -20,23 +20,23 @@ constexpr float kFlyDuration = 1;
 struct PrizeLook {
     const Sprite* icon;
     std::string text;
-    Node* target;
+    Handle<Node> target;
 };
 
-std::vector<PrizeLook> listPrizes(const BonusGift& gift, const GameScene* scene) {
+std::vector<PrizeLook> listPrizes(const BonusGift& gift, const RewardTargets& targets) {
     std::vector<PrizeLook> looks;
     if (gift.coins > 0) {
         looks.push_back(
-            {Atlas::Instance().get("ui/coins-3"), fmt::format("x{}", gift.coins), RewardTargets::coins(scene)});
+            {Atlas::Instance().get("ui/coins-3"), fmt::format("x{}", gift.coins), targets.coinsCounter});
     }
     if (gift.unlimitedLivesTime > 0) {
         looks.push_back({Atlas::Instance().get("ui/life-infinite"),
                          TimeFormatMS::formatTimeSingleComponent(gift.unlimitedLivesTime),
-                         RewardTargets::lives(scene)});
+                         targets.livesButton});
     }
     for (const auto& [booster, count] : gift.boosters) {
         looks.push_back(
-            {BoosterManager::getSpriteByBooster(booster), fmt::format("x{}", count), RewardTargets::boosters(scene)});
+            {BoosterManager::getSpriteByBooster(booster), fmt::format("x{}", count), targets.playButton});
     }
     return looks;
 }
@@ -137,7 +137,7 @@ void DailyBonusPopUp::showPrizes(const BonusGift& gift) {
     prizeHolder_->setState(isJackpot ? TypePrizeState::JackPot : TypePrizeState::Simple);
     prizeTitle_->setText(gift.title);
 
-    const std::vector<PrizeLook> looks = listPrizes(gift, parentScene());
+    const std::vector<PrizeLook> looks = listPrizes(gift, RewardTargets::of(*parentScene()));
     const auto widgets = isJackpot ? jackpotList_->findAll<DailyBonusPrize>() : std::vector{mainPrize_.get()};
     for (size_t i = 0; i < std::min(looks.size(), widgets.size()); ++i) {
         widgets[i]->setIcon(looks[i].icon, looks[i].text);

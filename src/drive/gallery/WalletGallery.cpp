@@ -1,0 +1,89 @@
+#include "backend/actions/ApiPendingActions.h"
+#include "drive/Driver.h"
+#include "drive/Gallery.h"
+#include "economy/wallet/achievements/AchievementPopUps.h"
+#include "economy/wallet/achievements/AchievementsManager.h"
+#include "economy/wallet/boosters/BuyBoosterPopUp.h"
+#include "economy/wallet/boosters/BuyBoosterRoute.h"
+#include "economy/wallet/coins/BuyCoinsRoute.h"
+#include "economy/wallet/crystals/BuyCrystalsRoute.h"
+#include "economy/wallet/daily/DailyBonusPopUp.h"
+#include "economy/wallet/lives/LivesPopUp.h"
+#include "economy/wallet/lives/LivesRoute.h"
+#include "shell/scenes/GameScene.h"
+
+namespace zovav {
+namespace {
+
+void addLives(Gallery& gallery) {
+    const auto after = [](std::string script) {
+        return [script](Driver& driver) {
+            driver.run(script);
+            LivesRoute::of(driver.scene()).startShowLifePopUpRoute();
+        };
+    };
+    gallery.add("wallet/LivesPopUp-full", after(""));
+    gallery.add("wallet/LivesPopUp-unlimited", after("give unlimited-lives 3h"));
+    gallery.add("wallet/LivesPopUp-empty", after("use-lives 5"));
+    gallery.add("wallet/LivesPopUp-video", [](Driver& driver) {
+        driver.run("use-lives 3");
+        PopUp::openPopUp<LivesPopUp>(driver.scene(), "LivesPopUp", LivesPopUp::Mode::NotFullVideo);
+    });
+    gallery.add("wallet/FreeUlivesPopUp", [](Driver& driver) { FreeULivesRoute::startULivesRoute(driver.scene(), {}); });
+}
+
+void addShops(Gallery& gallery) {
+    gallery.add("wallet/CoinsPacksPopUp",
+                [](Driver& driver) { BuyCoinsRoute::of(driver.scene()).startBuyCoinsRoute({}); });
+    gallery.add("wallet/CoinsPacksPopUp-all", "open wallet/CoinsPacksPopUp\n tap moreOffersButton");
+    gallery.add("wallet/CoinsPacksPopUp-all-piles", "open wallet/CoinsPacksPopUp-all\n wheel scrollView -30");
+    gallery.add("wallet/CrystalsPopUp",
+                [](Driver& driver) { BuyCrystalsRoute::of(driver.scene()).startBuyCrystalsRoute({}); });
+    gallery.add("wallet/BuyBoosterPopUp", [](Driver& driver) {
+        BuyBoosterRoute::startBuyBooster(Booster::Stripes, {}, {});
+        driver.runFrames();
+    });
+    gallery.add("wallet/BuyBoosterPopUp-video",
+                [](Driver& driver) { BuyBoosterPopUp::createPopUp(driver.scene(), Booster::Start_BombStripe, true); });
+}
+
+void addWheel(Gallery& gallery) {
+    const auto offer = [](DailyBonusMode mode) {
+        return [mode](Driver& driver) { DailyBonusPopUp::createPopUp(driver.scene(), {.mode = mode, .spinsUsed = 2}); };
+    };
+    const auto spinTo = [](int sector, std::string script) {
+        return [sector, script](Driver& driver) {
+            DailyBonusPopUp::createPopUp(driver.scene(), {.mode = DailyBonusMode::RewardedVideo, .sector = sector})
+                .then(&DailyBonusPopUp::spin);
+            driver.run(script);
+        };
+    };
+    gallery.add("wallet/DailyBonusPopUp", offer(DailyBonusMode::RewardedVideo));
+    gallery.add("wallet/DailyBonusPopUp-no-video", offer(DailyBonusMode::RewardedVideoNoFill));
+    gallery.add("wallet/DailyBonusPopUp-stopped", spinTo(4, "expect-sound star")).seconds = 0.25f;
+    gallery.add("wallet/DailyBonusPopUp-prize", spinTo(4, "expect startButton"));
+    gallery.add("wallet/DailyBonusPopUp-jackpot", spinTo(0, "expect startButton"));
+}
+
+void addAchievements(Gallery& gallery) {
+    gallery.add("wallet/AchievementPopUp", [](Driver& driver) {
+        for (const int id : {1, 3, 5, 6, 7, 10}) {
+            ApiPendingActions::Instance().addAction(AchievementScoreUpAction(id));
+        }
+        AchievementPopUp::createPopUp(driver.scene());
+    });
+    gallery.add("wallet/WinAchievementsPopUp", [](Driver& driver) {
+        WinAchievementPopUp::createPopUp(driver.scene(), AchievementsManager::Instance().achievements().at(1));
+    });
+}
+
+} // namespace
+
+void addWalletGallery(Gallery& gallery) {
+    addLives(gallery);
+    addShops(gallery);
+    addWheel(gallery);
+    addAchievements(gallery);
+}
+
+} // namespace zovav

@@ -1,0 +1,70 @@
+#include "economy/wallet/Wallet.h"
+
+#include "economy/wallet/lives/LifeManager.h"
+#include "services/analytics/AnalyticsLinks.h"
+#include "economy/wallet/WalletActions.h"
+#include "economy/wallet/achievements/Achievement.h"
+#include "economy/wallet/achievements/AchievementPopUps.h"
+#include "economy/wallet/boosters/BoosterButton.h"
+#include "economy/wallet/boosters/BoosterFlyAnimation.h"
+#include "economy/wallet/boosters/BuyBoosterPopUp.h"
+#include "economy/wallet/boosters/FreeRandomBooster.h"
+#include "economy/wallet/coins/CoinsFlyAnimation.h"
+#include "economy/wallet/coins/CoinsPacksPopUp.h"
+#include "economy/wallet/coins/CoinsPopUpOneRow.h"
+#include "economy/wallet/crystals/CrystalsPopUp.h"
+#include "economy/wallet/crystals/CrystalsWidgets.h"
+#include "economy/wallet/daily/DailyBonusPopUp.h"
+#include "economy/wallet/daily/DailyBonusRoute.h"
+#include "economy/wallet/lives/LivesPopUp.h"
+#include "economy/wallet/lives/LivesWidgets.h"
+#include "stage/templates/Templates.h"
+
+namespace zovav {
+
+void registerWalletClasses() {
+    Templates& templates = Templates::Instance();
+    templates.registerClass<LivesPopUp>("LivesPopUp");
+    templates.registerClass<LivesQuantityAutoupdate>("LivesQuantityAutoupdate");
+    templates.registerClass<LivesTimerAutoupdate>("LivesTimerAutoupdate");
+
+    templates.registerClass<CoinsPacksPopUp>("CoinsPacksPopUp");
+    templates.registerClass<CoinsPopUpOneRow>("CoinsPopUpOneRow");
+    templates.registerClass<CoinsQuantityAutoupdate>("CoinsQuantityAutoupdate");
+    templates.registerClass<CoinsFlyAnimation>("CoinsFlyAnimation");
+    templates.registerClass<CrystalsPopUp>("CrystalsPopUp");
+    templates.registerClass<CrystalsQuantityAutoupdate>("CrystalsQuantityAutoupdate");
+    templates.registerClass<CrystalsPriceLabel>("CrystalsPriceLabel");
+
+    templates.registerClass<BuyBoosterPopUp>("BuyBoosterPopUp");
+    templates.registerClass<BoosterButton>("BoosterButton");
+    templates.registerClass<BoosterButtonAutoupdate>("BoosterButtonAutoupdate");
+    templates.registerClass<BoosterFlyAnimation>("BoosterFlyAnimation");
+    templates.registerClass<FreeRandomBooster>("FreeRandomBooster");
+
+    templates.registerClass<DailyBonusPopUp>("DailyBonusPopUp");
+    templates.registerClass<DailyBonusPrize>("DailyBonusPrize");
+    templates.registerClass<DailyBonusButton>("DailyBonusButton");
+    templates.registerClass<Wheel>("Wheel");
+
+    templates.registerClass<AchievementPopUp>("AchievementPopUp");
+    templates.registerClass<AchievementUIElement>("AchievementUIElement");
+    templates.registerClass<WinAchievementPopUp>("WinAchievementPopUp");
+}
+
+void connectWalletToAnalytics() {
+    AnalyticsLinks& analytics = AnalyticsLinks::Instance();
+    analytics.lives = [] { return LifeManager::Instance().lifeQuantity(); };
+    analytics.hasUnlimitedLives = [] { return LifeManager::Instance().isUnlimitedLives(); };
+}
+
+void addWalletActionKinds(PendingActionRegistry& kinds) {
+    kinds.add<UnlimitedLivesGiftAction>();
+    kinds.add<FbLoginCoinsAction>();
+    kinds.add<UseBoosterAction>();
+    kinds.add<BuyInnerProductAction>();
+    kinds.add<DailyBonusRewardAction>();
+    kinds.add<AchievementScoreUpAction>();
+}
+
+} // namespace zovav

@@ -1,0 +1,148 @@
+#include "economy/wallet/products/ProductId_Inner.h"
+
+#include "economy/store/prices/PricelistManager.h"
+#include "framework/text/Translation.h"
+#include "platform/Log.h"
+
+#include <array>
+
+namespace zovav {
+namespace {
+
+struct BoosterKind {
+    Booster booster;
+    const char* idPrefix;
+    int confirmationIcon;
+    const char* title;
+    const char* description;
+    const char* usage;
+    const char* purchaseLabel;
+};
+
+constexpr std::array<BoosterKind, 5> kBoosterKinds{{
+    {Booster::Bomb, "bomb", 0, TRANSLATABLE("Hammer"), TRANSLATABLE("The Hammer can destroy any content of the cell."),
+     TRANSLATABLE("Tap any item to remove it!"), TRANSLATABLE("+{added_count} Shovel")},
+    {Booster::Stripes, "stripes", 1, TRANSLATABLE("Tractor"),
+     TRANSLATABLE("The Tractor will remove one column and one row of items."),
+     TRANSLATABLE("You can click anywhere to clear the row and the column."), TRANSLATABLE("+{added_count} Tractor")},
+    {Booster::Start_Moves5, "start_moves5", 4, TRANSLATABLE("Additional moves"),
+     TRANSLATABLE("When activated you will have 5 additional moves on the level."), nullptr,
+     TRANSLATABLE("+{added_count} Additional moves")},
+    {Booster::Start_BombStripe, "start_bomb", 5, TRANSLATABLE("Super Duet"),
+     TRANSLATABLE("When activated you will have one bomb and one rocket!"), nullptr,
+     TRANSLATABLE("+{added_count} Super Duet")},
+    {Booster::Start_Super, "start_super", 6, TRANSLATABLE("Magic Ball"),
+     TRANSLATABLE("When activated you will have one Magic Ball!"), nullptr, TRANSLATABLE("+{added_count} Magic Ball")},
+}};
+
+constexpr std::array kPackSuffixes{"_x1", "_x3", "_x9", "_x18"};
+
+const BoosterKind* findKind(Booster booster) {
+    const auto found = std::ranges::find(kBoosterKinds, booster, &BoosterKind::booster);
+    return found == kBoosterKinds.end() ? nullptr : &*found;
+}
+
+std::shared_ptr<Purchase> findRow(const std::string& id) {
+    return PricelistManager::Instance().pricelist().getInnterPurchaseById(id);
+}
+
+InnerProduct makeProduct(const std::string& id, PaymentCategory category) {
+    InnerProduct product;
+    product.serverId = id;
+    product.category = category;
+    product.coinsPrice = PricelistManager::Instance().getPriceById(id, PricelistManager::Type::Inner);
+    return product;
+}
+
+} // namespace
+
+PaymentConfirmationInfo BoosterInfo::createConfirmation(int quantity) const {
+    PaymentConfirmationInfo confirmation;
+    if (const BoosterKind* kind = findKind(booster)) {
+        confirmation.icon = kind->confirmationIcon;
+    }
+    confirmation.quantity = quantity;
+    confirmation.successLabel = purchaseLabel;
+    confirmation.failLabel = purchaseLabel;
+    return confirmation;
+}
+
+namespace ProductId_Inner {
+
+InnerProduct RefillLivesSmall() {
+    return makeProduct("refill_lives_small", PaymentCategory::Lives);
+}
+
+InnerProduct RefillLivesFull() {
+    return makeProduct("refill_lives", PaymentCategory::Lives);
+}
+
+InnerProduct AdditionalMoves() {
+    return makeProduct("additional_moves", PaymentCategory::Moves);
+}
+
+InnerProduct AdditionalMoves2() {
+    return makeProduct("additional_moves_2", PaymentCategory::Moves);
+}
+
+InnerProduct AdditionalMoves3() {
+    return makeProduct("additional_moves_3", PaymentCategory::Moves);
+}
+
+InnerProduct AdditionalMoves4() {
+    return makeProduct("additional_moves_4", PaymentCategory::Moves);
+}
+
+InnerProduct AdditionalMovesDiscount() {
+    return makeProduct("additional_moves_discount", PaymentCategory::Moves_Discount);
+}
+
+InnerProduct AdditionalMovesNoLivesDiscount() {
+    InnerProduct product = makeProduct("additional_moves_no_lives_discount", PaymentCategory::Moves_Discount);
+    if (const auto row = findRow(product.serverId)) {
+        product.unlimitedLivesTime = row->gift.unlimitedLivesTime;
+    }
+    return product;
+}
+
+InnerProduct LoseVideoCoins() {
+    return makeProduct("loseVideoCoins", PaymentCategory::LoseVideoCoins);
+}
+
+std::vector<InnerProduct> getBoosterPurhcases(Booster booster) {
+    const BoosterKind* kind = findKind(booster);
+    if (!kind) {
+        return {};
+    }
+    const BoosterInfo info = getBoosterInfo(booster);
+    std::vector<InnerProduct> packs;
+    for (const char* suffix : kPackSuffixes) {
+        InnerProduct pack = makeProduct(std::string(kind->idPrefix) + suffix, PaymentCategory::Boosters);
+        const auto row = findRow(pack.serverId);
+        const int quantity = row && !row->gift.boosters.empty() ? row->gift.boosters.back().second : 0;
+        if (quantity <= 0) {
+            Log::error("The booster pack {} is missing from the price list, or empty", pack.serverId);
+            continue;
+        }
+        pack.confirmationInfo = info.createConfirmation(quantity);
+        pack.addBoosterQuantity(booster, quantity);
+        packs.push_back(std::move(pack));
+    }
+    return packs;
+}
+
+BoosterInfo getBoosterInfo(Booster booster) {
+    BoosterInfo info;
+    info.booster = booster;
+    if (const BoosterKind* kind = findKind(booster)) {
+        info.title = Translation::_(kind->title);
+        info.description = Translation::_(kind->description);
+        info.usageDescription = kind->usage ? Translation::_(kind->usage) : "";
+        info.purchaseLabel = kind->purchaseLabel;
+    }
+    return info;
+}
+
+} // namespace ProductId_Inner
+
+} // namespace zovav
