@@ -1,10 +1,10 @@
 #include "app/HubWiring.h"
 
+#include "app/startup/EverySceneLoading.h"
+#include "app/startup/InitialGameLoader.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
 #include "economy/wallet/lives/LivesRoute.h"
-#include "app/startup/EverySceneLoading.h"
-#include "app/startup/InitialGameLoader.h"
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
 #include "hub/scene/ChooseLevelScene.h"

@@ -1,9 +1,10 @@
 #include "app/Registration.h"
 
-#include "economy/wallet/Wallet.h"
 #include "app/HubWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
+#include "economy/store/Store.h"
+#include "economy/wallet/Wallet.h"
 #include "hub/HubClasses.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "shell/ShellClasses.h"
@@ -17,6 +18,7 @@ void registerFolders() {
     registerBackendClasses();
     registerHubClasses();
     registerWalletClasses();
+    Store::registerFolder();
 
     connectWalletToAnalytics();
     EverySceneLoading::Instance().connect();

@@ -1,12 +1,13 @@
 #include "app/startup/ManagerLoading.h"
 
+#include "app/startup/AnalyticsLoading.h"
+#include "economy/store/Store.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/boosters/BoosterManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
 #include "economy/wallet/crystals/CrystalsManager.h"
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
-#include "app/startup/AnalyticsLoading.h"
 #include "framework/loading/LoadingTasks.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -18,6 +19,7 @@ LoadingTaskPtr getLoadingTask() {
         LoadingTaskSimple::createSync([] { LifeManager::Instance().init(); }),
         LoadingTaskSimple::createSync([] { CrystalsManager::Instance().init(); }),
         LoadingTaskSimple::createSync([] { CoinsManager::Instance().init(); }),
+        LoadingTaskSimple::createSync(Store::initManagers),
         LoadingTaskSimple::createSync([] { BoosterManager::Instance().init(); }),
         LoadingTaskSimple::createSync([] { AchievementsManager::Instance().init(); }),
         AnalyticsLoading::getAfterManagersLoadedTask(),
@@ -28,6 +30,7 @@ void dropManagers() {
     LifeManager::relogin();
     CrystalsManager::relogin();
     CoinsManager::relogin();
+    Store::dropManagers();
     BoosterManager::relogin();
     DailyBonusManager::relogin();
     AchievementsManager::relogin();

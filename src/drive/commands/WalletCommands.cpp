@@ -33,11 +33,12 @@ void give(Driver& driver, const Arguments& args) {
 void addWalletCommands(Commands& commands) {
     commands.add("give WHAT AMOUNT", "Adds coins, crystals, unlimited-lives (3h) or the booster of that number", Loaded,
                  give);
-    commands.add("use-lives COUNT", "Spends lives, as starting levels does", Loaded, [](Driver&, const Arguments& args) {
-        for (int used = 0; used < args.integer(0); ++used) {
-            LifeManager::Instance().useLife();
-        }
-    });
+    commands.add("use-lives COUNT", "Spends lives, as starting levels does", Loaded,
+                 [](Driver&, const Arguments& args) {
+                     for (int used = 0; used < args.integer(0); ++used) {
+                         LifeManager::Instance().useLife();
+                     }
+                 });
     commands.add("expect-lives COUNT", "Waits until the player has so many lives; -20 stands for unlimited", Loaded,
                  [](Driver& driver, const Arguments& args) {
                      driver.waitUntil(args.text(0) + " lives",

@@ -29,7 +29,8 @@ void addLives(Gallery& gallery) {
         driver.run("use-lives 3");
         PopUp::openPopUp<LivesPopUp>(driver.scene(), "LivesPopUp", LivesPopUp::Mode::NotFullVideo);
     });
-    gallery.add("wallet/FreeUlivesPopUp", [](Driver& driver) { FreeULivesRoute::startULivesRoute(driver.scene(), {}); });
+    gallery.add("wallet/FreeUlivesPopUp",
+                [](Driver& driver) { FreeULivesRoute::startULivesRoute(driver.scene(), {}); });
 }
 
 void addShops(Gallery& gallery) {

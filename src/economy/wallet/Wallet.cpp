@@ -1,7 +1,5 @@
 #include "economy/wallet/Wallet.h"
 
-#include "economy/wallet/lives/LifeManager.h"
-#include "services/analytics/AnalyticsLinks.h"
 #include "economy/wallet/WalletActions.h"
 #include "economy/wallet/achievements/Achievement.h"
 #include "economy/wallet/achievements/AchievementPopUps.h"
@@ -16,8 +14,10 @@
 #include "economy/wallet/crystals/CrystalsWidgets.h"
 #include "economy/wallet/daily/DailyBonusPopUp.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
+#include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesWidgets.h"
+#include "services/analytics/AnalyticsLinks.h"
 #include "stage/templates/Templates.h"
 
 namespace zovav {
@@ -32,6 +32,7 @@ void registerWalletClasses() {
     templates.registerClass<CoinsPopUpOneRow>("CoinsPopUpOneRow");
     templates.registerClass<CoinsQuantityAutoupdate>("CoinsQuantityAutoupdate");
     templates.registerClass<CoinsFlyAnimation>("CoinsFlyAnimation");
+    templates.registerClass<RewardedVideoComponent>("RewardedVideoComponent");
     templates.registerClass<CrystalsPopUp>("CrystalsPopUp");
     templates.registerClass<CrystalsQuantityAutoupdate>("CrystalsQuantityAutoupdate");
     templates.registerClass<CrystalsPriceLabel>("CrystalsPriceLabel");

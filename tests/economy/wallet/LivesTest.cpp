@@ -60,7 +60,8 @@ TEST_F(LivesTest, AsksForRemindersAndWithdrawsThem) {
     run("profile regular");
     std::vector<std::pair<Push, int64_t>> planned;
     std::vector<Push> cancelled;
-    lives().signalOnPlanPush.add(&driver, [&](Push push, int64_t delay) { planned.emplace_back(push, delay / kMinute); });
+    lives().signalOnPlanPush.add(&driver,
+                                 [&](Push push, int64_t delay) { planned.emplace_back(push, delay / kMinute); });
     lives().signalOnCancelPush.add(&driver, [&](Push push) { cancelled.push_back(push); });
 
     run("use-lives 4\n wait 2\n use-lives 1\n wait 2");

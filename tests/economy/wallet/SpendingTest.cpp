@@ -142,8 +142,8 @@ TEST_F(SpendingTest, FlyingCoinsCountUpAndHoldTheCounterUntilTheyAreDone) {
     };
     std::vector<int> parts;
     run("give coins 100");
-    sample.findFirst<CoinsFlyAnimation>()->startFly(
-        {.onAnimationEnd = [this] { answers.push_back(true); }, .onCoinsAdded = [&](int part) { parts.push_back(part); }});
+    sample.findFirst<CoinsFlyAnimation>()->startFly({.onAnimationEnd = [this] { answers.push_back(true); },
+                                                     .onCoinsAdded = [&](int part) { parts.push_back(part); }});
     expectShown(0);
 
     run("give coins 7\n wait 1.5");

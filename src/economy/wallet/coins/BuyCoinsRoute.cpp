@@ -53,7 +53,9 @@ bool EnsureEnoughCoinsRoute::isEnoughCoins(int quantity) {
 
 void EnsureEnoughCoinsRoute::ensureEnough(int quantity, const PurchaseReferer& referer, CallbackSuccess callback) {
     // However the shop ends, the balance decides: its free video pays coins too.
-    const auto answer = [quantity, callback = std::move(callback)](bool) { callIfSet(callback, isEnoughCoins(quantity)); };
+    const auto answer = [quantity, callback = std::move(callback)](bool) {
+        callIfSet(callback, isEnoughCoins(quantity));
+    };
     GameScene* scene = GameScene::activeScene();
     if (isEnoughCoins(quantity) || !scene) {
         return answer(false);

@@ -28,9 +28,9 @@ void CoinsPacksPopUp::showAllOffers() {
     scrollViewStateLayout_->setState(ScrollState::ScrollView);
 }
 
-void CoinsPacksPopUp::addRows(std::string_view list, std::string_view design,
-                              const PaymentsManager::Entries& entries) {
-    CoinsPopUpOneRow::addRows(*this, get(list), design, entries, PaymentsManager::getBenefitTypeForCoins(), signalCoinsClick);
+void CoinsPacksPopUp::addRows(std::string_view list, std::string_view design, const PaymentsManager::Entries& entries) {
+    CoinsPopUpOneRow::addRows(*this, get(list), design, entries, PaymentsManager::getBenefitTypeForCoins(),
+                              signalCoinsClick);
 }
 
 } // namespace zovav

@@ -41,9 +41,8 @@ void EnsureEnoughCrystalsRoute::ensureEnough(int quantity, const PurchaseReferer
     if (isEnoughCrystals(quantity) || !scene) {
         return callIfSet(callback, isEnoughCrystals(quantity));
     }
-    BuyCrystalsRoute::of(*scene).startBuyCrystalsRoute(referer, [quantity, callback](bool bought) {
-        callIfSet(callback, bought && isEnoughCrystals(quantity));
-    });
+    BuyCrystalsRoute::of(*scene).startBuyCrystalsRoute(
+        referer, [quantity, callback](bool bought) { callIfSet(callback, bought && isEnoughCrystals(quantity)); });
 }
 
 } // namespace zovav

@@ -26,17 +26,14 @@ struct PrizeLook {
 std::vector<PrizeLook> listPrizes(const BonusGift& gift, const RewardTargets& targets) {
     std::vector<PrizeLook> looks;
     if (gift.coins > 0) {
-        looks.push_back(
-            {Atlas::Instance().get("ui/coins-3"), fmt::format("x{}", gift.coins), targets.coinsCounter});
+        looks.push_back({Atlas::Instance().get("ui/coins-3"), fmt::format("x{}", gift.coins), targets.coinsCounter});
     }
     if (gift.unlimitedLivesTime > 0) {
         looks.push_back({Atlas::Instance().get("ui/life-infinite"),
-                         TimeFormatMS::formatTimeSingleComponent(gift.unlimitedLivesTime),
-                         targets.livesButton});
+                         TimeFormatMS::formatTimeSingleComponent(gift.unlimitedLivesTime), targets.livesButton});
     }
     for (const auto& [booster, count] : gift.boosters) {
-        looks.push_back(
-            {BoosterManager::getSpriteByBooster(booster), fmt::format("x{}", count), targets.playButton});
+        looks.push_back({BoosterManager::getSpriteByBooster(booster), fmt::format("x{}", count), targets.playButton});
     }
     return looks;
 }

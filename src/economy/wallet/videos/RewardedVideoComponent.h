@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Routine.h"
+#include "economy/store/widgets/BackwardTimer.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
 
@@ -8,6 +8,9 @@ namespace zovav {
 
 /// The coin shop's coins for a video, `<coins-video-offer/>`. It hides on a device without adverts.
 class RewardedVideoComponent : public Component {
+    /// Shared with the video, which outlives the shop.
+    std::shared_ptr<Signal<>> watchEnded_ = std::make_shared<Signal<>>();
+
 public:
     enum class RewardedVideoState { Available = 1, NotAvailable, Wait };
 
@@ -17,7 +20,7 @@ public:
 
     /// Raised when a video that was started here has ended, with or without a reward. The shop has left the screen by
     /// then, without its close signal.
-    Signal<> signalOnWatchClick;
+    Signal<>& signalOnWatchClick = *watchEnded_;
 
 protected:
     void configure(Attributes& attributes) override;
@@ -30,7 +33,7 @@ private:
     void onWatchVideoClick();
 
     Bound<CandyButton> watchVideoBtn_{this, "watchVideoBtn"};
-    Bound<Label> timer_{this, "timer/time"};
+    Bound<BackwardTimer> timer_{this, "timer"};
     Bound<StateLayout> rewardedVideoState_{this, "rewardedVideoState"};
     bool isWatchVideoClicked_ = false;
 };
@@ -41,6 +44,8 @@ protected:
     void onStart() override;
 
 private:
+    void refresh();
+
     Bound<StateLayout> rewardedVideoState_{this, "rewardedVideoState"};
 };
 
