@@ -6,6 +6,7 @@
 #include "economy/store/Store.h"
 #include "economy/wallet/Wallet.h"
 #include "hub/HubClasses.h"
+#include "level/LevelClasses.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "shell/ShellClasses.h"
 
@@ -16,6 +17,7 @@ void registerFolders() {
     registerShellClasses();
     registerPresentationClasses();
     registerBackendClasses();
+    registerLevelClasses();
     registerHubClasses();
     registerWalletClasses();
     Store::registerFolder();

@@ -8,6 +8,7 @@ namespace zovav {
 
 // One function a file of commands/.
 void addGameCommands(Commands& commands);
+void addLevelCommands(Commands& commands);
 void addStageCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addWalletCommands(Commands& commands);
@@ -16,6 +17,7 @@ const Commands& Commands::all() {
     static const Commands commands = [] {
         Commands table;
         addGameCommands(table);
+        addLevelCommands(table);
         addStageCommands(table);
         addPlayerCommands(table);
         addWalletCommands(table);

@@ -12,6 +12,7 @@ void addBoardGallery(Gallery& gallery);
 void addPiecesGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
 void addWalletGallery(Gallery& gallery);
+void addLevelGallery(Gallery& gallery);
 void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
 
@@ -23,6 +24,7 @@ const Gallery& Gallery::all() {
         addPiecesGallery(table);
         addBackendGallery(table);
         addWalletGallery(table);
+        addLevelGallery(table);
         addHubGallery(table);
         addKitGallery(table);
         return table;

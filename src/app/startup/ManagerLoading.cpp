@@ -9,6 +9,8 @@
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "framework/loading/LoadingTasks.h"
+#include "level/LevelManager.h"
+#include "level/end/Stars.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace zovav::ManagerLoading {
@@ -34,6 +36,8 @@ void dropManagers() {
     BoosterManager::relogin();
     DailyBonusManager::relogin();
     AchievementsManager::relogin();
+    LevelManager::relogin();
+    StarBalance::relogin();
     AnalyticsManager::relogin();
 }
 

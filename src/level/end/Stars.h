@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/core/Callbacks.h"
 #include "framework/core/Routine.h"
 #include "framework/core/Signal.h"
 #include "framework/core/Singleton.h"
-#include "framework/util/QuadraticBezierCurve.h"
 #include "shell/skeletal/SkeletalClip.h"
 #include "stage/widgets/Label.h"
 
@@ -71,7 +71,7 @@ protected:
     void configure(Attributes& attributes) override;
 
 private:
-    Routine showStarWay(QuadraticBezierCurve way, float size);
+    Routine showStarWay(glm::vec2 start, glm::vec2 middle, glm::vec2 end, float size);
 
     SkeletalClip starsClip_;
     std::string soundFly_;

@@ -41,6 +41,7 @@ private:
     Bound<Label> labelTitle_{this, "levelTitle/title"};
     Bound<Label> labelScore_{this, "labelScore"};
     Bound<Node> scoreHolderNode_{this, "scoreHolderNode"};
+    Bound<Node> star_{this, "star"};
     Bound<BlackOverlay> blackOverlay_;
     Bound<GirlEndLevel> girlEndLevel_;
     Bound<CoinsQuantityAutoupdate> coinsQuantity_;

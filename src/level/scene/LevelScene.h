@@ -98,7 +98,6 @@ private:
     Routine saveWin();
     void onWinLevelGone();
     void playWinAnimations();
-    void playAddBonusScore();
     void onSkipClick();
     void onWinBonusScoreAdded();
 
@@ -125,6 +124,7 @@ private:
     /// Shows the bonus for the moves left, which is counted as soon as the level is won.
     CallbackVoid playBonusScore_;
     ListenerId initialAnimationListener_ = ListenerId::None;
+    /// The level has been won or quit, and whatever the board does from now on no longer counts.
     bool isOutcomeKnown_ = false;
     bool exitStarted_ = false;
     bool hideStarted_ = false;

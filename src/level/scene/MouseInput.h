@@ -9,8 +9,9 @@
 
 namespace zovav {
 
+class BasicAnimation;
+
 /// The player's pointer as the board's input: a press and a release on the same clickable cell make a tap.
-/// It shares the director's node, so that both mean the same by a position.
 class MouseInput : public Collider, public ShuffleMatch3Input {
 public:
     void init(AnimationInterface& animation) override;
@@ -33,11 +34,12 @@ protected:
     void onPress(const Touch& touch) override;
     void onDrag(const Touch& touch) override;
     void onRelease(const Touch& touch) override;
+    void onClick() override;
 
 private:
     Point getTouchPoint(const Touch& touch) const;
 
-    AnimationInterface* animation_ = nullptr;
+    BasicAnimation* animation_ = nullptr;
     VevidOrare3Core* manager_ = nullptr;
     bool isTrackingTouch_ = false;
     /// The end of a plan resumes the tracking only once it has been started.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/presentation/AimPanelProtocol.h"
+#include "shell/skeletal/UISkeletal.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/widgets/Label.h"
 #include "stage/widgets/SpriteWidget.h"
@@ -8,7 +9,6 @@
 namespace zovav {
 
 class GameStatus;
-class UISkeletal;
 
 /// One order: who placed it, what it asks for and how many are still missing.
 class ScoreAim : public Component {
@@ -21,7 +21,7 @@ public:
     /// Leaves, and is destroyed.
     void hide();
 
-    glm::vec2 getAimPosition() const { return taskIconSprite_->node().worldPosition(); }
+    glm::vec2 getAimPosition() const { return iconPlace_->worldPosition(); }
 
     /// Takes the rules' count, in case the animations have left the shown one behind.
     void synchonizeAimScores();
@@ -38,8 +38,11 @@ private:
     void showDone(bool done);
 
     Bound<Node> card_{this, "card"};
+    /// Where the icon is once the card has grown to its size.
+    Bound<Node> iconPlace_{this, "iconPlace"};
     Bound<Label> labelQuantity_{this, "labelQuantity"};
     Bound<SpriteWidget> heroSprite_{this, "heroSprite"};
+    Bound<SpriteWidget> happyHeroSprite_{this, "happyHeroSprite"};
     Bound<SpriteWidget> taskIconSprite_{this, "taskIconSprite"};
     Bound<Node> tick_{this, "tick"};
     Bound<UISkeletal> burst_{this, "burst"};
@@ -47,8 +50,6 @@ private:
     std::string soundAimAppear_;
 
     const GameStatus* gameStatus_ = nullptr;
-    const Sprite* waitingHero_ = nullptr;
-    const Sprite* happyHero_ = nullptr;
     int partId_ = 0;
     int remaining_ = -1;
     bool markedAsDone_ = false;

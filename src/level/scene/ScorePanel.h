@@ -33,7 +33,7 @@ public:
     Bound<Node> movesSprite{this, "movesSprite"};
 
 protected:
-    /// Attributes: `scoreSound`, `fewMovesSound`, `fewMovesColor`.
+    /// Attributes: `scoreSound`, `fewMovesSound`.
     void configure(Attributes& attributes) override;
 
 private:
@@ -43,14 +43,15 @@ private:
     void revealScore();
 
     Bound<Label> labelLevelId_{this, "labelLevelId"};
+    Bound<StateLayout> movesLook_{this, "movesSprite"};
     Bound<Node> plus5_{this, "plus5"};
     Bound<Node> scorePlate_{this, "scorePlate"};
     Bound<Label> labelScore_{this, "labelScore"};
     Bound<Node> coinsSprite_{this, "coinsSprite"};
     Bound<Panel> backPanel_{this, "backPanel"};
+    Bound<Node> guests_{this, "guests"};
     std::string basicScoreAdded_;
     std::string soundFewMoves_;
-    Color fewMovesColor_;
     const GameStatus* gameStatus_ = nullptr;
 };
 

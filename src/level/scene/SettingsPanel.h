@@ -13,17 +13,15 @@ public:
     void toggle();
 
 protected:
-    /// Attributes: `setting` (music, sound), `onSprite`, `offSprite`.
+    /// Attribute: `setting` (music, sound).
     void configure(Attributes& attributes) override;
     void onStart() override;
 
 private:
     void refreshIcon();
 
-    Bound<SpriteWidget> icon_{this, "icon"};
+    Bound<Node> offMark_{this, "offMark"};
     Mode mode_ = Mode::Music;
-    std::string spriteOn_;
-    std::string spriteOff_;
 };
 
 /// The level's corner that folds out to the two switches and the way out.

@@ -1,0 +1,171 @@
+// Opening levels and playing them, by taps on the board.
+
+#include "drive/Commands.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "level/LevelManager.h"
+#include "level/LevelSceneLoader.h"
+#include "level/scene/MouseInput.h"
+#include "match3/engine/VevidOrare3Core.h"
+#include "match3/presentation/BasicAnimation.h"
+#include "match3/solver/SolverAlgorithm.h"
+#include "match3/solver/SolverStrategy.h"
+
+#include <algorithm>
+
+namespace zovav {
+namespace {
+
+using enum Commands::Needs;
+
+/// More than any level can last, even with bought moves.
+constexpr int kMostTaps = 200;
+
+LevelScene* findLevel() {
+    auto* scene = dynamic_cast<LevelScene*>(GameScene::activeScene());
+    return scene && scene->hasGame() ? scene : nullptr;
+}
+
+bool takesTaps() {
+    const LevelScene* scene = findLevel();
+    return scene && scene->userInput->isTrackingTouch() && Screen::layers().size() == 1;
+}
+
+bool isLost() {
+    return Screen::tapPoint("LoseLevelPopUp/closePopUpButton").has_value() && findLevel()->hasPopUps();
+}
+
+bool isWon() {
+    return findLevel() && findLevel()->manager().gameRunner.mainLevelFinished();
+}
+
+LevelScene& waitForBoard(Driver& driver) {
+    driver.waitUntil("a board that takes taps", takesTaps);
+    return *findLevel();
+}
+
+void tapCell(Driver& driver, Point cell) {
+    driver.tapAt(waitForBoard(driver).animation->tablePointToRealWorldSpace(cell.toVector()));
+    driver.runFrames(2);
+}
+
+using MoveChooser = Point (*)(VevidOrare3Core&);
+
+Point chooseSmallestGroup(VevidOrare3Core& game) {
+    // Special pieces make small groups, but are far from harmless.
+    const auto harm = [](const GameMove& move) { return move.detonateCount() + (move.combo ? 100 : 0); };
+    return std::ranges::min(game.findMoves.moves(), {}, harm).clickPoint;
+}
+
+Point chooseBest(VevidOrare3Core& game) {
+    const std::optional<GameMove> move = SolverAlgorithm(std::make_shared<BasicStrategy>()).getNextMove(game);
+    return move ? move->clickPoint : chooseSmallestGroup(game);
+}
+
+/// Does as a tutorial says, if one is speaking.
+void makeMove(Driver& driver, MoveChooser choose) {
+    LevelScene& scene = waitForBoard(driver);
+    const std::optional<std::vector<Point>>& allowed = scene.userInput->onlyClickPoints();
+    if (!Screen::find("tutorialContent/continueButton").empty()) {
+        driver.run("tap tutorialContent/continueButton\nwait 0.6");
+    } else if (allowed && allowed->empty()) {
+        driver.run("tap tutorialContent/skipButton\nwait 0.6");
+    } else {
+        tapCell(driver, allowed ? allowed->front() : choose(scene.manager()));
+    }
+}
+
+/// True for a win, false when the lose pop-up has come.
+bool playOut(Driver& driver, MoveChooser choose) {
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        driver.waitUntil("the next move, or the level's end", [] { return isWon() || isLost() || takesTaps(); });
+        if (!takesTaps()) {
+            return isWon();
+        }
+        makeMove(driver, choose);
+    }
+    throw ScriptFailure("the level does not end");
+}
+
+void winLevel(Driver& driver, const Arguments&) {
+    while (!playOut(driver, chooseBest)) {
+        driver.run(Screen::find("buttonPlayOnFree").empty() ? "tap buttonPlayOn" : "tap buttonPlayOnFree");
+        driver.waitUntil("the level to go on with more moves", [] { return findLevel() && !findLevel()->hasPopUps(); });
+    }
+}
+
+void loseLevel(Driver& driver, const Arguments&) {
+    if (playOut(driver, chooseSmallestGroup)) {
+        throw ScriptFailure("the level was won all the same");
+    }
+}
+
+void playLevel(Driver& driver, const Arguments& args) {
+    LevelSceneLoader::openSceneSync({.level = LevelManager::Instance().getMainLevelInfo(args.integer(0))});
+    const Handle<GameScene> before = GameScene::activeScene();
+    driver.waitUntil("the level's scene", [&] { return !before && findLevel(); });
+}
+
+void damageLevel(Driver&, const Arguments& args) {
+    const int levelId = args.integer(0);
+    Collection* collection = LevelManager::Instance().getCollectionSync(LevelManager::getLevelCollectionId(levelId));
+    if (!collection) {
+        throw ScriptFailure("there is no such level");
+    }
+    collection->setLevelJSON(levelId, JSONObject(R"({"moves": 10})"));
+}
+
+void expectSpecialPieces(Driver& driver, const Arguments& args) {
+    const auto isSpecial = [](const Cell& cell) { return cell.fruit && cell.fruit->isSpecial(); };
+    const int count = waitForBoard(driver).manager().algorithm.table.findPoints(isSpecial).size();
+    if (count != args.integer(0)) {
+        throw ScriptFailure(fmt::format("the board has {}", count));
+    }
+}
+
+void dismissUntil(Driver& driver, const Arguments& args) {
+    const auto isThere = [&] { return !Screen::layers().empty() && Screen::layers().back() == args.text(0); };
+    const auto findCloseButton = [] { return Screen::tapPoint("popUpBackground/closeButton"); };
+    while (true) {
+        driver.waitUntil(args.text(0), [&] { return isThere() || findCloseButton(); });
+        if (isThere()) {
+            return;
+        }
+        driver.run("tap popUpBackground/closeButton\nwait 0.3");
+    }
+}
+
+} // namespace
+
+void addLevelCommands(Commands& commands) {
+    commands.add("play-level NUMBER", "Opens that level at once, without its pop-up or a life", Loaded, playLevel);
+    commands.add("damage-level NUMBER", "Spoils the data of a level that has not been read yet", Loaded, damageLevel);
+    commands.add("dismiss-until NAME", "Closes the hub's offers and prompts until that screen is on top", Launched,
+                 dismissUntil);
+    commands.add("wait-board", "Waits until the board takes taps", Launched,
+                 [](Driver& driver, const Arguments&) { waitForBoard(driver); });
+    commands.add("tap-cell X Y", "Taps a cell of the board, counted from its bottom left", Launched,
+                 [](Driver& driver, const Arguments& args) { tapCell(driver, {args.integer(0), args.integer(1)}); });
+    commands.add("tap-best", "Taps the solver's move, or the one that a tutorial shows", Launched,
+                 [](Driver& driver, const Arguments&) { makeMove(driver, chooseBest); });
+    commands.add("win-level", "Taps the solver's moves until the level is won, buying more if need be", Launched,
+                 winLevel);
+    commands.add("lose-level", "Taps the smallest groups until the lose pop-up comes", Launched, loseLevel);
+    commands.add("expect-special-pieces COUNT", "Counts the rockets, bombs and super pieces on the board", Launched,
+                 expectSpecialPieces);
+    commands.add("set-moves COUNT", "Leaves the level that many moves", Launched,
+                 [](Driver& driver, const Arguments& args) {
+                     GameStatus& status = waitForBoard(driver).manager().gameStatus;
+                     status.setMoves(args.integer(0));
+                     status.signalMovesChanged.raise();
+                 });
+    commands.add("expect-moves COUNT", "Waits until the board is at rest with that many moves left", Launched,
+                 [](Driver& driver, const Arguments& args) {
+                     const int moves = waitForBoard(driver).manager().gameStatus.moves();
+                     if (moves != args.integer(0)) {
+                         throw ScriptFailure(fmt::format("{} moves are left", moves));
+                     }
+                 });
+}
+
+} // namespace zovav

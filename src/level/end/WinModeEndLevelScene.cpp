@@ -1,0 +1,92 @@
+#include "level/end/WinModeEndLevelScene.h"
+
+#include "economy/wallet/coins/CoinsFlyAnimation.h"
+#include "economy/wallet/coins/CoinsQuantityAutoupdate.h"
+#include "framework/core/EachSecond.h"
+#include "level/end/Stars.h"
+#include "level/scene/GirlEndLevel.h"
+#include "shell/resources/SoundManager.h"
+#include "shell/tween/UTweenManager.h"
+#include "shell/widgets/BlackOverlay.h"
+#include "stage/templates/Attributes.h"
+
+namespace zovav {
+namespace {
+
+using Tween = UTweenAction;
+
+constexpr float kStarSize = 380;
+constexpr float kShowUpSceneDuration = 0.6f;
+constexpr float kFadeInCoinsTextDuration = 0.8f;
+constexpr float kCollectByItselfAfter = 5;
+constexpr glm::vec2 kCoinsPass{-266, 0};
+
+} // namespace
+
+WinModeEndLevelScene::WinModeEndLevelScene()
+    : blackOverlay_(this, "blackOverlay"), girlEndLevel_(this, "girlEndLevel"), coinsQuantity_(this, "coinsQuantity"),
+      starsQuantity_(this, "starsQuantity"), coinsFlyAnimation_(this, "coinsFlyAnimation"),
+      starsFlyAnimation_(this, "starsFlyAnimation") {}
+
+void WinModeEndLevelScene::configure(Attributes& attributes) {
+    attributes.read("winSound", soundWinMode_);
+}
+
+void WinModeEndLevelScene::init(const Params& params) {
+    params_ = params;
+    decorators_ = params.level->getWinLevelSceneDecorators();
+    SoundManager::playEffect(soundWinMode_);
+    labelTitle_->setText(params.level->getLevelPopUpTitle());
+    labelScore_->setNumber(params.score);
+
+    // The winnings are in the balances already; the counters show them only when they have flown in.
+    coinsQuantity_->enableAnimationMode();
+    coinsQuantity_->substractCount(params.score);
+    starsQuantity_->enableAnimationMode();
+    starsQuantity_->substractCount(1);
+
+    getButton_->signalOnClick.add(this, &WinModeEndLevelScene::onGetClick);
+    blackOverlay_->signalOnClick.add(this, &WinModeEndLevelScene::onGetClick);
+    EachSecond::waitSecondsInObject(this, kCollectByItselfAfter, [this] { onGetClick(); });
+    girlEndLevel_->hideJarAnimation();
+
+    featureComponents().onRegisteredOnScene();
+    for (const auto& decorator : decorators_) {
+        decorator->initScene(*this);
+    }
+
+    node().setAlpha(0);
+    runTween(node(), Tween::FadeToWidget(kShowUpSceneDuration, 1).then(Tween::CallFunc([this] {
+                 for (const auto& decorator : decorators_) {
+                     decorator->onSceneFullyVisible();
+                 }
+             })));
+}
+
+void WinModeEndLevelScene::onGetClick() {
+    if (std::exchange(isClicked_, true)) {
+        return;
+    }
+    const CallbackVoid onEnd = owned(this, [this] { onFlightEnded(); });
+    runTween(*scoreHolderNode_, Tween::FadeToWidget(kFadeInCoinsTextDuration, 0));
+    coinsFlyAnimation_->startFly({.scoreToAddDuringAnimation = params_.score,
+                                  .maxPos = kCoinsPass,
+                                  .shouldSubstractCount = false,
+                                  .onAnimationEnd = onEnd});
+    starsFlyAnimation_->startFly(*star_, *starsQuantity_, {.starSize = {kStarSize, kStarSize}, .onAnimationEnd = onEnd});
+
+    getButton_->setEnabled(false);
+    for (const auto& decorator : decorators_) {
+        decorator->onContinueClick();
+    }
+}
+
+void WinModeEndLevelScene::onFlightEnded() {
+    if (--flightsLeft_ == 0) {
+        LevelFeatureUtilities::collectAndCallCallbacks(decorators_,
+                                                       &IWinLevelSceneDecorator::getAfterCoinsAndStarsAnimation,
+                                                       owned(this, [this] { signalAnimationEnd.raise(); }));
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,22 @@
+#include "level/popups/AimIcons.h"
+
+#include "match3/engine/level/AimList.h"
+#include "shell/resources/GlobalIconStorage.h"
+#include "stage/widgets/Label.h"
+#include "stage/widgets/SpriteWidget.h"
+
+namespace zovav {
+
+void showAimIcons(const Node& row, std::span<const AimPart> aims) {
+    const IconStorage& icons = *GlobalIconStorage::Instance().aimIcons;
+    const std::vector<Node*> items = row.children();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->setActive(i < aims.size());
+        if (i < aims.size()) {
+            items[i]->find<SpriteWidget>("icon")->setSprite(icons.getIcon(aims[i].getIconName()));
+            items[i]->find<Label>("count")->setNumber(aims[i].remaining);
+        }
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+
+namespace zovav {
+
+class Node;
+struct AimPart;
+
+/// Fills the children of `row`, each an `<item/>`, with the aims' icons and counts, and hides those left over.
+/// Aims beyond the children are not shown.
+void showAimIcons(const Node& row, std::span<const AimPart> aims);
+
+} // namespace zovav

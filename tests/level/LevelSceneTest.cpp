@@ -1,0 +1,187 @@
+#include "level/scene/LevelScene.h"
+
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "level/LevelManager.h"
+#include "level/LevelRoute.h"
+#include "level/SolverSceneApi.h"
+#include "level/popups/HintForStarterBoostersPopUp.h"
+#include "level/popups/LoseLevelPopUp.h"
+#include "level/scene/MouseInput.h"
+#include "level/scene/ScorePanel.h"
+#include "match3/engine/VevidOrare3Core.h"
+#include "match3/presentation/BasicAnimation.h"
+#include "match3/preview/BoardPreview.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "stage/Stage.h"
+#include "stage/input/Input.h"
+#include "support/SourceDir.h"
+
+#include <gmock/gmock.h>
+
+namespace zovav {
+namespace {
+
+/// The whole game, on the hub. A script line that does not hold throws, and so fails the test.
+class LevelSceneTest : public testing::Test {
+protected:
+    LevelSceneTest() { driver_.run("profile regular"); }
+
+    /// Level 19: its bottom row is one group, and it has a hole at (0, 1).
+    static std::string sketch(std::string_view more = "{}") {
+        return BoardPreview::sketchLevel({"g. y. g. y.", "## b. b. g.", "r. r. r. r."}, more).ToString();
+    }
+
+    LevelScene& open(const LevelScene::Params& params) {
+        SolverSceneApi::openLevelScene(params);
+        driver_.run("expect-screen LevelScene\nwait-board");
+        return static_cast<LevelScene&>(driver_.scene());
+    }
+
+    static LevelScene::Params prepare(std::string_view more = "{}") {
+        return SolverSceneApi::getLevelTask(sketch(more), LevelAssistanceType::None, AssistanceLevel::Normal);
+    }
+
+    template <class T>
+    static T& findOnStage() {
+        return *Stage::Instance().root().findFirst<T>();
+    }
+
+    Camera camera_;
+    Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
+};
+
+TEST_F(LevelSceneTest, OnlyAPressAndReleaseOnOneOpenCellIsATap) {
+    LevelScene& scene = open(prepare());
+    const auto at = [&](Point cell) { return scene.animation->tablePointToRealWorldSpace(cell.toVector()); };
+    const auto stroke = [&](std::vector<Point> cells) {
+        driver_.sendPointer(PointerInput::Phase::Down, at(cells.front()));
+        for (Point cell : cells) {
+            driver_.sendPointer(PointerInput::Phase::Move, at(cell));
+        }
+        driver_.sendPointer(PointerInput::Phase::Up, at(cells.back()));
+        driver_.runFrames(2);
+        return 50 - scene.manager().gameStatus.moves();
+    };
+
+    EXPECT_EQ(stroke({{0, 0}, {1, 0}}), 0) << "let go on another cell";
+    EXPECT_EQ(stroke({{0, 0}, {0, 1}, {0, 0}}), 0) << "dragged over a hole";
+    Stage::Instance().input().press(at({0, 0}));
+    Stage::Instance().input().cancel();
+    scene.userInput->setOnlyClickPoints(std::vector<Point>{{1, 1}});
+    EXPECT_EQ(stroke({{0, 0}}), 0) << "outside the tutorial's cells, or the window lost the focus";
+    scene.userInput->setOnlyClickPoints(std::nullopt);
+
+    driver_.run("size 960x720\nwait 0.1");
+    EXPECT_EQ(stroke({{3, 0}, {2, 0}, {3, 0}}), 1) << "back on the first cell, in a resized window";
+    EXPECT_EQ(stroke({{1, 0}}), 1) << "while the move plays";
+}
+
+TEST_F(LevelSceneTest, OrdersCountDownAndMakeWayForTheNext) {
+    LevelScene& scene = open(prepare(R"({"tasks": {"maxActive": 2, "list": [
+        {"task": "AimFruits", "taskTag": "Red", "quantity": 3, "textureId": "dog"},
+        {"task": "AimFruits", "taskTag": "Blue", "quantity": 40},
+        {"task": "AimFruits", "taskTag": "Pink", "quantity": 7}]}})"));
+    const Handle<ScoreAim> first = scene.panel->aims->getSlot(0);
+    driver_.run("tap-cell 0 0");
+    driver_.waitUntil("the first order to be done", [&] { return first->isMarkedAsDone(); });
+    EXPECT_EQ(first->remaining(), 0);
+
+    driver_.run("wait-board\nwait 1.1");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(scene.panel->aims->getSlot(0)->remaining(), 7);
+    EXPECT_EQ(scene.panel->aims->getSlot(1)->remaining(), 40);
+}
+
+TEST_F(LevelSceneTest, BlocksAreCountedAndTheLastUnblockDisarmsABoosterAtNoCost) {
+    LevelScene& scene = open(prepare());
+    driver_.run("give 0 1\ntap hammer/button");
+    ASSERT_TRUE(scene.manager().boosters.shouldApplySinglePointBooster());
+
+    scene.blockUI();
+    scene.blockUI();
+    scene.unblockUI();
+    driver_.run("expect-blocked hammer/button\nexpect-blocked openButton");
+    scene.unblockUI();
+    driver_.run("tap-cell 0 0\nexpect-moves 49\nexpect-label hammer/quantityPlace 1\ntap openButton");
+}
+
+TEST_F(LevelSceneTest, ABeginnerWhoLostBeforeGetsFreeMovesOnceAndNeverOnADeadBoard) {
+    driver_.run("pass-levels 18");
+    const LevelScene::Params params = prepare(R"({"moves": 1})");
+    AnalyticsManager::Instance().logLevelLose(params.level->forAnalytics(), LoseType::NoMoves);
+
+    open(params).manager().signalLoseNoMoves.raise();
+    driver_.run(R"(expect buttonClose
+                   expect-no buttonPlayOnFree
+                   expect-no-text "Free"
+                   tap buttonClose
+                   expect-screen LevelPopUp)");
+
+    open(params);
+    driver_.run(R"(lose-level
+                   expect-text "Click the button to get +5 Free moves"
+                   tap buttonPlayOnFree
+                   expect-moves 5
+                   expect-no-text "Free moves"
+                   lose-level
+                   expect buttonPlayOn
+                   expect-player coins 1800)");
+}
+
+TEST_F(LevelSceneTest, TheLosePopUpAnswersAgainAfterAnImmediateFailureAndAsksEveryEventBeforeClosing) {
+    struct Objection : ILoseLevelPopUpDecorator {
+        explicit Objection(int& asked) : asked(asked) {}
+        bool onCloseClick(LoseLevelPopUp&) override { return ++asked > 2; }
+        int& asked;
+    };
+    struct Event : ILevelFeature {
+        explicit Event(int& asked) : asked(asked) {}
+        std::unique_ptr<ILoseLevelPopUpDecorator> getLoseLevelPopUpDecorator() override {
+            return std::make_unique<Objection>(asked);
+        }
+        int& asked;
+    };
+    int asked = 0;
+    const LevelScene::Params params = prepare(R"({"moves": 1})");
+    params.level->addFeature(std::make_unique<Event>(asked));
+    params.level->addFeature(std::make_unique<Event>(asked));
+    open(params);
+    driver_.run("lose-level");
+
+    LoseLevelPopUp& popUp = findOnStage<LoseLevelPopUp>();
+    popUp.signalOnUseMoves.removeAll();
+    popUp.signalOnUseMoves.add(&popUp, [&popUp] { popUp.restart(); });
+    driver_.run("tap buttonPlayOn\ntap closePopUpButton");
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(popUp.hideStarted());
+    driver_.run("tap closePopUpButton\nexpect-screen LevelPopUp");
+}
+
+TEST_F(LevelSceneTest, TheRouteOpensOnePopUpAndSurvivesADroppedRequest) {
+    LevelRoute route;
+    const auto request = [&] { return route.openLevelPopUp(driver_.scene(), {.level = prepare().level}); };
+
+    HintForStarterBoostersPopUp::createPopUp(driver_.scene(), {});
+    EXPECT_FALSE(request()) << "another pop-up is loading";
+    driver_.run("tap useButton\nexpect-screen ChooseLevelScene");
+    EXPECT_TRUE(request());
+    driver_.run("expect-screen LevelPopUp");
+    EXPECT_FALSE(request());
+    driver_.run("tap LevelPopUp/closeButton\nexpect-screen ChooseLevelScene");
+    EXPECT_TRUE(request());
+}
+
+TEST_F(LevelSceneTest, TheSolverPlaysOnScreen) {
+    SolverSceneApi::showSolver(sketch(R"({"tasks": {"maxActive": 1, "list": [
+                                   {"task": "AimFruits", "taskTag": "Red", "quantity": 4}]}})"),
+                               LevelAssistanceType::None, SolverStrategyName::BasicStrategy);
+    driver_.run("expect-screen LevelScene\nwait 0.5");
+    EXPECT_THAT(SolverSceneApi::serializeTable().value_or(""), testing::HasSubstr("Red"));
+    driver_.run("expect-screen EndLevelScene\nwait 1");
+    EXPECT_EQ(SolverSceneApi::serializeTable(), std::nullopt);
+}
+
+} // namespace
+} // namespace zovav
