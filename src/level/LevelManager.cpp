@@ -82,7 +82,8 @@ Collection* LevelManager::getCollectionSync(int collectionId) {
         Log::warning("Collection with id: {} is not loaded!", collectionId);
         const Collection empty(getShortCollectionById(collectionId));
         guarded([&] {
-            loadedCollections_[collectionId] = JsonResource::readResourceFromFile<Collection>(empty.resourcePath(), empty);
+            loadedCollections_[collectionId] =
+                JsonResource::readResourceFromFile<Collection>(empty.resourcePath(), empty);
         });
     }
     const auto found = loadedCollections_.find(collectionId);

@@ -145,7 +145,9 @@ void addLevelCommands(Commands& commands) {
     commands.add("wait-board", "Waits until the board takes taps", Launched,
                  [](Driver& driver, const Arguments&) { waitForBoard(driver); });
     commands.add("tap-cell X Y", "Taps a cell of the board, counted from its bottom left", Launched,
-                 [](Driver& driver, const Arguments& args) { tapCell(driver, {args.integer(0), args.integer(1)}); });
+                 [](Driver& driver, const Arguments& args) {
+                     tapCell(driver, {args.integer(0), args.integer(1)});
+                 });
     commands.add("tap-best", "Taps the solver's move, or the one that a tutorial shows", Launched,
                  [](Driver& driver, const Arguments&) { makeMove(driver, chooseBest); });
     commands.add("win-level", "Taps the solver's moves until the level is won, buying more if need be", Launched,

@@ -46,7 +46,8 @@ void addLevelPopUps(Gallery& gallery) {
     gallery.add("level/LevelPopUp-hard", [](Driver& driver) {
         driver.run("pass-levels 8");
         const auto info = std::make_shared<LevelInfo>(kHardLevel, getLevel(kLevel)->levelInfo()->json(), 1);
-        LevelPopUp::createPopUp(driver.scene(), {std::make_shared<MainLevelInfoExtra>(info, LevelAssistanceType::None)});
+        LevelPopUp::createPopUp(driver.scene(),
+                                {std::make_shared<MainLevelInfoExtra>(info, LevelAssistanceType::None)});
     });
     gallery.add("level/LevelPopUp-lost", [](Driver& driver) { openEndScene(driver, LevelEndType::LoseLevel); });
     gallery.add("level/LevelPopUp-quit", [](Driver& driver) { openEndScene(driver, LevelEndType::Quit); });
@@ -59,7 +60,8 @@ void addLosePopUps(Gallery& gallery) {
     const auto add = [&gallery](const std::string& state, void (*change)(LoseLevelPopUp::Params&)) {
         gallery.add("level/LoseLevelPopUp-" + state, [change](Driver& driver) {
             GameScene& scene = driver.scene();
-            LoseLevelPopUp::Params params{.level = getLevel(kLevel), .movesProduct = ProductId_Inner::AdditionalMoves()};
+            LoseLevelPopUp::Params params{.level = getLevel(kLevel),
+                                          .movesProduct = ProductId_Inner::AdditionalMoves()};
             params.tasks = *params.level->levelInfo()->tasks;
             params.tasks.start();
             for (int slot = 0; slot < params.tasks.getSlotsCount(); ++slot) {
@@ -69,7 +71,9 @@ void addLosePopUps(Gallery& gallery) {
             LoseLevelPopUp::createPopUp(scene, params);
         });
     };
-    add("fruits", [](auto& params) { params.fruitsOffer = FruitsOffer{{OfferFruitType::Super, OfferFruitType::Bomb}}; });
+    add("fruits", [](auto& params) {
+        params.fruitsOffer = FruitsOffer{{OfferFruitType::Super, OfferFruitType::Bomb}};
+    });
     add("video", [](auto& params) {
         params.watchVideo = true;
         params.additionalMoves = 3;
@@ -100,10 +104,13 @@ void addLevelScenes(Gallery& gallery) {
         openEndScene(driver, LevelEndType::WinLevel, 124);
     };
     gallery.add("level/EndLevelScene-win", win).seconds = 2.2f;
-    gallery.add("level/EndLevelScene-collect", [win](Driver& driver) {
-               win(driver);
-               driver.run("tap getButton");
-           }).seconds = 0.6f;
+    gallery
+        .add("level/EndLevelScene-collect",
+             [win](Driver& driver) {
+                 win(driver);
+                 driver.run("tap getButton");
+             })
+        .seconds = 0.6f;
 }
 
 } // namespace

@@ -95,9 +95,9 @@ void StarsFlyAnimation::startFly(Node& star, StarsQuantityAutoupdate& counter, P
     startRoutine(this, showStarWay(start, middle, end, 0.2f * star.width()));
     restartTween(star, Tween::RotateBy(kFlightSeconds, 360));
     runTween(star, Tween::ScaleTo(kFlightSeconds, 0.86f * counter.icon->width() / star.width()));
-    runTween(star, Tween::MoveToBezier(kFlightSeconds, middle, end)
-                       .then(Tween::CallFunc(land))
-                       .then(Tween::RemoveFromParent()));
+    runTween(
+        star,
+        Tween::MoveToBezier(kFlightSeconds, middle, end).then(Tween::CallFunc(land)).then(Tween::RemoveFromParent()));
 }
 
 Routine StarsFlyAnimation::showStarWay(glm::vec2 start, glm::vec2 middle, glm::vec2 end, float size) {

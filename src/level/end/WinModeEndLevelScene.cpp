@@ -57,10 +57,10 @@ void WinModeEndLevelScene::init(const Params& params) {
 
     node().setAlpha(0);
     runTween(node(), Tween::FadeToWidget(kShowUpSceneDuration, 1).then(Tween::CallFunc([this] {
-                 for (const auto& decorator : decorators_) {
-                     decorator->onSceneFullyVisible();
-                 }
-             })));
+        for (const auto& decorator : decorators_) {
+            decorator->onSceneFullyVisible();
+        }
+    })));
 }
 
 void WinModeEndLevelScene::onGetClick() {
@@ -73,7 +73,8 @@ void WinModeEndLevelScene::onGetClick() {
                                   .maxPos = kCoinsPass,
                                   .shouldSubstractCount = false,
                                   .onAnimationEnd = onEnd});
-    starsFlyAnimation_->startFly(*star_, *starsQuantity_, {.starSize = {kStarSize, kStarSize}, .onAnimationEnd = onEnd});
+    starsFlyAnimation_->startFly(*star_, *starsQuantity_,
+                                 {.starSize = {kStarSize, kStarSize}, .onAnimationEnd = onEnd});
 
     getButton_->setEnabled(false);
     for (const auto& decorator : decorators_) {

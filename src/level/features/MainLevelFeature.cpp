@@ -59,7 +59,8 @@ public:
 
     LevelFeatureDelayedAction getLevelWinAnimation() override {
         return [scene = scene_](const CallbackVoid& next) {
-            if (auto* component = scene ? scene->featureComponents().getComponent<MainLevelSceneComponent>() : nullptr) {
+            if (auto* component =
+                    scene ? scene->featureComponents().getComponent<MainLevelSceneComponent>() : nullptr) {
                 scene->panel->showLevelEndCoins(*component->girlEndLevel);
             }
             next();

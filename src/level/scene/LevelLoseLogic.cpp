@@ -53,14 +53,11 @@ LoseLevelPopUp::Params LevelLoseLogic::createOffer(Mode mode) const {
 
 InnerProduct LevelLoseLogic::getMovesProduct() const {
     switch (additionalMovesId_) {
-    case 1:
-        return discountAdditionalMoves_ ? discountAdditionalMoves_->product : ProductId_Inner::AdditionalMoves();
-    case 2:
-        return ProductId_Inner::AdditionalMoves2();
-    case 3:
-        return ProductId_Inner::AdditionalMoves3();
-    default:
-        return ProductId_Inner::AdditionalMoves4();
+        case 1:
+            return discountAdditionalMoves_ ? discountAdditionalMoves_->product : ProductId_Inner::AdditionalMoves();
+        case 2: return ProductId_Inner::AdditionalMoves2();
+        case 3: return ProductId_Inner::AdditionalMoves3();
+        default: return ProductId_Inner::AdditionalMoves4();
     }
 }
 
