@@ -115,7 +115,11 @@ void addMoves(Gallery& gallery) {
     });
 }
 
-std::string inRed(std::string name) {
+/// The member that stands for a family which differs only in colour or number.
+std::string firstOfFamily(std::string name) {
+    if (name.size() > 2 && name[name.size() - 2] == '-' && std::isdigit(name.back())) {
+        name.back() = '1';
+    }
     for (const std::string_view color : {"green", "yellow", "violet", "orange", "blue", "pink"}) {
         if (const std::size_t at = name.find(color); at != std::string::npos) {
             name.replace(at, color.size(), "red");
@@ -131,9 +135,8 @@ void addClips(Gallery& gallery) {
         armatures.insert(file.path().stem());
     }
     for (const std::string& armature : armatures) {
-        // Of a family that differs only in colour, red stands for all.
-        const std::string red = inRed(armature);
-        if (red == armature || !armatures.contains(red)) {
+        const std::string first = firstOfFamily(armature);
+        if (first == armature || !armatures.contains(first)) {
             auto& entry = gallery.add("clip/" + armature,
                                       [armature](Driver& driver) { FilmStrip::showArmature(driver, armature); });
             entry.profile = "consenting";

@@ -75,7 +75,7 @@ private:
             const auto& assets = animation_.getExtensionPrefab<FruitSprites>(FruitSprites::kName);
             expect(sprite->spriteName() == assets.getFruitSpriteName(fruit), point, "the cube has the wrong picture");
         } else {
-            expect(sprite->fruit && sprite->fruit->type == fruit.type, point, "the sprite is of another kind of piece");
+            expect(sprite->fruit == fruit, point, "the sprite is of another piece");
         }
     }
 
@@ -92,7 +92,25 @@ private:
                    fmt::format("layer {} shows {} instead of {}", layerId, layer.layers, count));
             expect(count == 0 || (layer.texture && isInFullView(*layer.texture)), point,
                    fmt::format("layer {} is not in full view", layerId));
+            if (!piece && layer.texture) {
+                const Sprite* picture = layer.spriteFunction(count, true, findNeighbours(point, layerId)).sprite;
+                expect(layer.texture->spriteName().sprite == picture, point,
+                       fmt::format("layer {} has the wrong picture", layerId));
+            }
+            expect(count == 0 || !layer.texture || layer.texture->spriteName() != FeatureSprite(), point,
+                   fmt::format("layer {} is blank", layerId));
         }
+    }
+
+    /// A bit for each side with the same layer, clockwise from north.
+    int findNeighbours(Point point, int layerId) const {
+        int mask = 0;
+        for (int bit = 1; const Point side : {Point(0, 1), Point(1, 0), Point(0, -1), Point(-1, 0)}) {
+            const Cell* cell = animation_.table().getCell(point + side);
+            mask |= cell && cell->getLayer(layerId) > 0 ? bit : 0;
+            bit *= 2;
+        }
+        return mask;
     }
 
     void checkLeftovers() {

@@ -93,6 +93,12 @@ TEST_F(KindsOnScreenTest, ACartonNeverShowsAnotherColourOnItsWayOut) {
     }
 }
 
+TEST_F(KindsOnScreenTest, AColouredPotInALargeGroupStaysAPot) {
+    startWith({"?. r. r. r. r."}, {{"FruitBee", StandartFruitColor::Red}});
+    EXPECT_EQ(findPictures("cube-red-rocket").size(), 4u);
+    EXPECT_THAT(pictureNames("honey"), ElementsAre("board/honey-pot-red"));
+}
+
 TEST_F(KindsOnScreenTest, JoinedCellsShowTheirNeighbours) {
     startWith({"?. g. b.", "?. ?. b."}, {{"WallLayer", 1, {0, 0}}, {"WallLayer", 1, {0, 1}}, {"WallLayer", 1, {1, 0}}});
     EXPECT_THAT(pictureNames("wall"), testing::UnorderedElementsAre("board/wall-3", "board/wall-4", "board/wall-8"));

@@ -75,7 +75,7 @@ void ColorBottles_BasicAnimationExtension::onBottleChange(const StateChange& cha
     } else if (change.newState == feature_.shakeBottleState) {
         shakeBottle(*bottle->tableSprite);
     } else if (const auto& ray = info->superFruitDetonationInfo; ray && ray->superFruitPoint) {
-        // The rules name one of the rack's cells, not always the same one; the ray goes to the bottle itself.
+        // The change names only a corner of the rack; the ray goes to the bottle itself.
         const glm::vec2 position =
             parent().getZone(DrawZone::FruitZone).toLocal(bottle->tableSprite->node().worldPosition());
         showSuperFruitRay(parent(), *ray->superFruitPoint, position / parent().cellSize() - 0.5f);

@@ -3,7 +3,7 @@
 #include "match3/presentation/assets/FeaturePrefabBase.h"
 #include "match3/presentation/sprites/AnimationUtils.h"
 
-// The assets of the blockers and special pieces. Their templates are `content/screens/board/pieces/`.
+// The assets of the blockers and special pieces. Their templates are `content/screens/board/kinds/`.
 
 namespace zovav {
 

@@ -55,7 +55,8 @@ AnimationExtensions getKindAnimations(const KindFeature& kind) {
         extensions.push_back(std::make_unique<CustomFruit_BasicAnimation>(*config));
     }
 
-    addFor<CreatorFeature, Creator_BasicAnimationExtension>(kind, extensions);
+    addFor<LayerCreatorFeature, LayerCreator_BasicAnimationExtension>(kind, extensions);
+    addFor<FruitCreatorFeature, FruitCreator_BasicAnimation>(kind, extensions);
     addFor<ClimberFeature, ClimberAnimationExtension>(kind, extensions);
     addFor<FilledCaseLayerFeature, FilledCaseLayer_AnimationExtension>(kind, extensions);
     return extensions;

@@ -21,26 +21,12 @@ constexpr float kClimbTime = ClimberFeature::kAnimationDuration * StateChange::k
 
 } // namespace
 
-void Creator_BasicAnimationExtension::registerStateListeners(StateRouter& router) {
+void CreatorAnimation::registerStateListeners(StateRouter& router) {
     router.registerNewStateListener(kind_.stateZone, kind_.stateFlyTag,
                                     [this](const StateChange& change) { onFly(change); });
 }
 
-void Creator_BasicAnimationExtension::onFly(const StateChange& change) {
-    if (const auto* layer = change.argumentAs<LayerCreator_Task>()) {
-        const Sprite* picture = parent().getExtensionPrefab<Creator_Prefab>(kind_.featureName).flyIcon;
-        TableSprite& icon = parent().createForTable(picture, ZOrder::EffectsLayer, DrawZone::ScoreZone);
-        parent().placeParticle(parent().pointToPoint(layer->from), icon);
-        fly(icon, layer->to, change.durationTime(), BasicAnimation::kFruitsSizeMultiplier);
-    } else if (const auto* piece = change.argumentAs<FruitCreator_Task>()) {
-        if (TableSprite* sprite = parent().createFruit(piece->flyingFruit, piece->from, DrawZone::ScoreZone)) {
-            parent().releaseTableSprite(piece->flyingFruit.id);
-            fly(*sprite, piece->to, change.durationTime(), 1);
-        }
-    }
-}
-
-void Creator_BasicAnimationExtension::fly(TableSprite& sprite, Point to, float duration, float scale) {
+void CreatorAnimation::fly(TableSprite& sprite, Point to, float duration, float scale) {
     const float swellTime = std::min(duration * 0.5f * 0.95f, kMaxSwellTime);
     Node& node = sprite.node();
     node.setScale(0);
@@ -48,6 +34,27 @@ void Creator_BasicAnimationExtension::fly(TableSprite& sprite, Point to, float d
                                 .then(Tween::DelayTime(duration - 2 * swellTime))
                                 .then(Tween::Ease(Easing::EaseOut, Tween::ScaleTo(swellTime, scale))));
     tween().runAction(node, Tween::MoveTo(duration, parent().pointToPoint(to)).then(Tween::RemoveFromParent()));
+}
+
+void LayerCreator_BasicAnimationExtension::init() {
+    flyIcon_ = parent().getExtensionPrefab<Creator_Prefab>(kind().featureName).flyIcon;
+}
+
+void LayerCreator_BasicAnimationExtension::onFly(const StateChange& change) {
+    if (const auto* task = change.argumentAs<LayerCreator_Task>()) {
+        TableSprite& icon = parent().createForTable(flyIcon_, ZOrder::EffectsLayer, DrawZone::ScoreZone);
+        parent().placeParticle(parent().pointToPoint(task->from), icon);
+        fly(icon, task->to, change.durationTime(), BasicAnimation::kFruitsSizeMultiplier);
+    }
+}
+
+void FruitCreator_BasicAnimation::onFly(const StateChange& change) {
+    const auto* task = change.argumentAs<FruitCreator_Task>();
+    if (TableSprite* sprite =
+            task ? parent().createFruit(task->flyingFruit, task->from, DrawZone::ScoreZone) : nullptr) {
+        parent().releaseTableSprite(task->flyingFruit.id);
+        fly(*sprite, task->to, change.durationTime(), 1);
+    }
 }
 
 void ClimberAnimationExtension::registerStateListeners(StateRouter& router) {

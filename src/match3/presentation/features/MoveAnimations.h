@@ -11,19 +11,44 @@ class CreatorFeature;
 class FilledCaseLayerFeature;
 struct ClimberMoveInfo;
 
-/// Flies what a creator makes, a layer or a piece, to the cell that gets it.
-class Creator_BasicAnimationExtension : public BasicAnimationExtension {
+/// Flies what a creator makes to the cell that gets it.
+class CreatorAnimation : public BasicAnimationExtension {
 public:
-    explicit Creator_BasicAnimationExtension(const CreatorFeature& kind) : kind_(kind) {}
+    explicit CreatorAnimation(const CreatorFeature& kind) : kind_(kind) {}
 
     void registerStateListeners(StateRouter& router) override;
 
-private:
-    void onFly(const StateChange& change);
+protected:
+    virtual void onFly(const StateChange& change) = 0;
     /// The sprite swells on the way, arrives at `scale`, and goes.
     void fly(TableSprite& sprite, Point to, float duration, float scale);
 
+    const CreatorFeature& kind() const { return kind_; }
+
+private:
     const CreatorFeature& kind_;
+};
+
+/// A layer flies as an icon.
+class LayerCreator_BasicAnimationExtension : public CreatorAnimation {
+public:
+    using CreatorAnimation::CreatorAnimation;
+
+    void init() override;
+
+private:
+    void onFly(const StateChange& change) override;
+
+    const Sprite* flyIcon_ = nullptr;
+};
+
+/// A piece flies as a double of itself.
+class FruitCreator_BasicAnimation : public CreatorAnimation {
+public:
+    using CreatorAnimation::CreatorAnimation;
+
+private:
+    void onFly(const StateChange& change) override;
 };
 
 /// Swaps a chain of climbers with the fruit above it.

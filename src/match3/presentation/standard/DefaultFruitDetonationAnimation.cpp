@@ -173,7 +173,11 @@ void DefaultFruitDetonationAnimation::runDetonateFly(const StateChange& change) 
 void DefaultFruitDetonationAnimation::changeFruitLineDirection(const StateChange& change) {
     const auto* info = change.argumentAs<Default_ChangeLineDirectionInfo>();
     if (TableSprite* sprite = info ? parent().getTableSprite(info->fruit.id) : nullptr) {
-        sprite->setSpriteName(assets().getFruitSpriteName(info->fruit));
+        sprite->fruit = info->fruit;
+        // Other pieces of the group's colour are marked too, but only cubes have a picture for it.
+        if (info->fruit.isNormal()) {
+            sprite->setSpriteName(assets().getFruitSpriteName(info->fruit));
+        }
     }
 }
 
