@@ -1,6 +1,7 @@
 #include "app/ActionKinds.h"
 
 #include "economy/wallet/Wallet.h"
+#include "social/friends/RequestsManager.h"
 
 namespace zovav {
 
@@ -8,6 +9,7 @@ PendingActionRegistry allPendingActionKinds() {
     // It starts with the backend's own. A kind that is missing here is dropped from the save at the next start.
     PendingActionRegistry kinds;
     addWalletActionKinds(kinds);
+    kinds.add<CloseRequestPendingAction>();
     return kinds;
 }
 

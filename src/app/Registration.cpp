@@ -1,5 +1,7 @@
 #include "app/Registration.h"
 
+#include "app/SocialWiring.h"
+#include "social/SocialLinks.h"
 #include "app/HubWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
@@ -18,6 +20,7 @@ void registerFolders() {
     registerPresentationClasses();
     registerBackendClasses();
     registerLevelClasses();
+    registerSocialClasses();
     registerHubClasses();
     registerWalletClasses();
     Store::registerFolder();
@@ -25,6 +28,7 @@ void registerFolders() {
     connectWalletToAnalytics();
     EverySceneLoading::Instance().connect();
     connectHub();
+    connectSocial();
 }
 
 } // namespace zovav

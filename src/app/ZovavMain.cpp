@@ -7,7 +7,9 @@
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
+#include "platform/ports/Ports.h"
 #include "sandbox/SandboxFolders.h"
+#include "sandbox/StandInSocial.h"
 
 namespace zovav {
 namespace {
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
     if (sandbox) {
         environment().debugBuild = true;
+        ports().social = std::make_shared<StandInSocial>();
         if (options.count("--data-dir") == 0) {
             dataDir = SandboxFolders::game();
         }

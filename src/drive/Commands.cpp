@@ -10,6 +10,7 @@ namespace zovav {
 void addGameCommands(Commands& commands);
 void addLevelCommands(Commands& commands);
 void addStageCommands(Commands& commands);
+void addSocialCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addWalletCommands(Commands& commands);
 
@@ -19,6 +20,7 @@ const Commands& Commands::all() {
         addGameCommands(table);
         addLevelCommands(table);
         addStageCommands(table);
+        addSocialCommands(table);
         addPlayerCommands(table);
         addWalletCommands(table);
         return table;

@@ -13,6 +13,7 @@ void addPiecesGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
 void addWalletGallery(Gallery& gallery);
 void addLevelGallery(Gallery& gallery);
+void addSocialGallery(Gallery& gallery);
 void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
 
@@ -25,6 +26,7 @@ const Gallery& Gallery::all() {
         addBackendGallery(table);
         addWalletGallery(table);
         addLevelGallery(table);
+        addSocialGallery(table);
         addHubGallery(table);
         addKitGallery(table);
         return table;

@@ -1,5 +1,6 @@
 #include "app/startup/EssentialLoading.h"
 
+#include "app/SocialWiring.h"
 #include "app/ActionKinds.h"
 #include "app/startup/AnalyticsLoading.h"
 #include "backend/actions/ApiPendingActions.h"
@@ -56,6 +57,7 @@ LoadingTaskPtr getPreConsentLoadingTasks() {
 
 LoadingTaskPtr getPostConsentLoadingTasks() {
     return LoadingTaskList::createFromList({
+        SocialLoading::getLoadingTask(),
         AnalyticsLoading::getLoadingTask(),
         LoadingTaskSimple::createSync([] { AnrCheck::setMessage("EssLoad.fn"); }),
     });

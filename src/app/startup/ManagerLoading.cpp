@@ -12,6 +12,9 @@
 #include "level/LevelManager.h"
 #include "level/end/Stars.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/RequestsManager.h"
+#include "social/login/FBLoginManager.h"
 
 namespace zovav::ManagerLoading {
 
@@ -23,6 +26,7 @@ LoadingTaskPtr getLoadingTask() {
         LoadingTaskSimple::createSync([] { CoinsManager::Instance().init(); }),
         LoadingTaskSimple::createSync(Store::initManagers),
         LoadingTaskSimple::createSync([] { BoosterManager::Instance().init(); }),
+        LoadingTaskCoroutine::createSimple([] { return RequestsManager::Instance().init(); }),
         LoadingTaskSimple::createSync([] { AchievementsManager::Instance().init(); }),
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
@@ -34,6 +38,9 @@ void dropManagers() {
     CoinsManager::relogin();
     Store::dropManagers();
     BoosterManager::relogin();
+    FriendsManager::relogin();
+    RequestsManager::relogin();
+    FBLoginManager::relogin();
     DailyBonusManager::relogin();
     AchievementsManager::relogin();
     LevelManager::relogin();

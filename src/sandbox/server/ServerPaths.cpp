@@ -1,5 +1,6 @@
 #include "sandbox/server/ServerPaths.h"
 
+#include "sandbox/server/SocialPaths.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
 
@@ -8,6 +9,7 @@ namespace zovav {
 ServerPaths ServerPaths::standard() {
     ServerPaths all;
     addAccountPaths(all);
+    addSocialPaths(all);
     addDailyBonus(all);
     return all;
 }

@@ -20,6 +20,11 @@ void LoadingOverlay::hide() {
     }
 }
 
+CallbackVoid LoadingOverlay::showUntilCalled() {
+    show();
+    return owned(this, [this] { hide(); });
+}
+
 void LoadingOverlay::appear() {
     setVisible(true);
     node().ensure<Panel>().setDepth(GameScene::TopMostDepth());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Callbacks.h"
 #include "shell/widgets/BlackOverlay.h"
 
 namespace zovav {
@@ -10,6 +11,8 @@ class LoadingOverlay : public Component {
 public:
     void show();
     void hide();
+    /// Shows it, and gives the callback that hides it again, which may outlive the scene.
+    CallbackVoid showUntilCalled();
     bool isShown() const { return shown_ > 0; }
 
 private:

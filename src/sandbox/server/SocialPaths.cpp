@@ -1,0 +1,176 @@
+#include "sandbox/server/SocialPaths.h"
+
+#include "backend/social/SocialAuthData.h"
+#include "sandbox/TestAccounts.h"
+#include "sandbox/server/Accounts.h"
+#include "sandbox/server/ServerPaths.h"
+
+namespace zovav {
+namespace {
+
+/// Friend requests by token, each holding "sender>receiver". They outlive the message, which the receiver may close
+/// in the very batch that accepts it.
+constexpr const char* kFriendRequests = "friend-request";
+constexpr int kSuggestedPlayers = 10;
+
+std::optional<JSONObject> identityOf(const ServerCall& call, const char* key) {
+    return call.body.getObject("auth").value_or(JSONObject()).getObject(key);
+}
+
+/// The key of the social identity that the body proves.
+std::string provenSocialKey(const ServerCall& call) {
+    const JSONObject identity = identityOf(call, "idService").value_or(JSONObject());
+    const TestAccount* account = findTestAccount(identity.getString("user").value_or(""));
+    if (identity.getString("id") != "fb" || !account || identity.getString("token") != account->accessToken()) {
+        throw Refusal("the social account is not who it claims to be");
+    }
+    return Accounts::identityKey(identity);
+}
+
+void linkSocialAccount(ServerStore& store, Player& player, const std::string& socialKey) {
+    player.verifiedServiceId = socialKey;
+    Accounts::linkIdentity(store, socialKey, player.playerId);
+    store.putPlayer(player);
+}
+
+void linkAtLogIn(ServerCall& call) {
+    if (identityOf(call, "idService")) {
+        if (const std::string socialKey = provenSocialKey(call); !Accounts::playerOfIdentity(call.store, socialKey)) {
+            linkSocialAccount(call.store, call.player, socialKey);
+        }
+    }
+}
+
+MergeProfileDiff summaryOf(const Player& player) {
+    return {{}, player.playerId, player.coins, player.crystals, player.getLastLevel()};
+}
+
+void softMerge(ServerCall& call) {
+    Player current = Accounts::playerOfDevice(call);
+    const std::string socialKey = provenSocialKey(call);
+    const auto previous = Accounts::playerOfIdentity(call.store, socialKey);
+    if (previous && previous->playerId != current.playerId) {
+        call.reply = MergeProfileResult{{}, false, "", summaryOf(current), summaryOf(*previous)}.toJSON();
+        return;
+    }
+    linkSocialAccount(call.store, current, socialKey);
+    call.reply = MergeProfileResult{{}, true, current.playerId}.toJSON();
+}
+
+void hardMerge(ServerCall& call) {
+    const std::string socialKey = provenSocialKey(call);
+    Player kept = Accounts::playerOfDevice(call);
+    Player other = Accounts::playerOfIdentity(call.store, socialKey).value_or(kept);
+    if (call.body.getString("preferId") == other.playerId) {
+        std::swap(kept, other);
+    } else if (call.body.getString("preferId") != kept.playerId) {
+        throw Refusal("the preferred profile is neither the device's nor the account's");
+    }
+    if (other.verifiedServiceId == socialKey) {
+        other.verifiedServiceId.clear();
+        call.store.putPlayer(other);
+    }
+    linkSocialAccount(call.store, kept, socialKey);
+    Accounts::linkIdentity(call.store, Accounts::identityKey(*identityOf(call, "idDevice")), kept.playerId);
+    call.reply = MergeProfileResult{{}, true, kept.playerId}.toJSON();
+}
+
+void resetProgress(ServerCall& call) {
+    Player fresh = Accounts::createPlayer(call.player.playerId, call.now);
+    fresh.verifiedServiceId = call.player.verifiedServiceId;
+    fresh.friends = call.player.friends;
+    // Paid for, but not yet delivered.
+    fresh.pendingPayments = call.player.pendingPayments;
+    call.player = std::move(fresh);
+}
+
+JSONObject publicProfileOf(const Player& player) {
+    return PlayerShort(player).toJSON().set("lastLevel", player.getLastLevel());
+}
+
+void listFriends(ServerCall& call) {
+    const std::vector<std::string> socialKeys = JSONArray::readString(call.data.getArray("ids"));
+    JSONArray social;
+    JSONArray game;
+    JSONArray random;
+    for (const std::string& playerId : call.store.playerIds()) {
+        const Player player = call.store.player(playerId).value();
+        if (playerId == call.player.playerId) {
+            continue;
+        }
+        if (!player.verifiedServiceId.empty() && std::ranges::count(socialKeys, player.verifiedServiceId) > 0) {
+            social.Add(publicProfileOf(player));
+        } else if (std::ranges::count(call.player.friends, playerId) > 0) {
+            game.Add(publicProfileOf(player));
+        } else if (random.Count() < kSuggestedPlayers) {
+            random.Add(publicProfileOf(player));
+        }
+    }
+    call.reply.set("social", social).set("game", game).set("random", random);
+}
+
+Player otherPlayer(const ServerCall& call, const char* key) {
+    const auto player = call.store.player(call.data.getString(key).value_or(""));
+    if (!player || player->playerId == call.player.playerId) {
+        throw Refusal("there is no such other player");
+    }
+    return *player;
+}
+
+std::string senderNameOf(const Player& player) {
+    const TestAccount* account = findTestAccount(SocialFriend::getSocialId(player.verifiedServiceId));
+    return account ? account->name : player.nickname.empty() ? player.playerId : player.nickname;
+}
+
+void sendRequest(ServerCall& call) {
+    const Player& sender = call.player;
+    Player receiver = otherPlayer(call, "to");
+    const auto type = static_cast<RequestType>(call.data.getInt("type"));
+    const std::string token = Crypto::toBase64(Crypto::randomBytes(12));
+    receiver.requests.push_back(
+        {{}, Crypto::hash64(token), senderNameOf(sender), sender.avatar, sender.photo, type, token, sender.playerId});
+    if (type == RequestType::FriendRequest) {
+        call.store.put(kFriendRequests, token, sender.playerId + ">" + receiver.playerId);
+    }
+    call.store.putPlayer(receiver);
+}
+
+void addFriend(ServerCall& call) {
+    Player sender = otherPlayer(call, "friendId");
+    const std::string token = call.data.getString("requestToken").value_or("");
+    const bool wasAsked = call.store.get(kFriendRequests, token) == sender.playerId + ">" + call.player.playerId;
+    call.reply.set("friendAdded", wasAsked);
+    if (!wasAsked) {
+        return;
+    }
+    call.store.remove(kFriendRequests, token);
+    if (std::ranges::count(sender.friends, call.player.playerId) == 0) {
+        sender.friends.push_back(call.player.playerId);
+        call.player.friends.push_back(sender.playerId);
+        call.store.putPlayer(sender);
+    }
+}
+
+void deleteFriend(ServerCall& call) {
+    Player former = otherPlayer(call, "friendId");
+    std::erase(former.friends, call.player.playerId);
+    std::erase(call.player.friends, former.playerId);
+    call.store.putPlayer(former);
+}
+
+} // namespace
+
+void addSocialPaths(ServerPaths& server) {
+    using Access = ServerPath::Access;
+    server.onLogIn.push_back(linkAtLogIn);
+    // A merge proves both identities itself, and is no launch.
+    server.paths.push_back({"/auth-soft-merge/", Access::Open, softMerge});
+    server.paths.push_back({"/auth-hard-merge/", Access::Open, hardMerge});
+    server.paths.push_back({"/play/reset-progress/", Access::Login, resetProgress});
+    server.paths.push_back({"/play/friends2/", Access::Login, listFriends});
+    server.paths.push_back({"/play/request/send/", Access::Login, sendRequest});
+    server.paths.push_back({"/play/request/friend/add/", Access::Login, addFriend});
+    server.paths.push_back({"/play/request/friend/delete/", Access::Login, deleteFriend});
+}
+
+} // namespace zovav

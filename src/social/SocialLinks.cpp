@@ -1,0 +1,20 @@
+#include "social/SocialLinks.h"
+
+#include "social/friends/WendrickFriendsPopUp.h"
+#include "social/login/LogInPopUps.h"
+#include "stage/templates/Templates.h"
+
+namespace zovav {
+
+void registerSocialClasses() {
+    Templates& templates = Templates::Instance();
+    templates.registerClass<WendrickFriendsPopUp>("WendrickFriendsPopUp");
+    templates.registerClass<OneWendrickFriend>("OneWendrickFriend");
+    templates.registerClass<OneWendrickMessage>("OneWendrickMessage");
+    templates.registerClass<CounterRequests>("CounterRequests");
+    templates.registerClass<MergeProfilesPopUp>("MergeProfilesPopUp");
+    templates.registerClass<MergeProfileInfoViewer>("MergeProfileInfoViewer");
+    templates.registerClass<SocialLogInPopUp>("SocialLogInPopUp");
+}
+
+} // namespace zovav

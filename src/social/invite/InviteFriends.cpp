@@ -1,0 +1,98 @@
+#include "social/invite/InviteFriends.h"
+
+#include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
+#include "backend/progress/PlayerProgress.h"
+#include "framework/device/DeviceServices.h"
+#include "framework/storage/KeyValue.h"
+#include "framework/text/Translation.h"
+#include "platform/Settings.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shell/scenes/GameScene.h"
+
+namespace zovav {
+namespace {
+
+constexpr std::string_view kStorageLastShown = "invite.shown";
+constexpr std::string_view kStorageIsInvited = "invite.invited";
+
+/// The launches that must be exceeded between two prompts. The longer somebody has played, the rarer they get.
+struct Gap {
+    int fromLaunch;
+    int notInvited;
+    int invited;
+};
+constexpr Gap kGaps[] = {{100, 54, 54}, {50, 24, 44}, {20, 14, 24}, {std::numeric_limits<int>::min(), 7, 12}};
+
+std::string inviteLink() {
+    const std::string& host = settings().text("server.host");
+    return host.empty() ? "" : "https://" + host + "/m3/tessarin/api/g/tessarin/invite";
+}
+
+void logStep(InviteType step) {
+    AnalyticsManager::Instance().logInviteFriendsAction(InviteReferrer::Invite_Friends_Popup, step);
+}
+
+} // namespace
+
+PopUpRequest<MessagePopUp> InviteFriendsPopUp::create(GameScene& parent, CallbackVoid onInvite) {
+    markShown();
+    return MessagePopUp::createPopUp(parent, "InviteForCoinsPopUp", {.onButtonClick = std::move(onInvite)});
+}
+
+void InviteFriendsPopUp::markShown() {
+    KeyValue::writeInt(kStorageLastShown, std::max(Api::Instance().currentPlayer().launch, 1));
+}
+
+void InviteFriendsPopUp::markInvited() {
+    KeyValue::writeBool(kStorageIsInvited, true);
+}
+
+bool InviteFriendsPopUp::isInvited() {
+    return KeyValue::readBool(kStorageIsInvited);
+}
+
+int InviteFriendsPopUp::getLastShownLaunch() {
+    return KeyValue::readInt(kStorageLastShown);
+}
+
+void InviteFriends::miniRouteInvite(GameScene& scene, MiniRouteParams& args, CallbackVoid callback) {
+    if (!isTimeToShow(args)) {
+        callIfSet(callback);
+        return;
+    }
+    args.inviteFriendsPopUpWasJustShown = true;
+    startRoute(scene, std::move(callback));
+}
+
+bool InviteFriends::isTimeToShow(const MiniRouteParams& args) {
+    if (args.freshStart || !args.hasJustWonLevel || args.rateGamePopUpWasJustShown || args.likePopUpWasJustShown ||
+        playerNextLevel() < GameStory::kInviteFriendsPopUpMinLevel) {
+        return false;
+    }
+    const int lastShown = InviteFriendsPopUp::getLastShownLaunch();
+    const int launch = Api::Instance().currentPlayer().launch;
+    const Gap& gap = *std::ranges::find_if(kGaps, [launch](const Gap& row) { return launch >= row.fromLaunch; });
+    return lastShown == 0 ||
+           std::int64_t{launch} - lastShown > (InviteFriendsPopUp::isInvited() ? gap.invited : gap.notInvited);
+}
+
+void InviteFriends::startRoute(GameScene& scene, CallbackVoid callback) {
+    logStep(InviteType::Invite_Promt_Opened);
+    const auto invite = [] {
+        logStep(InviteType::Invite_Clicked);
+        showNativeInviteFriends();
+    };
+    InviteFriendsPopUp::create(scene, invite).whenGone(std::move(callback));
+}
+
+void InviteFriends::showNativeInviteFriends() {
+    ShareSheet::invite(Translation::_("Hi, I found an entertaining Zovav game. Also, there is a vantrel, which you need "
+                                      "to rebuild! Oh, and you can play with your pets inside the house!"),
+                       inviteLink());
+    if (GameScene* scene = GameScene::activeScene()) {
+        scene->showToast(Translation::_("The invitation is copied. Paste it to a friend!"));
+    }
+}
+
+} // namespace zovav
