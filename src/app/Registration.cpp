@@ -1,8 +1,7 @@
 #include "app/Registration.h"
 
-#include "app/SocialWiring.h"
-#include "social/SocialLinks.h"
 #include "app/HubWiring.h"
+#include "app/SocialWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
 #include "economy/store/Store.h"
@@ -11,6 +10,7 @@
 #include "level/LevelClasses.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "shell/ShellClasses.h"
+#include "social/SocialLinks.h"
 
 namespace zovav {
 

@@ -83,7 +83,8 @@ void connectSocial() {
 LoadingTaskPtr SocialLoading::getLoadingTask() {
     return LoadingTaskList::createFromList({
         LoadingTaskSimple::createSync([] {
-            Social::init(FacebookSocial({.appPrefix = std::string(GameConfig::kFacebookAppPrefix), .friendPhotoSize = "250"}));
+            Social::init(
+                FacebookSocial({.appPrefix = std::string(GameConfig::kFacebookAppPrefix), .friendPhotoSize = "250"}));
         }),
         LoadingTaskSimple::create(
             [](const CallbackVoid& done) { SocialAuthenticate::Instance().initSDK([done](bool) { done(); }); }),

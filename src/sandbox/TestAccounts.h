@@ -21,7 +21,8 @@ inline constexpr std::array kTestAccounts{TestAccount{"1001", "Ada Meadow"}, Tes
 
 /// Null for an unknown id.
 inline const TestAccount* findTestAccount(std::string_view id) {
-    const auto found = std::ranges::find_if(kTestAccounts, [id](const TestAccount& account) { return account.id == id; });
+    const auto found =
+        std::ranges::find_if(kTestAccounts, [id](const TestAccount& account) { return account.id == id; });
     return found == kTestAccounts.end() ? nullptr : &*found;
 }
 

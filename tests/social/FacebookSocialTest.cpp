@@ -81,16 +81,16 @@ TEST_F(FacebookSocialTest, PayloadsComeBackAndForeignOnesAreLeftOut) {
     EXPECT_EQ(sdk->requests[0].recipients.size(), 50u);
 
     JSONArray incoming;
-    for (const std::string& payload : {*sdk->requests[0].data, std::string("PL:garbage"), std::string("hello"),
-                                       *sdk->requests[1].data}) {
+    for (const std::string& payload :
+         {*sdk->requests[0].data, std::string("PL:garbage"), std::string("hello"), *sdk->requests[1].data}) {
         incoming.Add(JSONObject().set("data", payload).set("from", JSONObject().set("name", "Ada Meadow")));
     }
     sdk->answers = {{.json = JSONObject().set("data", incoming).ToString()}};
     std::vector<std::string> read;
     requests.getPendingRequestsWithPayload([&read](const std::vector<SocialRequests::ObjectRequest>& kept) {
         for (const auto& [request, objectId, mode] : kept) {
-            read.push_back(request.sender.firstName + (mode == SocialRequests::RequestMode::Ask ? " asks " : " sends ") +
-                           objectId);
+            read.push_back(request.sender.firstName +
+                           (mode == SocialRequests::RequestMode::Ask ? " asks " : " sends ") + objectId);
         }
     });
 

@@ -31,8 +31,8 @@ TEST_F(SocialRulesTest, TheInvitePromptComesRarerWithTheLaunches) {
         int levelsPassed, shownAt, launch;
         bool invited, due;
     };
-    constexpr Case kCases[] = {{12, 0, 1, false, false},  {13, 0, 1, false, true},  {13, 10, 17, false, false},
-                               {13, 10, 18, false, true}, {13, 10, 18, true, false}, {13, 45, 60, false, false},
+    constexpr Case kCases[] = {{12, 0, 1, false, false},  {13, 0, 1, false, true},    {13, 10, 17, false, false},
+                               {13, 10, 18, false, true}, {13, 10, 18, true, false},  {13, 45, 60, false, false},
                                {13, 45, 70, false, true}, {13, 50, 104, true, false}, {13, 50, 105, true, true}};
     for (const Case& row : kCases) {
         Player& player = Api::Instance().currentPlayer();

@@ -1,7 +1,7 @@
 #include "app/startup/EssentialLoading.h"
 
-#include "app/SocialWiring.h"
 #include "app/ActionKinds.h"
+#include "app/SocialWiring.h"
 #include "app/startup/AnalyticsLoading.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/ApiUserId.h"

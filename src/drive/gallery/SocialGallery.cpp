@@ -53,14 +53,20 @@ void openAmongFriends(Driver& driver, bool withRequests) {
 
 void addSocialGallery(Gallery& gallery) {
     gallery.add("social/Friends-offline", "tap friends-button");
-    gallery.add("social/Friends", [](Driver& driver) {
-               openAmongFriends(driver, false);
-               driver.run("tap friend-row[1]/buttonSendLife");
-           }).profile = "";
-    gallery.add("social/Friends-noMessages", [](Driver& driver) {
-               openAmongFriends(driver, false);
-               driver.run("tap tabMessagesButton");
-           }).profile = "";
+    gallery
+        .add("social/Friends",
+             [](Driver& driver) {
+                 openAmongFriends(driver, false);
+                 driver.run("tap friend-row[1]/buttonSendLife");
+             })
+        .profile = "";
+    gallery
+        .add("social/Friends-noMessages",
+             [](Driver& driver) {
+                 openAmongFriends(driver, false);
+                 driver.run("tap tabMessagesButton");
+             })
+        .profile = "";
     gallery.add("social/Friends-messages", [](Driver& driver) { openAmongFriends(driver, true); }).profile = "";
     gallery.add("social/MergeProfilesPopUp", [](Driver& driver) {
         const MergeProfileResult conflict{{}, false, "", {{{}, "p1", 1320, 0, 4}}, {{{}, "p2", 18450, 35, 212}}};

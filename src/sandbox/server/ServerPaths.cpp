@@ -1,8 +1,8 @@
 #include "sandbox/server/ServerPaths.h"
 
-#include "sandbox/server/SocialPaths.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
+#include "sandbox/server/SocialPaths.h"
 
 namespace zovav {
 

@@ -87,9 +87,10 @@ void InviteFriends::startRoute(GameScene& scene, CallbackVoid callback) {
 }
 
 void InviteFriends::showNativeInviteFriends() {
-    ShareSheet::invite(Translation::_("Hi, I found an entertaining Zovav game. Also, there is a vantrel, which you need "
-                                      "to rebuild! Oh, and you can play with your pets inside the house!"),
-                       inviteLink());
+    ShareSheet::invite(
+        Translation::_("Hi, I found an entertaining Zovav game. Also, there is a vantrel, which you need "
+                       "to rebuild! Oh, and you can play with your pets inside the house!"),
+        inviteLink());
     if (GameScene* scene = GameScene::activeScene()) {
         scene->showToast(Translation::_("The invitation is copied. Paste it to a friend!"));
     }

@@ -108,7 +108,9 @@ public:
 
     virtual ~Social() = default;
 
-    virtual std::unique_ptr<SocialAuthenticate> getAuthenticate() const { return std::make_unique<SocialAuthenticate>(); }
+    virtual std::unique_ptr<SocialAuthenticate> getAuthenticate() const {
+        return std::make_unique<SocialAuthenticate>();
+    }
     virtual std::unique_ptr<SocialFriends> getFriends() const { return std::make_unique<SocialFriends>(); }
     virtual std::unique_ptr<SocialRequests> getRequests() const { return std::make_unique<SocialRequests>(); }
     virtual std::unique_ptr<SocialShare> getShare() const { return std::make_unique<SocialShare>(); }
