@@ -8,6 +8,7 @@
 #include "platform/files/Files.h"
 #include "sandbox/SandboxFolders.h"
 #include "sandbox/server/DevServer.h"
+#include "sandbox/server/ServicePaths.h"
 
 namespace zovav {
 namespace {
@@ -24,10 +25,11 @@ void serveUntilSignalled(const std::filesystem::path& dataDir) {
     const std::vector ports{settings().number("debug.apiPort"), settings().number("debug.pushPort"),
                             settings().number("debug.levelAnalyticsPort")};
     createPrivateFolder(dataDir);
-    const DevServer server({.ports = ports,
-                            .database = dataDir / "server.sqlite",
-                            .kinds = allPendingActionKinds(),
-                            .keepRequests = false});
+    DevServer server({.ports = ports,
+                      .database = dataDir / "server.sqlite",
+                      .kinds = allPendingActionKinds(),
+                      .keepRequests = false});
+    publishPromotion(server, siblingGamesPromotion(server));
     // ./play waits for this line.
     fmt::print("zovav-devserver is listening on 127.0.0.1, ports {}\n", fmt::join(ports, ", "));
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "app/HubWiring.h"
 #include "app/SocialWiring.h"
+#include "app/ServicesWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
 #include "economy/store/Store.h"
@@ -9,6 +10,7 @@
 #include "hub/HubClasses.h"
 #include "level/LevelClasses.h"
 #include "match3/presentation/BasicAnimation.h"
+#include "services/ServicesClasses.h"
 #include "shell/ShellClasses.h"
 #include "social/SocialLinks.h"
 
@@ -21,6 +23,7 @@ void registerFolders() {
     registerBackendClasses();
     registerLevelClasses();
     registerSocialClasses();
+    registerServicesClasses();
     registerHubClasses();
     registerWalletClasses();
     Store::registerFolder();
@@ -29,6 +32,7 @@ void registerFolders() {
     EverySceneLoading::Instance().connect();
     connectHub();
     connectSocial();
+    connectServices();
 }
 
 } // namespace zovav

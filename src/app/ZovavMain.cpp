@@ -10,6 +10,8 @@
 #include "platform/ports/Ports.h"
 #include "sandbox/SandboxFolders.h"
 #include "sandbox/StandInSocial.h"
+#include "sandbox/services/StandInAdverts.h"
+#include "sandbox/services/StandInPushToken.h"
 
 namespace zovav {
 namespace {
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     if (sandbox) {
         environment().debugBuild = true;
         ports().social = std::make_shared<StandInSocial>();
+        StandInAdverts::attach();
+        StandInPushToken::attach();
         if (options.count("--data-dir") == 0) {
             dataDir = SandboxFolders::game();
         }

@@ -2,6 +2,7 @@
 
 #include "backend/avatars/PlayerAvatarPopUp.h"
 #include "backend/avatars/PlayerAvatarViewer.h"
+#include "backend/pictures/WebSprite.h"
 #include "stage/templates/Templates.h"
 
 namespace zovav {
@@ -11,6 +12,7 @@ void registerBackendClasses() {
     templates.registerClass<PlayerAvatarViewer>("PlayerAvatarViewer");
     templates.registerClass<PlayerAvatarAutoUpdate>("PlayerAvatarAutoUpdate");
     templates.registerClass<PlayerAvatarPopUp>("PlayerAvatarPopUp");
+    templates.registerClass<WebSprite>("WebSprite");
 }
 
 } // namespace zovav

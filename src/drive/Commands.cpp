@@ -13,6 +13,7 @@ void addStageCommands(Commands& commands);
 void addSocialCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addWalletCommands(Commands& commands);
+void addServiceCommands(Commands& commands);
 
 const Commands& Commands::all() {
     static const Commands commands = [] {
@@ -23,6 +24,7 @@ const Commands& Commands::all() {
         addSocialCommands(table);
         addPlayerCommands(table);
         addWalletCommands(table);
+        addServiceCommands(table);
         return table;
     }();
     return commands;

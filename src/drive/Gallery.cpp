@@ -16,6 +16,7 @@ void addLevelGallery(Gallery& gallery);
 void addSocialGallery(Gallery& gallery);
 void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
+void addServicesGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
@@ -29,6 +30,7 @@ const Gallery& Gallery::all() {
         addSocialGallery(table);
         addHubGallery(table);
         addKitGallery(table);
+        addServicesGallery(table);
         return table;
     }();
     return gallery;

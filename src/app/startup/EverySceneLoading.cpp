@@ -5,6 +5,8 @@
 #include "backend/actions/ApiPendingActions.h"
 #include "framework/device/DeviceServices.h"
 #include "framework/loading/LoadingTasks.h"
+#include "services/adverts/InterstitialManager.h"
+#include "services/adverts/RewardedVideoManager.h"
 #include "shell/popups/PopUps.h"
 #include "shell/scenes/Scenes.h"
 
@@ -31,6 +33,8 @@ LoadingTaskPtr EverySceneLoading::getOnFirstLoadingFinishedTask() {
 LoadingTaskPtr EverySceneLoading::getEverySceneLoadingTask(const std::string& sceneName) {
     return LoadingTaskList::createFromList({
         LoadingTaskSimple::createSync([this, sceneName] { AnrCheck::setMessage(getSceneId(sceneName)); }),
+        RewardedVideoManager::Instance().getRewardedAdsTask(),
+        InterstitialManager::Instance().getRewardedAdsTask(),
         ApiPendingActions::createForceSaveLoadingTask(),
     });
 }

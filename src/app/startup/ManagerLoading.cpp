@@ -1,6 +1,7 @@
 #include "app/startup/ManagerLoading.h"
 
 #include "app/startup/AnalyticsLoading.h"
+#include "app/startup/ServicesLoading.h"
 #include "economy/store/Store.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/boosters/BoosterManager.h"
@@ -21,14 +22,17 @@ namespace zovav::ManagerLoading {
 LoadingTaskPtr getLoadingTask() {
     // A manager may read those above it. The analytics come last, as they report on all the others.
     return LoadingTaskList::createFromList({
+        LoadingTaskSimple::createSync(ServicesLoading::followWalletWithPushes),
         LoadingTaskSimple::createSync([] { LifeManager::Instance().init(); }),
         LoadingTaskSimple::createSync([] { CrystalsManager::Instance().init(); }),
         LoadingTaskSimple::createSync([] { CoinsManager::Instance().init(); }),
         LoadingTaskSimple::createSync(Store::initManagers),
         LoadingTaskSimple::createSync([] { BoosterManager::Instance().init(); }),
         LoadingTaskCoroutine::createSimple([] { return RequestsManager::Instance().init(); }),
+        ServicesLoading::getAdvertsTask(),
         LoadingTaskSimple::createSync([] { AchievementsManager::Instance().init(); }),
         AnalyticsLoading::getAfterManagersLoadedTask(),
+        ServicesLoading::getPushNotificationsTask(),
     });
 }
 
@@ -45,6 +49,7 @@ void dropManagers() {
     AchievementsManager::relogin();
     LevelManager::relogin();
     StarBalance::relogin();
+    ServicesLoading::dropManagers();
     AnalyticsManager::relogin();
 }
 

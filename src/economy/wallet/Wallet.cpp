@@ -17,6 +17,10 @@
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesWidgets.h"
+#include "economy/wallet/videos/RewardedVideoPopUp.h"
+#include "economy/wallet/videos/StartingBoosterReward.h"
+#include "economy/wallet/videos/StartingBoosterRewardManager.h"
+#include "economy/wallet/videos/TaskRewardedVideoRoute.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "stage/templates/Templates.h"
 
@@ -32,7 +36,6 @@ void registerWalletClasses() {
     templates.registerClass<CoinsPopUpOneRow>("CoinsPopUpOneRow");
     templates.registerClass<CoinsQuantityAutoupdate>("CoinsQuantityAutoupdate");
     templates.registerClass<CoinsFlyAnimation>("CoinsFlyAnimation");
-    templates.registerClass<RewardedVideoComponent>("RewardedVideoComponent");
     templates.registerClass<CrystalsPopUp>("CrystalsPopUp");
     templates.registerClass<CrystalsQuantityAutoupdate>("CrystalsQuantityAutoupdate");
     templates.registerClass<CrystalsPriceLabel>("CrystalsPriceLabel");
@@ -42,6 +45,11 @@ void registerWalletClasses() {
     templates.registerClass<BoosterButtonAutoupdate>("BoosterButtonAutoupdate");
     templates.registerClass<BoosterFlyAnimation>("BoosterFlyAnimation");
     templates.registerClass<FreeRandomBooster>("FreeRandomBooster");
+
+    templates.registerClass<RewardedVideoComponent>("RewardedVideoComponent");
+    templates.registerClass<CoinsRewardedVideoButton>("CoinsRewardedVideoButton");
+    templates.registerClass<RewardedVideoPopUp>("RewardedVideoPopUp");
+    templates.registerClass<StartingBoosterReward>("StartingBoosterReward");
 
     templates.registerClass<DailyBonusPopUp>("DailyBonusPopUp");
     templates.registerClass<DailyBonusPrize>("DailyBonusPrize");
@@ -64,6 +72,8 @@ void addWalletActionKinds(PendingActionRegistry& kinds) {
     kinds.add<FbLoginCoinsAction>();
     kinds.add<UseBoosterAction>();
     kinds.add<BuyInnerProductAction>();
+    kinds.add<RewardedVideoAction>();
+    kinds.add<StartingBoosterRewardAction>();
     kinds.add<DailyBonusRewardAction>();
     kinds.add<AchievementScoreUpAction>();
 }

@@ -24,7 +24,7 @@ constexpr size_t kThreadsPerPort = 8;
 /// One port, served until it is destroyed.
 class Listener {
 public:
-    Listener(int wantedPort, httplib::Server::Handler handler) {
+    Listener(int wantedPort, httplib::Server::Handler handler, httplib::Server::Handler fileHandler) {
         server_.new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerPort); };
         // The library's default would let a second server share the port, and with it half of the requests.
         server_.set_socket_options([](socket_t socket) {
@@ -34,6 +34,7 @@ public:
         // An idle connection would hold a thread, and the shutdown, for seconds.
         server_.set_keep_alive_max_count(1);
         server_.Post(kAnyGamePath, std::move(handler));
+        server_.Get("/files/(.+)", std::move(fileHandler));
 
         if (wantedPort == 0) {
             port_ = server_.bind_to_any_port(kLoopback);
@@ -76,7 +77,8 @@ class DevServer::Implementation {
 public:
     explicit Implementation(Options chosen) : options(std::move(chosen)), store(options.database) {
         for (const int port : options.ports) {
-            listeners.emplace_back(port, std::bind_front(&Implementation::serve, this));
+            listeners.emplace_back(port, std::bind_front(&Implementation::serve, this),
+                                   std::bind_front(&Implementation::serveFile, this));
         }
     }
 
@@ -113,6 +115,18 @@ public:
         }
     }
 
+    void serveFile(const httplib::Request& request, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        if (options.keepRequests) {
+            requests.push_back({request.path});
+        }
+        if (const auto file = files.find(request.matches[1]); file != files.end()) {
+            response.set_content(file->second, "application/octet-stream");
+        } else {
+            response.status = 404;
+        }
+    }
+
     void spoil(const Fault& fault, httplib::Response& response, std::unique_lock<std::mutex>& lock) {
         switch (fault.kind) {
             case Fault::Kind::Refuse: response.set_content(refusalReply().ToString(), "application/json"); break;
@@ -132,6 +146,7 @@ public:
     std::mutex mutex;
     ServerStore store;
     std::vector<Request> requests;
+    std::map<std::string, std::string> files;
     std::map<std::string, std::deque<Fault>> faults;
     std::map<std::string, std::deque<std::function<void(JSONObject&)>>> edits;
     std::condition_variable resumed;
@@ -157,6 +172,12 @@ void DevServer::connectGame() const {
     for (const char* name : {"debug.apiPort", "debug.pushPort", "debug.levelAnalyticsPort"}) {
         settings().set(name, std::to_string(port()));
     }
+}
+
+std::string DevServer::serveFile(const std::string& name, std::string bytes) {
+    const std::lock_guard lock(implementation_->mutex);
+    implementation_->files[name] = std::move(bytes);
+    return fmt::format("http://{}:{}/files/{}", kLoopback, port(), name);
 }
 
 void DevServer::failNext(const std::string& path, Fault fault) {

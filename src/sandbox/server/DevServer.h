@@ -54,6 +54,9 @@ public:
     /// Points a debug build in this process at the server, for all three of its hosts.
     void connectGame() const;
 
+    /// Serves `bytes` from now on, and returns their address. `name` is letters, digits, dots and hyphens.
+    std::string serveFile(const std::string& name, std::string bytes);
+
     /// Spoils the next request to `path` that has no fault waiting for it yet.
     void failNext(const std::string& path, Fault fault);
     /// Changes the reply to the next request to `path` before it is sent.

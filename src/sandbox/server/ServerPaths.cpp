@@ -3,6 +3,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
 #include "sandbox/server/SocialPaths.h"
+#include "sandbox/server/ServicePaths.h"
 
 namespace zovav {
 
@@ -11,6 +12,7 @@ ServerPaths ServerPaths::standard() {
     addAccountPaths(all);
     addSocialPaths(all);
     addDailyBonus(all);
+    addServicePaths(all);
     return all;
 }
 

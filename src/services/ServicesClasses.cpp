@@ -1,0 +1,17 @@
+#include "services/ServicesClasses.h"
+
+#include "services/promotion/CrossPromoPopUps.h"
+#include "stage/templates/Templates.h"
+
+namespace zovav {
+
+void registerServicesClasses() {
+    Templates& templates = Templates::Instance();
+    templates.registerClass<CrossPromoIcon>("CrossPromoIcon");
+    templates.registerClass<CrossPromoPopUp>("CrossPromoPopUp");
+    templates.registerClass<CrossPromoViewer>("CrossPromoViewer");
+    templates.registerClass<CustomCrossPromoPopUp>("CustomCrossPromoPopUp");
+    templates.registerClass<PromoGamePanel>("PromoGamePanel");
+}
+
+} // namespace zovav
