@@ -1,8 +1,8 @@
 #include "app/Registration.h"
 
 #include "app/HubWiring.h"
-#include "app/SocialWiring.h"
 #include "app/ServicesWiring.h"
+#include "app/SocialWiring.h"
 #include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
 #include "economy/store/Store.h"

@@ -2,8 +2,8 @@
 
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
-#include "sandbox/server/SocialPaths.h"
 #include "sandbox/server/ServicePaths.h"
+#include "sandbox/server/SocialPaths.h"
 
 namespace zovav {
 
