@@ -79,6 +79,7 @@ void ScoreAim::showDone(bool done) {
     if (done) {
         bump(*tick_, 0.2f);
         bump(heroSprite_->node(), 1.2f);
+        burst_->setVisible(true);
         burst_->lazyPlay(burst_->clip());
         SoundManager::playEffectOnce(soundAimDone_, 200);
     }
