@@ -9,6 +9,9 @@
 #include "hub/prompts/Prompts.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "level/LevelLinks.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/level/LevelTutorial.h"
+#include "tutorials/level/TableTutorial_BoosterUsage.h"
 
 namespace zovav {
 namespace {
@@ -32,7 +35,11 @@ void connectHub() {
     hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
     hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };
 
-    LevelLinks::Instance().getHubLoadingTask = ChooseLevelScene::getLoadingTask;
+    LevelLinks& level = LevelLinks::Instance();
+    level.getHubLoadingTask = ChooseLevelScene::getLoadingTask;
+    level.startTutorials = LevelTutorial::startTutorials;
+    level.showBoosterUsage = TableTutorial_BoosterUsage::showUsageTutorial;
+    level.redirectOnLevelWin = TutorialManager::redirectOnLevelWin;
 }
 
 } // namespace zovav

@@ -14,6 +14,7 @@ void addSocialCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addWalletCommands(Commands& commands);
 void addServiceCommands(Commands& commands);
+void addTutorialCommands(Commands& commands);
 
 const Commands& Commands::all() {
     static const Commands commands = [] {
@@ -25,6 +26,7 @@ const Commands& Commands::all() {
         addPlayerCommands(table);
         addWalletCommands(table);
         addServiceCommands(table);
+        addTutorialCommands(table);
         return table;
     }();
     return commands;

@@ -4,6 +4,7 @@
 #include "hub/prompts/StarsPopUp.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "hub/scene/GardenFigure.h"
+#include "hub/settings/LanguageSettingPopUp.h"
 #include "hub/settings/ProfilePopUps.h"
 #include "hub/settings/SettingsPopUp.h"
 #include "stage/templates/Templates.h"
@@ -16,7 +17,9 @@ void registerHubClasses() {
     templates.registerClass<ChooseLevelScene>("ChooseLevelScene");
     templates.registerClass<EditProfilePopUp>("EditProfilePopUp");
     templates.registerClass<GardenFigure>("GardenFigure");
+    templates.registerClass<OneLanguageButton>("OneLanguageButton");
     templates.registerClass<PlayButton>("PlayButton");
+    templates.registerClass<LanguageSettingPopUp>("LanguageSettingPopUp");
     templates.registerClass<SettingsPopUp>("SettingsPopUp");
     templates.registerClass<StarsPopUp>("StarsPopUp");
     templates.registerClass<TermsOfServicePopUp>("TermsOfServicePopUp");

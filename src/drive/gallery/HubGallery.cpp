@@ -2,7 +2,7 @@
 #include "drive/Gallery.h"
 #include "hub/consent/TermsOfService.h"
 #include "hub/prompts/Prompts.h"
-#include "hub/prompts/StarsPopUp.h"
+#include "hub/settings/ResetProgressRoute.h"
 
 namespace zovav {
 
@@ -12,10 +12,13 @@ void addHubGallery(Gallery& gallery) {
         .profile = "";
     gallery.add("hub/ChooseLevelScene", "wait-loaded");
     gallery.add("hub/SettingsPopUp", "tap settingsButton");
+    gallery.add("hub/LanguageSettingPopUp", "open hub/SettingsPopUp\ntap languageButton");
+    gallery.add("hub/ResetProgressConfirmationPopUp",
+                [](Driver& driver) { ResetProgressConfirmationPopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/EditProfilePopUp", "open hub/SettingsPopUp\ntap editProfileButton");
     gallery.add("hub/ChangePlayerNamePopUp", "open hub/EditProfilePopUp\ntap playerNameButton");
     gallery.add("hub/ChangePlayerNamePopUp-dog", "open hub/EditProfilePopUp\ntap dogNameButton");
-    gallery.add("hub/StarsPopUp", [](Driver& driver) { StarsPopUp::create(driver.scene(), {}); }).seconds = 5;
+    gallery.add("hub/StarsPopUp", "tap starsButton").seconds = 5;
     gallery.add("hub/RateGamePopUp", [](Driver& driver) { RateGamePopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/LikeGamePopUp", [](Driver& driver) { LikeGamePopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/UpdateGamePopUp", [](Driver& driver) { UpdateGamePopUp::create(driver.scene(), {}, {}); });

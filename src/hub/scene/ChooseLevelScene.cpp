@@ -1,11 +1,20 @@
 #include "hub/scene/ChooseLevelScene.h"
 
+#include "economy/store/offers/Paywall.h"
+#include "economy/wallet/coins/BuyCoinsRoute.h"
+#include "economy/wallet/crystals/BuyCrystalsRoute.h"
+#include "economy/wallet/lives/LifeManager.h"
+#include "economy/wallet/lives/LivesRoute.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "framework/loading/LoadingTasks.h"
 #include "hub/HubLinks.h"
+#include "hub/prompts/Prompts.h"
+#include "hub/prompts/StarsPopUp.h"
 #include "hub/scene/GardenFigure.h"
 #include "hub/scene/LaunchChain.h"
 #include "hub/settings/SettingsPopUp.h"
+#include "level/LevelManager.h"
+#include "level/scene/LevelScene.h"
 #include "shell/resources/SoundManager.h"
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
@@ -25,7 +34,10 @@ std::string_view stripOf(HubButton button) {
 } // namespace
 
 LoadingTaskPtr ChooseLevelScene::getLoadingTask(const Params& params) {
+    LevelManager& levels = LevelManager::Instance();
     return LoadingTaskList::createFromList({
+        levels.getPreloadLevelsLoadingTask({playerNextLevel()}),
+        levels.getUnloadLevelResourcesTask(),
         getOpenSceneLoadingTask<ChooseLevelScene>("ChooseLevelScene",
                                                   [params](ChooseLevelScene& hub) { hub.params_ = params; }),
         HubLinks::Instance().getOnLoadingFinishedTask(),
@@ -37,7 +49,17 @@ LoadingTaskPtr ChooseLevelScene::getBeforeStartLoadingTask() {
 }
 
 void ChooseLevelScene::initButtons() {
-    get<GGButton>("settingsButton").signalOnClick.add(this, SettingsRoute::startRoute);
+    const auto onClick = [this](std::string_view id, CallbackVoid action) {
+        get<GGButton>(id).signalOnClick.add(this, std::move(action));
+    };
+    const PurchaseReferer referer{RefererCategory::ChooseLevelScene, ""};
+    onClick("settingsButton", SettingsRoute::startRoute);
+    onClick("livesButton", [this] { onLivesClick(); });
+    onClick("coinsButton", [this, referer] { BuyCoinsRoute::of(*this).startBuyCoinsRoute(referer); });
+    onClick("crystalsButton", [this, referer] { BuyCrystalsRoute::of(*this).startBuyCrystalsRoute(referer); });
+    onClick("starsButton", [this] { StarsPopUp::create(*this, owned(this, [this] { openNextLevelPopUp(); })); });
+    playButton->signalOnLevelClick.add(this, &ChooseLevelScene::onLevelClick);
+
     for (const auto& [button, make] : HubLinks::Instance().buttons) {
         guarded([&] { make(*this, get<Node>(stripOf(button))); });
     }
@@ -66,9 +88,71 @@ void ChooseLevelScene::showOnLaunch() {
 }
 
 void ChooseLevelScene::showLaunchPopUps() {
-    if (params_.openFriendsPopUp) {
+    if (params_.showNextLevel) {
+        openNextLevelPopUp();
+    } else if (params_.showLifePopUp) {
+        onLivesClick();
+    } else if (params_.openFriendsPopUp) {
         callIfSet(HubLinks::Instance().openFriends, *this, [] {});
     }
+}
+
+void ChooseLevelScene::onLivesClick() {
+    LivesRoute::of(*this).startShowLifePopUpRoute();
+}
+
+// The road to a level
+
+void ChooseLevelScene::openNextLevelPopUp() {
+    if (isAllLevelsPassed()) {
+        onCollectionInProgressClick();
+    } else {
+        onLevelClick(playerNextLevel());
+    }
+}
+
+void ChooseLevelScene::onLevelClick(int levelId) {
+    PaywallRoute::levelRoute(levelId, *this, owned(this, [this, levelId](bool mayPlay) {
+                                 if (mayPlay) {
+                                     openLevelPopUp(levelId);
+                                 }
+                             }));
+}
+
+bool ChooseLevelScene::openLevelPopUp(int levelId, LevelPopUp::Params args, GenericCallback<LevelPopUp&> callback) {
+    playButton->hideArrow();
+    if (!LifeManager::Instance().canStartLevel()) {
+        onLivesClick();
+        return false;
+    }
+    args.level = LevelManager::Instance().getMainLevelInfo(levelId);
+    args.mode = LevelPopUp::Mode::OpenLevel;
+    if (!args.level->levelInfo()) {
+        Log::error("No level");
+        if (!UpdateGameMiniRoute::startUpdateRoute(*this, {})) {
+            onCollectionInProgressClick();
+        }
+        return false;
+    }
+    return levelRoute_.openLevelPopUp(*this, args, [this, level = args.level, callback](LevelPopUp& popUp) {
+        popUp.signalPlayClick.add(this, [this, level, &popUp] {
+            level->onBeforePlayLevel();
+            onPopUpPlayClick(level, popUp.selectedBoosters());
+        });
+        callIfSet(callback, popUp);
+    });
+}
+
+void ChooseLevelScene::onPopUpPlayClick(const LevelPtr& level, const std::vector<Booster>& boosters) {
+    LivesRoute::of(*this).startUseLifeRoute([level, boosters](bool hasLife) {
+        if (hasLife) {
+            LevelScene::openScene({level, boosters});
+        }
+    });
+}
+
+void ChooseLevelScene::onCollectionInProgressClick() {
+    InWorkPopUp::create(*this, owned(this, [this] { callIfSet(HubLinks::Instance().showPromoIfHas, *this, [] {}); }));
 }
 
 } // namespace zovav

@@ -2,6 +2,7 @@
 
 #include "hub/scene/PlayButton.h"
 #include "level/HubParams.h"
+#include "level/LevelRoute.h"
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
@@ -17,6 +18,14 @@ public:
     const Params& params() const override { return params_; }
     bool canBakeAllPopUps() const override { return true; }
 
+    /// The road from the play button: the paywall, then `openLevelPopUp`.
+    void onLevelClick(int levelId);
+    /// Takes that road for the player's next level, or says that there is none yet.
+    void openNextLevelPopUp();
+    /// Opens the pre-level pop-up and hands it to `callback`. Without a life, or without the level's data, it shows
+    /// why not and answers false.
+    bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {});
+
     Bound<PlayButton> playButton{this, "playButton"};
 
 protected:
@@ -28,7 +37,12 @@ private:
     void showOnLaunch();
     void showLaunchPopUps();
 
+    void onLivesClick();
+    void onPopUpPlayClick(const LevelPtr& level, const std::vector<Booster>& boosters);
+    void onCollectionInProgressClick();
+
     Params params_;
+    LevelRoute levelRoute_;
 };
 
 } // namespace zovav

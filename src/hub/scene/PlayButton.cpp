@@ -1,8 +1,8 @@
 #include "hub/scene/PlayButton.h"
 
 #include "backend/client/Api.h"
-#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
+#include "tutorials/TutorialManager.h"
 
 namespace zovav {
 
@@ -11,7 +11,7 @@ void PlayButton::onStart() {
     // A reply of the backend may bring levels that were won on another device.
     Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) { showLevel(); });
     showLevel();
-    arrow_->setActive(playerNextLevel() <= GameStory::kShowArrowOverNextLevelIcon);
+    arrow_->setActive(TutorialManager::isTimeToShowPlayArrow());
 }
 
 void PlayButton::showLevel() {

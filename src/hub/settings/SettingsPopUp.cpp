@@ -2,9 +2,12 @@
 
 #include "backend/client/Api.h"
 #include "backend/client/ApiAuth.h"
+#include "economy/wallet/achievements/AchievementRoute.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "hub/prompts/Prompts.h"
+#include "hub/settings/LanguageSettingPopUp.h"
 #include "hub/settings/ProfilePopUps.h"
+#include "hub/settings/ResetProgressRoute.h"
 #include "platform/Log.h"
 #include "shell/config/GameConfig.h"
 #include "shell/popups/InfoPopUp.h"
@@ -32,6 +35,9 @@ PopUpRequest<SettingsPopUp> SettingsPopUp::createPopUp(GameScene& parent) {
 void SettingsPopUp::init() {
     refreshSocialButton();
     onEntry("editProfileButton", [](GameScene& scene) { EditProfilePopUp::createPopUp(scene); });
+    onEntry("languageButton", LanguageSettingPopUp::createPopUp);
+    onEntry("achievementButton", [](GameScene& scene) { AchievementRoute::showPopUp(scene); });
+    onEntry("resetProgressButton", [](GameScene& scene) { ResetProgressRoute::startResetProgressRoute(scene); });
     onTap(get<GGButton>("supportButton"), LikeMiniRoute::openGameGroup);
     onTap(get<GGButton>("rateUsButton"), rateUs);
     onTap(get<GGButton>("infoButton"), [this] { signalInfoButtonClick.raise(); });

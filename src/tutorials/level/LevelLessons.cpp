@@ -1,0 +1,138 @@
+#include "tutorials/level/LevelLessons.h"
+
+#include "framework/text/Translation.h"
+
+#include <algorithm>
+
+namespace zovav {
+
+std::span<const LevelLesson> LevelSceneTutorials::all() {
+    using enum FirstSessionEvent;
+    using enum TutorialHintPosition;
+    // The texts are the keys of every translation, and so keep their slips of the pen.
+    // clang-format off
+    static const std::vector<LevelLesson> lessons{
+        {1, {BoardStep{{{0, 5}, {1, 5}, {2, 5}}, {1, 5}, {}, Bottom,
+                   TRANSLATABLE("Tap 2 or more same color cubes to collect them!"), 1},
+             AimsStep{TRANSLATABLE("These animals need a few more cubes!")}},
+         {Level1_TutorialStarted, {Level1_Move1_Made, Level1_Move2_Made},
+          {Level1_Move1_AnimationFinished, Level1_Move2_AnimationFinished}}},
+        {2, {BoardStep{{{1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 3}}, {1, 1}, {}, Top,
+                   TRANSLATABLE("Tap 5 cubes to create a rocket!")},
+             SpecialFruitStep{{{1, 1}, {2, 2}}, Center,
+                   TRANSLATABLE("We have created something special! Let's activate this rocket!")}},
+         {Level2_LevelOpened, {Level2_Move1}}},
+        {3, {BoardStep{{{1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}, {1, 2}, {}, Top,
+                   TRANSLATABLE("Tap 7 cubes to create a bomb!")},
+             SpecialFruitStep{{{1, 2}, {2, 1}}, Center,
+                   TRANSLATABLE("Great! Tap the bomb to clear the cubes around!")}},
+         {.onMove = {Level3_Move1}}},
+        {4, {BoardStep{{{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {3, 2}}, {2, 2}, {}, Top,
+                   TRANSLATABLE("Tap 9 cubes to create a Super Ball!")},
+             SpecialFruitStep{{{1, 2}, {2, 2}, {3, 2}}, Top,
+                   TRANSLATABLE("Tap the Super Ball to collect the cubes of that color!")}},
+         {.onMove = {Level4_Move1}}},
+        {5, {BoardStep{{{2, 2}, {3, 2}}, {3, 2}, {}, Top,
+                   TRANSLATABLE("Tap connected items to make a powerful explosion!")}},
+         {.onMove = {Level5_Move1}}},
+        {6, {BoardStep{{{4, 5}, {5, 5}}, {5, 5}, {{4, 4}, {5, 4}}, Bottom,
+                   TRANSLATABLE("Tap the cubes next to a paw shape cookie to collect it!")}}},
+        {9, {BoardStep{{{1, 6}, {1, 7}}, {1, 6}, {{1, 8}, {2, 8}, {6, 8}, {7, 8}}, Bottom,
+                   TRANSLATABLE("Bring the kitty to the bottom to help the cat-mom to find it!")}}},
+        {10, {BoosterStep{Booster::Bomb, TRANSLATABLE("Tap to select the hammer booster!")},
+             BoardStep{{{2, 1}}, {2, 1}, {{2, 2}}, Top,
+                   TRANSLATABLE("Tap the cube to remove it!")}}},
+        {11, {BoardStep{{{3, 6}, {4, 6}}, {3, 6}, {{3, 7}, {3, 8}, {4, 7}, {4, 8}}, Bottom,
+                   TRANSLATABLE("Make the ball fall down so the kitty can play with it!")}}},
+        {13, {BoosterStep{Booster::Stripes, TRANSLATABLE("The tractor removes everything in a row and in a column!")},
+             BoardStep{{{1, 1}, {1, 2}, {1, 3}, {1, 5}, {1, 4}}, {1, 5}, {}, Center,
+                   TRANSLATABLE("Let`s try here!")}}},
+        {15, {BoardStep{{{0, 2}, {0, 1}}, {0, 1}, {}, Center,
+                   TRANSLATABLE("Tap the cubes in a cloud to collect it!")}}},
+        {21, {BoardStep{{{4, 2}, {4, 3}}, {4, 2}, {{4, 1}, {3, 2}, {5, 2}}, UpperEdge,
+                   TRANSLATABLE("Tap cubes next to a wooden box to break it!")}}},
+        {31, {BoardStep{{{7, 3}, {7, 4}}, {7, 3}, {{8, 3}, {8, 4}}, Top,
+                   TRANSLATABLE("Tap the cubes next to a pack to collect cookies!")}}},
+        {41, {BoardStep{{{6, 3}, {6, 2}}, {6, 2}, {{6, 1}, {7, 2}}, Top,
+                   TRANSLATABLE("Make a color match next to a colored parrot to collect it!")}}},
+        {51, {BoardStep{{{1, 6}, {2, 6}}, {2, 6}, {{1, 5}, {2, 5}}, Bottom,
+                   TRANSLATABLE("Make 2 matches next to a flower pot to collect it!")}}},
+        {61, {BoardStep{{{3, 8}, {3, 7}}, {3, 7}, {{2, 7}}, Center,
+                   TRANSLATABLE("Tap cubes next to the cream before it spreads!")}}},
+        {71, {BoardStep{{{0, 5}, {1, 5}, {2, 5}}, {1, 5}, {{0, 4}, {1, 4}, {2, 4}}, Bottom,
+                   TRANSLATABLE("Make a color match next to a colored wooden box to collect it!")}}},
+        {81, {BoardStep{{{4, 4}}, {4, 4}, {{4, 3}, {3, 4}, {4, 5}, {5, 4}}, Top,
+                   TRANSLATABLE("This piece of ice can only be cleared by rocket or bomb!")}}},
+        {91, {BoardStep{{{7, 3}, {7, 4}}, {7, 4}, {{5, 4}, {6, 4}, {5, 3}, {6, 3}}, Top,
+                   TRANSLATABLE("Tap the cubes next to can toss to knock cans down!")}}},
+        {101, {BoardStep{{{1, 2}, {1, 3}}, {1, 2}, {{1, 1}, {2, 2}}, UpperEdge,
+                   TRANSLATABLE("Tap the cubes to paint the paint can, then make a color match!")}}},
+        {121, {BoardStep{{{1, 5}, {2, 5}}, {2, 5}, {{1, 4}, {2, 4}}, Bottom,
+                   TRANSLATABLE("Tap the cubes next to a cage to release what`s inside!")}}},
+        {141, {BoardStep{{{0, 7}}, {0, 7}, {{0, 1}, {1, 1}, {0, 2}, {1, 2}}, Center,
+                   TRANSLATABLE("Hit Giant Bag 3 times with Rocket or Bomb to clear it!")}}},
+        {161, {BoardStep{{{1, 3}, {2, 3}}, {2, 3}, {{1, 2}, {2, 2}}, UpperEdge,
+                   TRANSLATABLE("Make 3 consecutive matches next to the Turtle to collect it!")}}},
+        {181, {BoardStep{{{1, 4}, {1, 5}}, {1, 5}, {{0, 4}, {0, 5}}, Top,
+                   TRANSLATABLE("Tap the cubes to paint the Carton Box, then make a color match!")}}},
+        {201, {BoardStep{{{3, 0}, {4, 0}}, {4, 0}, {{2, 0}, {5, 0}}, Top,
+                   TRANSLATABLE("Make 3 matches next to the Aquarium pot to collect it!")}}},
+        {241, {BoardStep{{{1, 3}}, {1, 3}, {{1, 2}}, Top,
+                   TRANSLATABLE("This bricks can only be cleared by rocket or bomb!")}}},
+        {281, {BoardStep{{{1, 2}, {2, 2}}, {2, 2}, {{1, 1}, {1, 0}, {2, 1}, {2, 0}}, Default,
+                   TRANSLATABLE("Make a color match for each Jam Bottle to break it!")}}},
+        {321, {BoardStep{{{7, 5}, {7, 6}}, {7, 5}, {{8, 5}, {8, 6}}, Bottom,
+                   TRANSLATABLE("Tap the cubes next to a Chimney to create Clouds!")}}},
+        {351, {BoardStep{{{2, 1}, {2, 2}}, {2, 2}, {{2, 3}}, Top,
+                   TRANSLATABLE("Make 2 matches next to a Honey Pot to collect it!")}}},
+        {401, {BoardStep{{{0, 2}, {1, 2}}, {1, 2}, {{0, 1}, {1, 1}}, Default,
+                   TRANSLATABLE("Make a match next to an open jewelry box to collect Diamonds!")}}},
+        {451, {BoardStep{{{0, 2}, {1, 2}}, {1, 2}, {{0, 1}, {1, 1}}, Default,
+                   TRANSLATABLE("This time all the Jam Bottles are the same color!")}}},
+        {501, {BoardStep{{{4, 7}, {4, 8}}, {4, 7}, {{3, 7}, {3, 8}, {5, 7}, {5, 8}}, Bottom,
+                   TRANSLATABLE("Make a match next to the Cat Tree to collect the pompon! ")}}},
+        {551, {BoardStep{{{0, 2}, {1, 2}}, {1, 2}, {{2, 2}}, Default,
+                   TRANSLATABLE("Tap cubes next to a Pet Food Bag to create a paw shape cookie!")}}},
+        {601, {BoardStep{{{0, 1}, {1, 1}}, {1, 1}, {{0, 0}, {1, 0}}, Center,
+                   TRANSLATABLE("Make 4 matches next to the Hedgehog to collect it!")}}},
+        {651, {BoardStep{{{0, 1}, {1, 1}}, {1, 1}, {{1, 2}}, Default,
+                   TRANSLATABLE("Tap cubes next to a Thundercloud to create Clouds!")}}},
+        {701, {BoardStep{{{1, 1}, {2, 1}}, {2, 1}, {{3, 1}}, UpperEdge,
+                   TRANSLATABLE("Make 2 consecutive matches next to the Raccoon to collect it!")}}},
+        {751, {BoardStep{{{1, 2}, {2, 2}}, {2, 2}, {{0, 2}}, Top,
+                   TRANSLATABLE("Make a color match next to a Light bulb to collect it!")}}},
+        {801, {BoardStep{{{3, 2}, {3, 3}}, {3, 2}, {{4, 2}, {4, 3}}, Top,
+                   TRANSLATABLE("Tap cubes next to a bird feeder to collect grains!")}}},
+        {851, {BoardStep{{{0, 2}, {1, 2}}, {1, 2}, {{2, 0}, {2, 1}}, Top,
+                   TRANSLATABLE("Tap cubes to launch Color Filler!")}}},
+        {901, {BoardStep{{{1, 2}, {1, 3}}, {1, 3}, {{2, 3}}, Top,
+                   TRANSLATABLE("Make 3 matches next to a Piggy Bank and enjoy your power up!")}}},
+        {951, {BoardStep{{{1, 2}, {1, 1}}, {1, 1}, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}, Default,
+                   TRANSLATABLE("Make 5 matches next to the Lawn to remove it!")}}},
+        {1001, {BoardStep{{{0, 1}, {0, 2}}, {0, 2},
+                   {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}, Default,
+                   TRANSLATABLE("Make a color match for to blow up the Wall!")}}},
+        {1101, {BoardStep{{{1, 3}, {2, 3}}, {1, 3},
+                   {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 0}, {3, 1}, {3, 2}}, Top,
+                   TRANSLATABLE("Tap the cubes next to the stained glass window to restore it!")}}},
+        {1201, {BoardStep{{{2, 1}, {2, 2}}, {2, 1}, {{3, 1}, {3, 2}}, Top,
+                   TRANSLATABLE("Tap cubes next to the blinds to remove them!")}}},
+        {1301, {BoardStep{{{0, 3}, {1, 3}}, {1, 3}, {{0, 4}, {1, 4}}, Top,
+                   TRANSLATABLE("Bring the kites to the ground to collect them!")}}},
+        {1401, {BoardStep{{{3, 5}, {4, 5}, {5, 5}}, {5, 5},
+                   {{3, 6}, {4, 6}, {5, 6}, {3, 7}, {4, 7}, {5, 7}, {3, 8}, {4, 8}, {5, 8}}, Bottom,
+                   TRANSLATABLE("Bring the washing machine to the ground to collect it!")}}},
+        {1501, {BoardStep{{{3, 6}, {4, 6}, {5, 6}}, {4, 6}, {{3, 5}, {4, 5}, {5, 5}}, Bottom,
+                   TRANSLATABLE("Tap the cubes next to the box, then collect the bell!")}}},
+    };
+    // clang-format on
+    return lessons;
+}
+
+const LevelLesson* LevelSceneTutorials::find(int level) {
+    const std::span<const LevelLesson> lessons = all();
+    const auto found = std::ranges::find(lessons, level, &LevelLesson::level);
+    return found == lessons.end() ? nullptr : &*found;
+}
+
+} // namespace zovav

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "match3/engine/board/GameMove.h"
+#include "shell/tutorial/Tutorial.h"
+#include "tutorials/level/LevelLessons.h"
+
+namespace zovav {
+
+class LevelScene;
+
+/// Plays a level's lesson, step by step. Nothing of it is stored, so it runs on every attempt. It lives on the
+/// scene's node, and goes on counting moves for the funnel after it has ended.
+class LevelTutorial : public Component {
+public:
+    /// Starts the lesson of the scene's level, if it is a main level that has one.
+    static void startTutorials(LevelScene& scene);
+
+    LevelTutorial(LevelScene& scene, const LevelLesson& lesson);
+
+    bool isEnded() const { return status_.finished(); }
+    /// Null while a move plays, and after the end.
+    Tutorial* activeOverlay() const { return activeOverlay_.get(); }
+    /// What the overlay leaves lit, on the screen.
+    std::vector<Rect> litAreas() const;
+
+protected:
+    void onUpdate(float /*seconds*/) override { followTargets(); }
+
+private:
+    void start();
+    void showStep();
+    void show(const BoardStep& step);
+    void show(const SpecialFruitStep& step);
+    void show(const BoosterStep& step);
+    void show(const AimsStep& step);
+    /// False, with the tutorial ended, if the template is wrong.
+    bool addOverlay(std::string_view design, std::string_view text, const TutorialConfig& config);
+    void hideOverlay();
+    void followTargets();
+    Rect holeArea() const;
+
+    void onMove();
+    void onMovePlayed();
+    void advance();
+    void skip();
+    void onEnd();
+
+    const LevelLesson::Step& step() const;
+
+    LevelScene& scene_;
+    const LevelLesson& lesson_;
+    TutorialStatus status_;
+    Handle<Tutorial> activeOverlay_;
+    /// The hint for the board as it stands, which the steps hide.
+    std::optional<GameMove> hintInfoBeforeTutorial_;
+    size_t movesMade_ = 0;
+
+    // What the step on screen shows: cells with a hand, or a hole round a widget.
+    std::vector<Point> openCells_;
+    Point handCell_;
+    Handle<Node> holeTarget_;
+    glm::vec2 holeRadius_{0, 0};
+};
+
+} // namespace zovav
