@@ -1,5 +1,6 @@
 #include "app/ActionKinds.h"
 
+#include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
 #include "social/friends/RequestsManager.h"
 
@@ -10,6 +11,7 @@ PendingActionRegistry allPendingActionKinds() {
     PendingActionRegistry kinds;
     addWalletActionKinds(kinds);
     kinds.add<CloseRequestPendingAction>();
+    kinds.add<PaywallUnlockAction>();
     return kinds;
 }
 

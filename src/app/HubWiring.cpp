@@ -2,6 +2,9 @@
 
 #include "app/startup/EverySceneLoading.h"
 #include "app/startup/InitialGameLoader.h"
+#include "economy/store/offers/TurnOffAdsRoute.h"
+#include "economy/store/payments/PaymentRoute.h"
+#include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
 #include "economy/wallet/lives/LivesRoute.h"
@@ -18,12 +21,15 @@ namespace {
 
 /// They run in the order of `LaunchStep`.
 void addLaunchSteps(std::map<LaunchStep, MiniRoute>& steps) {
+    steps[LaunchStep::PendingPayments] = ProcessPendingPaymentsRoute::miniRoute;
     steps[LaunchStep::FreeULives] = FreeULivesRoute::miniRoute;
     steps[LaunchStep::Rate] = RateMiniRoute::miniRoute;
     steps[LaunchStep::Like] = LikeMiniRoute::miniRoute;
+    steps[LaunchStep::Sales] = SalesRoute::miniRoute;
     steps[LaunchStep::DailyBonus] = DailyBonusRoute::miniRouteAutoOpenPopUp;
     steps[LaunchStep::UpdateGame] = UpdateGameMiniRoute::miniRoute;
     steps[LaunchStep::Achievements] = AchievementRoute::miniRoute;
+    steps[LaunchStep::TurnOffAds] = TurnOffAdsRoute::miniRoute;
 }
 
 } // namespace
@@ -31,6 +37,8 @@ void addLaunchSteps(std::map<LaunchStep, MiniRoute>& steps) {
 void connectHub() {
     HubLinks& hub = HubLinks::Instance();
     addLaunchSteps(hub.launchSteps);
+    hub.buttons[HubButton::Sale] = HubLinks::fromTemplate("sale-slot");
+    hub.buttons[HubButton::TurnOffAds] = HubLinks::fromTemplate("turn-off-ads-button");
     hub.buttons[HubButton::Wheel] = HubLinks::fromTemplate("daily-bonus-button");
     hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
     hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };

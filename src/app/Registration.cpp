@@ -11,6 +11,7 @@
 #include "level/LevelClasses.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "services/ServicesClasses.h"
+#include "sandbox/store/StandInStore.h"
 #include "shell/ShellClasses.h"
 #include "social/SocialLinks.h"
 
@@ -27,6 +28,7 @@ void registerFolders() {
     registerHubClasses();
     registerWalletClasses();
     Store::registerFolder();
+    StandInStore::registerClasses();
 
     connectWalletToAnalytics();
     EverySceneLoading::Instance().connect();

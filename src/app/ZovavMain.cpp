@@ -12,6 +12,7 @@
 #include "sandbox/StandInSocial.h"
 #include "sandbox/services/StandInAdverts.h"
 #include "sandbox/services/StandInPushToken.h"
+#include "sandbox/store/StandInStore.h"
 
 namespace zovav {
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         ports().social = std::make_shared<StandInSocial>();
         StandInAdverts::attach();
         StandInPushToken::attach();
+        StandInStore::plugIn();
         if (options.count("--data-dir") == 0) {
             dataDir = SandboxFolders::game();
         }

@@ -11,6 +11,7 @@ void addGameCommands(Commands& commands);
 void addLevelCommands(Commands& commands);
 void addStageCommands(Commands& commands);
 void addSocialCommands(Commands& commands);
+void addStoreCommands(Commands& commands);
 void addPlayerCommands(Commands& commands);
 void addWalletCommands(Commands& commands);
 void addServiceCommands(Commands& commands);
@@ -23,6 +24,7 @@ const Commands& Commands::all() {
         addLevelCommands(table);
         addStageCommands(table);
         addSocialCommands(table);
+        addStoreCommands(table);
         addPlayerCommands(table);
         addWalletCommands(table);
         addServiceCommands(table);

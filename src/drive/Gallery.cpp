@@ -11,6 +11,7 @@ void addShellGallery(Gallery& gallery);
 void addBoardGallery(Gallery& gallery);
 void addPiecesGallery(Gallery& gallery);
 void addBackendGallery(Gallery& gallery);
+void addStoreGallery(Gallery& gallery);
 void addWalletGallery(Gallery& gallery);
 void addLevelGallery(Gallery& gallery);
 void addSocialGallery(Gallery& gallery);
@@ -25,6 +26,7 @@ const Gallery& Gallery::all() {
         addBoardGallery(table);
         addPiecesGallery(table);
         addBackendGallery(table);
+        addStoreGallery(table);
         addWalletGallery(table);
         addLevelGallery(table);
         addSocialGallery(table);

@@ -4,6 +4,7 @@
 #include "sandbox/server/DailyBonus.h"
 #include "sandbox/server/ServicePaths.h"
 #include "sandbox/server/SocialPaths.h"
+#include "sandbox/server/PaymentPaths.h"
 
 namespace zovav {
 
@@ -11,6 +12,7 @@ ServerPaths ServerPaths::standard() {
     ServerPaths all;
     addAccountPaths(all);
     addSocialPaths(all);
+    addPaymentPaths(all);
     addDailyBonus(all);
     addServicePaths(all);
     return all;

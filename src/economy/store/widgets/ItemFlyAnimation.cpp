@@ -34,6 +34,10 @@ void ItemFlyAnimation::startFly(const Params& params) {
                        .then(Tween::RemoveFromParent()));
 }
 
+RewardTargets::RewardTargets(GameScene& scene)
+    : playButton(scene.find("playButton")), coinsCounter(scene.find("coinsButton")),
+      livesButton(scene.find("livesButton")) {}
+
 RewardTargets& RewardTargets::of(GameScene& scene) {
     return scene.attached<RewardTargets>();
 }

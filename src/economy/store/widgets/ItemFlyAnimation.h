@@ -24,9 +24,9 @@ struct ItemFlyAnimation {
     static void startFly(const Params& params);
 };
 
-/// Where a scene takes in rewards. The hub names its buttons here; other scenes have none.
+/// Where a scene takes in rewards. They are found by id, and only the hub has them all.
 struct RewardTargets {
-    explicit RewardTargets(GameScene&) {}
+    explicit RewardTargets(GameScene& scene);
 
     static RewardTargets& of(GameScene& scene);
 
