@@ -10,8 +10,8 @@
 #include "hub/HubClasses.h"
 #include "level/LevelClasses.h"
 #include "match3/presentation/BasicAnimation.h"
-#include "services/ServicesClasses.h"
 #include "sandbox/store/StandInStore.h"
+#include "services/ServicesClasses.h"
 #include "shell/ShellClasses.h"
 #include "social/SocialLinks.h"
 

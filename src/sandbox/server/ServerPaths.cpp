@@ -2,9 +2,9 @@
 
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
+#include "sandbox/server/PaymentPaths.h"
 #include "sandbox/server/ServicePaths.h"
 #include "sandbox/server/SocialPaths.h"
-#include "sandbox/server/PaymentPaths.h"
 
 namespace zovav {
 
