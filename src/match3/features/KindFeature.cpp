@@ -4,6 +4,7 @@
 
 #include "match3/engine/AlgorithmExtension.h"
 #include "match3/engine/level/LevelInfo.h"
+#include "match3/engine/level/LevelJson.h"
 #include "match3/engine/registry/FeatureManager.h"
 
 namespace zovav {
@@ -44,8 +45,19 @@ void KindFeature::enableFeature(LevelInfo& level) const {
 }
 
 bool KindFeature::isPredefined(const LevelInfo& level, int fruitType) {
-    return std::ranges::any_of(level.coreInfo.fruits,
-                               [fruitType](const FruitPoint& placed) { return placed.fruit.type == fruitType; });
+    // An entry counts even if a later one takes its cell: that lets a kind fall in without being there at the start.
+    const std::optional<std::string> typeName = FeatureManager::Instance().fruitTypeMapping.invertValue(fruitType);
+    const JSONArray entries = level.json().getArray("predefinedFruits").value_or(JSONArray());
+    return std::ranges::any_of(entries, [&](const JSONType& element) {
+        const auto* entry = std::get_if<JSONArray>(&element.root());
+        const JSONType* description = entry ? entry->get(1) : nullptr;
+        const auto* names = description ? std::get_if<JSONArray>(&description->root()) : nullptr;
+        if (!names || names->Count() < 2 || names->getString(1) != typeName) {
+            return false;
+        }
+        const std::optional<Point> point = readPoint(entry->get(0));
+        return point && level.table.isOnBoard(*point);
+    });
 }
 
 } // namespace zovav

@@ -35,9 +35,9 @@ protected:
     }
 
     /// Counts one for the kind's aim, if it has one.
-    void collectAim(int delay, FigureDetonation& info, Point point) const {
+    void collectAim(int delay, FigureDetonation& info, Point point, int taskTag = 0) const {
         if (aim_) {
-            core().aims.onAimIsCollected(delay, info, point, aim_->taskType);
+            core().aims.onAimIsCollected(delay, info, point, aim_->taskType, taskTag);
         }
     }
 

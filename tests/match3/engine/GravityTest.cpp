@@ -95,16 +95,36 @@ TEST_F(GravityTest, APortalSplitsThePathAndKeepsTheSpeed) {
 }
 
 TEST_F(GravityTest, APortalCycleIsReportedAndLosesNoFruit) {
-    // With two fruits on the cycle no single path is endless, but they would chase each other for ever.
-    for (const BoardPicture& board :
-         {BoardPicture{".RR", "GYB", ".BY"}, {"VRR", "GYB", ".BY"}, {".RR", ".YB", ".BY"}}) {
-        HeadlessGame game(levelFrom(board, R"("portals": [[[0,0],[0,2]]])"));
+    struct Case {
+        const char* what;
+        BoardPicture board;
+        std::string_view column; ///< Afterwards, from the top.
+        int errors;
+    };
+    const Case cases[] = {
+        {"fruits stop at one another until the cycle is full", {"VRR", "GYB", ".BY"}, "PVG", 0},
+        {"a lone fruit waits for a second", {".RR", "GYB", ".BY"}, "PPG", 1},
+        {"nothing can enter an empty cycle", {".RR", ".YB", ".BY"}, "...", 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        HeadlessGame game(levelFrom(each.board, R"("portals": [[[0,0],[0,2]]])"));
         game.tap({1, 2});
-        EXPECT_EQ(takeErrors("Portal Cycle Detected Lev=1"), 1);
+        const BoardPicture after = pictureOf(game.table());
+        EXPECT_EQ((std::string{after[0][0], after[1][0], after[2][0]}), each.column);
+        EXPECT_EQ(takeErrors("Portal Cycle Detected Lev=1"), each.errors);
         EXPECT_EQ(game.movesLeft(), 9);
-        EXPECT_EQ(pictureOf(game.table())[1], board[1]);
         EXPECT_FALSE(game.core().detonation.isCalculationActive());
     }
+}
+
+TEST_F(GravityTest, FruitsThatChaseEachOtherRoundACycleComeToRest) {
+    HeadlessGame game(levelFrom({"?R", "VR", "GB", ".Y"}, R"("rockBeton": [[[0,3],1]], "portals": [[[0,0],[0,2]]])"));
+    game.tap({1, 3});
+    const BoardPicture after = pictureOf(game.table());
+    EXPECT_THAT((std::string{after[1][0], after[2][0], after[3][0]}), testing::UnorderedElementsAre('V', 'G', '.'));
+    EXPECT_EQ(takeErrors("Portal Cycle Detected Lev=1"), 1);
+    EXPECT_EQ(game.movesLeft(), 9);
 }
 
 TEST_F(GravityTest, AGiantPieceFallsOnlyAsAWhole) {

@@ -33,6 +33,7 @@ TEST_F(LevelReadingTest, ALevelThatCannotBeWonIsReadButNeverPlayed) {
         {"size", "[2,-1]"},
         {"fruits", R"(["Plaid"])"},
         {"tasks", "null"},
+        {"tasks", R"({"maxActive": 1, "list": 5})"},
         {"tasks", R"({"maxActive": 0, "list": [{"task": "Jelly", "quantity": 1}]})"},
         {"tasks", R"({"maxActive": 1, "list": [{"task": "Jam", "quantity": 1}]})"},
     };
@@ -42,6 +43,22 @@ TEST_F(LevelReadingTest, ALevelThatCannotBeWonIsReadButNeverPlayed) {
         EXPECT_EQ(takeErrors(fmt::format(R"("{}")", key)), 1) << value;
     }
     EXPECT_EQ(takeErrors("No task info=Jam"), 1);
+}
+
+TEST_F(LevelReadingTest, OddLevelsThatCanBePlayedAreTaken) {
+    const HeadlessGame aimless(levelWith(R"("tasks": {"maxActive": 1, "list": []})"));
+    EXPECT_EQ(aimless.outcome(), HeadlessGame::Outcome::Win);
+
+    HeadlessGame overdrawn(levelWith(
+        R"("moves": "5", "tasks": {"maxActive": 1, "list": [{"task": "AimFruits", "taskTag": "Green", "quantity": -3}]})"));
+    overdrawn.tap({0, 0});
+    EXPECT_EQ(takeErrors("AimPart changeQuantity negative value -1/-4"), 1);
+    EXPECT_EQ(overdrawn.outcome(), HeadlessGame::Outcome::Win);
+    EXPECT_EQ(overdrawn.movesLeft(), 4);
+
+    HeadlessGame wide(levelFrom({std::string(50, 'R')}));
+    wide.tap({49, 0});
+    EXPECT_THAT(wide.aimsLeft(), testing::ElementsAre(49));
 }
 
 TEST_F(LevelReadingTest, BadEntriesAreSkippedWithALogLine) {

@@ -12,7 +12,7 @@ namespace zovav {
 /// The board. Row 0 is at the bottom; row `height` is one extra row of spawn cells above the playable rows.
 class Table {
 public:
-    static constexpr int kMaxSide = 32;
+    static constexpr int kMaxSide = 64;
 
     Table() = default;
     Table(int width, int height);

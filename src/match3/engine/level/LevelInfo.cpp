@@ -77,8 +77,8 @@ std::optional<std::string> LevelInfo::findProblem() const {
     if (std::ranges::none_of(coreInfo.fruitColors, [](int color) { return color != StandartFruitColor::Special; })) {
         return R"("fruits" names no colour)";
     }
-    if (!tasks || tasks->getAllAims().empty()) {
-        return R"("tasks" lists no aim)";
+    if (!tasks || !json_.getObject("tasks")->getArray("list")) {
+        return R"("tasks" has no "list" of aims)";
     }
     if (tasks->getMaxActiveAims() < 1) {
         return R"("maxActive" of "tasks" is below 1)";
@@ -86,9 +86,6 @@ std::optional<std::string> LevelInfo::findProblem() const {
     for (const AimPart& aim : tasks->getAllAims()) {
         if (aim.aimInfo == nullptr) {
             return fmt::format(R"(aim {} of "tasks" has an unknown "task")", aim.partId + 1);
-        }
-        if (aim.remaining < 0) {
-            return fmt::format(R"(aim {} of "tasks" has a negative "quantity")", aim.partId + 1);
         }
     }
     return std::nullopt;

@@ -23,10 +23,11 @@ void readCommonInfo(LevelInfo& level, const JSONObject& json) {
     level.starScore1 = scores->getInt(0);
     level.starScore2 = scores->getInt(1);
     level.starScore3 = scores->getInt(2);
-    if (json.hasKey("moves") && !(readNumber(json.get("moves")) >= 0)) {
+    // A text of digits converts; anything else would quietly read as 0.
+    level.moves = json.getInt("moves");
+    if (level.moves <= 0 && json.hasKey("moves") && readNumber(json.get("moves")) != 0) {
         reject(level, "moves", "a number of moves");
     }
-    level.moves = json.getInt("moves");
     level.background = json.getString("background");
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kNone = FallPaths::kNone;
 constexpr int kMaxSegments = 1000;
+/// Far more than a cycle needs to fill up, if anything feeds it.
+constexpr int kMaxCycleMovementsPerCell = 4;
 
 } // namespace
 
@@ -25,6 +27,9 @@ int Core_FallDown::fallDown() {
     int movements = 0;
     for (std::size_t level = 1; level < levels.size(); ++level) {
         movements += fallFromLevel(levels[level]);
+    }
+    if (movements == 0) {
+        cycleMovements_ = 0;
     }
     return movements;
 }
@@ -82,32 +87,26 @@ bool Core_FallDown::spawnFruit(int from) {
 }
 
 bool Core_FallDown::dropFruit(int from) {
-    if (fallsForever(from)) {
-        reportCycle(from);
+    if (hasCircledTooLong(from)) {
         return false;
     }
+    // The piece is lifted first, so that it does not stand in its own way.
+    const Fruit fruit = table_.atIndex(from).takeFruit();
     const std::optional<Landing> landing = findLanding(from, nullptr);
-    if (!landing) {
-        return false;
+    table_.atIndex(landing ? landing->cell : from).fruit = fruit;
+    if (landing) {
+        planMovement(from, *landing, fruit, 0);
     }
-    std::optional<Fruit>& fruit = table_.atIndex(landing->cell).fruit;
-    fruit = table_.atIndex(from).takeFruit();
-    planMovement(from, *landing, *fruit, 0);
-    return true;
+    return landing.has_value();
 }
 
 bool Core_FallDown::dropMultiFruit(int from) {
     const Fruit mainFruit = *table_.atIndex(from).fruit;
     const MultiFruitParts& parts = *mainFruit.multiFruitParts;
-    if (!canMultiFruitLeave(from, parts)) {
-        return false;
-    }
-    if (fallsForever(from)) {
-        reportCycle(from);
+    if (!canMultiFruitLeave(from, parts) || hasCircledTooLong(from)) {
         return false;
     }
 
-    // The piece is lifted first, so that it does not stand in its own way.
     SmallVector<FruitPoint, 9> lifted;
     table_.forEachMultiCell(table_.pointOf(from), parts, [&](Point, Cell* cell, Point offset, bool) {
         if (cell != nullptr && cell->fruit) {
@@ -166,11 +165,20 @@ bool Core_FallDown::isFootprintFree(int cell, const MultiFruitParts& parts) cons
     return isFree;
 }
 
-bool Core_FallDown::fallsForever(int from) const {
+/// Pieces on a cycle stop at one another, so no single path is endless; but with a gap left they chase each other
+/// round.
+bool Core_FallDown::hasCircledTooLong(int from) {
+    if (!isOnOpenCycle(from) || ++cycleMovements_ <= kMaxCycleMovementsPerCell * table_.cellCount()) {
+        return false;
+    }
+    reportCycle(from);
+    return true;
+}
+
+bool Core_FallDown::isOnOpenCycle(int from) const {
     if (!paths_[from].isOnCycle) {
         return false;
     }
-    // Other pieces on the cycle do not stop it: they would chase each other round.
     int cell = from;
     do {
         const int gate = paths_[cell].gate;

@@ -34,7 +34,8 @@ private:
     bool canLeave(int cell) const;
     bool canMultiFruitLeave(int cell, const MultiFruitParts& parts) const;
     bool isFootprintFree(int cell, const MultiFruitParts& parts) const;
-    bool fallsForever(int from) const;
+    bool isOnOpenCycle(int from) const;
+    bool hasCircledTooLong(int from);
     std::optional<Landing> findLanding(int from, const MultiFruitParts* parts);
     void reportCycle(int cell);
 
@@ -43,6 +44,7 @@ private:
 
     FallPaths paths_;
     std::vector<int> newFruitY_; ///< Per column, the fruits spawned in this step.
+    int cycleMovements_ = 0;     ///< Falls round a portal cycle since the board was last at rest.
     bool isCycleReported_ = false;
 };
 

@@ -115,6 +115,11 @@ void Core_FruitSpawn::addFallingFruitCreator(RandomFruitCreator creator) {
     fallingFruitCreators_.push_back(std::move(creator));
 }
 
+void Core_FruitSpawn::setCustomFruitSpawn(Point point, RandomFruitCreator creator) {
+    std::erase_if(fallDownCustomFruitSpawns_, [point](const auto& spawn) { return spawn.first == point; });
+    fallDownCustomFruitSpawns_.emplace_back(point, std::move(creator));
+}
+
 void Core_FruitSpawn::fillTableOnStart() {
     for (const auto& [fruit, point] : algorithm_.levelInfo.coreInfo.fruits) {
         if (Cell& cell = table_.at(point); cell.canPlacePredefinedFruit()) {
@@ -135,6 +140,11 @@ void Core_FruitSpawn::fillTableOnStart() {
 Fruit Core_FruitSpawn::createFallDownFruit(Point point) {
     if (core_.solver.isSolverStatisticsMode()) {
         return algorithm_.createFruit(StandartFruitColor::Special, FruitType::None);
+    }
+    for (const auto& [spawnPoint, create] : fallDownCustomFruitSpawns_) {
+        if (const std::optional<Fruit> custom = spawnPoint == point ? create(point) : std::nullopt) {
+            return *custom;
+        }
     }
     if (const std::optional<Fruit> other = createOtherFruit(fallingFruitCreators_, point)) {
         return *other;

@@ -31,6 +31,8 @@ public:
     /// Creators are asked in the order in which they were added.
     void addStartFruitCreator(RandomFruitCreator creator);
     void addFallingFruitCreator(RandomFruitCreator creator);
+    /// A creator that is asked before those, for the fruits that start their fall at the point.
+    void setCustomFruitSpawn(Point point, RandomFruitCreator creator);
 
     void fillTableOnStart();
     /// The next fruit to enter at the point. In a simulation it is a blank, since the player cannot know it either.
@@ -53,6 +55,7 @@ private:
     std::vector<int> topCellY_;
     std::vector<RandomFruitCreator> startFruitCreators_;
     std::vector<RandomFruitCreator> fallingFruitCreators_;
+    std::vector<std::pair<Point, RandomFruitCreator>> fallDownCustomFruitSpawns_;
 };
 
 } // namespace zovav

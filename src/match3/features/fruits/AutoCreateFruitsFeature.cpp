@@ -28,7 +28,9 @@ public:
     }
 
     void registerHooks(AlgorithmHooks& hooks) final {
-        hooks.calculatorFruit.push_back(calculator([this](const Hit& hit) { return detonateFruit(hit); }));
+        if (kind_.config.allowDetonation) {
+            hooks.calculatorFruit.push_back(calculator([this](const Hit& hit) { return detonateFruit(hit); }));
+        }
     }
 
 protected:
@@ -41,16 +43,28 @@ private:
         if (isMainLevelFinished() || !random().chance(appearProbability_)) {
             return std::nullopt;
         }
-        return algorithm().createFruit(StandartFruitColor::Special, kind_.fruitType);
+        const auto& templates = kind_.config.fruitTemplateMultiple;
+        const auto [color, direction] =
+            templates.empty() ? AutoCreateFruitsFeature::Template{} : random().pick(templates);
+        return algorithm().createFruit(color, kind_.fruitType, direction);
+    }
+
+    int getTaskTag(const Fruit& fruit) const {
+        switch (kind_.config.taskTag) {
+            case AutoCreateFruitsFeature::TaskTag::Color: return fruit.color;
+            case AutoCreateFruitsFeature::TaskTag::LineDirection: return fruit.lineDirection;
+            default: return 0;
+        }
     }
 
     std::optional<FruitDetonationResult> detonateFruit(const Hit& hit) {
-        if (!hit.cell.fruit || hit.cell.fruit->type != kind_.fruitType) {
+        if (!hit.cell.fruit || hit.cell.fruit->type != kind_.fruitType ||
+            (hit.isNeighbour && !kind_.config.detonateAsNeigboor)) {
             return std::nullopt;
         }
-        collectAim(hit.delay, hit.info, hit.point);
+        collectAim(hit.delay, hit.info, hit.point, getTaskTag(*hit.cell.fruit));
         onFruitDetonated(hit);
-        combos().removePointFruit(hit.delay, hit.info, hit.point);
+        combos().removePointFruitExtended(hit.delay, hit.info, hit.point, kind_.config.allowAutoReplacement);
 
         FruitDetonationResult result = DefaultClickCombos::createFruitNormalResult(hit.delay);
         result.removeBottomLayer = kind_.config.removeBottomLayers;

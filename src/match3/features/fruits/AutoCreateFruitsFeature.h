@@ -1,14 +1,25 @@
 #pragma once
 
+#include <vector>
+
 #include "match3/features/fruits/CustomFruitFeature.h"
 
 namespace zovav {
 
-/// A piece that falls in among the fruits by chance, and that any hit removes.
+/// A piece that falls in among the fruits by chance, and that one hit removes.
 class AutoCreateFruitsFeature final : public CustomFruitFeature {
 public:
     /// Where the piece leaves a layer of its `product` when it goes.
     enum class Spread { None, OwnCell, Surroundings };
+
+    /// What tells one aim for the piece from another.
+    enum class TaskTag { None, Color, LineDirection };
+
+    /// One form in which the piece appears.
+    struct Template {
+        int color = 0;
+        int lineDirection = 0;
+    };
 
     struct Config {
         std::string_view featureName{};
@@ -18,6 +29,12 @@ public:
         Spread spread = Spread::None;
         bool removeBottomLayers = true;
         bool joinsGroups = false; ///< If a level gives the piece a colour.
+        bool allowDetonation = true;
+        bool detonateAsNeigboor = true;
+        bool allowAutoReplacement = false; ///< A large group may leave its special fruit in the piece's cell.
+        TaskTag taskTag = TaskTag::None;
+        std::vector<Template>
+            fruitTemplateMultiple{}; ///< Each new piece copies one at random; without any it is plain.
     };
 
     /// What a level says of the kind.

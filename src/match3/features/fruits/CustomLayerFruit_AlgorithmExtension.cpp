@@ -13,8 +13,8 @@ void CustomLayerFruit_AlgorithmExtension::init() {
 
 void CustomLayerFruit_AlgorithmExtension::registerHooks(AlgorithmHooks& hooks) {
     hooks.calculatorFruit.push_back(calculator([this](const Hit& hit) -> std::optional<FruitDetonationResult> {
-        if (isValidFruitInCell(hit.cell) && (!hit.isNeighbour || kind_.config.detonateAsNeigboor) &&
-            canLayerFruitDetonate(hit)) {
+        if (isValidFruitInCell(hit.cell) && kind_.config.allowDetonation &&
+            (!hit.isNeighbour || kind_.config.detonateAsNeigboor) && canLayerFruitDetonate(hit)) {
             performLayerDetonation(hit);
         }
         return std::nullopt;

@@ -16,6 +16,7 @@ public:
         std::string_view aim{};
         int maxLayer = 1;
         AlgorithmExtensionCreator algorithmCreator = nullptr; ///< For rules beyond the plain ones.
+        bool allowDetonation = true;
         bool detonateAsNeigboor = true;
         int removeDuration = 500;
         int createDuration = 0;

@@ -9,7 +9,7 @@ namespace zovav {
 
 namespace {
 
-/// A block that no hit breaks and every hit sets to work.
+/// A block that no hit breaks and every hit charges or sets to work.
 class Creator_AlgorithmExtension : public Layers_AlgorithmExtension {
 public:
     using Layers_AlgorithmExtension::Layers_AlgorithmExtension;
@@ -18,19 +18,23 @@ protected:
     virtual void create(const Hit& hit) = 0;
 
 private:
-    /// A creator with any other count is only a block.
-    static constexpr int kCreateOnLayer = 1;
-
     void onLayerUnderDetonation(const Hit& hit) final {
-        if (!isMainLevelFinished() && getLayers(hit.cell) == kCreateOnLayer) {
+        if (isMainLevelFinished()) {
+            return;
+        }
+        const StandartLayers::Creation& creation = config().creation;
+        const int charge = getLayers(hit.cell);
+        if (charge < creation.createOnLayer) {
+            addLayerSinglePoint(hit.delay, hit.info, hit.point);
+        } else if (charge == creation.createOnLayer) {
             create(hit);
-            // A removal of no layers is how the presentation learns of the hit.
-            removeLayerIternal(hit.delay, hit.info, hit.point, 0);
+            // Even a removal of no layers is planned: it is how the presentation learns of the hit.
+            removeLayerIternal(hit.delay, hit.info, hit.point, creation.stepsBeforeCreation - 1);
         }
     }
 };
 
-/// Pays one unit of its aim a hit.
+/// Pays one unit of its aim.
 class DirectFruitCreator_AlgorithmExtension final : public Creator_AlgorithmExtension {
 public:
     using Creator_AlgorithmExtension::Creator_AlgorithmExtension;
@@ -55,7 +59,7 @@ private:
     }
 };
 
-/// Sends something to a random cell once the detonation is over, or as soon afterwards as a cell can take it.
+/// Sends something to random cells once the detonation is over, or as soon afterwards as a cell can take it.
 class FlyingCreator_AlgorithmExtension : public Creator_AlgorithmExtension {
 public:
     explicit FlyingCreator_AlgorithmExtension(const CreatorFeature& kind)
@@ -75,11 +79,17 @@ private:
     }
 
     bool send(Point from) {
-        const BoardPoints candidates = table().findPoints([this](const Cell& cell) { return canReceive(cell); });
-        if (candidates.empty()) {
-            return false;
+        BoardPoints candidates = table().findPoints([this](const Cell& cell) { return canReceive(cell); });
+        const int count = std::min(config().creation.quantity, static_cast<int>(candidates.size()));
+        for (int i = 0; i < count; ++i) {
+            const Point to = random().pick(candidates);
+            candidates.erase(std::ranges::find(candidates, to));
+            fly(from, to);
         }
-        const Point to = random().pick(candidates);
+        return count > 0;
+    }
+
+    void fly(Point from, Point to) {
         const Point way = to - from;
         const int start = algorithm().taskPlanner.getMinDelayForPoints(std::array{from, to}, kStartDelay);
         const float distance = std::sqrt(static_cast<float>(way.x * way.x + way.y * way.y));
@@ -89,7 +99,6 @@ private:
         std::any flight = deliver(start + duration, info, from, to);
         info.plan(flyState_, from, duration, start, 0, std::move(flight), false);
         core().calculateDetonation.sendToAnimation(info);
-        return true;
     }
 
     int flyState_;
@@ -105,6 +114,9 @@ private:
     bool canReceive(const Cell& cell) const override { return product_->canPlaceNewLayer(cell); }
 
     std::any deliver(int delay, FigureDetonation& info, Point from, Point to) override {
+        if (config().creation.deleteFruitBelow) {
+            combos().removePointFruit(delay, info, to);
+        }
         product_->addLayerSinglePoint(delay, info, to);
         return LayerCreator_Task{from, to};
     }

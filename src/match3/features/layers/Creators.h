@@ -4,7 +4,7 @@
 
 namespace zovav {
 
-/// An unbreakable block that answers every hit by sending its `config.product` flying to a random cell.
+/// An unbreakable block that answers hits by sending its `config.product` flying to random cells.
 class CreatorFeature : public StandartLayers {
 public:
     int stateFlyTag = 0;

@@ -88,6 +88,7 @@ void Layers_AlgorithmExtension::removeLayerIternal(int delay, FigureDetonation& 
     if (oldLayers == 0) {
         return;
     }
+    delay += config().detonationAdditionalDelay;
     const int remainingLayers = cell.removeLayerQuantity(kind_.layerId(), layers);
     info.plan(kind_.stateRemoveLayer, point, config().removeDuration, delay, 0, describeChange(-layers, animate));
     if (shouldDecreaseAim(remainingLayers)) {
@@ -101,6 +102,7 @@ void Layers_AlgorithmExtension::removeMultiLayerIternal(int delay, FigureDetonat
     if (piece.layers <= 0) {
         return;
     }
+    delay += config().detonationAdditionalDelay;
     piece.layers = std::max(0, piece.layers - layers);
     if (info.isRecording()) {
         Layers_DetonationInfo change = describeChange(-layers, true);

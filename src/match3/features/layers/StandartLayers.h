@@ -22,6 +22,14 @@ class StandartLayers : public KindFeature {
 public:
     using AlgorithmExtensionCreator = std::unique_ptr<AlgorithmExtension> (*)(const StandartLayers& kind);
 
+    /// How a creator answers hits. Its layer count is its charge.
+    struct Creation {
+        int createOnLayer = 1;       ///< Below this count a hit adds a layer, at it a hit creates, above it none acts.
+        int stepsBeforeCreation = 1; ///< The hits from one creation to the next.
+        int quantity = 1;            ///< The most cells that one creation sends something to.
+        bool deleteFruitBelow = false; ///< A layer that arrives bursts the cell's fruit.
+    };
+
     struct Config {
         std::string_view featureName{};
         std::string_view levelInfoField{};
@@ -36,6 +44,8 @@ public:
         bool decreaseAimOnEveryLayer = false; ///< Not only on the last one of a cell or piece.
         int removeDuration = 300;
         int createDuration = 300;
+        int detonationAdditionalDelay = 0; ///< From a hit until its layer goes.
+        Creation creation{};
 
         // For the presentation.
         bool showDetonationEffect = true;
