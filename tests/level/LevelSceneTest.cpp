@@ -128,6 +128,11 @@ TEST_F(LevelSceneTest, ABeginnerWhoLostBeforeGetsFreeMovesOnceAndNeverOnADeadBoa
                    lose-level
                    expect buttonPlayOn
                    expect-player coins 1800)");
+
+    // The free moves counted as the first offer, so this one comes with a special piece.
+    const Table& table = findOnStage<LevelScene>().manager().algorithm.table;
+    const auto isSpecial = [](const Cell& cell) { return cell.fruit && cell.fruit->isSpecial(); };
+    driver_.run(fmt::format("tap buttonPlayOn\nexpect-special-pieces {}", table.findPoints(isSpecial).size() + 1));
 }
 
 TEST_F(LevelSceneTest, TheLosePopUpAnswersAgainAfterAnImmediateFailureAndAsksEveryEventBeforeClosing) {
