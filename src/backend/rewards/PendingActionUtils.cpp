@@ -41,6 +41,14 @@ void CoinsPendingActionUtils::subtractCoins(Player& player, int coins) {
     changeBalance(player.coins, -int64_t{coins});
 }
 
+void CrystalsPendingActionsUtils::addCrystals(Player& player, int crystals) {
+    changeBalance(player.crystals, crystals);
+}
+
+void CrystalsPendingActionsUtils::subtractCrystals(Player& player, int crystals) {
+    changeBalance(player.crystals, -int64_t{crystals});
+}
+
 bool BoostersPendingActionUtils::isBoosterServerId(int serverId) {
     return serverId >= static_cast<int>(Booster::Bomb) && serverId <= static_cast<int>(Booster::Start_Super);
 }
@@ -70,10 +78,10 @@ void LivesPendingActionsUtils::addUnlimitedLives(Player& player, int64_t startTi
 
 void TransactionsPendingActionsUtils::addGift(Player& player, const BonusGift& gift, int64_t transactionTime) {
     if (gift.coins > 0) {
-        changeBalance(player.coins, gift.coins);
+        CoinsPendingActionUtils::addCoins(player, gift.coins);
     }
     if (gift.crystals > 0) {
-        changeBalance(player.crystals, gift.crystals);
+        CrystalsPendingActionsUtils::addCrystals(player, gift.crystals);
     }
     for (const auto& [booster, count] : gift.boosters) {
         if (count > 0) {

@@ -16,6 +16,11 @@ void subtractCoins(Player& player, int coins);
 
 } // namespace CoinsPendingActionUtils
 
+namespace CrystalsPendingActionsUtils {
+void addCrystals(Player& player, int crystals);
+void subtractCrystals(Player& player, int crystals);
+} // namespace CrystalsPendingActionsUtils
+
 /// A server id that names no booster is ignored.
 namespace BoostersPendingActionUtils {
 
