@@ -59,6 +59,8 @@ void addWheel(Gallery& gallery) {
             driver.run(script);
         };
     };
+    gallery.add("wallet/DailyBonusButton", "server\n pass-levels 5\n restart\n expect daily-bonus-button").profile =
+        "consenting";
     gallery.add("wallet/DailyBonusPopUp", offer(DailyBonusMode::RewardedVideo));
     gallery.add("wallet/DailyBonusPopUp-no-video", offer(DailyBonusMode::RewardedVideoNoFill));
     gallery.add("wallet/DailyBonusPopUp-stopped", spinTo(4, "expect-sound star")).seconds = 0.25f;

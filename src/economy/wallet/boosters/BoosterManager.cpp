@@ -2,6 +2,7 @@
 
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "backend/rewards/PendingActionUtils.h"
 #include "economy/store/payments/PaymentsManager.h"
@@ -17,7 +18,6 @@ namespace zovav {
 namespace {
 
 constexpr const char* kActiveBoostersKey = "active_boosters";
-constexpr int kStarterHintFromLevel = 28;
 
 constexpr std::array kStartingBoosters{Booster::Start_BombStripe, Booster::Start_Super, Booster::Start_Moves5};
 constexpr std::array kLevelBoosters{Booster::Bomb, Booster::Stripes};
@@ -150,7 +150,7 @@ bool BoosterManager::isBoosterForVideo(Booster booster) const {
 }
 
 bool BoosterManager::shouldShowStarterBoosterHint() const {
-    return getActiveBoosters().empty() && playerNextLevel() >= kStarterHintFromLevel &&
+    return getActiveBoosters().empty() && playerNextLevel() >= GameStory::kStarterBoosterHintMinLevel &&
            LifeManager::Instance().lifeQuantity() == 1 && hasAtLeastOneStartingBooster();
 }
 
