@@ -3,6 +3,7 @@
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
 #include "backend/client/ApiOnline.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "backend/rewards/PendingActionUtils.h"
 #include "framework/text/Translation.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr float kJackPotProbability = 1.0f / 24;
 constexpr int kSectorCount = 8;
-constexpr int kFirstLevel = 6;
 constexpr int kPushFromLevel = 21;
 
 BonusGift coinsPrize(int coins) {
@@ -53,7 +53,7 @@ DailyBonusMode DailyBonusManager::getDailyBonusMode() {
 }
 
 bool DailyBonusManager::isDailyBonusLevelReached() {
-    return playerNextLevel() >= kFirstLevel;
+    return playerNextLevel() > GameStory::kDailyBonusMinNextLevel;
 }
 
 int DailyBonusManager::getDailyBonusSector() {

@@ -3,6 +3,7 @@
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
 #include "backend/client/ApiOnline.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/wallet/WalletActions.h"
 #include "economy/wallet/lives/LifeManager.h"
@@ -19,7 +20,6 @@ namespace zovav {
 namespace {
 
 constexpr int64_t kFreeLivesAbsence = 3 * TimeUtilsMS::kDay;
-constexpr int kFreeLivesFromLevel = 16;
 
 bool needsRefill() {
     // A window that was bought a moment ago shows in the count only from the next tick.
@@ -142,7 +142,7 @@ void FreeULivesRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid
 }
 
 bool FreeULivesRoute::isTimeForULives() {
-    if (LifeManager::Instance().isUnlimitedLives() || playerNextLevel() < kFreeLivesFromLevel) {
+    if (LifeManager::Instance().isUnlimitedLives() || playerNextLevel() < GameStory::kFreeUlivesMinLevel) {
         return false;
     }
     Api& api = Api::Instance();
