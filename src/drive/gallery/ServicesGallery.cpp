@@ -22,16 +22,15 @@ void addVideoRewards(Gallery& gallery) {
         RewardedVideoPopUp::createPopUp(driver.scene(), {150, false});
     });
 
+    const std::string shop = "server\n profile regular\n open wallet/CoinsPacksPopUp\n";
+    const std::string levelPopUp = "adverts\n profile regular\n pass-levels 19\n tap playButton\n";
     const std::pair<const char*, std::string> scripts[] = {
-        {"coins-video-offer", "server\nadverts\nprofile regular\ntap coinsButton"},
-        {"coins-video-offer-noFill", "server\nadverts-without-fill\nprofile regular\ntap coinsButton"},
-        {"coins-video-offer-wait", R"(open videos/coins-video-offer
-                                      tap watchVideoBtn
-                                      watch-video
-                                      tap buttonCollect
-                                      expect-screen CoinsPacksPopUp)"},
-        {"starting-booster-reward-timer", "adverts\nprofile regular\npass-levels 19\ntap playButton"},
-        {"starting-booster-reward", "open videos/starting-booster-reward-timer\nskip 30m"},
+        {"coins-video-offer", "adverts\n" + shop},
+        {"coins-video-offer-noFill", "adverts-without-fill\n" + shop},
+        {"coins-video-offer-wait",
+         "adverts\n" + shop + "tap watchVideoBtn\n watch-video\n tap buttonCollect\n expect-screen CoinsPacksPopUp"},
+        {"starting-booster-reward", levelPopUp + "skip 30m"},
+        {"starting-booster-reward-timer", levelPopUp},
     };
     for (const auto& [name, script] : scripts) {
         gallery.add(fmt::format("videos/{}", name), script).profile = "";

@@ -1,6 +1,7 @@
 #include "framework/device/IsPackageInstalled.h"
 
 #include "framework/core/Singleton.h"
+#include "framework/network/UrlEscape.h"
 #include "platform/Log.h"
 #include "platform/ports/DevicePort.h"
 #include "platform/ports/Ports.h"
@@ -56,7 +57,7 @@ bool IsPackageInstalled::openStore(const ApplicationPackage& package, OpenMode) 
         return false;
     }
     const char* page = currentGameStore() == GameStore::Amazon ? "amzn://apps/android?p=" : "market://details?id=";
-    openUrl(page + package.androidPackage);
+    openUrl(page + escapeUrlComponent(package.androidPackage));
     return true;
 }
 
