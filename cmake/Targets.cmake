@@ -16,7 +16,8 @@ function(zovav_flavour target flavour)
   target_precompile_headers(${target} REUSE_FROM pch_${flavour})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   if(ZOVAV_SANITIZE AND NOT flavour STREQUAL tool)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # Relocating the sanitizers' tables would add a second to the start of every test.
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined -no-pie)
   endif()
 endfunction()
 

@@ -13,8 +13,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // The leak checker can misjudge the thread-local storage of libraries loaded late, like the OpenGL driver, and crash.
+// The smaller quarantine and shorter traces halve the time of a whole-game test.
 extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
+    return "intercept_tls_get_addr=0:quarantine_size_mb=32:malloc_context_size=10";
 }
 #endif
 
