@@ -94,6 +94,19 @@ TEST_F(LevelSceneTest, OrdersCountDownAndMakeWayForTheNext) {
     EXPECT_EQ(scene.panel->aims->getSlot(1)->remaining(), 40);
 }
 
+TEST_F(LevelSceneTest, PiecesThatLandAfterTheirMoveHasEndedCountOnce) {
+    LevelScene& scene = open(prepare(R"({"tasks": {"maxActive": 1, "list": [
+        {"task": "AimFruits", "taskTag": "Red", "quantity": 6}]}})"));
+    GameStatus& status = scene.manager().gameStatus;
+    status.tasks.getAim(0).changeQuantity(-4);
+    status.changeTaskQuantity(0, -1);
+    scene.animation->signalAnimationFinished.raise();
+    status.changeTaskQuantity(0, -1);
+    status.changeTaskQuantity(0, -2);
+    EXPECT_EQ(scene.panel->aims->getSlot(0)->remaining(), 2);
+    EXPECT_FALSE(scene.panel->aims->getSlot(0)->isMarkedAsDone());
+}
+
 TEST_F(LevelSceneTest, BlocksAreCountedAndTheLastUnblockDisarmsABoosterAtNoCost) {
     LevelScene& scene = open(prepare());
     driver_.run("give 0 1\ntap hammer/button");

@@ -58,7 +58,9 @@ void ScoreAim::init(const AimPart& aim, GameStatus& status) {
 
 void ScoreAim::onTaskChanged(int partId, int change) {
     if (partId == partId_) {
-        setRemaining(remaining_ + change, true);
+        const int countedAlready = std::clamp(-change, 0, countedInFlight_);
+        countedInFlight_ -= countedAlready;
+        setRemaining(remaining_ + change + countedAlready, true);
         bump(taskIconSprite_->node(), 1.3f);
     }
 }
@@ -97,10 +99,11 @@ void ScoreAim::hide() {
 
 void ScoreAim::synchonizeAimScores() {
     const int real = gameStatus_->tasks.getAim(partId_).remaining;
-    if (remaining_ != real) {
+    if (remaining_ < real) {
         Log::warning("Sync aims rem={} real={}", remaining_, real);
-        setRemaining(real, true);
     }
+    countedInFlight_ += std::max(remaining_ - real, 0);
+    setRemaining(real, true);
 }
 
 void ScoreAims::configure(Attributes& attributes) {

@@ -52,6 +52,8 @@ private:
     const GameStatus* gameStatus_ = nullptr;
     int partId_ = 0;
     int remaining_ = -1;
+    /// Pieces that were still flying here when their move ended. They must not count again when they land.
+    int countedInFlight_ = 0;
     bool markedAsDone_ = false;
     bool hideStarted_ = false;
 };
