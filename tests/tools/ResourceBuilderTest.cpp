@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/AppTest.h"
+#include "support/SourceDir.h"
 
 namespace zovav {
 namespace {
@@ -186,6 +187,27 @@ TEST_F(ResourceBuilderTest, BadTranslationsAreReportedByFileAndLine) {
         write("translations/de.po", catalogue);
         EXPECT_FALSE(build()) << catalogue;
         EXPECT_THAT(read("errors"), HasSubstr(place));
+    }
+}
+
+TEST_F(ResourceBuilderTest, RefusesAPriceListThatWouldGiveGoodsAway) {
+    std::ostringstream shipped;
+    shipped << std::ifstream(sourceDir() / "content/prices.txt").rdbuf();
+    struct Case {
+        std::string newRow, error;
+    };
+    for (const Case& fault : std::vector<Case>{
+             {"", "[inner] lacks bomb_x3"},
+             {"bomb_x3 0 bomb=3", "'0' is not a whole number of at least 1"},
+             {"bomb_x3 500 stripes=3", "must hold bomb"},
+             {"bomb_x3 500 bombs=3", "unknown goods 'bombs'"},
+             {"bomb_x1 500 bomb=3", "'bomb_x1' is repeated"},
+         }) {
+        std::string prices = shipped.str();
+        const size_t row = prices.find("bomb_x3");
+        write("prices.txt", prices.replace(row, prices.find('\n', row) - row, fault.newRow));
+        EXPECT_FALSE(build());
+        EXPECT_THAT(read("errors"), HasSubstr(fault.error));
     }
 }
 

@@ -1,0 +1,206 @@
+#include "economy/store/AssistanceLevelManager.h"
+#include "economy/store/StoreFixture.h"
+#include "economy/store/experiments/AbTests.h"
+#include "economy/store/experiments/AbTestsManager.h"
+#include "economy/store/offers/Paywall.h"
+#include "economy/store/prices/PricelistManager.h"
+#include "economy/store/prices/ProductId.h"
+#include "economy/store/sales/SaleManager.h"
+#include "economy/store/widgets/ItemFlyAnimation.h"
+#include "economy/wallet/boosters/BoosterManager.h"
+#include "platform/ports/AnalyticsPorts.h"
+#include "platform/ports/Ports.h"
+#include "services/analytics/AnalyticsLinks.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "stage/templates/Templates.h"
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+
+class OffersTest : public StoreFixture {
+protected:
+    static std::string activeSale() {
+        const std::optional<Sale> sale = SaleManager::Instance().getActiveSale();
+        return sale ? sale->info->getSaleId() + " " + sale->info->getPurchaseId(0) : "";
+    }
+
+    static Sale startSale(const std::string& id, int64_t duration) {
+        SaleManager::Instance().startNewSale(SaleManager::getSaleInfoById(id), TimeUtilsMS::Now() + duration);
+        return *SaleManager::Instance().activeSale();
+    }
+};
+
+TEST_F(OffersTest, SalesTakeTurnsByTheCalendarAndThePayments) {
+    struct Step {
+        DateTime time;
+        std::string sale;
+    };
+    run("profile regular");
+    setNextLevel(51);
+    // The player was created on Sunday, 1 June.
+    for (const Step& step : std::vector<Step>{
+             {{2025, 6, 6, 19, 0}, "AutomaticPlannedSale ac_sale_2"},
+             {{2025, 6, 6, 20, 1}, "WeekendSale weekend_sale"},
+             {{2025, 6, 8, 21, 59}, "WeekendSale weekend_sale"},
+             {{2025, 6, 8, 22, 1}, "AutomaticPlannedSale ac_sale_2"},
+             {{2025, 6, 9, 21, 0}, ""},
+             {{2025, 6, 12, 12, 0}, "Discount90 promo_sale"},
+             {{2025, 6, 13, 19, 59}, "Discount90 promo_sale"},
+             {{2025, 6, 14, 9, 0}, "WeekendSale weekend_sale"},
+         }) {
+        setLocalTime(step.time);
+        EXPECT_EQ(activeSale(), step.sale) << TimeUtilsMS::getDateAndTimeString(TimeUtilsMS::Now());
+    }
+
+    SaleManager::Instance().endSaleIfItIsActive("coins_10");
+    EXPECT_EQ(activeSale(), "WeekendSale weekend_sale");
+    setPayments({2});
+    SaleManager::Instance().endSaleIfItIsActive("weekend_sale");
+    EXPECT_EQ(activeSale(), "");
+
+    setLocalTime({2025, 6, 16, 12});
+    setPayments({2}, 36);
+    EXPECT_EQ(activeSale(), "");
+    setPayments({2}, 37);
+    EXPECT_EQ(activeSale(), "AutomaticPlannedSale hc_sale_4");
+}
+
+TEST_F(OffersTest, WeekendSalesShowRoundOldPricesAndChangeTheirLook) {
+    run("profile regular");
+    std::vector<std::string> offers;
+    std::string lastLook;
+    for (const int paid : {0, 2, 5, 10, 20, 40}) {
+        setPayments({paid});
+        const auto info = startSale("WeekendSale", TimeUtilsMS::kHour).info;
+        offers.push_back(info->getOldPrice(0)->toString() + " " + SaleManager::formatDiscount(info->getDiscount(0)));
+        EXPECT_NE(std::exchange(lastLook, info->getSaleButtonPrefabId()), info->getSaleButtonPrefabId());
+    }
+    EXPECT_THAT(offers,
+                ElementsAre("$4.99 -60%", "$10.99 -60%", "$19.99 -50%", "$39.99 -50%", "$69.99 -40%", "$199.99 -50%"));
+}
+
+TEST_F(OffersTest, OnlyABoughtStarterPackDressesThePets) {
+    run("profile regular");
+    PricelistManager::Instance().pricelist().getPaymentPurchaseById("st_pack_5")->gift.modifications.resize(2);
+    SaleManager& sales = SaleManager::Instance();
+    int dressed = 0;
+    sales.signalOnModificationBought.add(nullptr, [&dressed] { ++dressed; });
+
+    startSale("NewStarterPack", TimeUtilsMS::kHour);
+    sales.finishActiveSale();
+    EXPECT_EQ(dressed, 0);
+    startSale("NewStarterPack", TimeUtilsMS::kHour);
+    sales.endSaleIfItIsActive("st_pack_5");
+    EXPECT_EQ(dressed, 2);
+}
+
+TEST_F(OffersTest, ASalePopUpGoesOnOnceWhenItsTimeIsUp) {
+    run("profile regular");
+    for (const int64_t duration : {-1000, 3000}) {
+        int continued = 0;
+        const Sale sale = startSale("Discount90", duration);
+        sale.info->createPopUp(scene(), sale, [&continued] { ++continued; });
+        run("wait 6s\nexpect-no SaleWithCoinsPopUp");
+        EXPECT_EQ(continued, 1) << duration;
+    }
+}
+
+TEST_F(OffersTest, ThePaywallChargesNothingOnceItHasOpenedByItself) {
+    run("profile buyer\nstore-variant Paywall-3 with\nrestart");
+    PaywallRoute::levelRoute(31, scene(), collect());
+    PaywallRoute::taskRoute(28, scene(), collect());
+    run("tap fixNowButton\nexpect CoinsPacksPopUp\nskip 71h");
+    run("tap coins_110/priceButton\ntap StandInStoreSheet/buyButton\ntap PurchasePopUp/closeButton");
+    run("expect-player paywall 1\nexpect-player coins 16000");
+    EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_F(OffersTest, ThePaywallOpensWhileItsPopUpIsWatched) {
+    run("profile regular\nstore-variant Paywall-3 with\nrestart");
+    PaywallRoute::levelRoute(32, scene(), collect());
+    run("expect PaywallPopUp\nskip 70h");
+    EXPECT_TRUE(answers.empty());
+    run("skip 1h\nexpect-no PaywallPopUp\nexpect-player paywall 1");
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(OffersTest, ItemsFlyToTheHubAndAnEmptyBundleStillCallsBack) {
+    run("profile regular");
+    Templates::Instance().define("gift", R"(<ItemsViewFlyAnimation>
+        <row id="itemsView" class="SaleItemsView"><purchase-item repeat="2"/></row></ItemsViewFlyAnimation>)");
+    auto* flight = Templates::Instance().create<ItemsViewFlyAnimation>("gift", scene().node());
+    int landed = 0;
+    flight->get<SaleItemsView>("itemsView").init(BonusGift());
+    flight->startFly(1, [&landed] { ++landed; });
+    EXPECT_EQ(landed, 1);
+
+    flight->get<SaleItemsView>("itemsView").init("st_pack_5");
+    flight->startFly(1, [&landed] { ++landed; });
+    EXPECT_EQ(landed, 1);
+    run("wait 1.2s");
+    EXPECT_EQ(landed, 3);
+}
+
+TEST_F(OffersTest, AssistanceHelpsTheReturningTheStuckAndThoseWithBoosters) {
+    const auto assistance = [] { return AnalyticsLinks::Instance().playerAssistance(); };
+    run("profile buyer\nquit\nskip 7d\nwait-loaded");
+    EXPECT_EQ(assistance(), AssistanceLevel::Easy2);
+    run("pass-levels 1");
+    const AnalyticsLevel second{.displayedLevelId = 2, .variant = {.levelId = 2}};
+    for (int losses = 0; losses < 15; ++losses) {
+        EXPECT_EQ(assistance(), AssistanceLevel::Normal);
+        AnalyticsManager::Instance().logOpenLevel(second);
+        AnalyticsManager::Instance().logLevelLose(second, LoseType::NoMoves);
+    }
+    EXPECT_EQ(assistance(), AssistanceLevel::Easy1);
+    run("pass-levels 2");
+    EXPECT_EQ(assistance(), AssistanceLevel::Normal);
+    BoosterManager::setActiveBoosters({Booster::Start_Super});
+    EXPECT_EQ(assistance(), AssistanceLevel::Easy1);
+}
+
+/// Keeps the "SplitTest" reports, each as one line.
+struct SplitTestLog : AttributionPort {
+    bool isPresent() const override { return true; }
+
+    void sendEvent(const std::string& name, const Values& sent) override {
+        if (Values values = sent; name == "SplitTest") {
+            lines.push_back(fmt::format("{} {} {} {}{}", values["TestName"], values["Conversion"],
+                                        values["Conversion_Metrics"], values["ProductValue"], values["Rv_view"]));
+        }
+    }
+
+    std::vector<std::string> take() { return std::exchange(lines, {}); }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(OffersTest, ExperimentsReportEachRiseOnceAndStopAtLevel51) {
+    const auto log = std::make_shared<SplitTestLog>();
+    ports().attribution = log;
+    run("profile regular");
+    EXPECT_THAT(log->take(),
+                ElementsAre("BattlePassRoyaleTicket nan lvl_21 ", "StoreCoins nan lvl_0 ", "Statue nan lvl_0 0"));
+
+    AbTestCoinsPopUp::onSaleShown();
+    run("store-variant Starting-Offer a\nstore-variant Unknown a\nrestart\nwait-loaded");
+    AbTestCoinsPopUp::onSaleShown();
+    AnalyticsLinks& links = AnalyticsLinks::Instance();
+    links.signalOnLevelPassed.raise(4);
+    links.signalOnLevelPassed.raise(5);
+    links.signalOnPurchaseFinished.raise(RefererCategory::ChooseLevelScene, "coins_55");
+    links.signalOnPurchaseFinished.raise(RefererCategory::StarterPackPopUp, "promo_sale");
+    EXPECT_THAT(log->take(), ElementsAre("StoreCoins show lvl_0 ", "StoreCoins show lvl_5 ", "Statue nan lvl_5 0",
+                                         "StoreCoins purch lvl_5 4.99", "StoreCoins purch lvl_5 0.99"));
+    EXPECT_FALSE(AbTestsManager::Instance().isTestActive("Starting-Offer"));
+
+    run("store-variant Paywall-3 with\npass-levels 50\nrestart\nwait-loaded");
+    EXPECT_FALSE(AbTestsManager::Instance().isTestActive("StoreCoins"));
+    EXPECT_TRUE(AbTestsManager::Instance().isTestActive("Unknown"));
+    EXPECT_EQ(PaywallManager::getPaywallType(), PaywallManager::Type::NoPaywall);
+}
+
+} // namespace
+} // namespace zovav
