@@ -22,6 +22,7 @@ namespace {
 /// They run in the order of `LaunchStep`.
 void addLaunchSteps(std::map<LaunchStep, MiniRoute>& steps) {
     steps[LaunchStep::PendingPayments] = ProcessPendingPaymentsRoute::miniRoute;
+    steps[LaunchStep::AfterLevel] = AfterLevelRoute::miniRoute;
     steps[LaunchStep::FreeULives] = FreeULivesRoute::miniRoute;
     steps[LaunchStep::Rate] = RateMiniRoute::miniRoute;
     steps[LaunchStep::Like] = LikeMiniRoute::miniRoute;

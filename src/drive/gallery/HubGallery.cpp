@@ -11,6 +11,8 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("hub/TermsOfServicePopUp-reconsider", "setting page.supportEmail help@example.com\ntap buttonReject")
         .profile = "";
     gallery.add("hub/ChooseLevelScene", "wait-loaded");
+    gallery.add("hub/ChooseLevelScene-busy", "pass-levels 18\nrestart\nwait-loaded\nwait 2\ndismiss-until ChooseLevelScene").profile =
+        "everything";
     gallery.add("hub/SettingsPopUp", "tap settingsButton");
     gallery.add("hub/LanguageSettingPopUp", "open hub/SettingsPopUp\ntap languageButton");
     gallery.add("hub/ResetProgressConfirmationPopUp",
@@ -22,6 +24,12 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("hub/RateGamePopUp", [](Driver& driver) { RateGamePopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/LikeGamePopUp", [](Driver& driver) { LikeGamePopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/UpdateGamePopUp", [](Driver& driver) { UpdateGamePopUp::create(driver.scene(), {}, {}); });
+
+    gallery.add("tutorials/BoardStep", "play-level 6\nwait-board");
+    gallery.add("tutorials/AimsStep", "play-level 1\ntap-best\nwait-board");
+    gallery.add("tutorials/SpecialFruitStep", "play-level 3\ntap-best\nwait-board");
+    gallery.add("tutorials/BoosterStep", "play-level 10\nwait-board");
+    gallery.add("tutorials/BoosterUsage", "give 1 2\nplay-level 12\nwait-board\ntap tractor/button");
 }
 
 } // namespace zovav

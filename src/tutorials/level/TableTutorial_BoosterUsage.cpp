@@ -11,6 +11,12 @@
 #include <algorithm>
 
 namespace zovav {
+namespace {
+
+/// Of the button's size, so that its count is lit too.
+constexpr float kSpotlightScale = 1.5f;
+
+} // namespace
 
 CallbackVoid TableTutorial_BoosterUsage::showUsageTutorial(LevelScene& scene, BoosterPanel& panel, Booster booster) {
     Tutorial* overlay = Tutorial::create(scene, "tutorial-booster");
@@ -36,9 +42,18 @@ void TableTutorial_BoosterUsage::start(BoosterPanel& panel, Booster booster) {
     }
     openCells_ = panel.getPointsEligibleForBooster();
     overlay_.get<TableRenderer>("tableRenderer")
-        .createInvertedTableForBoosterUsage(openCells_, *scene_.animation, boosterButton_.get());
+        .createInvertedTableForBoosterUsage(openCells_, *scene_.animation, &overlay_.get("spotlight"));
+    placeSpotlight();
     signalOnClick.add(&panel, &BoosterPanel::hideBoosterTutorial);
     overlay_.signalSkipTutorialClick.add(&panel, &BoosterPanel::hideBoosterTutorial);
+}
+
+void TableTutorial_BoosterUsage::placeSpotlight() {
+    if (boosterButton_) {
+        Node& spotlight = overlay_.get("spotlight");
+        spotlight.setWorldPosition(boosterButton_->worldPosition());
+        spotlight.setSize(boosterButton_->worldRect().size() * kSpotlightScale);
+    }
 }
 
 bool TableTutorial_BoosterUsage::contains(glm::vec2 local) const {

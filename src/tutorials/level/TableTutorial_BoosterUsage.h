@@ -22,8 +22,12 @@ public:
 
     bool contains(glm::vec2 local) const override;
 
+protected:
+    void onUpdate(float /*seconds*/) override { placeSpotlight(); }
+
 private:
     void start(BoosterPanel& panel, Booster booster);
+    void placeSpotlight();
     void onEnd();
 
     LevelScene& scene_;

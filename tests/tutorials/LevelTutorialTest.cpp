@@ -1,0 +1,92 @@
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "level/scene/LevelScene.h"
+#include "level/scene/MouseInput.h"
+#include "match3/engine/VevidOrare3Core.h"
+#include "match3/presentation/BasicAnimation.h"
+#include "support/SourceDir.h"
+#include "tutorials/level/LevelTutorial.h"
+
+#include <gmock/gmock.h>
+
+namespace zovav {
+namespace {
+
+class LevelTutorialTest : public testing::Test {
+protected:
+    void play(int level) { driver_.run(fmt::format("profile regular\nplay-level {}\nwait-board", level)); }
+    LevelScene& scene() { return dynamic_cast<LevelScene&>(driver_.scene()); }
+    int moves() { return scene().manager().gameStatus.moves(); }
+
+    /// Whether the hint is a move that the board has now.
+    bool hintsAtRealMove() {
+        const std::optional<GameMove>& hint = scene().animation->getHintInfo();
+        return hint && std::ranges::any_of(scene().manager().findMoves.moves(), [&](const GameMove& move) {
+                   return std::ranges::is_permutation(move.detonate, hint->detonate);
+               });
+    }
+
+    Camera camera_;
+    Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
+};
+
+TEST_F(LevelTutorialTest, OnlyTheShownGroupTakesATapUntilItIsSkipped) {
+    play(6);
+    const int movesAtStart = moves();
+    const std::vector<Point> shown = *scene().userInput->onlyClickPoints();
+    const auto& all = scene().manager().findMoves.moves();
+    const auto other = std::ranges::find_if(
+        all, [&](const GameMove& move) { return std::ranges::count(shown, move.clickPoint) == 0; });
+    ASSERT_NE(other, all.end());
+    const std::string tapOther = fmt::format("tap-cell {} {}\nwait-board", other->clickPoint.x, other->clickPoint.y);
+
+    driver_.run(tapOther + "\nexpect tutorialContent");
+    EXPECT_EQ(moves(), movesAtStart);
+
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
+    EXPECT_TRUE(hintsAtRealMove());
+    driver_.run(tapOther);
+    EXPECT_EQ(moves(), movesAtStart - 1);
+}
+
+TEST_F(LevelTutorialTest, TheHintAfterTheAimsStepFitsTheBoardAsItIsNow) {
+    play(1);
+    driver_.run("tap-cell 1 5\nwait-board");
+    const std::vector<GameMove> movesNow = scene().manager().findMoves.moves();
+    driver_.run("expect-text \"These animals need\"\nwait 1\ntap-at 0 0\nexpect-no tutorialContent");
+    EXPECT_TRUE(hintsAtRealMove());
+    EXPECT_EQ(scene().manager().findMoves.moves().size(), movesNow.size()) << "the tap must not reach the board";
+}
+
+TEST_F(LevelTutorialTest, PointsAtTheSpecialFruitInTheColumnThatWasTapped) {
+    for (const auto& [tapped, fruit] : {std::pair(Point{1, 3}, Point{1, 1}), std::pair(Point{2, 3}, Point{2, 2})}) {
+        play(2);
+        driver_.run(fmt::format("tap-cell {} {}\nwait-board", tapped.x, tapped.y));
+        EXPECT_THAT(*scene().userInput->onlyClickPoints(), testing::ElementsAre(fruit));
+        driver_.run("follow-tutorial");
+    }
+}
+
+TEST_F(LevelTutorialTest, AnArmedBoosterIsPutBackByTheShadeAndAppliedThroughIt) {
+    // Skipping the hammer's lesson leaves the hammer free, and brings back its everyday explanation.
+    play(10);
+    const int movesAtStart = moves();
+    driver_.run("tap-cell 2 1\ntap hammer/button\nexpect-text \"Tap the cube\"\nwait 1");
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
+    EXPECT_TRUE(hintsAtRealMove());
+
+    for (const std::string_view cancel : {"tap-at -800 -450", "tap tutorialContent/skipButton"}) {
+        driver_.run(fmt::format("tap hammer/button\nexpect tutorial-booster\nwait 0.5\n{}\nexpect-no tutorial-booster", cancel));
+    }
+    const Point cube = scene().manager().findMoves.moves().front().clickPoint;
+    const std::string tapCube = fmt::format("tap-cell {} {}\nwait-board\n", cube.x, cube.y);
+    driver_.run(tapCube);
+    EXPECT_EQ(moves(), movesAtStart - 1) << "an ordinary move";
+
+    driver_.run("tap hammer/button\nexpect tutorial-booster\n" + tapCube + "expect-no tutorial-booster");
+    EXPECT_EQ(moves(), movesAtStart - 1) << "the hammer takes no move";
+    driver_.run("tap openButton\nexpect quitButton");
+}
+
+} // namespace
+} // namespace zovav
