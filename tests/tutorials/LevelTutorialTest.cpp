@@ -1,3 +1,4 @@
+#include "tutorials/level/LevelTutorial.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "level/scene/LevelScene.h"
@@ -5,7 +6,6 @@
 #include "match3/engine/VevidOrare3Core.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "support/SourceDir.h"
-#include "tutorials/level/LevelTutorial.h"
 
 #include <gmock/gmock.h>
 
@@ -76,7 +76,8 @@ TEST_F(LevelTutorialTest, AnArmedBoosterIsPutBackByTheShadeAndAppliedThroughIt) 
     EXPECT_TRUE(hintsAtRealMove());
 
     for (const std::string_view cancel : {"tap-at -800 -450", "tap tutorialContent/skipButton"}) {
-        driver_.run(fmt::format("tap hammer/button\nexpect tutorial-booster\nwait 0.5\n{}\nexpect-no tutorial-booster", cancel));
+        driver_.run(fmt::format("tap hammer/button\nexpect tutorial-booster\nwait 0.5\n{}\nexpect-no tutorial-booster",
+                                cancel));
     }
     const Point cube = scene().manager().findMoves.moves().front().clickPoint;
     const std::string tapCube = fmt::format("tap-cell {} {}\nwait-board\n", cube.x, cube.y);

@@ -11,8 +11,10 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("hub/TermsOfServicePopUp-reconsider", "setting page.supportEmail help@example.com\ntap buttonReject")
         .profile = "";
     gallery.add("hub/ChooseLevelScene", "wait-loaded");
-    gallery.add("hub/ChooseLevelScene-busy", "pass-levels 18\nrestart\nwait-loaded\nwait 2\ndismiss-until ChooseLevelScene").profile =
-        "everything";
+    gallery
+        .add("hub/ChooseLevelScene-busy",
+             "pass-levels 18\nrestart\nwait-loaded\nwait 2\ndismiss-until ChooseLevelScene")
+        .profile = "everything";
     gallery.add("hub/SettingsPopUp", "tap settingsButton");
     gallery.add("hub/LanguageSettingPopUp", "open hub/SettingsPopUp\ntap languageButton");
     gallery.add("hub/ResetProgressConfirmationPopUp",
