@@ -7,6 +7,7 @@
 namespace zovav {
 
 // One function a file of gallery/.
+void addLevelsGallery(Gallery& gallery);
 void addShellGallery(Gallery& gallery);
 void addBoardGallery(Gallery& gallery);
 void addPiecesGallery(Gallery& gallery);
@@ -22,6 +23,7 @@ void addServicesGallery(Gallery& gallery);
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
         Gallery table;
+        addLevelsGallery(table);
         addShellGallery(table);
         addBoardGallery(table);
         addPiecesGallery(table);

@@ -21,6 +21,8 @@ public:
         std::string profile = "regular";
         /// The game time between `open` and the picture.
         float seconds = 1.5f;
+        /// Left out unless its name is asked for.
+        bool isOnRequest = false;
     };
 
     /// The entries of every folder.

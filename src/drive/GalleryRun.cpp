@@ -119,7 +119,7 @@ bool GalleryRun::run() const {
     Entries entries;
     for (const Gallery::Entry& entry : Gallery::all().entries()) {
         const auto matches = [&entry](const std::string& filter) { return entry.name.find(filter) != filter.npos; };
-        if (filters.empty() || std::ranges::any_of(filters, matches)) {
+        if (filters.empty() ? !entry.isOnRequest : std::ranges::any_of(filters, matches)) {
             entries.push_back(&entry);
         }
     }

@@ -175,6 +175,19 @@ msgstr ""
     EXPECT_EQ(read("out/translations/de.json"), "{\"values\": [\n\"de\",\n\"Spielen\"\n]}\n");
 }
 
+TEST_F(ResourceBuilderTest, LevelLinesBecomeTheTextsOfACollection) {
+    write("levels/col2.jsonl", "{\"level\":8,\"motif\":\"a\\\\b\"}\n{\"level\":9}\n");
+    ASSERT_TRUE(build()) << read("errors");
+    EXPECT_EQ(read("out/collections/json/col2"),
+              R"({"levels":{"8":"{\"level\":8,\"motif\":\"a\\\\b\"}","9":"{\"level\":9}"}})");
+
+    for (const char* secondLine : {R"({"level":8})", R"({"moves":9})", R"({"level":9,"mov)"}) {
+        write("levels/col2.jsonl", fmt::format("{{\"level\":8}}\n{}\n", secondLine));
+        EXPECT_FALSE(build()) << secondLine;
+        EXPECT_THAT(read("errors"), HasSubstr("col2.jsonl:2:"));
+    }
+}
+
 TEST_F(ResourceBuilderTest, BadTranslationsAreReportedByFileAndLine) {
     write("../src/Hub.cpp", R"(Translation::_("Level {n}");)");
     const std::pair<const char*, const char*> cases[] = {

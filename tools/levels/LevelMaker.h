@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/Blueprint.h"
 
 namespace zovav::levels {
 
-/// The hand-made levels of a folder of designs, tuned and in order. Throws the reasons for those it refuses.
-std::vector<Blueprint> makeDrawnLevels(const std::filesystem::path& designs, int jobs);
+class TuningCache;
+
+/// Every level, drawn or composed, tuned and in order. The result depends on the designs, the seed and the rules of
+/// the game, and not on `jobs`.
+std::vector<Blueprint> makeCampaign(const std::filesystem::path& designs, std::uint64_t seed, TuningCache& tuner,
+                                    int jobs);
+
+/// Throws the faults, a line each, if there are any.
+void refuse(const std::vector<std::string>& faults);
 
 } // namespace zovav::levels

@@ -60,7 +60,7 @@ std::string backgroundOf(int number) {
 
 Band bandOf(int number) {
     if (number <= kLastGentleLevel || isTutorial(number)) {
-        return {90, 99, 100};
+        return {90, 98, 100};
     }
     if (isHard(number)) {
         return {15, number <= kLastBeginnerLevel ? 30 : 27, 40};
@@ -77,19 +77,14 @@ void completeDraft(Blueprint& level) {
     level.stars = {1, 2, 3};
 }
 
-std::vector<Blueprint> readCampaign(const std::filesystem::path& folder) {
-    std::vector<Blueprint> levels;
+std::vector<JSONObject> readCampaign(const std::filesystem::path& folder) {
+    std::vector<JSONObject> levels;
     for (const CollectionShort& collection : GeneratedScore::Collections()) {
         const std::filesystem::path file = fileOf(collection, folder);
         std::istringstream lines(readTextFile(file));
         int number = collection.firstLevel;
         for (std::string line; std::getline(lines, line); ++number) {
-            try {
-                levels.push_back(readBlueprint(JSONObject(line)));
-            } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("Level {}: {}", number, error.what()));
-            }
-            if (levels.back().number != number) {
+            if (levels.emplace_back(line).getInt("level") != number) {
                 throw std::runtime_error(fmt::format("Level {}: damaged or out of place in {}", number, file.string()));
             }
         }
@@ -98,6 +93,18 @@ std::vector<Blueprint> readCampaign(const std::filesystem::path& folder) {
         }
     }
     return levels;
+}
+
+std::vector<Blueprint> readBlueprints(const std::vector<JSONObject>& levels) {
+    std::vector<Blueprint> blueprints;
+    for (const JSONObject& level : levels) {
+        try {
+            blueprints.push_back(readBlueprint(level));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("Level {}: {}", level.getInt("level"), error.what()));
+        }
+    }
+    return blueprints;
 }
 
 void writeCampaign(const std::vector<Blueprint>& levels, const std::filesystem::path& folder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/Json.h"
 #include "model/Blueprint.h"
 
 // The campaign as a whole: its length, its difficulty curve and its files.
@@ -37,7 +38,8 @@ Band bandOf(int number);
 void completeDraft(Blueprint& level);
 
 /// The levels of every collection file in the folder, in order.
-std::vector<Blueprint> readCampaign(const std::filesystem::path& folder);
+std::vector<JSONObject> readCampaign(const std::filesystem::path& folder);
+std::vector<Blueprint> readBlueprints(const std::vector<JSONObject>& levels);
 void writeCampaign(const std::vector<Blueprint>& levels, const std::filesystem::path& folder);
 
 } // namespace zovav::levels

@@ -31,7 +31,7 @@ Trial::Game Trial::play(std::uint64_t seed) const {
         }
         game.tap(move->clickPoint);
     }
-    return {moves, game.core().calculateDetonation.calculatedScore(), game.outcome() == Win, game.outcome() == NoMoves};
+    return {moves, game.outcome() == Win, game.outcome() == NoMoves};
 }
 
 double Trial::share(bool Game::*outcome, int moves) const {
@@ -46,18 +46,6 @@ double Trial::winRate(int moves) const {
 
 double Trial::deadRate(int moves) const {
     return share(&Game::isDead, moves);
-}
-
-int Trial::meanScore(int moves) const {
-    int total = 0;
-    int wins = 0;
-    for (const Game& game : games_) {
-        if (game.isWon && game.moves <= moves) {
-            total += game.score;
-            ++wins;
-        }
-    }
-    return total / std::max(wins, 1);
 }
 
 } // namespace zovav::levels

@@ -27,13 +27,10 @@ public:
     double winRate(int moves) const;
     /// The percentage of games that ended on a board with no move.
     double deadRate(int moves) const;
-    /// The mean score of the won games, before the closing bonus.
-    int meanScore(int moves) const;
 
 private:
     struct Game {
         int moves;
-        int score;
         bool isWon;
         bool isDead;
     };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match3/engine/level/GameStatus.h"
 #include "model/BlueprintJson.h"
 #include "model/Campaign.h"
 #include "solving/Trial.h"
@@ -25,6 +24,7 @@ constexpr double kMostDeadGames = 1.0;
 /// A beginner plays worse than the solver.
 constexpr int kGentleSpareMoves = 3;
 constexpr int kWinningBonus = 50;
+constexpr int kPointsPerSpareMove = 2;
 
 int nearestMoves(const Trial& trial, int target, int fewest, int most) {
     int best = fewest;
@@ -46,13 +46,14 @@ Fit judge(const Trial& trial, const Band& band, double tolerance, int fewest, in
     return trial.winRate(fewest) > band.target + tolerance ? Fit::TooEasy : Fit::Good;
 }
 
-/// Most wins earn two stars, and a better game than the solver's usual one earns three.
-std::array<int, 3> starScores(int meanScore) {
-    const int third = std::min(kWinningBonus + meanScore * 5 / 4, GameStatus::kMaxScore);
-    return {std::clamp(meanScore / 2, 5, kWinningBonus), std::min(kWinningBonus + meanScore / 2, third - 1), third};
-}
-
 } // namespace
+
+void setMoves(Blueprint& level, int moves) {
+    level.moves = moves;
+    // Points come only with the closing bonus. Every win earns a star, and moves to spare earn the others.
+    level.stars = {kWinningBonus, kWinningBonus + kPointsPerSpareMove * (moves / 8),
+                   kWinningBonus + kPointsPerSpareMove * (moves / 3)};
+}
 
 Fit tune(Blueprint& level, int fewest, int most) {
     const Band band = bandOf(level.number);
@@ -67,8 +68,7 @@ Fit tune(Blueprint& level, int fewest, int most) {
         trial.playUpTo(kManyGames);
     }
     const int spareMoves = band.isGentle() ? kGentleSpareMoves : 0;
-    level.moves = std::min(nearestMoves(trial, band.target, fewest, most) + spareMoves, most);
-    level.stars = starScores(trial.meanScore(level.moves));
+    setMoves(level, std::min(nearestMoves(trial, band.target, fewest, most) + spareMoves, most));
     return fit;
 }
 

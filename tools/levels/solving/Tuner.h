@@ -10,4 +10,7 @@ enum class Fit { Good, TooEasy, TooHard, Stalls };
 /// `most` moves. A level that cannot have it gets the nearest, and the result says what is wrong.
 Fit tune(Blueprint& level, int fewest, int most);
 
+/// Also sets the star scores, which depend on the moves.
+void setMoves(Blueprint& level, int moves);
+
 } // namespace zovav::levels

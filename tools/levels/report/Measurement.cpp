@@ -1,0 +1,103 @@
+#include "report/Measurement.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "model/Campaign.h"
+#include "solving/Parallel.h"
+
+namespace zovav::levels {
+
+namespace {
+
+/// Enough that a level won one time in ten is not missed.
+constexpr int kProofGames = 150;
+constexpr double kLowestWinRate = 10;
+constexpr double kLeastShareInBand = 95;
+constexpr double kMostDeadGames = 1;
+
+double mean(const std::vector<Result>& results, double (*figure)(const Result&)) {
+    double total = 0;
+    for (const Result& result : results) {
+        total += figure(result);
+    }
+    return total / static_cast<double>(results.size());
+}
+
+double shareInBand(const std::vector<Result>& results) {
+    return mean(results,
+                [](const Result& result) { return bandOf(result.number).contains(result.winRate) ? 100.0 : 0.0; });
+}
+
+double deadGames(const std::vector<Result>& results) {
+    return mean(results, [](const Result& result) { return result.deadRate; });
+}
+
+std::string tableRow(std::string_view title, std::vector<Result> results, bool (*belongs)(int number)) {
+    std::erase_if(results, [&](const Result& result) { return !belongs(result.number); });
+    const auto [lowest, highest] = std::ranges::minmax(results, {}, &Result::winRate);
+    return fmt::format("| {} | {} | {:.1f}% | {:.0f}–{:.0f}% | {:.1f}% | {:.2f}% |\n", title, results.size(),
+                       mean(results, [](const Result& result) { return result.winRate; }), lowest.winRate,
+                       highest.winRate, shareInBand(results), deadGames(results));
+}
+
+} // namespace
+
+std::vector<Result> measure(const std::vector<JSONObject>& levels, Series series, int games, int jobs) {
+    std::vector<Result> results(levels.size());
+    inParallel(levels.size(), jobs, [&](std::size_t index) {
+        const JSONObject& level = levels[index];
+        const int moves = level.getInt("moves");
+        Trial trial(level, series);
+        trial.playUpTo(games);
+        results[index] = {level.getInt("level"), trial.winRate(moves), trial.deadRate(moves)};
+    });
+    return results;
+}
+
+std::vector<std::string> findUnwinnable(const std::vector<JSONObject>& levels, int jobs) {
+    std::vector<std::string> faults(levels.size());
+    inParallel(levels.size(), jobs, [&](std::size_t index) {
+        const JSONObject& level = levels[index];
+        const int moves = level.getInt("moves");
+        Trial trial(level, kProofSeries);
+        while (trial.winRate(moves) == 0 && trial.games() < kProofGames) {
+            trial.playUpTo(trial.games() + 1);
+        }
+        if (trial.winRate(moves) == 0) {
+            faults[index] =
+                fmt::format("Level {}: the solver wins none of {} games", level.getInt("level"), kProofGames);
+        }
+    });
+    std::erase(faults, "");
+    return faults;
+}
+
+std::string summarise(const std::vector<Result>& results) {
+    return "| levels | count | mean win rate | range | in their band | games with no move left "
+           "|\n|---|---|---|---|---|---|\n" +
+           tableRow("1–20 and tutorials (90% or more)", results, [](int number) { return bandOf(number).isGentle(); }) +
+           tableRow("hard (15–40%)", results, isHard) +
+           tableRow("the others (45–90%)", results,
+                    [](int number) { return !bandOf(number).isGentle() && !isHard(number); }) +
+           tableRow("all", results, [](int) { return true; });
+}
+
+std::vector<std::string> findCurveFaults(const std::vector<Result>& results) {
+    std::vector<std::string> faults;
+    for (const Result& result : results) {
+        if (result.winRate < kLowestWinRate) {
+            faults.push_back(fmt::format("Level {}: the solver wins only {:.0f}%", result.number, result.winRate));
+        }
+    }
+    if (shareInBand(results) < kLeastShareInBand) {
+        faults.push_back(fmt::format("Only {:.1f}% of the levels lie in their band", shareInBand(results)));
+    }
+    if (deadGames(results) >= kMostDeadGames) {
+        faults.push_back(fmt::format("{:.1f}% of all games end on a board with no move", deadGames(results)));
+    }
+    return faults;
+}
+
+} // namespace zovav::levels
