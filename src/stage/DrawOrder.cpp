@@ -1,13 +1,29 @@
 #include "stage/DrawOrder.h"
 
+#include "platform/Log.h"
+#include "stage/draw/DrawList.h"
 #include "stage/widgets/Panel.h"
+#include "stage/widgets/Widget.h"
 
 #include <algorithm>
 
 namespace zovav {
 
-const std::vector<const DrawOrder::Item*>& DrawOrder::widgets(const Node& root) {
-    return sorted(root, Component::Role::Widget);
+void DrawOrder::draw(const Node& root, DrawList& list, const Node* part) {
+    const Rect screen = root.rect();
+    for (const Item* item : sorted(root, Component::Role::Widget)) {
+        if (part && !item->component->node().isDescendantOf(*part)) {
+            continue;
+        }
+        const bool masked = item->clip != screen;
+        if (masked) {
+            list.pushClip(item->clip);
+        }
+        guarded([&] { static_cast<Widget*>(item->component)->draw(list, item->toWorld, item->tint); });
+        if (masked) {
+            list.popClip();
+        }
+    }
 }
 
 const std::vector<const DrawOrder::Item*>& DrawOrder::colliders(const Node& root) {

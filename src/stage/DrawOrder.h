@@ -6,6 +6,8 @@
 
 namespace zovav {
 
+class DrawList;
+
 /// The visible widgets or colliders of a tree, back to front. Drawing and hit-testing share it, so that what looks
 /// topmost is what gets the tap.
 class DrawOrder {
@@ -18,8 +20,9 @@ public:
         Rect clip;
     };
 
+    /// Draws the widgets of the tree, or only those below `part`.
+    void draw(const Node& root, DrawList& list, const Node* part = nullptr);
     /// The result is valid until the next call or change of the tree.
-    const std::vector<const Item*>& widgets(const Node& root);
     const std::vector<const Item*>& colliders(const Node& root);
 
 private:

@@ -2,10 +2,8 @@
 
 #include "platform/Log.h"
 #include "stage/DrawOrder.h"
-#include "stage/draw/DrawList.h"
 #include "stage/input/Input.h"
 #include "stage/templates/TemplateLoad.h"
-#include "stage/widgets/Widget.h"
 
 #include <utility>
 
@@ -118,18 +116,7 @@ void Stage::layOut() {
 void Stage::draw(DrawList& list) {
     // Routines and replies may have changed the tree since the step.
     finishFrame();
-
-    const Rect screen = root_->rect();
-    for (const DrawOrder::Item* item : drawOrder_->widgets(*root_)) {
-        const bool masked = item->clip != screen;
-        if (masked) {
-            list.pushClip(item->clip);
-        }
-        guarded([&] { static_cast<Widget*>(item->component)->draw(list, item->toWorld, item->tint); });
-        if (masked) {
-            list.popClip();
-        }
-    }
+    drawOrder_->draw(*root_, list);
 }
 
 } // namespace zovav

@@ -1,3 +1,4 @@
+#include "stage/Camera.h"
 #include "stage/StageFixture.h"
 #include "stage/draw/DrawList.h"
 #include "stage/widgets/Label.h"
@@ -132,6 +133,29 @@ TEST_F(StageTest, PanelsAreOrderedGloballyAndWidgetsWithinThem) {
     get<Panel>("first").setDepth(20);
     get("a").setAlpha(0);
     EXPECT_THAT(drawn(), ElementsAre("c", "b", "raised"));
+}
+
+TEST_F(StageTest, ACameraShowsItsWorldBeneathTheInterface) {
+    show(R"(<panel>
+              <collider id="button" class="Drawn" x="108" size="20"/>
+              <camera id="camera" orthographicSize="5" lookAt="2 1">
+                <collider id="house" class="Drawn" x="3" y="1" size="1" depth="50000"/>
+              </camera>
+            </panel>)");
+    Camera& camera = get<Camera>("camera");
+    EXPECT_THAT(drawn(), ElementsAre("house", "button"));
+    EXPECT_EQ(input().colliderAt({108, 0}), &get<Collider>("button"));
+    EXPECT_EQ(input().colliderAt({150, 0}), &get<Collider>("house"));
+
+    camera.setOrthographicSize(2.7f);
+    camera.setPosition({4, 0});
+    EXPECT_THAT(camera.worldToScreen({3, 1}), IsAt(-200, 200));
+    EXPECT_THAT(camera.screenToWorld({200, 0}), IsAt(5, 0));
+    EXPECT_THAT(camera.view().max, IsAt(8.8, 2.7));
+
+    DrawList list;
+    camera.render(list);
+    EXPECT_THAT(take(), ElementsAre("house"));
 }
 
 TEST_F(StageTest, AlphaAndMasksAreInherited) {

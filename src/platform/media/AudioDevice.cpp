@@ -26,14 +26,18 @@ void silenceAlsa() {
     }
 }
 
+void limit(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
     silenceAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) {
-            Mix_AllocateChannels(kVoices);
+        // Floats, so that the sum of the voices reaches the limiter unclipped.
+        if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames) == 0) {
             return std::unique_ptr<AudioDevice>(new AudioDevice());
         }
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -42,7 +46,13 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
     return nullptr;
 }
 
+AudioDevice::AudioDevice() {
+    Mix_AllocateChannels(kVoices);
+    Mix_SetPostMix(limit, &limiter_);
+}
+
 AudioDevice::~AudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     stopMusic();
     for (const auto& [file, effect] : effects_) {
         Mix_FreeChunk(effect);

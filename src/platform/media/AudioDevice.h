@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/media/Limiter.h"
+
 struct Mix_Chunk;
 struct _Mix_Music;
 
@@ -28,10 +30,12 @@ public:
     void setPaused(bool paused);
 
 private:
-    AudioDevice() = default;
+    AudioDevice();
 
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
     _Mix_Music* music_ = nullptr;
+    /// Used by the mixer's thread only.
+    Limiter limiter_;
 };
 
 } // namespace zovav

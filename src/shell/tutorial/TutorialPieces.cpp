@@ -91,10 +91,13 @@ void TutorialGirl::onStart() {
 }
 
 void TutorialGirl::hide(CallbackVoid callback) {
+    if (callback) {
+        signalOnHidden_.add(this, std::move(callback));
+    }
     if (!std::exchange(hidden_, true)) {
-        restartTween(
-            node(),
-            Tween::ScaleTo(kFadeSeconds, 0).then(Tween::CallFunc(std::move(callback))).then(Tween::RemoveFromParent()));
+        restartTween(node(), Tween::ScaleTo(kFadeSeconds, 0)
+                                 .then(Tween::CallFunc([this] { signalOnHidden_.raiseGuarded(); }))
+                                 .then(Tween::RemoveFromParent()));
     }
 }
 

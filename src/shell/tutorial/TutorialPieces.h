@@ -65,6 +65,7 @@ protected:
 
 private:
     bool hidden_ = false;
+    Signal<> signalOnHidden_;
 };
 
 /// Grows a node from next to nothing, as the pieces of a tutorial appear.

@@ -12,9 +12,9 @@ namespace zovav {
 
 namespace {
 
-constexpr std::string_view kWidgetTags[] = {"node",   "sprite", "color",    "label", "collider",
-                                            "button", "toggle", "progress", "input", "row",
-                                            "column", "grid",   "scroll",   "panel", "mask"};
+constexpr std::string_view kWidgetTags[] = {"node",   "sprite",   "color", "label", "collider", "button",
+                                            "toggle", "progress", "input", "row",   "column",   "grid",
+                                            "scroll", "panel",    "mask",  "camera"};
 
 template <class Map>
 const typename Map::mapped_type* findIn(const Map& map, std::string_view key) {

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "platform/media/Image.h"
+#include "platform/media/Limiter.h"
 #include "support/AppTest.h"
 
 namespace zovav {
@@ -46,6 +47,17 @@ TEST_F(ImageTest, DecodesAJpegWithinItsLimit) {
     EXPECT_EQ(decoded->size(), glm::ivec2(2, 1));
     EXPECT_EQ(decoded->at(1, 0), (Rgba{128, 128, 128, 255}));
     EXPECT_FALSE(Image::decode(jpeg, 1));
+}
+
+TEST(LimiterTest, AnOverloadIsTurnedDownInShapeAndTheRestIsLeftAlone) {
+    Limiter limiter;
+    std::vector<float> wave{0.5f, -0.9f, 1.9f, -1, 0.5f};
+    limiter.process(wave);
+    EXPECT_THAT(wave, testing::Pointwise(testing::FloatNear(0.001f), {0.5f, -0.9f, 0.95f, -0.5f, 0.25f}));
+
+    std::vector<float> calm(88200, 0.5f);
+    limiter.process(calm);
+    EXPECT_NEAR(calm.back(), 0.5f, 0.001f);
 }
 
 } // namespace

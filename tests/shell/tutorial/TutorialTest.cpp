@@ -57,6 +57,15 @@ TEST_F(TutorialTest, TheArrowSwingsAlongItsOwnDirection) {
     EXPECT_NEAR(get("move").worldPosition().y, 208, 0.4);
 }
 
+TEST_F(TutorialTest, OneWhoseGuideIsAlreadyLeavingGoesAwayToo) {
+    const Handle<Tutorial> tutorial = &open({});
+    tutorial->content->girl()->hide();
+    runFrames(2);
+    tutorial->hide();
+    runSeconds(0.3f);
+    EXPECT_FALSE(tutorial);
+}
+
 TEST_F(TutorialTest, OneHiddenBeforeItsFirstFrameGoesAwayToo) {
     const Handle<Tutorial> tutorial = Tutorial::create(scene);
     tutorial->hide();

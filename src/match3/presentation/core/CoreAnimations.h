@@ -48,8 +48,8 @@ private:
     void shrinkIntoPortal(TableSprite& sprite, float arrival);
     void growIn(TableSprite& sprite);
 
-    /// Sprites that have begun to shrink into a portal and not yet come out.
-    std::set<const TableSprite*> inPortal_;
+    /// The ids of the pieces that have begun to shrink into a portal and not yet come out.
+    std::set<int> inPortal_;
 };
 
 /// Flies score coins to the counter, and drops given special fruits onto the board.

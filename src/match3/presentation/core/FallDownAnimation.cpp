@@ -35,7 +35,7 @@ void FallDownAnimation::onAction(const StateChange& change) {
     }
     // On a slow machine the last fall may not have ended yet.
     tween().stopAllActionsByField(sprite->node(), Tween::Field::Position);
-    if (inPortal_.contains(sprite)) {
+    if (inPortal_.contains(movement->moveFruit.id)) {
         growIn(*sprite);
     }
     Tween chain;
@@ -98,7 +98,7 @@ Tween FallDownAnimation::planSegmentAnimation(int index, const FallDownMovement&
 }
 
 void FallDownAnimation::shrinkIntoPortal(TableSprite& sprite, float arrival) {
-    inPortal_.insert(&sprite);
+    inPortal_.insert(sprite.fruit->id);
     const auto shrink = [this, &sprite] {
         tween().stopAllActionsByField(sprite.node(), Tween::Field::Scale);
         tween().runAction(sprite.node(), Tween::ScaleTo(kPortalScaleTime, 0));
@@ -109,7 +109,7 @@ void FallDownAnimation::shrinkIntoPortal(TableSprite& sprite, float arrival) {
 
 void FallDownAnimation::growIn(TableSprite& sprite) {
     // A shrink that is still waiting would otherwise leave the piece invisible.
-    inPortal_.erase(&sprite);
+    inPortal_.erase(sprite.fruit->id);
     tween().stopAllActionsByTag(sprite.node(), kPortalTag);
     tween().stopAllActionsByField(sprite.node(), Tween::Field::Scale);
     tween().runAction(sprite.node(), Tween::ScaleTo(kPortalScaleTime, 1));
