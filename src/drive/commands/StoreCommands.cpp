@@ -3,6 +3,8 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "economy/store/experiments/AbTestsManager.h"
+#include "framework/storage/KeyValue.h"
+#include "platform/files/Preferences.h"
 #include "sandbox/server/DevServer.h"
 #include "sandbox/store/StandInStore.h"
 
@@ -22,8 +24,10 @@ void spoilRequest(Driver& driver, const Arguments& args) {
                              {.kind = how == "fail" ? Kind::HttpError : Kind::Stall, .afterHandling = when == "after"});
 }
 
-void quitWhenStalled(Driver& driver, const Arguments&) {
+void killWhenStalled(Driver& driver, const Arguments&) {
     driver.waitUntil("a request to stall", [&driver] { return driver.server().stalledCount() > 0; });
+    // A transaction that never ends keeps whatever is still unwritten off the disk, as a crash would.
+    KeyValue::raw().beginTransaction();
     driver.quit();
     driver.server().resume();
 }
@@ -50,8 +54,8 @@ void addStoreCommands(Commands& commands) {
                  expectCharges);
     commands.add("spoil-request PATH fail|stall before|after",
                  "The server misanswers the next such request, before or after acting on it", Nothing, spoilRequest);
-    commands.add("quit-when-stalled", "Closes the game while it waits for a stalled request", Launched,
-                 quitWhenStalled);
+    commands.add("kill-when-stalled", "Ends the game, saving nothing more, while it waits for a stalled request",
+                 Launched, killWhenStalled);
     commands.add("store-variant TEST VARIANT", "Stores an experiment's variant, for the next launch", Loaded,
                  storeVariant);
 }

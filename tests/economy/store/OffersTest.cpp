@@ -83,7 +83,7 @@ TEST_F(OffersTest, WeekendSalesShowRoundOldPricesAndChangeTheirLook) {
 
 TEST_F(OffersTest, OnlyABoughtStarterPackDressesThePets) {
     run("profile regular");
-    PricelistManager::Instance().pricelist().getPaymentPurchaseById("st_pack_5")->gift.modifications.resize(2);
+    PricelistManager::paymentRow("st_pack_5")->gift.modifications.resize(2);
     SaleManager& sales = SaleManager::Instance();
     int dressed = 0;
     sales.signalOnModificationBought.add(nullptr, [&dressed] { ++dressed; });

@@ -5,8 +5,10 @@
 #include "economy/store/payments/PaymentRoute.h"
 #include "economy/store/payments/PaymentsManager.h"
 #include "economy/store/prices/PricelistManager.h"
+#include "economy/store/sales/SaleKinds.h"
 #include "economy/store/sales/SaleManager.h"
 #include "framework/loading/LoadingTasks.h"
+#include "hub/scene/ChooseLevelScene.h"
 #include "sandbox/server/DevServer.h"
 #include "shell/popups/MessagePopUp.h"
 
@@ -148,6 +150,31 @@ TEST_F(PaymentsTest, APaidPurchaseWaitsForABusyPendingPaymentsRoute) {
     run("tap PurchasePopUp/closeButton\nexpect-text \"+5500 coins\"\ntap PurchasePopUp/closeButton");
     expectAnswers({true, true});
     run("expect-player coins 11500");
+}
+
+TEST_F(PaymentsTest, APurchaseThatOutlivesItsSceneIsDeliveredWithoutARestart) {
+    run("profile buyer");
+    buy("coins_10");
+    run("expect StandInStoreSheet");
+    const Handle<GameScene> before = &scene();
+    ApiAuth::Instance().reAuthenticateUsingData(ChooseLevelScene::getLoadingTask());
+    driver.waitUntil("the next scene", [&] { return !before; });
+    run("wait-loaded\ntap StandInStoreSheet/buyButton\nexpect-player coins 6000\nexpect-charges 1 0");
+}
+
+TEST_F(PaymentsTest, ASaleGrantsTheCoinsThatItShowsInTheExperimentsVariant) {
+    run("profile buyer\nstore-variant StoreCoins New\nrestart\nwait-loaded");
+    for (const SaleKind& kind : saleKinds()) {
+        SCOPED_TRACE(kind.id);
+        const Sale sale{SaleManager::getSaleInfoById(kind.id)};
+        const int shown = PaymentsManager::Instance().getCoinsQuantityForPurchase(sale.info->getPurchaseId(0));
+        const int before = player().coins;
+        answers.clear();
+        SaleManager::buySalePurchase(sale, scene(), RefererCategory::StarterPackPopUp, 0, collect());
+        run("tap StandInStoreSheet/buyButton\ntap PurchasePopUp/closeButton");
+        expectAnswers({true});
+        EXPECT_EQ(player().coins - before, shown);
+    }
 }
 
 TEST_F(PaymentsTest, AFailedCheckClosesThePurchaseButNotTheSale) {

@@ -1,5 +1,6 @@
 #include "backend/rewards/Products.h"
 #include "economy/wallet/WalletFixture.h"
+#include "economy/wallet/coins/CoinsManager.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesRoute.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -105,6 +106,17 @@ TEST_F(LivesTest, ARefillThatIsNoLongerNeededIsNotCharged) {
         EXPECT_THAT(answers, ElementsAre(true));
         EXPECT_EQ(player().coins, 5000);
     }
+}
+
+TEST_F(LivesTest, ARefillsChargeNeverReachesTheDiskWithoutItsLives) {
+    run("profile regular\n give coins 5000\n use-lives 5");
+    route().startShowLifePopUpRoute();
+    std::optional<bool> isChargeStoredAlone;
+    Object listener;
+    CoinsManager::Instance().signalOnCoinsUpdated.add(
+        &listener, [&] { isChargeStoredAlone = KeyValue::flush() && !lives().isFullLife(); });
+    run("tap refillButton\n expect-lives 5");
+    EXPECT_EQ(isChargeStoredAlone, false);
 }
 
 TEST_F(LivesTest, ADroppedPopUpEndsTheRoute) {

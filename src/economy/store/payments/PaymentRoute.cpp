@@ -51,9 +51,15 @@ void PaymentRoute::startPaymentRoute(Params params, CallbackSuccess callback) {
 
 void PaymentRoute::attempt() {
     scene().loading().show();
-    PaymentsManager::Instance().buyProduct(
-        params_.product, params_.additionalInfo,
-        owned(this, [this](const PaymentResult& result) { onStoreAnswered(result); }));
+    const auto onAnswer = [route = Handle(this)](const PaymentResult& result) {
+        if (route) {
+            route->onStoreAnswered(result);
+        } else if (!result.canceled) {
+            // The scene went, as it does in a re-login, while the store was open. The player has paid all the same.
+            ApiPayments::Instance().restoreProduct(result);
+        }
+    };
+    PaymentsManager::Instance().buyProduct(params_.product, params_.additionalInfo, onAnswer);
 }
 
 void PaymentRoute::onStoreAnswered(const PaymentResult& result) {

@@ -54,15 +54,11 @@ int64_t sumOf(std::span<const int> payments) {
     return std::accumulate(payments.begin(), payments.end(), int64_t{0});
 }
 
-std::shared_ptr<Purchase> paymentRow(const std::string& id) {
-    return PricelistManager::Instance().pricelist().getPaymentPurchaseById(id);
-}
-
 /// The row of the first id that `infoOf` knows at a price that `fits`.
 std::shared_ptr<Purchase> firstPriced(ProductId::List ids, auto infoOf, auto fits) {
     for (const char* id : ids) {
         if (const auto info = infoOf(id); info && fits(info->price)) {
-            return paymentRow(id);
+            return PricelistManager::paymentRow(id);
         }
     }
     return nullptr;
@@ -94,7 +90,7 @@ void PaymentsManager::init() {
 void PaymentsManager::initPurchases(ProductId::List ids, CoinsPurchase::Type type,
                                     const std::optional<std::string>& extraId) {
     for (const char* id : ids) {
-        const auto row = paymentRow(id);
+        const auto row = PricelistManager::paymentRow(id);
         const auto product = ProductId::getInAppProduct(id);
         if (!row || !product) {
             continue;
@@ -210,7 +206,7 @@ std::shared_ptr<Purchase> PaymentsManager::getAverageCheckPurchase(ProductId::Li
         return int64_t{5} * price * getTransactionsCount() >= 4 * getTotalCheck();
     };
     const auto row = firstPriced(ids, ProductId::checkInfoById, isNearMean);
-    return row ? row : paymentRow(ProductId::averageCheckIds.back());
+    return row ? row : PricelistManager::paymentRow(ProductId::averageCheckIds.back());
 }
 
 std::shared_ptr<Purchase> PaymentsManager::getHigherCheckPurchase(ProductId::List ids) {

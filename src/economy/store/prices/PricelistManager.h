@@ -45,6 +45,9 @@ public:
     PricelistManager();
 
     const PurchasesFromBackend& pricelist() const { return pricelist_; }
+    /// A row of the current list; null for an id without one.
+    static PurchasesFromBackend::Row paymentRow(const std::string& id) { return Instance().find(id, Type::Payments); }
+    static PurchasesFromBackend::Row innerRow(const std::string& id) { return Instance().find(id, Type::Inner); }
 
     /// Stores the backend's copy and makes it current. One that cannot be read changes nothing.
     void readNewPricesFromBackend(const JSONObject& json);

@@ -58,7 +58,7 @@ void addProduct(const std::string& id, PaymentCategory category, int dollars) {
 
 void initPurchases(List ids, PaymentCategory category) {
     for (const char* id : ids) {
-        if (const auto row = PricelistManager::Instance().pricelist().getPaymentPurchaseById(id)) {
+        if (const auto row = PricelistManager::paymentRow(id)) {
             addProduct(id, category, row->price);
         } else {
             Log::error("InApp price missing in price list {}", id);

@@ -24,10 +24,6 @@ using Style = SaleWithBoostersPopUp::SaleTypeState;
 
 constexpr int64_t kHour = TimeUtilsMS::kHour;
 
-std::shared_ptr<Purchase> paymentRow(const std::string& id) {
-    return PricelistManager::Instance().pricelist().getPaymentPurchaseById(id);
-}
-
 std::string idOf(const std::shared_ptr<Purchase>& row) {
     return row ? row->id : "";
 }
@@ -58,7 +54,7 @@ public:
     void onSaleFinish() override { KeyValue::writeBool(kFinishedKey, true); }
 
     void onSalePurchased() override {
-        const auto row = paymentRow(getPurchaseId(0));
+        const auto row = PricelistManager::paymentRow(getPurchaseId(0));
         if (!row || row->gift.modifications.empty()) {
             return;
         }
@@ -232,7 +228,7 @@ public:
 
     /// Against what the pack's coins, and the coins for its boosters, would cost.
     int getDiscount(int purchaseIndex) const override {
-        const auto row = paymentRow(getPurchaseId(purchaseIndex));
+        const auto row = PricelistManager::paymentRow(getPurchaseId(purchaseIndex));
         if (!row) {
             return 0;
         }

@@ -61,7 +61,7 @@ void ItemsViewFlyAnimation::startFly(float scale, const CallbackVoid& callback) 
     for (const PopUpPurchaseItem* item : items) {
         ItemFlyAnimation::startFly({.sprite = item->getIconSprite().sprite(),
                                     .flyFrom = &item->node(),
-                                    .flyTo = targets->targetOf(item->cachedItem()->state),
+                                    .flyTo = targets->targetOf(item->getIconState()),
                                     .animationZone = &node(),
                                     .startSize = items.front()->node().width(),
                                     .scale = scale,

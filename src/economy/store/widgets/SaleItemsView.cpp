@@ -36,7 +36,7 @@ void SaleItemsView::configure(Attributes& attributes) {
 }
 
 void SaleItemsView::init(const std::string& purchaseId) {
-    const auto row = PricelistManager::Instance().pricelist().getPaymentPurchaseById(purchaseId);
+    const auto row = PricelistManager::paymentRow(purchaseId);
     if (!row) {
         Log::error("No purchase for id: {}", purchaseId);
     }

@@ -21,6 +21,7 @@ public:
     void init(const Item& item);
 
     const std::optional<Item>& cachedItem() const { return cachedItem_; }
+    PurchaseModeState getIconState() const { return cachedItem_.value_or(Item()).state; }
     SpriteWidget& getIconSprite() const { return *iconSprite_; }
 
 protected:

@@ -1,12 +1,6 @@
 #include "economy/wallet/coins/DiscountManager.h"
 
-#include "backend/client/Api.h"
-#include "economy/store/sales/SaleManager.h"
-#include "economy/wallet/coins/CoinsManager.h"
-#include "economy/wallet/lives/LifeManager.h"
-#include "economy/wallet/products/ProductId_Inner.h"
 #include "framework/util/Random.h"
-#include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tracking/Statistics2.h"
 
@@ -17,7 +11,6 @@ using enum OfferFruitType;
 
 constexpr float kSuperProbability = 0.1f;
 constexpr int kMaxDraws = 100;
-constexpr int64_t kLapsedPayerAfter = 72 * TimeUtilsMS::kHour;
 
 /// Adds a kind that the offer does not hold yet. Lines take the share that the other two leave.
 void appendToOffer(std::vector<OfferFruitType>& existing, float bombProbability) {
@@ -77,20 +70,6 @@ std::optional<FruitsOffer> DiscountManager::getNormalFruitsOffer(int additionalM
 }
 
 std::optional<Discount> DiscountManager::getAdditionalMovesDiscountForLevel() {
-    const CoinsManager& coins = CoinsManager::Instance();
-
-    InnerProduct lastLife = ProductId_Inner::AdditionalMovesNoLivesDiscount();
-    if (LifeManager::Instance().lifeQuantity() == 0 && !coins.isEnoughCoins(lastLife.coinsPrice)) {
-        return Discount{AdditionalMovesDiscount::LastLifeDiscount, std::move(lastLife)};
-    }
-
-    InnerProduct cheaper = ProductId_Inner::AdditionalMovesDiscount();
-    const bool isDue = Api::Instance().currentPlayer().paymentHistory.empty()
-                           ? !coins.isEnoughCoins(cheaper.coinsPrice)
-                           : SaleManager::sinceLastPurchaseMs() >= kLapsedPayerAfter;
-    if (isDue) {
-        return Discount{AdditionalMovesDiscount::NoCoinsDiscount, std::move(cheaper)};
-    }
     return std::nullopt;
 }
 

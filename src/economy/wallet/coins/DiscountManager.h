@@ -31,7 +31,8 @@ public:
     static std::optional<FruitsOffer> getFruitsOfferForNewCustomer(int additionalMovesId);
     static std::optional<FruitsOffer> getNormalFruitsOffer(int additionalMovesId);
 
-    /// Ask when the level starts, once its life has been taken.
+    /// Asked when a level starts. None is handed out: a price that fell with the balance would rise again just as a
+    /// player had saved up for it.
     static std::optional<Discount> getAdditionalMovesDiscountForLevel();
 
 private:

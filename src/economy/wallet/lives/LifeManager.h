@@ -44,6 +44,8 @@ public:
     void makeLivesFull();
     /// The refill of a new day of tasks, which leaves unlimited lives alone.
     void makeLivesFullIfCan();
+    /// The tick of each second: adds the lives that are due, and enters or leaves a window.
+    void updateTimeToNext();
 
     SignalInt signalOnLifeQuantityChanged;
     SignalLong signalOnTimeToNextChanged;
@@ -54,7 +56,6 @@ public:
 
 private:
     void onPlayerUpdate(const Player& player);
-    void updateTimeToNext();
     void addEarnedLives();
     void onAppResume();
     void updatePushes();

@@ -22,9 +22,10 @@ namespace {
 constexpr int64_t kFreeLivesAbsence = 3 * TimeUtilsMS::kDay;
 
 bool needsRefill() {
-    // A window that was bought a moment ago shows in the count only from the next tick.
-    const LifeManager& lives = LifeManager::Instance();
-    return !lives.isFullLife() && !lives.isUnlimitedLives() && lives.getUnlimitedLivesRemain() == 0;
+    LifeManager& lives = LifeManager::Instance();
+    // A window that was bought a moment ago would show in the count only from the next tick.
+    lives.updateTimeToNext();
+    return !lives.isFullLife() && !lives.isUnlimitedLives();
 }
 
 MessagePopUp::Params describeFreeLives(int hours) {
@@ -92,19 +93,19 @@ void LivesRoute::askFriends() {
 void LivesRoute::refill() {
     const auto onAnswer = [this](bool success) {
         if (!success) {
-            return showPopUp();
-        }
-        LifeManager::Instance().makeLivesFullIfCan();
-        if (useLife_) {
+            showPopUp();
+        } else if (useLife_) {
             runDefaultAction();
         } else {
             end(false);
         }
     };
-    BuyInnerProductRoute::startBuyInnerProductRoute(
-        LifeManager::Instance().refillLivesProduct(),
-        {.referer = RefererCategory::LivesPopUp, .immediateTransaction = true, .isStillNeeded = needsRefill},
-        owned(this, onAnswer));
+    BuyInnerProductRoute::startBuyInnerProductRoute(LifeManager::Instance().refillLivesProduct(),
+                                                    {.referer = RefererCategory::LivesPopUp,
+                                                     .immediateTransaction = true,
+                                                     .isStillNeeded = needsRefill,
+                                                     .deliver = [] { LifeManager::Instance().makeLivesFull(); }},
+                                                    owned(this, onAnswer));
 }
 
 void LivesRoute::watchVideo() {

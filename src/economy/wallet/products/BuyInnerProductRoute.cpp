@@ -4,6 +4,7 @@
 #include "economy/store/payments/PurchasePopUp.h"
 #include "economy/wallet/WalletActions.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
+#include "framework/storage/KeyValue.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/scenes/GameScene.h"
 
@@ -17,7 +18,9 @@ bool isNeeded(const Params& args) {
 }
 
 void charge(const InnerProduct& product, const Params& args) {
+    const KeyValue::Transaction together;
     ApiPendingActions::Instance().addAction(BuyInnerProductAction(product));
+    callIfSet(args.deliver);
     AnalyticsManager::Instance().logInnerMoneyPayment(product.serverId, 1, product.coinsPrice, PaymentCurrency::Coins,
                                                       {args.referer, args.refererId});
 }

@@ -14,6 +14,8 @@ struct BuyInnerProductRoute {
         bool immediateTransaction = false;
         /// Asked just before the coins are taken. If it says no, nothing is bought and the answer is true.
         std::function<bool()> isStillNeeded{};
+        /// Hands over goods that are kept on the device. They are stored in one step with the charge.
+        CallbackVoid deliver{};
     };
 
     /// Answers true when the coins were spent and the goods queued.

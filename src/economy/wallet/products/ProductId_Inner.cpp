@@ -1,6 +1,7 @@
 #include "economy/wallet/products/ProductId_Inner.h"
 
 #include "economy/store/prices/PricelistManager.h"
+#include "economy/store/prices/ProductIds.h"
 #include "framework/text/Translation.h"
 #include "platform/Log.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 struct BoosterKind {
     Booster booster;
-    const char* idPrefix;
     int confirmationIcon;
     const char* title;
     const char* description;
@@ -20,30 +20,24 @@ struct BoosterKind {
 };
 
 constexpr std::array<BoosterKind, 5> kBoosterKinds{{
-    {Booster::Bomb, "bomb", 0, TRANSLATABLE("Hammer"), TRANSLATABLE("The Hammer can destroy any content of the cell."),
+    {Booster::Bomb, 0, TRANSLATABLE("Hammer"), TRANSLATABLE("The Hammer can destroy any content of the cell."),
      TRANSLATABLE("Tap any item to remove it!"), TRANSLATABLE("+{added_count} Shovel")},
-    {Booster::Stripes, "stripes", 1, TRANSLATABLE("Tractor"),
+    {Booster::Stripes, 1, TRANSLATABLE("Tractor"),
      TRANSLATABLE("The Tractor will remove one column and one row of items."),
      TRANSLATABLE("You can click anywhere to clear the row and the column."), TRANSLATABLE("+{added_count} Tractor")},
-    {Booster::Start_Moves5, "start_moves5", 4, TRANSLATABLE("Additional moves"),
+    {Booster::Start_Moves5, 4, TRANSLATABLE("Additional moves"),
      TRANSLATABLE("When activated you will have 5 additional moves on the level."), nullptr,
      TRANSLATABLE("+{added_count} Additional moves")},
-    {Booster::Start_BombStripe, "start_bomb", 5, TRANSLATABLE("Super Duet"),
+    {Booster::Start_BombStripe, 5, TRANSLATABLE("Super Duet"),
      TRANSLATABLE("When activated you will have one bomb and one rocket!"), nullptr,
      TRANSLATABLE("+{added_count} Super Duet")},
-    {Booster::Start_Super, "start_super", 6, TRANSLATABLE("Magic Ball"),
-     TRANSLATABLE("When activated you will have one Magic Ball!"), nullptr, TRANSLATABLE("+{added_count} Magic Ball")},
+    {Booster::Start_Super, 6, TRANSLATABLE("Magic Ball"), TRANSLATABLE("When activated you will have one Magic Ball!"),
+     nullptr, TRANSLATABLE("+{added_count} Magic Ball")},
 }};
-
-constexpr std::array kPackSuffixes{"_x1", "_x3", "_x9", "_x18"};
 
 const BoosterKind* findKind(Booster booster) {
     const auto found = std::ranges::find(kBoosterKinds, booster, &BoosterKind::booster);
     return found == kBoosterKinds.end() ? nullptr : &*found;
-}
-
-std::shared_ptr<Purchase> findRow(const std::string& id) {
-    return PricelistManager::Instance().pricelist().getInnterPurchaseById(id);
 }
 
 InnerProduct makeProduct(const std::string& id, PaymentCategory category) {
@@ -99,26 +93,26 @@ InnerProduct AdditionalMovesDiscount() {
 
 InnerProduct AdditionalMovesNoLivesDiscount() {
     InnerProduct product = makeProduct("additional_moves_no_lives_discount", PaymentCategory::Moves_Discount);
-    if (const auto row = findRow(product.serverId)) {
+    if (const auto row = PricelistManager::innerRow(product.serverId)) {
         product.unlimitedLivesTime = row->gift.unlimitedLivesTime;
     }
     return product;
 }
 
 InnerProduct LoseVideoCoins() {
-    return makeProduct("loseVideoCoins", PaymentCategory::LoseVideoCoins);
+    return makeProduct(ProductId::kLoseVideoCoins, PaymentCategory::LoseVideoCoins);
 }
 
 std::vector<InnerProduct> getBoosterPurhcases(Booster booster) {
-    const BoosterKind* kind = findKind(booster);
-    if (!kind) {
+    if (!findKind(booster)) {
         return {};
     }
+    const std::string prefix = ProductId::kBoosterPrefixes[static_cast<size_t>(booster)];
     const BoosterInfo info = getBoosterInfo(booster);
     std::vector<InnerProduct> packs;
-    for (const char* suffix : kPackSuffixes) {
-        InnerProduct pack = makeProduct(std::string(kind->idPrefix) + suffix, PaymentCategory::Boosters);
-        const auto row = findRow(pack.serverId);
+    for (const char* suffix : ProductId::kBoosterPackSuffixes) {
+        InnerProduct pack = makeProduct(prefix + suffix, PaymentCategory::Boosters);
+        const auto row = PricelistManager::innerRow(pack.serverId);
         const int quantity = row && !row->gift.boosters.empty() ? row->gift.boosters.back().second : 0;
         if (quantity <= 0) {
             Log::error("The booster pack {} is missing from the price list, or empty", pack.serverId);
