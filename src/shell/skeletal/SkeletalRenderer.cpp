@@ -46,9 +46,8 @@ void SkeletalRenderer::setTimeScale(float scale) {
 
 void SkeletalRenderer::request(const SkeletalClip& clip, int times, CallbackVoid callback) {
     if (clip.getDuration() < 0) {
-        if (clip.isValid()) {
-            Log::warning("Failed to create Armature {}", clip.getAnimationId());
-        }
+        Log::warning("Failed to create Armature {}", clip.getAnimationId());
+        showPose(clip, 0);
         callIfSet(callback);
         return;
     }

@@ -29,8 +29,8 @@ void UISkeletal::lazyPlayClipMultipleTimes(const SkeletalClip& clip, int times, 
     if (isDestroyed_) {
         return;
     }
-    if (times <= 0 && callback) {
-        callback();
+    if (!clip.isValid() || (times <= 0 && callback)) {
+        callIfSet(callback);
     } else {
         request(clip, times > 0 ? times : kForever, std::move(callback));
     }

@@ -76,6 +76,23 @@ TEST_F(UISkeletalTest, WhatCannotBePlayedCallsBackAtOnce) {
     EXPECT_EQ(unknown.getDuration(), -1);
 }
 
+TEST_F(UISkeletalTest, ARequestThatFailsEndsALoopButAWidgetIgnoresTheAbsentClip) {
+    SkeletalClip unknown = clip("nod");
+    unknown.clipName = "dance";
+    UISkeletal& looping = widget();
+    looping.lazyPlayInfiniteClip(clip("nod"));
+    looping.lazyPlay({});
+    EXPECT_TRUE(looping.isPlaying());
+    looping.lazyPlay(unknown);
+    EXPECT_FALSE(looping.isPlaying());
+
+    auto& mesh = widget<NativeSkeletalRenderer>();
+    mesh.lazyPlayInfiniteClip(clip("nod"));
+    mesh.lazyPlay({}, note('a'));
+    EXPECT_FALSE(mesh.isPlaying());
+    EXPECT_EQ(heard, "a");
+}
+
 TEST_F(UISkeletalTest, ABatchOutlivesItsLeaderAndEveryCallbackRunsOnce) {
     UISkeletal& leader = widget();
     UISkeletal& follower = widget();
