@@ -1,7 +1,5 @@
 #include "app/ServicesWiring.h"
 
-#include "backend/avatars/AvatarSocialLinks.h"
-#include "backend/pictures/WebSprite.h"
 #include "economy/wallet/lives/LivesRoute.h"
 #include "hub/HubLinks.h"
 #include "services/adverts/InterstitialViewer.h"
@@ -19,8 +17,6 @@ void connectServices() {
     hub.showPromoIfHas = CrossPromoRoute::showPromo;
     LivesRouteLinks::Instance().crossPromo = CrossPromoRoute::showPromo;
     PromoGames::followBackend();
-
-    AvatarSocialLinks::Instance().showPhoto = WebSprite::showPhoto;
 }
 
 } // namespace zovav

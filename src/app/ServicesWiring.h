@@ -2,7 +2,7 @@
 
 namespace zovav {
 
-/// Gives adverts, pushes, promotion and web pictures their places in the hub and on other screens.
+/// Gives adverts, pushes and promotion their places in the hub and on other screens.
 void connectServices();
 
 } // namespace zovav

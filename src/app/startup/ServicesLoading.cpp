@@ -1,5 +1,6 @@
 #include "app/startup/ServicesLoading.h"
 
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
@@ -15,8 +16,6 @@
 namespace zovav::ServicesLoading {
 namespace {
 
-constexpr int kWheelPushFromLevel = 21;
-
 struct LaunchPushes : Singleton<LaunchPushes> {
     bool werePlanned = false;
 };
@@ -25,7 +24,7 @@ struct LaunchPushes : Singleton<LaunchPushes> {
 void cancelDayOneIfWheelReminds() {
     const int64_t lastSpin = DailyBonusManager::Instance().dailyBonusTimeUsage.getValue();
     if (lastSpin > TimeUtilsMS::Now() - NotificationsInfoHolder::kDailyBonusUsageInterval &&
-        playerNextLevel() >= kWheelPushFromLevel) {
+        playerNextLevel() > GameStory::kExtraPushesTillLevel) {
         PushNotificationsManager::cancelNotification(PushId::kPlannedReminder1);
     }
 }

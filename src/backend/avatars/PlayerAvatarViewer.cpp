@@ -1,14 +1,14 @@
 #include "backend/avatars/PlayerAvatarViewer.h"
 
-#include "backend/avatars/AvatarSocialLinks.h"
 #include "backend/client/Api.h"
+#include "backend/pictures/WebSprite.h"
 #include "shell/resources/GlobalIconStorage.h"
 
 namespace zovav {
 
 void PlayerAvatarViewer::showAvatar(SpriteWidget& picture, int avatarId, const std::string& photo, bool putInCache) {
     picture.setSprite(GlobalIconStorage::Instance().getDefaultAvatar(avatarId));
-    callIfSet(AvatarSocialLinks::Instance().showPhoto, picture, avatarId > 0 ? "" : photo, putInCache);
+    WebSprite::showPhoto(picture, avatarId > 0 ? "" : photo, putInCache);
 }
 
 void PlayerAvatarViewer::changeAvatar(const PlayerShort& player) {

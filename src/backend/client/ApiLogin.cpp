@@ -8,8 +8,8 @@
 #include "backend/client/OfflineCopy.h"
 #include "framework/core/EachSecond.h"
 #include "framework/storage/SecuredKeyValue.h"
+#include "framework/text/Culture.h"
 #include "framework/text/Translation.h"
-#include "platform/Environment.h"
 #include "shell/config/GameConfig.h"
 
 namespace zovav {
@@ -21,7 +21,7 @@ constexpr const char* kBackendFbId = "fb";
 
 /// "de" for the locale "de_DE.UTF-8"; empty for one that names no region.
 std::string deviceRegion() {
-    const std::string locale = environment().locale.substr(0, environment().locale.find_first_of(".@"));
+    const std::string locale = Culture::current().name;
     const size_t separator = locale.find('_');
     std::string region = separator == std::string::npos ? "" : locale.substr(separator + 1);
     std::ranges::transform(region, region.begin(), [](unsigned char letter) { return std::tolower(letter); });

@@ -23,11 +23,16 @@ void carryChanges(const JSONObject& before, const JSONObject& after, JSONObject 
     }
 }
 
+/// A record leaves its incoming requests out when it is written, but an action can close one.
+JSONObject withRequests(const Player& player) {
+    return player.toJSON().set("requests", JSONArray::toArray(player.requests));
+}
+
 void changeAndWrite(Player& player, const std::optional<JSONObject>& source, const std::function<void()>& change) {
-    const JSONObject before = player.toJSON();
+    const JSONObject stored = source ? source->clone() : player.toJSON();
+    const JSONObject before = withRequests(player);
     change();
-    const JSONObject stored = source.value_or(before).clone();
-    carryChanges(before, player.toJSON(), stored);
+    carryChanges(before, withRequests(player), stored);
     SecuredKeyValue::writeAsyncJsonLater(kStorageKey, stored, ApiUserId::getUserDeviceId());
 }
 

@@ -2,6 +2,7 @@
 
 // The vocabulary of analytics. Enumerator names are sent exactly as they are spelt here, misspellings included.
 
+#include "framework/util/EnumName.h"
 #include "match3/engine/Booster.h"
 #include "match3/engine/level/LevelAssistanceType.h"
 
@@ -47,19 +48,9 @@ enum class MagicBallsAnalyticsEvents {
 enum class PaymentCurrency { Coins, Crystals, HolidayCurrency };
 
 /// The text that is sent for a value.
-std::string analyticsName(LoseType value);
-std::string analyticsName(OfferReferrer value);
-std::string analyticsName(RateType value);
-std::string analyticsName(InviteReferrer value);
-std::string analyticsName(InviteType value);
-std::string analyticsName(GrowUp value);
-std::string analyticsName(AdvertAction value);
-std::string analyticsName(RewardedVideoReferrer value);
-std::string analyticsName(SocialAnalyticsEvents value);
-std::string analyticsName(BonusCollectionAnalyticsEvents value);
-std::string analyticsName(MagicBallsAnalyticsEvents value);
-std::string analyticsName(PaymentCurrency value);
-std::string analyticsName(Booster value);
-std::string analyticsName(LevelAssistanceType value);
+template <class Enum>
+std::string analyticsName(Enum value) {
+    return std::string(enumName(value));
+}
 
 } // namespace zovav

@@ -1,5 +1,6 @@
 #include "services/push/PushPermissionRoute.h"
 
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "framework/text/Translation.h"
 #include "shell/popups/MessagePopUp.h"
@@ -36,7 +37,7 @@ void PushPermissionRoute::askInteractive(GameScene& scene, const CallbackVoid& c
 }
 
 void PushMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
-    if (playerNextLevel() < kMinLevel || args.freshStart) {
+    if (playerNextLevel() <= GameStory::kAskPushPermissions || args.freshStart) {
         return next();
     }
     PushPermissionRoute::checkPushPermissions(scene, next);

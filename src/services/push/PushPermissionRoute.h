@@ -26,8 +26,6 @@ struct PushPermissionRoute {
 
 /// The hub's launch step.
 struct PushMiniRoute {
-    static constexpr int kMinLevel = 4;
-
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next);
 };
 

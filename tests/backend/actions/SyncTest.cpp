@@ -221,6 +221,24 @@ TEST_F(SyncTest, ABatchConfirmedWithoutAUsableRecordReachesTheOfflineCopy) {
     EXPECT_EQ(takeErrors(), 1);
 }
 
+TEST_F(SyncTest, ARequestClosedWithoutAReturnedRecordStaysClosedOffline) {
+    struct CloseFirstRequest : PendingAction {
+        CloseFirstRequest() : PendingAction(PendingActionType::SocialCloseRequest) {}
+        void updatePlayer(Player& player) const override { player.requests.erase(player.requests.begin()); }
+    };
+    startSettled();
+    server().editNextReply(kUpdate, [](JSONObject& reply) {
+        reply.getObject("player")->set("requests", JSONArray(R"([{"requestId":"closed"},{"requestId":"open"}])"));
+    });
+    ASSERT_TRUE(sync());
+
+    queue().addAction(CloseFirstRequest());
+    server().editNextReply(kUpdate, [](JSONObject& reply) { reply = JSONObject(R"({"success":true,"pa":true})"); });
+    ASSERT_TRUE(sync());
+    startOffline();
+    EXPECT_THAT(player().requests, ElementsAre(testing::Field(&RequestInfo::requestId, "open")));
+}
+
 TEST_F(SyncTest, ABatchInFlightDuringAReloginIsStillSettled) {
     startSettled();
     ApiLevel::setLevelScore(1, 50);

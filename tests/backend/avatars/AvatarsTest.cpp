@@ -5,13 +5,14 @@
 #include "backend/avatars/PlayerAvatarPopUp.h"
 #include "backend/client/Api.h"
 #include "backend/client/ApiAuth.h"
+#include "backend/pictures/WebSprite.h"
 #include "shell/ShellFixture.h"
 #include "stage/draw/Sprite.h"
 
 namespace zovav {
 namespace {
 
-using testing::ElementsAre;
+constexpr const char* kPhoto = "http://127.0.0.1:1/me.png";
 
 class AvatarsTest : public ShellFixture {
 protected:
@@ -19,10 +20,7 @@ protected:
         registerBackendClasses();
         startRoutine(nullptr, ApiPendingActions::Instance().init({}));
         ASSERT_TRUE(runUntil([] { return ApiPendingActions::Instance().isLoaded(); }));
-        AvatarSocialLinks::Instance().showPhoto = [this](SpriteWidget&, const std::string& url, bool) {
-            photos.push_back(url);
-        };
-        player().photo = "https://photos/me";
+        player().photo = kPhoto;
     }
 
     void openPopUp() {
@@ -38,9 +36,9 @@ protected:
 
     static Player& player() { return Api::Instance().currentPlayer(); }
     static std::string pictureOf(const char* id) { return get<SpriteWidget>(id).sprite()->name; }
+    static std::string photoOf(const char* id) { return get<WebSprite>(id).spriteUrl(); }
 
     Handle<PlayerAvatarPopUp> popUp;
-    std::vector<std::string> photos;
 };
 
 TEST_F(AvatarsTest, AChoiceClosesThePopUpAndIsQueuedOnce) {
@@ -65,7 +63,7 @@ TEST_F(AvatarsTest, ThePhotoSlotLogsInBeforeItCanBeChosen) {
 
     choose(0);
     ASSERT_TRUE(popUp);
-    EXPECT_THAT(photos, ElementsAre("https://photos/me"));
+    EXPECT_EQ(photoOf("photoSlot/avatar"), kPhoto);
     choose(0);
     EXPECT_EQ(player().avatar, 0);
 }
@@ -75,11 +73,13 @@ TEST_F(AvatarsTest, TheOwnAvatarIsRedrawnOnlyWhenItChanges) {
     ApiPendingActions& queue = ApiPendingActions::Instance();
     queue.addAction(ChangeAvatarAction(4));
     EXPECT_EQ(pictureOf("picture"), "people/avatar-4");
+    EXPECT_EQ(photoOf("picture"), "");
 
     queue.addAction(ChangeAvatarAction(0));
+    player().photo = "http://127.0.0.1:1/newer.png";
     queue.addAction(UseCoinsAction(1));
     EXPECT_EQ(pictureOf("picture"), "people/avatar-0");
-    EXPECT_THAT(photos, ElementsAre("", "", "https://photos/me"));
+    EXPECT_EQ(photoOf("picture"), kPhoto);
 }
 
 } // namespace

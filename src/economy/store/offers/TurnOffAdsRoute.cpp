@@ -1,6 +1,7 @@
 #include "economy/store/offers/TurnOffAdsRoute.h"
 
 #include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/offers/OfferPopUps.h"
 #include "economy/store/payments/PaymentRoute.h"
@@ -9,7 +10,6 @@
 namespace zovav {
 namespace {
 
-constexpr int kLastLevelWithoutOffer = 14;
 constexpr int kPopUpPeriodInLevels = 50;
 
 void buyTurnOffAds(TurnOffAdsPopUp& popUp) {
@@ -29,7 +29,7 @@ void buyTurnOffAds(TurnOffAdsPopUp& popUp) {
 } // namespace
 
 bool TurnOffAdsRoute::canDisableAds() {
-    return !PaymentsManager::hasMadeRealPayments() && playerNextLevel() > kLastLevelWithoutOffer;
+    return !PaymentsManager::hasMadeRealPayments() && playerNextLevel() >= GameStory::kMinLevelForNonConsumables;
 }
 
 bool TurnOffAdsRoute::isTimeToShowPopUp() {

@@ -3,6 +3,7 @@
 #include "economy/store/payments/PaymentsManager.h"
 
 #include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/experiments/AbTests.h"
 #include "economy/store/prices/PricelistManager.h"
@@ -22,7 +23,6 @@ constexpr int kTransactionsInAverage = 5;
 constexpr int kTransactionsOfBigBuyer = 5;
 constexpr size_t kMostPopularPlace = 2;
 constexpr size_t kBestOfferPlace = 4;
-constexpr int kLastPlus5TutorialLevel = 20;
 constexpr const char* kPlus5BoughtKey = "loselevelpopup.bought.plus5";
 constexpr const char* kPlus5TutorialKey = "loselevelpopup.state.plus5tutorial";
 
@@ -227,8 +227,9 @@ void PaymentsManager::savePlayerPlus5MovesTutorial() {
 
 bool PaymentsManager::canShowPlus5MovesTutorial() {
     const int level = playerNextLevel();
-    return !hasMadeRealPayments() && level <= kLastPlus5TutorialLevel && !KeyValue::readBool(kPlus5BoughtKey) &&
-           !KeyValue::readBool(kPlus5TutorialKey) && AnalyticsManager::Instance().getLosesOnCurrentLevel(level) > 0;
+    return !hasMadeRealPayments() && level <= GameStory::kMaxLevelForPlus5MovesTutorial &&
+           !KeyValue::readBool(kPlus5BoughtKey) && !KeyValue::readBool(kPlus5TutorialKey) &&
+           AnalyticsManager::Instance().getLosesOnCurrentLevel(level) > 0;
 }
 
 std::string toString(Variant variant) {

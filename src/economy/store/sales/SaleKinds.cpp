@@ -1,6 +1,7 @@
 #include "economy/store/sales/SaleKinds.h"
 
 #include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/payments/PaymentsManager.h"
 #include "economy/store/prices/PricelistManager.h"
@@ -44,7 +45,8 @@ public:
 
     bool getStartCondition() const override {
         const int level = playerNextLevel();
-        return level >= kFirstLevel && level <= kLastLevel && !KeyValue::readBool(kFinishedKey);
+        return level >= GameStory::kNewStarterPackLevel && level <= GameStory::kNewStarterPackLevelMaxLevel &&
+               !KeyValue::readBool(kFinishedKey);
     }
 
     void createPopUp(GameScene& scene, const Sale& sale, CallbackVoid callback) const override {
@@ -69,8 +71,6 @@ public:
     }
 
 private:
-    static constexpr int kFirstLevel = 24;
-    static constexpr int kLastLevel = 50;
     static constexpr const char* kFinishedKey = "starter_pack.has_sale_finished";
 };
 

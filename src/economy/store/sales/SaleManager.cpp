@@ -1,6 +1,7 @@
 #include "economy/store/sales/SaleManager.h"
 
 #include "backend/client/Api.h"
+#include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/experiments/AbTests.h"
 #include "economy/store/payments/PaymentRoute.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr const char* kLastSaleIdKey = "sm.last_sale_id";
 constexpr const char* kLastSaleEndKey = "sm.last_sale_end";
-constexpr int kLastLevelWithoutSales = 28;
 constexpr int64_t kQuietAfterPurchase = TimeUtilsMS::hoursToMs(36);
 constexpr int64_t kPayerSaleGap = TimeUtilsMS::hoursToMs(46);
 constexpr int64_t kNonPayerSaleGap = TimeUtilsMS::hoursToMs(22);
@@ -144,7 +144,7 @@ std::string SaleManager::formatDiscount(int percents) {
 }
 
 bool SaleManager::levelIsAppropriate() {
-    return playerNextLevel() > kLastLevelWithoutSales;
+    return playerNextLevel() >= GameStory::kAllowSaleNextLevel;
 }
 
 bool SaleManager::lastPurchaseTimeIsAppropriate() {

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kJackPotProbability = 1.0f / 24;
 constexpr int kSectorCount = 8;
-constexpr int kPushFromLevel = 21;
 
 BonusGift coinsPrize(int coins) {
     BonusGift gift;
@@ -91,7 +90,7 @@ void DailyBonusManager::getDailyBonusReward(const BonusGift& gift) {
     ApiPendingActions::Instance().addAction(
         DailyBonusRewardAction(gift, !Api::Instance().currentPlayer().isDailyBonus));
     dailyBonusTimeUsage.setValue(TimeUtilsMS::Now());
-    if (playerNextLevel() >= kPushFromLevel) {
+    if (playerNextLevel() > GameStory::kExtraPushesTillLevel) {
         signalOnPlanPush.raise();
     }
 }
