@@ -16,6 +16,8 @@ using enum Colour;
 constexpr int kMostAttempts = 20000;
 /// After so many attempts a motif may return sooner, or on a shape that it has had.
 constexpr int kPickyAttempts = 1500;
+/// For so many rounds a level must be richly furnished, and have the portals or spawns of its brief.
+constexpr int kAmbitiousRounds = 5;
 /// A lead that no company has suited for so many rounds may stand alone.
 constexpr int kRoundsWithPartners = 20;
 constexpr int kMotifRest = 24;
@@ -24,7 +26,8 @@ constexpr int kMostLevelsOfOneMotif = 26;
 /// A kind is nobody's partner while it is still being practised.
 constexpr int kNovelty = 4;
 constexpr int kFewestOpenCells = 18;
-constexpr int kSmallestRoom = 8;
+constexpr int kSmallestRoom = 6;
+constexpr int kFewestFurnishedCells = 17;
 
 /// The first four of each are easy to tell apart.
 constexpr std::array<std::array<Colour, 5>, 8> kPalettes{{
@@ -40,12 +43,18 @@ constexpr std::array<std::array<Colour, 5>, 8> kPalettes{{
 /// These come first, and have the colours of the jam bottles.
 constexpr int kJamPalettes = 4;
 
+int countIn(const Recipe& recipe, std::size_t part, const Kind& kind) {
+    return static_cast<int>(fillPart(*recipe.board, recipe.motif->parts[part], kind).size());
+}
+
 bool canFill(const Recipe& recipe, std::size_t part, const Kind& kind) {
     if (!recipe.motif->parts[part].accepts(kind) || std::ranges::count(recipe.kinds, &kind) > 0) {
         return false;
     }
-    const auto count = std::ssize(fillPart(*recipe.board, recipe.motif->parts[part], kind));
-    return count >= kind.fewest && count <= kind.most;
+    const int count = countIn(recipe, part, kind);
+    // One piece may be the jewel in the middle of a figure.
+    const bool isJewel = count == 1 && part > 0 && kind.family == "piece" && recipe.motif->parts[part].isOptional();
+    return isJewel || (count >= kind.fewest && count <= kind.most);
 }
 
 /// Gives the lead a part, the main one if it can, and finds partners for the others.
@@ -53,7 +62,7 @@ bool castKinds(Recipe& recipe, const Brief& brief, int round, Random& random) {
     const std::vector<Motif::Part>& parts = recipe.motif->parts;
     recipe.kinds.assign(parts.size(), nullptr);
     for (std::size_t part = 0; part < parts.size(); ++part) {
-        if (canFill(recipe, part, *brief.lead)) {
+        if (canFill(recipe, part, *brief.lead) && countIn(recipe, part, *brief.lead) >= brief.lead->fewest) {
             recipe.kinds[part] = brief.lead;
         }
     }
@@ -90,6 +99,14 @@ void season(Recipe& recipe, const Brief& brief, Random& random) {
     recipe.raining = brief.lead->is(Kind::Rains) && random.chance(0.35f) ? brief.lead : nullptr;
     const auto aims = std::ranges::count_if(recipe.kinds, [](const Kind* kind) { return kind && !kind->aim.empty(); });
     recipe.hasCubeAim = random.chance(aims <= 1 ? 0.55f : 0.15f);
+}
+
+bool isSparse(const Blueprint& level) {
+    int furnished = 0;
+    for (const Item& item : level.items) {
+        furnished += item.kind->isFeature() ? item.size().width * item.size().height : 0;
+    }
+    return furnished < kFewestFurnishedCells;
 }
 
 /// Whether the opening board has room to play in, and no stray cells.
@@ -129,7 +146,7 @@ Recipe Composer::propose(const Brief& brief, int round) {
     entries_.erase(brief.number);
     std::vector<const Theme*> themes;
     for (const Theme& theme : themes_) {
-        if (theme.motif.accepts(*brief.lead) && (brief.symbols.empty() || theme.motif.shows(brief.symbols))) {
+        if (theme.motif.accepts(*brief.lead)) {
             themes.push_back(&theme);
         }
     }
@@ -139,6 +156,11 @@ Recipe Composer::propose(const Brief& brief, int round) {
     for (int attempt = 0; attempt < kMostAttempts && !themes.empty(); ++attempt) {
         Random random(seeds.next());
         const Theme& theme = *random.pick(themes);
+        const bool isPicky = attempt < kPickyAttempts;
+        const bool isAmbitious = isPicky && round < kAmbitiousRounds;
+        if (isAmbitious && !brief.symbols.empty() && !theme.motif.shows(brief.symbols)) {
+            continue;
+        }
         const Drawing& board = theme.boards[random.range(0, static_cast<int>(theme.boards.size()))];
         Recipe recipe{.number = brief.number, .motif = &theme.motif, .board = &board};
         if (!castKinds(recipe, brief, round, random)) {
@@ -146,8 +168,11 @@ Recipe Composer::propose(const Brief& brief, int round) {
         }
         season(recipe, brief, random);
         const Blueprint level = recipe.build(Recipe::kUsual);
+        if (isAmbitious && isSparse(level)) {
+            continue;
+        }
         const Entry entry(level, &board);
-        if (isFresh(entry, brief.number, attempt < kPickyAttempts) && isRoomy(level) && findFaults(level).empty()) {
+        if (isFresh(entry, brief.number, isPicky) && isRoomy(level) && findFaults(level).empty()) {
             entries_.emplace(brief.number, entry);
             return recipe;
         }

@@ -15,6 +15,7 @@ constexpr std::array kPracticeSteps{1, 2, 3, 6, 10};
 constexpr int kLastPlainPractice = 3;
 /// A kind that has not led for this long leads next, well before it is due.
 constexpr int kOverdue = 62;
+constexpr int kPortalsEvery = 29;
 
 class Planner {
 public:
@@ -40,7 +41,7 @@ public:
 
 private:
     static std::string_view fittingToPractise(int number) {
-        if (number == kPortalDebut + 1 || number == kPortalDebut + 2) {
+        if (number == kPortalDebut + 1 || number == kPortalDebut + 2 || number % kPortalsEvery == 0) {
             return "1";
         }
         return number == kSpawnDebut + 2 || number == kSpawnDebut + 3 ? "_" : "";

@@ -11,7 +11,7 @@ namespace zovav::levels {
 struct Brief {
     int number = 0;
     const Kind* lead = nullptr;
-    /// If not empty, the motif must show one of these symbols: portals or spawns.
+    /// If not empty, the motif should show one of these symbols: portals or spawns.
     std::string_view symbols;
     /// Follows an introduction, and so stays simple.
     bool isPractice = false;

@@ -21,6 +21,16 @@ int countCells(const Drawing& drawing, const std::function<bool(char)>& test) {
     return count;
 }
 
+/// The numbers of portals do not count.
+bool isSymmetric(const Drawing& drawing) {
+    const auto isAlike = [](char left, char right) {
+        return left == right || (std::isdigit(left) && std::isdigit(right));
+    };
+    return std::ranges::all_of(drawing.rows, [&](const std::string& row) {
+        return std::equal(row.begin(), row.end(), row.rbegin(), isAlike);
+    });
+}
+
 /// Takes a row from the longest stretch of plain rows, which keeps the picture and closes up the space around it.
 bool dropPlainRow(std::vector<std::string>& rows) {
     int longest = 0;
@@ -97,6 +107,10 @@ std::optional<Drawing> Motif::fitInto(const Shape& shape) const {
     const int columnsLost = drawing.width() - width;
     const bool hasOwnHoles = shows("#");
     const bool losesMiddle = columnsLost % 2 == 1;
+    // A lopsided picture loses its balance when cropped, and a symmetric one looks bitten on a lopsided board.
+    if (isSymmetric(drawing) ? !isSymmetric(shape.drawing) : columnsLost > 0) {
+        return std::nullopt;
+    }
     if (columnsLost < 0 || (losesMiddle && (mustStayWhole || drawing.width() % 2 == 0)) ||
         (hasOwnHoles && (!shape.isMild || columnsLost > 0))) {
         return std::nullopt;
