@@ -1,5 +1,5 @@
-#include "stage/Camera.h"
 #include "stage/StageFixture.h"
+#include "stage/WorldCamera.h"
 #include "stage/draw/DrawList.h"
 #include "stage/widgets/Label.h"
 #include "stage/widgets/Panel.h"
@@ -142,7 +142,7 @@ TEST_F(StageTest, ACameraShowsItsWorldBeneathTheInterface) {
                 <collider id="house" class="Drawn" x="3" y="1" size="1" depth="50000"/>
               </camera>
             </panel>)");
-    Camera& camera = get<Camera>("camera");
+    WorldCamera& camera = get<WorldCamera>("camera");
     EXPECT_THAT(drawn(), ElementsAre("house", "button"));
     EXPECT_EQ(input().colliderAt({108, 0}), &get<Collider>("button"));
     EXPECT_EQ(input().colliderAt({150, 0}), &get<Collider>("house"));

@@ -2,8 +2,8 @@
 
 #include "platform/Environment.h"
 #include "platform/Log.h"
-#include "stage/Camera.h"
 #include "stage/TypeName.h"
+#include "stage/WorldCamera.h"
 #include "stage/templates/TemplateBuilder.h"
 #include "stage/templates/TemplateLibrary.h"
 #include "stage/widgets/Button.h"
@@ -41,7 +41,7 @@ Templates::Templates() {
     registerWidget<ScrollView>(*this, "scroll");
     registerWidget<Panel>(*this, "panel");
     registerWidget<Mask>(*this, "mask");
-    registerWidget<Camera>(*this, "camera");
+    registerWidget<WorldCamera>(*this, "camera");
     registerClass("row", [] { return std::make_unique<Stack>(Stack::Direction::Row); });
     registerClass("column", [] { return std::make_unique<Stack>(Stack::Direction::Column); });
 }

@@ -1,4 +1,4 @@
-#include "stage/Camera.h"
+#include "stage/WorldCamera.h"
 
 #include "platform/Log.h"
 #include "stage/DrawOrder.h"
@@ -14,7 +14,7 @@ constexpr int kBeneathInterface = -1'000'000'000;
 
 } // namespace
 
-void Camera::configure(Attributes& attributes) {
+void WorldCamera::configure(Attributes& attributes) {
     attributes.read("lookAt", position_);
     if (attributes.read("orthographicSize", orthographicSize_) && orthographicSize_ <= 0) {
         attributes.fail("orthographicSize", "`orthographicSize` must be positive");
@@ -22,12 +22,12 @@ void Camera::configure(Attributes& attributes) {
     aim();
 }
 
-void Camera::setPosition(glm::vec2 position) {
+void WorldCamera::setPosition(glm::vec2 position) {
     position_ = position;
     aim();
 }
 
-void Camera::setOrthographicSize(float size) {
+void WorldCamera::setOrthographicSize(float size) {
     if (!(size > 0)) {
         Log::error("{}: a camera cannot have the size {}", node().path(), size);
         return;
@@ -36,18 +36,18 @@ void Camera::setOrthographicSize(float size) {
     aim();
 }
 
-void Camera::aim() {
+void WorldCamera::aim() {
     const float scale = Viewport::kHeight / 2 / orthographicSize_;
     node().setScale(scale);
     node().setPosition(-position_ * scale);
     node().setDepth(kBeneathInterface);
 }
 
-Rect Camera::view() const {
+Rect WorldCamera::view() const {
     return node().worldTransform().inverse().bounds(Stage::Instance().root().rect());
 }
 
-void Camera::render(DrawList& list) const {
+void WorldCamera::render(DrawList& list) const {
     Stage::Instance().finishFrame();
     DrawOrder().draw(Stage::Instance().root(), list, &node());
 }

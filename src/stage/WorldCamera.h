@@ -8,7 +8,7 @@ class DrawList;
 
 /// An orthographic view of a world that is measured in units of its own. The world is the nodes below the camera's,
 /// and is drawn and hit beneath everything else in its panel. The camera owns its node's position, scale and depth.
-class Camera : public Component {
+class WorldCamera : public Component {
 public:
     /// The world's point at the middle of the screen.
     glm::vec2 position() const { return position_; }
