@@ -28,15 +28,6 @@ constexpr std::int64_t kStartTime = 1'748'779'200'000;
 /// In units a frame: slower than a window flying in, faster than a bobbing button.
 constexpr float kRestingSpeed = 2.0f;
 
-/// A server answers in real time, so frames slow down to it while a request is on its way.
-void waitOneFrameForNetwork() {
-    using namespace std::chrono;
-    const auto end = steady_clock::now() + duration<float>(Driver::kFrame);
-    while (NetworkRequest::activeCount() > 0 && steady_clock::now() < end) {
-        std::this_thread::sleep_for(200us);
-    }
-}
-
 std::filesystem::path makeTempDir() {
     std::string pattern = std::filesystem::temp_directory_path() / "zovav-drive-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) {
@@ -55,7 +46,7 @@ Driver::Driver(Options options, Camera& camera)
     Environment& env = environment() = Environment::ofThisMachine();
     env.clock = [this] { return nowMicroseconds_ / 1000; };
     env.seed = 1;
-    env.frameStep = kFrame;
+    env.frameStep = options_.frame;
     env.locale = options_.locale;
     env.dataDir = tempDir_ / "data";
     env.configDir = tempDir_ / "config";
@@ -160,12 +151,12 @@ void Driver::runFrames(int count) {
 }
 
 void Driver::runSeconds(float duration) {
-    runFrames(static_cast<int>(std::lround(duration / kFrame)));
+    runFrames(static_cast<int>(std::lround(duration / options_.frame)));
 }
 
 void Driver::waitUntil(std::string_view what, const std::function<bool()>& done, float patience) {
     game();
-    for (long framesLeft = std::lround(patience / kFrame); !done(); --framesLeft) {
+    for (long framesLeft = std::lround(patience / options_.frame); !done(); --framesLeft) {
         if (framesLeft <= 0) {
             throw ScriptFailure(fmt::format("expected {}\n{}", what, Screen::summary()));
         }
@@ -174,8 +165,7 @@ void Driver::waitUntil(std::string_view what, const std::function<bool()>& done,
 }
 
 void Driver::waitUntilLoaded() {
-    waitUntil("the loading to end",
-              [] { return GameScene::activeScene() != nullptr && !LoadingScene::IsInteractiveLoadingActive(); });
+    waitUntil("the loading to end", Screen::isLoaded);
 }
 
 void Driver::send(const InputEvent& event) {
@@ -220,15 +210,38 @@ void Driver::expectError(std::string text) {
     expectedErrors_.push_back({std::move(text)});
 }
 
+void Driver::allowError(std::string text) {
+    const std::lock_guard lock(logMutex_);
+    expectedErrors_.push_back({.text = std::move(text), .seen = true});
+}
+
+std::vector<std::string> Driver::takeErrors() {
+    const std::lock_guard lock(logMutex_);
+    return std::exchange(passedErrors_, {});
+}
+
+/// A server answers in real time, so frames slow down to it while a request is on its way.
+void Driver::waitForServer() const {
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + duration<float>(options_.serverWait);
+    const auto isAnswerDue = [this] {
+        const int requests = NetworkRequest::activeCount();
+        return requests > 0 && requests > (server_ ? server_->stalledCount() : 0);
+    };
+    while (isAnswerDue() && steady_clock::now() < end) {
+        std::this_thread::sleep_for(200us);
+    }
+}
+
 void Driver::step(std::span<const InputEvent> input) {
     if (game().isPaused()) {
         throw ScriptFailure("the game is minimised");
     }
     // Workers must not race the virtual clock, or no two runs would be alike.
     SeparateThread::waitUntilIdle();
-    waitOneFrameForNetwork();
-    nowMicroseconds_ += std::lround(kFrame * 1e6);
-    game_->step(kFrame, input);
+    waitForServer();
+    nowMicroseconds_ += std::lround(options_.frame * 1e6);
+    game_->step(options_.frame, input);
     failOnErrors();
 }
 
@@ -245,6 +258,8 @@ void Driver::onLog(Log::Level level, std::string_view message) {
     }
     if (!expected) {
         unexpectedErrors_ += fmt::format("\n  {}", message);
+    } else if (level == Log::Level::Error) {
+        passedErrors_.emplace_back(message);
     }
 }
 

@@ -37,6 +37,10 @@ public:
         std::filesystem::path screenshotDir;
         /// Prints the commands and the whole log.
         bool verbose = false;
+        /// Seconds of game time a frame.
+        float frame = kFrame;
+        /// The real time that a frame waits for the server's answers. With enough of it an online run repeats exactly.
+        float serverWait = kFrame;
     };
 
     Driver(Options options, Camera& camera);
@@ -74,6 +78,7 @@ public:
     void advanceClock(std::int64_t ms) { nowMicroseconds_ += ms * 1000; }
 
     /// Runs one frame with this input.
+    void step(std::span<const InputEvent> input);
     void send(const InputEvent& event);
     void sendPointer(PointerInput::Phase phase, glm::vec2 units);
 
@@ -89,6 +94,12 @@ public:
     /// From now on errors that contain `text` pass, and one must come.
     void expectError(std::string text);
 
+    /// The same, but none has to come.
+    void allowError(std::string text);
+
+    /// The errors that have passed since this was last called.
+    std::vector<std::string> takeErrors();
+
     /// Whether the effect has played since this was last asked about it.
     bool takeSound(const std::string& name) { return sounds_.erase(name) > 0; }
 
@@ -98,7 +109,7 @@ private:
         bool seen = false;
     };
 
-    void step(std::span<const InputEvent> input);
+    void waitForServer() const;
     void onLog(Log::Level level, std::string_view message);
     void failOnErrors();
 
@@ -113,6 +124,7 @@ private:
     Log::Sink previousSink_;
     std::mutex logMutex_;
     std::vector<ExpectedError> expectedErrors_;
+    std::vector<std::string> passedErrors_;
     std::string unexpectedErrors_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "shell/scenes/ISceneLayer.h"
+#include "shell/scenes/LoadingScene.h"
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
 #include "stage/widgets/Label.h"
@@ -67,8 +67,16 @@ void describe(const Node& node, int indent, std::string& out) {
 
 } // namespace
 
+bool isLoaded() {
+    return GameScene::activeScene() != nullptr && !LoadingScene::IsInteractiveLoadingActive();
+}
+
 bool isVisible(const Node& node) {
     return node.isActiveInTree() && !node.isDestroyed() && node.effectiveAlpha() > 0.0f;
+}
+
+bool isTappable(const Node& node) {
+    return isVisible(node) && receiverAt(node) == &node;
 }
 
 std::vector<Node*> find(std::string_view name) {
@@ -124,7 +132,7 @@ std::string summary() {
     std::vector<std::string> targets;
     for (const Collider* collider : root().findAll<Collider>()) {
         const Node& node = collider->node();
-        if (!node.name().empty() && isVisible(node) && receiverAt(node) == &node) {
+        if (!node.name().empty() && isTappable(node)) {
             targets.push_back(node.name());
         }
     }

@@ -18,8 +18,14 @@ class Node;
 /// `[2]` takes the third visible node of that id.
 namespace Screen {
 
+/// A scene is there, and the loading screen has gone.
+bool isLoaded();
+
 /// Active, not transparent and not awaiting destruction.
 bool isVisible(const Node& node);
+
+/// Whether a tap on its middle would reach this very node.
+bool isTappable(const Node& node);
 
 /// The visible nodes of that name, in document order.
 std::vector<Node*> find(std::string_view name);

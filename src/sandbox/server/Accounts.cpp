@@ -11,6 +11,7 @@ namespace {
 constexpr const char* kIdentities = "identity";
 constexpr const char* kLoginTokens = "token";
 constexpr const char* kLastLaunches = "last-launch";
+constexpr const char* kAppliedActions = "applied:";
 constexpr int kStartingCoins = 5000;
 
 std::string newToken() {
@@ -91,12 +92,15 @@ Player Accounts::playerOfToken(const ServerCall& call) {
     return *player;
 }
 
+bool Accounts::hasApplied(ServerStore& store, const std::string& playerId, const std::string& action) {
+    return store.get(kAppliedActions + playerId, action).has_value();
+}
+
 void Accounts::applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds) {
-    const std::string applied = "applied:" + call.player.playerId;
     std::vector<std::string> fresh;
     for (const JSONType& record : batch) {
         std::string text = record.ToString();
-        if (call.store.get(applied, text)) {
+        if (hasApplied(call.store, call.player.playerId, text)) {
             continue;
         }
         const PendingActionPtr action = kinds.readPendingAction(record);
@@ -108,7 +112,7 @@ void Accounts::applyBatch(ServerCall& call, const JSONArray& batch, const Pendin
     }
     // Only now, because two equal actions within one batch are two actions.
     for (const std::string& text : fresh) {
-        call.store.put(applied, text, "");
+        call.store.put(kAppliedActions + call.player.playerId, text, "");
     }
 }
 

@@ -25,6 +25,9 @@ Player playerOfDevice(const ServerCall& call);
 /// The player whom the body's token was issued to, provided that it is the one whom the body names.
 Player playerOfToken(const ServerCall& call);
 
+/// Whether a batch has held the action with this JSON text.
+bool hasApplied(ServerStore& store, const std::string& playerId, const std::string& action);
+
 /// Applies the actions in order, but none that an earlier batch held: the game resends a batch whose answer it missed.
 void applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds);
 

@@ -98,13 +98,16 @@ public:
                                 request.get_header_value("Content-Type"), body.clone()});
         }
 
-        const std::optional<Fault> fault = takeFirst(faults[path]);
+        std::optional<Fault> fault = takeFirst(faults[path]);
+        if (!fault && saboteur) {
+            fault = saboteur(path);
+        }
         std::optional<JSONObject> reply;
-        if (!fault || fault->afterHandling) {
+        if (!fault || fault->afterHandling || fault->kind == Fault::Kind::Rewrite) {
             reply = dispatchRequest(options.paths, options.kinds, store, path, body);
         }
         if (fault) {
-            spoil(*fault, response, lock);
+            spoil(*fault, reply.value_or(JSONObject()), response, lock);
         } else if (reply) {
             if (const auto edit = takeFirst(edits[path])) {
                 (*edit)(*reply);
@@ -127,7 +130,8 @@ public:
         }
     }
 
-    void spoil(const Fault& fault, httplib::Response& response, std::unique_lock<std::mutex>& lock) {
+    void spoil(const Fault& fault, const JSONObject& reply, httplib::Response& response,
+               std::unique_lock<std::mutex>& lock) {
         switch (fault.kind) {
             case Fault::Kind::Refuse: response.set_content(refusalReply().ToString(), "application/json"); break;
             case Fault::Kind::HttpError: response.status = 500; break;
@@ -137,6 +141,7 @@ public:
                 response.status = 504;
                 break;
             case Fault::Kind::Nonsense: response.set_content(fault.body, "application/json"); break;
+            case Fault::Kind::Rewrite: response.set_content(fault.rewrite(reply), "application/json"); break;
         }
     }
 
@@ -149,6 +154,7 @@ public:
     std::map<std::string, std::string> files;
     std::map<std::string, std::deque<Fault>> faults;
     std::map<std::string, std::deque<std::function<void(JSONObject&)>>> edits;
+    Saboteur saboteur;
     std::condition_variable resumed;
     int resumeCount = 0;
     int stalled = 0;
@@ -183,6 +189,11 @@ std::string DevServer::serveFile(const std::string& name, std::string bytes) {
 void DevServer::failNext(const std::string& path, Fault fault) {
     const std::lock_guard lock(implementation_->mutex);
     implementation_->faults[path].push_back(std::move(fault));
+}
+
+void DevServer::setSaboteur(Saboteur saboteur) {
+    const std::lock_guard lock(implementation_->mutex);
+    implementation_->saboteur = std::move(saboteur);
 }
 
 void DevServer::editNextReply(const std::string& path, std::function<void(JSONObject&)> edit) {

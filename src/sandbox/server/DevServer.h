@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,17 @@ public:
             HttpError, ///< Status 500.
             Stall,     ///< No answer until `resume`, and then status 504.
             Nonsense,  ///< `body` in place of the reply.
+            Rewrite,   ///< What `rewrite` makes of the reply. The request always takes effect.
         };
 
         Kind kind = Kind::Refuse;
         bool afterHandling = false; ///< The request takes effect first, so that only its answer goes wrong.
         std::string body;
+        std::function<std::string(const JSONObject& reply)> rewrite;
     };
+
+    /// Chooses the fault, if any, for a request to a path. It runs on the server's threads, one call at a time.
+    using Saboteur = std::function<std::optional<Fault>(const std::string& path)>;
 
     struct Request {
         std::string path; ///< Without the game's prefix.
@@ -59,6 +65,8 @@ public:
 
     /// Spoils the next request to `path` that has no fault waiting for it yet.
     void failNext(const std::string& path, Fault fault);
+    /// Is asked about every request that has no fault waiting for it.
+    void setSaboteur(Saboteur saboteur);
     /// Changes the reply to the next request to `path` before it is sent.
     void editNextReply(const std::string& path, std::function<void(JSONObject& reply)> edit);
     /// How many requests are being stalled, and the end of their wait.

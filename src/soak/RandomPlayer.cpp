@@ -1,0 +1,311 @@
+#include "soak/RandomPlayer.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "backend/client/Api.h"
+#include "drive/Screen.h"
+#include "economy/wallet/lives/LifeManager.h"
+#include "hub/scene/ChooseLevelScene.h"
+#include "level/scene/LevelScene.h"
+#include "level/scene/MouseInput.h"
+#include "match3/engine/VevidOrare3Core.h"
+#include "match3/presentation/BasicAnimation.h"
+#include "sandbox/server/DevServer.h"
+#include "stage/Stage.h"
+#include "stage/input/Collider.h"
+
+namespace zovav {
+namespace {
+
+using Phase = PointerInput::Phase;
+
+constexpr int kMostStepsToHub = 400;
+
+constexpr std::string_view kWaysOut[] = {"close", "quit", "skip", "cancel", "continue", "accept", "reconsider"};
+constexpr std::string_view kWaysIn[] = {"play", "buy", "price", "video", "login", "account", "retry", "accept"};
+
+constexpr const char* kTexts[] = {"Ann",
+                                  " ",
+                                  "[b]{0}%s",
+                                  "名前はとても長いですよ",
+                                  "\U0001F600\u202e",
+                                  "\"\\\n\t",
+                                  "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+bool mentionsAny(std::string name, std::span<const std::string_view> words) {
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(words, [&name](std::string_view word) { return name.find(word) != name.npos; });
+}
+
+std::string topScreen() {
+    const std::vector<std::string> layers = Screen::layers();
+    return layers.empty() ? "" : layers.back();
+}
+
+LevelScene* findLevel() {
+    auto* scene = dynamic_cast<LevelScene*>(GameScene::activeScene());
+    return scene && scene->hasGame() ? scene : nullptr;
+}
+
+bool isBoardWaiting() {
+    const LevelScene* scene = findLevel();
+    return scene && Screen::isLoaded() && scene->userInput->isTrackingTouch() && Screen::layers().size() == 1;
+}
+
+std::optional<glm::vec2> hubPlayButton() {
+    const auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    return hub && Screen::isLoaded() && Screen::layers().size() == 1 ? Screen::tapPoint("playButton") : std::nullopt;
+}
+
+void requireSoundBalances() {
+    const Player& player = Api::Instance().currentPlayer();
+    require(player.coins >= 0 && player.crystals >= 0, "{} coins and {} crystals", player.coins, player.crystals);
+    for (const int count : player.boosters) {
+        require(count >= 0, "{} boosters of one kind", count);
+    }
+    const LifeManager& lives = LifeManager::Instance();
+    require(lives.lifeQuantity() >= 0 || lives.isUnlimitedLives(), "{} lives", lives.lifeQuantity());
+}
+
+} // namespace
+
+void RandomPlayer::play(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        driver_.runFrames();
+        if (isBoardWaiting() && random_.chance(0.75f)) {
+            playOnBoard();
+        } else {
+            makeMove();
+        }
+        // Mostly as a player would, but often in the middle of whatever the last move set going.
+        wait(random_.chance(0.3f) ? 0 : random_.range(0.1f, 1.0f));
+        if (round_.isOnline && random_.chance(0.2f)) {
+            driver_.server().resume();
+        }
+        if (random_.chance(0.2f)) {
+            driver_.game().draw();
+        }
+    }
+}
+
+void RandomPlayer::returnToHub() {
+    for (int step = 0; step < kMostStepsToHub; ++step) {
+        if (round_.isOnline) {
+            driver_.server().resume();
+        }
+        wait(0.5f);
+        if (const auto button = hubPlayButton()) {
+            driver_.tapAt(*button);
+            wait(1);
+            if (Screen::layers() != std::vector<std::string>{"ChooseLevelScene"}) {
+                round_.count("returns to the hub");
+                return;
+            }
+        } else {
+            takeStepToHub();
+        }
+    }
+    throw ScriptFailure("there is no way to a hub whose play button answers\n" + Screen::summary());
+}
+
+void RandomPlayer::takeStepToHub() {
+    if (random_.chance(0.3f)) {
+        pressEscape();
+    } else if (isBoardWaiting() && random_.chance(0.3f)) {
+        driver_.run("tap-best");
+    } else if (const Node* button = chooseButton(true); button && random_.chance(0.9f)) {
+        driver_.tapAt(button->worldRect().center());
+    } else {
+        tapAnywhere();
+    }
+}
+
+void RandomPlayer::makeMove() {
+    static constexpr Move kMoves[] = {
+        {"taps", 110, &RandomPlayer::tapButton},
+        {"stray taps", 10, &RandomPlayer::tapAnywhere},
+        {"double taps", 16, &RandomPlayer::doubleTap},
+        {"taps in a row", 12, &RandomPlayer::tapTwoButtons},
+        {"drags", 8, &RandomPlayer::drag},
+        {"wheel turns", 2, &RandomPlayer::turnWheel},
+        {"escapes", 10, &RandomPlayer::pressEscape},
+        {"typed texts", 4, &RandomPlayer::type},
+        {"resizes", 4, &RandomPlayer::resize},
+        {"pauses", 5, &RandomPlayer::pause},
+        {"clock jumps", 4, &RandomPlayer::jumpClock},
+        {"restarts", 1, &RandomPlayer::restart},
+    };
+    const auto addWeight = [](int sum, const Move& move) { return sum + move.weight; };
+    int lot = random_.range(0, std::accumulate(std::begin(kMoves), std::end(kMoves), 0, addWeight));
+    const Move& move = *std::ranges::find_if(kMoves, [&lot](const Move& each) { return (lot -= each.weight) < 0; });
+    if (round_.verbose) {
+        fmt::print("> {} on {}\n", move.name, topScreen());
+    }
+    round_.count(move.name);
+    (this->*move.make)();
+}
+
+/// Whole levels would leave little time for anything else, so some are cut short.
+void RandomPlayer::playOnBoard() {
+    round_.count("moves on a board");
+    LevelScene& level = *findLevel();
+    const Table& table = level.manager().algorithm.table;
+    if (random_.chance(0.05f)) {
+        driver_.run(random_.chance(0.7f) ? "set-moves 1" : "set-moves 40");
+    } else if (random_.chance(0.15f)) {
+        const glm::vec2 cell(random_.range(-1, table.width() + 1), random_.range(-1, table.height() + 1));
+        driver_.tapAt(level.animation->tablePointToRealWorldSpace(cell));
+    } else {
+        for (int moves = random_.range(1, 4); moves > 0 && isBoardWaiting(); --moves) {
+            driver_.run("tap-best");
+            for (int frames = 0; frames < 20 && moves > 1 && !isBoardWaiting(); ++frames) {
+                driver_.runFrames();
+            }
+        }
+    }
+}
+
+void RandomPlayer::wait(float seconds) {
+    driver_.runSeconds(seconds);
+    observe();
+}
+
+void RandomPlayer::observe() {
+    if (const std::string screen = topScreen(); screen != std::exchange(lastScreen_, screen) && !screen.empty()) {
+        round_.count("screen " + screen);
+    }
+    const bool isInAdvert = Stage::Instance().root().findNode("StandInAdvert") != nullptr;
+    if (!std::exchange(wasInAdvert_, isInAdvert) && isInAdvert) {
+        round_.count("adverts");
+        driver_.runSeconds(random_.chance(0.7f) ? 6 : 0);
+    }
+    const bool isWon = findLevel() && findLevel()->manager().gameRunner.mainLevelFinished();
+    if (!std::exchange(wasWon_, isWon) && isWon) {
+        round_.count("levels won");
+    }
+    if (Screen::isLoaded()) {
+        const std::string& identity = Api::Instance().currentPlayer().verifiedServiceId;
+        if (identity != std::exchange(lastIdentity_, identity) && !identity.empty()) {
+            round_.count("social log-ins");
+        }
+        requireSoundBalances();
+    }
+}
+
+Node* RandomPlayer::chooseButton(bool wantsToLeave) {
+    const std::string screen = topScreen();
+    std::multimap<float, Node*> byTurn;
+    for (Collider* collider : Stage::Instance().root().findAll<Collider>()) {
+        Node& node = collider->node();
+        if (!Screen::isVisible(node)) {
+            continue;
+        }
+        float weight = 1.0f / static_cast<float>(1 + tapCounts_[screen + "/" + node.name()]);
+        if (wantsToLeave ? mentionsAny(node.name(), kWaysOut) : mentionsAny(node.name(), kWaysIn)) {
+            weight = wantsToLeave ? 10 : 1 + 3 * weight;
+        }
+        // The earliest of these draws falls to each button in proportion to its weight.
+        byTurn.emplace(-std::log(random_.value()) / weight, &node);
+    }
+    for (const auto& [turn, node] : byTurn) {
+        if (Screen::isTappable(*node)) {
+            ++tapCounts_[screen + "/" + node->name()];
+            if (round_.verbose) {
+                fmt::print(">   {}/{}\n", screen, node->name());
+            }
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+glm::vec2 RandomPlayer::anyPoint() {
+    const Rect screen = Stage::Instance().root().rect();
+    const float x = random_.range(-0.52f, 0.52f) * screen.width();
+    return {x, random_.range(-0.52f, 0.52f) * screen.height()};
+}
+
+glm::vec2 RandomPlayer::anyTarget() {
+    const Node* button = chooseButton(false);
+    return button ? button->worldRect().center() : anyPoint();
+}
+
+void RandomPlayer::tapButton() {
+    driver_.tapAt(anyTarget());
+}
+
+void RandomPlayer::tapAnywhere() {
+    driver_.tapAt(anyPoint());
+}
+
+/// Both taps may come within one frame.
+void RandomPlayer::doubleTap() {
+    const glm::vec2 point = anyTarget();
+    if (random_.chance(0.5f)) {
+        driver_.tapAt(point);
+        driver_.tapAt(point);
+        return;
+    }
+    const glm::vec2 pixel = driver_.game().viewport().toPixels(point);
+    const InputEvent down = PointerInput{Phase::Down, pixel};
+    const InputEvent up = PointerInput{Phase::Up, pixel};
+    driver_.step(std::array{down, up, down, up});
+}
+
+/// The second is tapped before the screen has answered the first.
+void RandomPlayer::tapTwoButtons() {
+    const glm::vec2 second = anyTarget();
+    tapButton();
+    driver_.tapAt(second);
+}
+
+void RandomPlayer::drag() {
+    glm::vec2 point = anyTarget();
+    const glm::vec2 stride = anyPoint() / 6.0f;
+    driver_.sendPointer(Phase::Down, point);
+    for (int strides = random_.range(1, 6); strides > 0; --strides) {
+        driver_.sendPointer(Phase::Move, point += stride);
+    }
+    if (random_.chance(0.1f)) {
+        pressEscape();
+    }
+    driver_.sendPointer(random_.chance(0.1f) ? Phase::Cancel : Phase::Up, point);
+}
+
+void RandomPlayer::turnWheel() {
+    const glm::vec2 pixel = driver_.game().viewport().toPixels(anyTarget());
+    driver_.send(WheelInput{pixel, {0.0f, random_.range(-20.0f, 20.0f)}});
+}
+
+void RandomPlayer::pressEscape() {
+    for (int presses = random_.chance(0.3f) ? 2 : 1; presses > 0; --presses) {
+        driver_.send(KeyInput{Key::Back});
+    }
+}
+
+void RandomPlayer::type() {
+    driver_.send(TypedInput{random_.pick(kTexts)});
+    driver_.send(
+        KeyInput{static_cast<Key>(random_.range(static_cast<int>(Key::Enter), static_cast<int>(Key::End) + 1))});
+}
+
+void RandomPlayer::resize() {
+    driver_.setSize({random_.range(320, 3840), random_.range(240, 2160)});
+}
+
+void RandomPlayer::pause() {
+    driver_.run(fmt::format("minimise {}", random_.pick(std::array{"0", "5s", "10m", "5h", "3d"})));
+}
+
+void RandomPlayer::jumpClock() {
+    driver_.run(fmt::format("skip {}", random_.pick(std::array{"1m", "31m", "4h", "1d", "8d", "400d", "-1h", "-2d"})));
+}
+
+void RandomPlayer::restart() {
+    if (restarts) {
+        driver_.run("restart");
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "soak/Round.h"
+
+namespace zovav {
+
+class Node;
+
+/// Does at random what a player and a desktop can do to the game. It prefers the buttons that it has tried least,
+/// which takes it deep into the screens.
+class RandomPlayer {
+public:
+    RandomPlayer(Round& round, Driver& driver) : round_(round), random_(round.random), driver_(driver) {}
+
+    /// Fails when a balance turns negative.
+    void play(int steps);
+
+    /// Finds the way to the hub with taps and Escape alone, and fails unless its play button then answers.
+    void returnToHub();
+
+    /// Off where a restart would undo what the round has set up.
+    bool restarts = true;
+
+private:
+    struct Move {
+        const char* name;
+        int weight;
+        void (RandomPlayer::*make)();
+    };
+
+    void makeMove();
+    void playOnBoard();
+    void takeStepToHub();
+    void observe();
+    void wait(float seconds);
+
+    /// Null when nothing can be tapped.
+    Node* chooseButton(bool wantsToLeave);
+    glm::vec2 anyPoint();
+    glm::vec2 anyTarget();
+
+    void tapButton();
+    void tapAnywhere();
+    void doubleTap();
+    void tapTwoButtons();
+    void drag();
+    void turnWheel();
+    void pressEscape();
+    void type();
+    void resize();
+    void pause();
+    void jumpClock();
+    void restart();
+
+    Round& round_;
+    Random& random_;
+    Driver& driver_;
+    std::map<std::string, int> tapCounts_;
+    std::string lastScreen_;
+    std::string lastIdentity_;
+    bool wasInAdvert_ = false;
+    bool wasWon_ = false;
+};
+
+} // namespace zovav

@@ -1,0 +1,71 @@
+#include "soak/Round.h"
+
+#include "backend/progress/PlayerProgress.h"
+#include "platform/Environment.h"
+
+namespace zovav {
+namespace {
+
+constexpr Round::Kind kKinds[] = {
+    {"play", 6, runPlayRound},   {"kill", 3, runKillRound},         {"levels", 2, runLevelsRound},
+    {"saves", 2, runSavesRound}, {"replies", 2, runRepliesRound},   {"parcels", 1, runParcelsRound},
+    {"disk", 1, runDiskRound},   {"settings", 1, runSettingsRound},
+};
+
+constexpr const char* kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES",
+                                    "pt_BR", "it_IT", "ja_JP", "zh_CN", "C"};
+
+/// Mostly the longest frame that the main loop allows, which gets furthest in a given time.
+constexpr float kFrames[] = {0.1f, 0.1f, 0.1f, 0.05f, 1.0f / 30};
+
+/// Longer than any answer takes, so that the machine's load does not change a round's course.
+constexpr float kServerWait = 20;
+
+constexpr int kBoosterKinds = 5;
+
+/// Offers, prompts and most new pieces come early, so half of the veterans are there.
+int drawLevelsPassed(Random& random) {
+    if (random.chance(0.05f)) {
+        return kGameLastLevelId - random.range(1, 4);
+    }
+    return random.range(5, random.chance(0.5f) ? 120 : kGameLastLevelId);
+}
+
+} // namespace
+
+std::span<const Round::Kind> Round::kinds() {
+    return kKinds;
+}
+
+Driver::Options Round::drawDriverOptions() {
+    return {.size = {random.range(960, 1700), 720},
+            .locale = random.pick(kLocales),
+            .profileDir = sourceDir / "tests/game/profiles",
+            .verbose = verbose,
+            .frame = random.pick(kFrames),
+            .serverWait = kServerWait};
+}
+
+void Round::preparePlayer(Driver& driver) {
+    environment().seed = seed;
+    driver.run(fmt::format("skip {}h", random.range(0, 24 * 14)));
+    if (isOnline) {
+        driver.run("server\nsocial-network\npush-token\npromote");
+    }
+    if (isOnline || random.chance(0.4f)) {
+        driver.run("sandbox-store\nadverts");
+    }
+    if (!isVeteran) {
+        return;
+    }
+    driver.run("profile regular");
+    const int levels = drawLevelsPassed(random);
+    // Some are rich and some are poor.
+    driver.run(fmt::format("pass-levels {} {}", levels, random.chance(0.5f) ? 100 : 1));
+    for (int booster = 0; booster < kBoosterKinds; ++booster) {
+        driver.run(fmt::format("give {} {}", booster, random.range(0, 3)));
+    }
+    driver.run(fmt::format("use-lives {}\nquit", random.range(0, 6)));
+}
+
+} // namespace zovav

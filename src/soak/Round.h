@@ -1,0 +1,74 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "framework/util/Random.h"
+
+namespace zovav {
+
+/// How often each thing was done or seen.
+using Tally = std::map<std::string, std::int64_t>;
+
+/// One attempt to break the game, in a process of its own. All that it does follows from its kind and its seed, and
+/// whatever it throws is a failure.
+struct Round {
+    struct Kind {
+        std::string_view name;
+        /// How many rounds of this kind a soak runs in each turn through the kinds.
+        int share;
+        void (*run)(Round&);
+    };
+
+    static std::span<const Kind> kinds();
+
+    explicit Round(std::uint64_t seed) : seed(seed), random(seed) {}
+
+    /// So many steps, or a third of them in a short round.
+    int steps(int full) const { return isShort ? (full + 2) / 3 : full; }
+
+    /// A window, a language and a frame rate by chance.
+    Driver::Options drawDriverOptions();
+
+    /// Plugs in the server and every stand-in if the round is online, and gives a veteran a past. The game is left
+    /// closed.
+    void preparePlayer(Driver& driver);
+
+    void count(const std::string& what) { ++tally[what]; }
+
+    const std::uint64_t seed;
+    Random random;
+    Tally tally;
+    bool isOnline = (seed & 1) != 0;
+    bool isVeteran = (seed & 2) != 0;
+    bool isShort = false;
+    bool verbose = false;
+    std::filesystem::path sourceDir;
+    Camera camera;
+};
+
+/// The random player, offline or against a server that fails at random.
+void runPlayRound(Round& round);
+/// The same while the data folder is full or read-only.
+void runDiskRound(Round& round);
+/// Kills the game's process again and again, and accounts for every action.
+void runKillRound(Round& round);
+
+/// Each feeds the game mutations of one kind of input.
+void runLevelsRound(Round& round);
+void runSavesRound(Round& round);
+void runSettingsRound(Round& round);
+void runRepliesRound(Round& round);
+void runParcelsRound(Round& round);
+
+/// Throws `ScriptFailure` unless the condition holds.
+template <class... Args>
+void require(bool condition, fmt::format_string<Args...> failure, Args&&... args) {
+    if (!condition) {
+        throw ScriptFailure(fmt::format(failure, std::forward<Args>(args)...));
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,90 @@
+#include "soak/Victim.h"
+
+#include <sstream>
+
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/actions/PlayerActions.h"
+#include "backend/client/Api.h"
+#include "backend/facades/ApiLevel.h"
+#include "backend/progress/PlayerProgress.h"
+#include "drive/Screen.h"
+#include "platform/Environment.h"
+#include "platform/Settings.h"
+#include "platform/files/DataFolder.h"
+#include "soak/Round.h"
+
+namespace zovav {
+namespace {
+
+constexpr std::string_view kNoteMark = "queued";
+
+/// A level's end, or a purchase, in a single frame: real play alone would leave a kill little to catch.
+void act(Driver& driver, Random& random) {
+    switch (random.range(0, 6)) {
+        case 0: ApiLevel::setLevelScore(playerNextLevel(), random.range(50, ApiLevel::kMaxCoinsPerLevel)); break;
+        case 1: driver.run("give crystals 1"); break;
+        case 2: ApiPendingActions::Instance().addAction(UseCoinsAction(random.range(1, 10))); break;
+        case 3: ApiPendingActions::Instance().flush(); break;
+        case 4: driver.run(random.chance(0.2f) ? "minimise 1s" : "wait 0.3"); break;
+        default: driver.runFrames(random.range(1, 10));
+    }
+    driver.runFrames();
+}
+
+} // namespace
+
+std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
+    std::vector<Note> notes;
+    // The kill may have cut the last line short.
+    std::istringstream lines(output.substr(0, output.rfind('\n') + 1));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string mark;
+        Clock::rep ticks = 0;
+        std::string action;
+        if (words >> mark >> ticks >> std::ws && mark == kNoteMark && std::getline(words, action)) {
+            notes.push_back({Clock::time_point(Clock::duration(ticks)), action});
+        }
+    }
+    return notes;
+}
+
+void Victim::run(Round& round) const {
+    Driver::Options options = round.drawDriverOptions();
+    // Play goes on while a request is on its way, or stalls.
+    options.serverWait = 0.005f;
+    Driver driver(options, round.camera);
+    const DataFolder claim(dataDir);
+    environment().dataDir = dataDir;
+    if (!configDir.empty()) {
+        environment().configDir = configDir;
+        environment().debugBuild = true;
+        settings().overrideFrom(Settings::userFile());
+    }
+    driver.allowError("backend has not returned PA result");
+    driver.run(fmt::format("skip {}d", life));
+    driver.game();
+
+    std::set<PendingActionPtr> noted;
+    Api::Instance().signalPlayerUpdated.add(&driver, [&noted](const Player&) {
+        for (const PendingActionPtr& action : ApiPendingActions::Instance().getPendingActions()) {
+            if (noted.insert(action).second) {
+                fmt::print("{} {} {}\n", kNoteMark, Clock::now().time_since_epoch().count(),
+                           action->toJSON().ToString());
+            }
+        }
+        std::fflush(stdout);
+    });
+    // A stalled log-in is ended by the round, in real time.
+    driver.waitUntil("the loading to end", Screen::isLoaded, 3600);
+
+    if (round.random.chance(0.4f)) {
+        driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
+        driver.run("win-level");
+    }
+    while (true) {
+        act(driver, round.random);
+    }
+}
+
+} // namespace zovav

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace zovav {
+
+struct Round;
+
+/// The process that a kill round kills: the game, winning levels, earning and spending on a given save. It prints
+/// each action as it is queued, which is all that the round knows of what it did.
+struct Victim {
+    using Clock = std::chrono::steady_clock;
+
+    struct Note {
+        Clock::time_point time;
+        /// The action's JSON text.
+        std::string action;
+    };
+
+    /// The notes in a victim's output.
+    static std::vector<Note> readNotes(const std::string& output);
+
+    /// Plays until it is killed.
+    [[noreturn]] void run(Round& round) const;
+
+    std::string dataDir;
+    /// Holds the settings that lead to the server; empty to play offline.
+    std::string configDir;
+    /// Which of the round's processes this is. Each lives on a day of its own, so that no two actions are alike.
+    int life = 0;
+};
+
+} // namespace zovav

@@ -1,0 +1,280 @@
+// Damaged saves, damaged settings, and a data folder that takes no writes.
+
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/client/Api.h"
+#include "backend/client/OfflineCopy.h"
+#include "framework/storage/KeyValue.h"
+#include "framework/storage/SecuredKeyValue.h"
+#include "platform/Crypto.h"
+#include "platform/Environment.h"
+#include "platform/Settings.h"
+#include "platform/files/Files.h"
+#include "platform/files/PreferenceFile.h"
+#include "soak/Mutator.h"
+#include "soak/RandomPlayer.h"
+
+namespace zovav {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Rows = std::map<std::string, std::variant<std::int32_t, std::string>>;
+
+constexpr const char* kRecordKeys[] = {
+    OfflineCopy::kStorageKey, "requests.history",      "analytics.stats", "analytics.stats.forlevels",
+    "analytics.stats.user",   "analytics.stats.level", "pricelist",       "AbTest::active"};
+
+fs::path saveFile() {
+    return environment().dataDir / "preferences.db";
+}
+
+/// Nothing when the file is damaged.
+std::optional<Rows> readRows(const fs::path& file) {
+    Rows rows;
+    try {
+        PreferenceFile(file).read([&rows](const PreferenceFile::Row& row) {
+            if (const auto* number = std::get_if<std::int32_t>(&row.value)) {
+                rows[std::string(row.key)] = *number;
+            } else {
+                rows[std::string(row.key)] = std::string(std::get<std::string_view>(row.value));
+            }
+        });
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+void writeRow(const std::string& key, PreferenceFile::Value value) {
+    PreferenceFile(saveFile()).write(std::array{PreferenceFile::Row{key, value}});
+}
+
+/// The running game's records. The queue and the offline copy come first.
+std::vector<SecuredKeyValue::Slot> findRecords() {
+    std::vector slots{SecuredKeyValue::slotOf(ApiPendingActions::storageKey(), ApiPendingActions::storageScope())};
+    for (const char* key : kRecordKeys) {
+        slots.push_back(SecuredKeyValue::slotOf(key));
+    }
+    for (SecuredKeyValue::Slot& slot : slots) {
+        slot.name = KeyValue::prefixed(slot.name);
+    }
+    return slots;
+}
+
+/// What a mutation made unreadable, and must therefore still be on disk after the game has run.
+struct Wreckage {
+    std::optional<std::string> file;
+    std::vector<std::string> records;
+};
+
+Wreckage damageFile(Round& round) {
+    const std::string bytes = Mutator::mutateBytes(readFile(saveFile()).value(), round.random);
+    writeFileAtomically(saveFile(), bytes);
+    round.count("mutated save files");
+    return {.file = bytes.empty() || readRows(saveFile()) ? std::nullopt : std::optional(bytes)};
+}
+
+void damagePlainValues(Round& round, const Rows& rows) {
+    for (const auto& [key, value] : rows) {
+        const auto* text = std::get_if<std::string>(&value);
+        // The long texts are enciphered records.
+        if ((text && text->size() > 40) || !round.random.chance(0.25f)) {
+            continue;
+        }
+        const JSONType odd = Mutator::oddValue(round.random);
+        if (text && round.random.chance(0.9f)) {
+            writeRow(key, round.random.chance(0.7f) ? odd.ToString() : Mutator::mutateBytes(*text, round.random));
+        } else {
+            writeRow(key, odd.toInt());
+        }
+        round.count("mutated saved values");
+    }
+}
+
+Wreckage damageRecords(Round& round, const Rows& rows, const std::vector<SecuredKeyValue::Slot>& slots) {
+    Wreckage wreckage;
+    for (int index = 0; const auto& [name, passphrase] : slots) {
+        const bool holdsProgress = index++ < 2;
+        const auto* stored = rows.contains(name) ? std::get_if<std::string>(&rows.at(name)) : nullptr;
+        const auto plain = stored ? Crypto::decode(*stored, passphrase) : std::nullopt;
+        if (!plain || !round.random.chance(0.6f)) {
+            continue;
+        }
+        const std::string damaged =
+            round.random.chance(0.25f)
+                ? Mutator::mutateBytes(*stored, round.random)
+                : Crypto::encode(Mutator::mutateText(JSONObject(*plain), round.random), passphrase);
+        writeRow(name, damaged);
+        round.count("mutated saved records");
+        const auto opened = Crypto::decode(damaged, passphrase);
+        if (holdsProgress && !damaged.empty() && (!opened || (!opened->empty() && !JSONType::parse(*opened)))) {
+            wreckage.records.push_back(damaged);
+        }
+    }
+    return wreckage;
+}
+
+void requireKept(Round& round, const Wreckage& wreckage) {
+    if (wreckage.file) {
+        const fs::directory_iterator files(environment().dataDir);
+        const auto holdsIt = [&](const fs::directory_entry& file) { return readFile(file) == wreckage.file; };
+        require(std::any_of(begin(files), end(files), holdsIt), "the damaged save file is gone");
+        round.count("damaged saves found kept");
+    }
+    const std::optional<Rows> rows = readRows(saveFile());
+    require(rows.has_value(), "the game left a save that cannot be read");
+    for (const std::string& record : wreckage.records) {
+        const auto holdsIt = [&](const Rows::value_type& row) { return row.second == Rows::mapped_type(record); };
+        require(std::ranges::any_of(*rows, holdsIt), "a damaged record is gone");
+        round.count("damaged saves found kept");
+    }
+}
+
+std::string mutateSettings(Round& round) {
+    std::istringstream defaults(readFile(round.sourceDir / "content/settings.conf").value());
+    std::string text;
+    for (std::string line; std::getline(defaults, line);) {
+        const std::size_t equals = line.find('=');
+        if (line.starts_with('#') || equals == line.npos || !round.random.chance(0.3f)) {
+            continue;
+        }
+        const JSONType odd = Mutator::oddValue(round.random);
+        text += round.random.chance(0.5f) ? Mutator::mutateBytes(line, round.random)
+                                          : line.substr(0, equals + 1) + odd.toText().value_or(odd.ToString());
+        text += '\n';
+        round.count("mutated settings");
+    }
+    return text;
+}
+
+/// The superuser may write anywhere until it gives that up. Only threads started later inherit this.
+void obeyPermissions() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, capabilities);
+    capabilities[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+    syscall(SYS_capset, &header, capabilities);
+}
+
+/// While it exists, writes to the data folder fail.
+class Obstruction {
+public:
+    /// A limit on the size of files stands in for a full disk.
+    explicit Obstruction(bool isFull) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        if (isFull) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{.rlim_cur = 1000, .rlim_max = limit_.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        } else {
+            allowWriting(fs::perm_options::remove);
+        }
+    }
+
+    ~Obstruction() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        allowWriting(fs::perm_options::add);
+    }
+
+private:
+    static void allowWriting(fs::perm_options change) {
+        std::error_code gone;
+        for (const fs::path& path : {environment().dataDir, saveFile()}) {
+            fs::permissions(path, fs::perms::owner_write, change, gone);
+        }
+    }
+
+    rlimit limit_{};
+};
+
+} // namespace
+
+void runSavesRound(Round& round) {
+    round.isVeteran = true;
+    Driver driver(round.drawDriverOptions(), round.camera);
+    round.preparePlayer(driver);
+    RandomPlayer player(round, driver);
+    player.play(40);
+    driver.run("restart\nwait-loaded\ngive coins 5");
+    const std::vector<SecuredKeyValue::Slot> slots = findRecords();
+    driver.quit();
+    const std::string sound = readFile(saveFile()).value();
+    const Rows rows = readRows(saveFile()).value();
+
+    driver.allowError("");
+    for (int attempt = 0; attempt < round.steps(8); ++attempt) {
+        writeFileAtomically(saveFile(), sound);
+        Wreckage wreckage;
+        switch (round.random.range(0, 4)) {
+            case 0: wreckage = damageFile(round); break;
+            case 1: damagePlainValues(round, rows); break;
+            default: wreckage = damageRecords(round, rows, slots);
+        }
+        driver.takeErrors();
+        player.returnToHub();
+        player.play(15);
+        driver.quit();
+        requireKept(round, wreckage);
+        require(!wreckage.file || !driver.takeErrors().empty(), "a damaged save was not reported");
+    }
+    driver.finish();
+}
+
+void runSettingsRound(Round& round) {
+    Driver driver(round.drawDriverOptions(), round.camera);
+    round.preparePlayer(driver);
+    driver.allowError("");
+    RandomPlayer player(round, driver);
+    const Settings sound = settings();
+    createPrivateFolder(environment().configDir);
+    for (int attempt = 0; attempt < round.steps(5); ++attempt) {
+        writeFileAtomically(Settings::userFile(), mutateSettings(round));
+        settings().overrideFrom(Settings::userFile());
+        player.returnToHub();
+        player.play(20);
+        driver.quit();
+        settings() = sound;
+    }
+    driver.finish();
+}
+
+void runDiskRound(Round& round) {
+    round.isOnline = false;
+    obeyPermissions();
+    Driver driver(round.drawDriverOptions(), round.camera);
+    round.preparePlayer(driver);
+    driver.run("profile regular");
+    driver.allowError("Can't save");
+    RandomPlayer player(round, driver);
+    player.restarts = false;
+    for (const bool isFull : {true, false}) {
+        if (round.random.chance(0.5f)) {
+            driver.quit();
+        }
+        {
+            const Obstruction obstruction(isFull);
+            driver.run("give crystals 1");
+            require(!KeyValue::flush(), "the obstruction does not work");
+            player.play(round.steps(60));
+            player.returnToHub();
+            require(!driver.takeErrors().empty(), "a save that failed was not reported");
+        }
+        const JSONObject before = Api::Instance().currentPlayer().toJSON();
+        driver.run("restart\nwait-loaded");
+        const JSONObject after = Api::Instance().currentPlayer().toJSON();
+        for (const char* key : {"level", "coins", "crystals"}) {
+            require(after.get(key)->ToString() == before.get(key)->ToString(), "\"{}\" was not saved afterwards", key);
+        }
+        round.count(isFull ? "full folders" : "read-only folders");
+    }
+    driver.finish();
+}
+
+} // namespace zovav

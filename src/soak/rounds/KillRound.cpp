@@ -1,0 +1,275 @@
+// SIGKILL at random moments of play, saving and syncing, with an account of every action that was ever queued.
+
+#include <thread>
+
+#include "app/ActionKinds.h"
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/client/Api.h"
+#include "platform/Environment.h"
+#include "platform/files/Files.h"
+#include "sandbox/server/Accounts.h"
+#include "soak/ChildProcess.h"
+#include "soak/Round.h"
+#include "soak/Saboteurs.h"
+#include "soak/Victim.h"
+
+namespace zovav {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = Victim::Clock;
+
+/// An action this old must outlive a kill.
+constexpr auto kSafeAge = 2s;
+
+/// For a process to get going on a busy machine.
+constexpr auto kLaunchPatience = 180s;
+
+/// The only player that the round's server ever has.
+constexpr const char* kPlayerId = "p1";
+
+class KillRound {
+public:
+    explicit KillRound(Round& round)
+        : round_(round), random_(round.random), driver_(round.drawDriverOptions(), round.camera),
+          folder_(environment().dataDir.parent_path()), save_(folder_ / "victim") {}
+
+    void run() {
+        driver_.run("profile regular\nquit");
+        fs::copy(environment().dataDir, save_);
+        if (round_.isOnline) {
+            writeServerSettings();
+        }
+        const int lives = round_.steps(7);
+        for (int life = 1; life <= lives; ++life) {
+            account(life % 4 == 3 ? killProgram() : killVictim(life));
+        }
+        if (round_.isOnline) {
+            syncAndCompare();
+        }
+        driver_.finish();
+    }
+
+private:
+    /// An action that was queued and has not been given up.
+    struct Entry {
+        std::string text;
+        PendingActionPtr action;
+        bool mustSurvive = false;
+    };
+
+    void writeServerSettings() {
+        createPrivateFolder(folder_ / "zovav");
+        writeFileAtomically(folder_ / "zovav/settings.conf",
+                            fmt::format("debug.host = 127.0.0.1\ndebug.apiPort = {0}\ndebug.pushPort = {0}\n"
+                                        "debug.levelAnalyticsPort = {0}\n",
+                                        driver_.server().port()));
+    }
+
+    /// False when the time ran out. The process must not end by itself meanwhile.
+    bool await(ChildProcess& game, Clock::duration limit, const std::function<bool()>& done) {
+        for (const Clock::time_point end = Clock::now() + limit; Clock::now() < end;) {
+            if (game.hasEnded()) {
+                throw ScriptFailure("the game ended by itself:\n" + game.output());
+            }
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(200us);
+        }
+        return false;
+    }
+
+    void letPlay(ChildProcess& game, int mostMilliseconds) {
+        await(game, std::chrono::milliseconds(random_.range(0, mostMilliseconds)), [this] {
+            if (round_.isOnline && driver_.server().stalledCount() > 0) {
+                driver_.server().resume();
+            }
+            return false;
+        });
+    }
+
+    /// Holds the next such request, before or after the server has acted on it. The kill comes then, or just after
+    /// the answer, while the game settles its batch.
+    void awaitSync(ChildProcess& game, const std::string& path, Clock::duration limit) {
+        const auto arrived = std::make_shared<std::atomic<bool>>();
+        const int point = random_.range(0, 3);
+        driver_.server().setSaboteur([=](const std::string& asked) -> std::optional<DevServer::Fault> {
+            if (asked != path || arrived->exchange(true) || point == 2) {
+                return std::nullopt;
+            }
+            return DevServer::Fault{.kind = DevServer::Fault::Kind::Stall, .afterHandling = point == 1};
+        });
+        driver_.server().resume();
+        if (await(game, limit, [&] { return arrived->load(); })) {
+            round_.count(std::array{"kills before the server acts", "kills after the server acts",
+                                    "kills just after its answer"}[point]);
+            await(game, std::chrono::milliseconds(random_.range(0, 500)), [] { return false; });
+        }
+    }
+
+    void awaitSave(ChildProcess& game, Clock::duration limit) {
+        await(game, limit, [this] { return fs::exists(save_ / "preferences.db-journal"); });
+    }
+
+    std::vector<Victim::Note> killVictim(int life) {
+        std::vector<std::string> command{"zovav-soak",        "--round", fmt::format("kill:{}", random_.next() >> 16),
+                                         "--victim",          save_,     "--life",
+                                         std::to_string(life)};
+        if (round_.isOnline) {
+            command.insert(command.end(), {"--victim-config", folder_ / "zovav"});
+            driver_.server().setSaboteur(failAtRandom(random_.next(), 0.15f));
+        }
+        ChildProcess game(command, folder_ / "output", {"TMPDIR=" + folder_.string()});
+        const auto isPlaying = [&] {
+            letPlay(game, 50);
+            const std::vector<Victim::Note> notes = Victim::readNotes(game.output());
+            return !notes.empty() && !isKnown(notes.back().action);
+        };
+        require(await(game, kLaunchPatience, isPlaying), "the game does not start:\n{}", game.output());
+        letPlay(game, 5000);
+        if (round_.isOnline && random_.chance(0.7f)) {
+            awaitSync(game, "/play/update_me/", 5s);
+        } else if (random_.chance(0.5f)) {
+            awaitSave(game, 2s);
+        }
+        kill(game);
+        return Victim::readNotes(game.output());
+    }
+
+    /// The game as it is shipped takes no scripted input, but it replays the queue, logs in with it, and saves.
+    std::vector<Victim::Note> killProgram() {
+        std::vector<std::string> command{"zovav", "--size", "640x360", "--data-dir", save_};
+        if (round_.isOnline) {
+            command.emplace_back("--debug");
+        }
+        ChildProcess game(command, folder_ / "output",
+                          {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                           "XDG_CONFIG_HOME=" + (round_.isOnline ? folder_ : folder_ / "none").string()});
+        if (round_.isOnline) {
+            awaitSync(game, "/auth/", kLaunchPatience);
+        } else {
+            awaitSave(game, 15s);
+        }
+        kill(game);
+        round_.count("kills of the shipped program");
+        return {};
+    }
+
+    void kill(ChildProcess& game) {
+        killTime_ = Clock::now();
+        game.kill();
+        round_.count("kills");
+        if (fs::exists(save_ / "preferences.db-journal")) {
+            round_.count("kills in the middle of a write");
+        }
+        if (round_.isOnline) {
+            driver_.server().setSaboteur(nullptr);
+            driver_.server().resume();
+        }
+    }
+
+    bool isKnown(const std::string& text) const { return known_.contains(text); }
+
+    void enter(const std::string& text, bool mustSurvive) {
+        if (known_.insert(text).second) {
+            ledger_.push_back({text, kinds_.readPendingAction(JSONObject(text)), mustSurvive});
+        }
+    }
+
+    /// Opens a copy, so that the next process finds the save as the kill left it. Any logged error is a failure.
+    void openCopy() {
+        driver_.quit();
+        fs::remove_all(environment().dataDir);
+        fs::copy(save_, environment().dataDir);
+        driver_.waitUntilLoaded();
+    }
+
+    bool isOnServer(const Entry& entry) {
+        bool applied = false;
+        if (round_.isOnline) {
+            driver_.server().withStore(
+                [&](ServerStore& store) { applied = Accounts::hasApplied(store, kPlayerId, entry.text); });
+        }
+        return applied;
+    }
+
+    /// The record that results when each action of the ledger is applied exactly once.
+    Player expectedPlayer() const {
+        Player player = round_.isOnline ? Accounts::createPlayer(kPlayerId, 0) : Player();
+        for (const Entry& entry : ledger_) {
+            entry.action->updatePlayer(player);
+        }
+        return player;
+    }
+
+    void account(const std::vector<Victim::Note>& notes) {
+        for (const Victim::Note& note : notes) {
+            enter(note.action, note.time + kSafeAge < killTime_);
+        }
+        openCopy();
+        std::set<std::string> queue;
+        for (const PendingActionPtr& action : ApiPendingActions::Instance().getPendingActions()) {
+            const std::string text = action->toJSON().ToString();
+            require(queue.insert(text).second, "an action is queued twice: {}", text);
+        }
+        std::erase_if(ledger_, [&](Entry& entry) {
+            if (queue.contains(entry.text) || isOnServer(entry)) {
+                entry.mustSurvive = true;
+                return false;
+            }
+            // A batch in flight gives up the actions that are not repeated.
+            const bool mayBeGivenUp = round_.isOnline && !entry.action->shouldBeRepeated();
+            require(!entry.mustSurvive || mayBeGivenUp, "an action was lost: {}", entry.text);
+            round_.count(entry.mustSurvive ? "actions given up with a batch" : "actions lost younger than 2 s");
+            return true;
+        });
+        round_.tally["actions that outlived their kills"] = std::ssize(ledger_);
+
+        const Player& player = Api::Instance().currentPlayer();
+        if (round_.isOnline) {
+            // The server may be ahead of the save, but never the other way round.
+            require(player.crystals <= expectedPlayer().crystals, "crystals were paid twice");
+        } else {
+            requireExpected(player, "save");
+        }
+    }
+
+    void requireExpected(const Player& player, std::string_view where) const {
+        const Player expected = expectedPlayer();
+        require(player.level == expected.level, "the {} has {} levels, or their scores, in place of {}", where,
+                player.level.size(), expected.level.size());
+        require(player.coins == expected.coins && player.crystals == expected.crystals,
+                "the {} has {} coins and {} crystals in place of {} and {}", where, player.coins, player.crystals,
+                expected.coins, expected.crystals);
+    }
+
+    void syncAndCompare() {
+        driver_.run("quit\nserver");
+        openCopy();
+        for (const Entry& entry : ledger_) {
+            require(isOnServer(entry), "an action never reached the server: {}", entry.text);
+        }
+        requireExpected(driver_.server().player(kPlayerId), "server");
+        requireExpected(Api::Instance().currentPlayer(), "game");
+    }
+
+    Round& round_;
+    Random& random_;
+    Driver driver_;
+    const fs::path folder_;
+    const fs::path save_;
+    const PendingActionRegistry kinds_ = allPendingActionKinds();
+    std::vector<Entry> ledger_;
+    std::set<std::string> known_;
+    Clock::time_point killTime_;
+};
+
+} // namespace
+
+void runKillRound(Round& round) {
+    KillRound(round).run();
+}
+
+} // namespace zovav
