@@ -31,6 +31,7 @@ bool runScript(const Driver::Options& options, const std::filesystem::path& scri
 int run(int argc, char** argv) {
     std::vector<std::string> names;
     std::vector<std::string> sizes;
+    std::vector<std::string> fitLocales;
     std::string out;
     std::string save;
     std::string profiles = ZOVAV_SOURCE_DIR "/tests/game/profiles";
@@ -49,6 +50,10 @@ int run(int argc, char** argv) {
         ->allow_extra_args(false)
         ->delimiter(',');
     cli.add_option("--locale", options.locale, "The machine's locale, such as de_DE");
+    cli.add_option("--fit", fitLocales, "With --gallery: fail where a text does not fit in one of these locales")
+        ->type_name("LOCALE,...")
+        ->allow_extra_args(false)
+        ->delimiter(',');
     cli.add_option("--save", save, "Start from a copy of this data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--profiles", profiles, "Where the profile command looks")->type_name("DIR");
     cli.add_option("--jobs", jobs, "How many processes share the gallery")->check(CLI::PositiveNumber);
@@ -72,7 +77,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (gallery) {
-        return GalleryRun{options, names, pixelSizes, out, jobs}.run() ? 0 : 1;
+        return GalleryRun{options, names, pixelSizes, out, jobs, fitLocales}.run() ? 0 : 1;
     }
     if (names.empty()) {
         fmt::print(stderr, "{}", cli.help());

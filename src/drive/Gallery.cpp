@@ -18,6 +18,7 @@ void addLevelGallery(Gallery& gallery);
 void addSocialGallery(Gallery& gallery);
 void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
+void addTextsGallery(Gallery& gallery);
 void addServicesGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
@@ -34,6 +35,7 @@ const Gallery& Gallery::all() {
         addSocialGallery(table);
         addHubGallery(table);
         addKitGallery(table);
+        addTextsGallery(table);
         addServicesGallery(table);
         return table;
     }();

@@ -8,9 +8,7 @@
 
 #include "drive/Camera.h"
 #include "drive/Gallery.h"
-#include "drive/Screen.h"
-#include "stage/Stage.h"
-#include "stage/widgets/Label.h"
+#include "drive/TextFit.h"
 
 namespace zovav {
 namespace {
@@ -27,26 +25,54 @@ img { height: 300px; margin: .4em .4em 0 0; border-radius: 8px }
 </style>
 )";
 
+/// The folders that show art, levels and sample widgets, and no text of the game's.
+constexpr std::string_view kFoldersWithoutTexts[] = {"board/", "clip/", "kit/", "levels/", "pieces/"};
+
+bool showsTexts(const Gallery::Entry& entry) {
+    return std::ranges::none_of(kFoldersWithoutTexts, [&](auto folder) { return entry.name.starts_with(folder); });
+}
+
 /// "shell/Toast" has the pictures "shell/Toast.1280x720.png" and so on.
 std::string pictureName(const Gallery::Entry& entry, glm::ivec2 size) {
     return fmt::format("{}.{}x{}.png", entry.name, size.x, size.y);
+}
+
+void open(const Gallery::Entry& entry, Driver& driver) {
+    if (!entry.profile.empty()) {
+        driver.run("profile " + entry.profile);
+    }
+    entry.open(driver);
+    driver.runSeconds(entry.seconds);
+}
+
+/// One game a locale serves every size: the window is resized around the open screen.
+void checkFit(const GalleryRun& run, const Gallery::Entry& entry, Camera& camera) {
+    std::string report;
+    for (const std::string& locale : run.fitLocales) {
+        Driver::Options options = run.driver;
+        options.locale = locale;
+        Driver driver(options, camera);
+        open(entry, driver);
+        for (const glm::ivec2 size : run.sizes) {
+            driver.setSize(size);
+            for (const std::string& fault : findTextFaults()) {
+                report += fmt::format("\n  {} {}x{}: {}", locale, size.x, size.y, fault);
+            }
+        }
+        driver.finish();
+    }
+    if (!report.empty()) {
+        throw ScriptFailure("texts do not fit" + report);
+    }
 }
 
 void shoot(const GalleryRun& run, const Gallery::Entry& entry, glm::ivec2 size, Camera& camera) {
     Driver::Options options = run.driver;
     options.size = size;
     Driver driver(options, camera);
-    if (!entry.profile.empty()) {
-        driver.run("profile " + entry.profile);
-    }
-    entry.open(driver);
-    driver.runSeconds(entry.seconds);
-
-    for (Label* label : Screen::labels(Stage::Instance().root())) {
-        if (label->overflows()) {
-            fmt::print("{}: warning: \"{}\" is cut short ({})\n", entry.name, label->plainText(),
-                       label->node().source());
-        }
+    open(entry, driver);
+    for (const std::string& fault : findTextFaults()) {
+        fmt::print("{}: warning: {}\n", entry.name, fault);
     }
     const std::size_t drawCalls = driver.game().draw().batches().size();
     if (!run.folder.empty()) {
@@ -63,8 +89,12 @@ bool shootShare(const GalleryRun& run, const Entries& entries, std::size_t first
     bool passed = true;
     for (std::size_t index = first; index < entries.size(); index += stride) {
         try {
-            for (const glm::ivec2 size : run.sizes) {
-                shoot(run, *entries[index], size, camera);
+            if (run.fitLocales.empty()) {
+                for (const glm::ivec2 size : run.sizes) {
+                    shoot(run, *entries[index], size, camera);
+                }
+            } else if (showsTexts(*entries[index])) {
+                checkFit(run, *entries[index], camera);
             }
         } catch (const std::exception& failure) {
             fmt::print(stderr, "{}: {}\n", entries[index]->name, failure.what());

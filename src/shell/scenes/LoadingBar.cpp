@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSecondsSkippedPerTip = 1;
 
-constexpr std::array kTips{
+constexpr auto kTips = std::to_array<std::string_view>({
     TRANSLATABLE("Use hammer to remove any tile you want without spending a move!"),
     TRANSLATABLE("The tractor removes pieces in a column and row without using a move!"),
     TRANSLATABLE("Beat hard levels to get more coins!"),
@@ -22,9 +22,13 @@ constexpr std::array kTips{
     TRANSLATABLE("Alice new all about flowers and plants"),
     TRANSLATABLE("Open new rooms to get new pet’s skin and clothes!"),
     TRANSLATABLE("Tap at your pets' beds to feed and dress them!"),
-};
+});
 
 } // namespace
+
+std::span<const std::string_view> LoadingBar::tips() {
+    return kTips;
+}
 
 void LoadingBar::onCreate() {
     percentsLabel_->setText("");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "shell/widgets/StateLayout.h"
 #include "stage/widgets/Label.h"
 #include "stage/widgets/ProgressBar.h"
@@ -9,6 +11,9 @@ namespace zovav {
 /// The loading screen's bar, its percent and a tip that changes every two seconds.
 class LoadingBar : public Component {
 public:
+    /// As translation keys.
+    static std::span<const std::string_view> tips();
+
     void updatePercents(int percents);
 
 protected:

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Build.h"
+#include "translations/FontCoverage.h"
 #include "translations/PoFile.h"
 #include "translations/TranslationKeys.h"
 
@@ -17,6 +18,10 @@ constexpr bool kRequireEveryTranslation = false;
 
 /// The keys are the English texts, so this catalogue lists only the texts that differ from their key.
 constexpr std::string_view kSourceLanguage = "en";
+
+std::vector<Path> listFonts() {
+    return {ZOVAV_MAIN_FONT, ZOVAV_FALLBACK_FONT};
+}
 
 std::vector<Path> listCatalogues(const Path& projectRoot) {
     return listFiles(projectRoot / "content/translations", ".po");
@@ -41,7 +46,8 @@ std::set<std::string_view> placeholders(std::string_view text) {
 }
 
 /// The text that the game gets for `key`: empty when there is no usable translation.
-std::string checkedText(const Path& catalogue, const std::string& key, const PoEntry& entry) {
+std::string checkedText(const Path& catalogue, const std::string& key, const PoEntry& entry,
+                        const FontCoverage& fonts) {
     if (entry.text.empty() || entry.fuzzy) {
         if (kRequireEveryTranslation && catalogue.stem() != kSourceLanguage) {
             throw SourceError(catalogue, entry.line, fmt::format("{} has no translation", toStringLiteral(key)));
@@ -52,6 +58,9 @@ std::string checkedText(const Path& catalogue, const std::string& key, const PoE
         throw SourceError(catalogue, entry.line,
                           fmt::format("the translation of {} must have exactly the placeholders [{}]",
                                       toStringLiteral(key), fmt::join(placeholders(key), " ")));
+    }
+    if (const std::optional<std::string> missing = fonts.firstMissing(entry.text)) {
+        throw SourceError(catalogue, entry.line, fmt::format("the fonts lack {}", *missing));
     }
     return entry.text;
 }
@@ -66,8 +75,12 @@ void writeList(Outputs& outputs, const std::string& name, const std::vector<std:
 }
 
 void writeLists(const Path& projectRoot, Outputs& outputs) {
+    const FontCoverage fonts(listFonts());
     std::vector<std::string> keys;
     for (const auto& [key, references] : extractTranslationKeys(projectRoot)) {
+        if (const std::optional<std::string> missing = fonts.firstMissing(key)) {
+            throw std::runtime_error(fmt::format("{}: the fonts lack {}", *references.begin(), *missing));
+        }
         keys.push_back(key);
     }
     // Checked before anything is written, as the lists only make sense together.
@@ -76,7 +89,7 @@ void writeLists(const Path& projectRoot, Outputs& outputs) {
         std::map<std::string, PoEntry> entries = readByKey(catalogue);
         std::vector<std::string>& texts = lists[catalogue.stem()];
         for (const std::string& key : keys) {
-            texts.push_back(checkedText(catalogue, key, entries[key]));
+            texts.push_back(checkedText(catalogue, key, entries[key], fonts));
         }
     }
     for (const auto& [name, values] : lists) {
@@ -88,6 +101,7 @@ void writeLists(const Path& projectRoot, Outputs& outputs) {
 
 void buildTranslations(Build& build) {
     std::vector<Path> inputs = build.toolSources("translations/");
+    std::ranges::copy(listFonts(), std::back_inserter(inputs));
     for (const char* folder : {"src", "content/screens", "content/translations"}) {
         std::ranges::copy(listFiles(build.projectDir() / folder), std::back_inserter(inputs));
     }
