@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/store/sales/ISaleInfo.h"
+#include "framework/text/Translation.h"
 #include "shell/popups/PopUp.h"
 
 namespace zovav {
@@ -62,7 +63,9 @@ public:
     static void showPopUp(GameScene& scene, const Sale& sale, const CallbackVoid& callback);
 
 protected:
-    std::string discountText(int percents) const override { return std::to_string(percents) + "% OFF"; }
+    std::string discountText(int percents) const override {
+        return Translation::_("{percent}% OFF", {{"percent", std::to_string(percents)}});
+    }
 };
 
 /// `StarterPackRoute` opens it. It outlasts its countdown.

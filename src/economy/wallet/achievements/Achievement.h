@@ -25,7 +25,7 @@ enum class AchievementType {
 /// A milestone of play. It carries no reward.
 struct Achievement {
     AchievementType type;
-    std::string title; ///< Shown as it is, in every language.
+    std::string title; ///< A translation key.
     std::string iconName;
     /// Whether the feat holds now. Only scoring it up makes that last.
     std::function<bool()> isAchieved;

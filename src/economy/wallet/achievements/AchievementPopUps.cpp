@@ -1,6 +1,7 @@
 #include "economy/wallet/achievements/AchievementPopUps.h"
 
 #include "economy/wallet/achievements/AchievementsManager.h"
+#include "framework/text/Translation.h"
 #include "shell/resources/GlobalIconStorage.h"
 #include "shell/resources/SoundManager.h"
 #include "stage/templates/Attributes.h"
@@ -32,7 +33,7 @@ void AchievementUIElement::initialize(const Achievement& achievement) {
         achievementImage_->setSprite(questionMark_);
     }
     achievementContent_->setColor(isScored ? activeColor_ : inactiveColor_);
-    achievementContent_->setText(achievement.title);
+    achievementContent_->setText(Translation::_(achievement.title));
 }
 
 PopUpRequest<AchievementPopUp> AchievementPopUp::createPopUp(GameScene& parent) {
@@ -54,7 +55,7 @@ PopUpRequest<WinAchievementPopUp> WinAchievementPopUp::createPopUp(GameScene& pa
 
 void WinAchievementPopUp::init(const std::string& iconName, const std::string& title) {
     achievementImage_->setSprite(iconNamed(iconName));
-    achievementTitle_->setText(title);
+    achievementTitle_->setText(Translation::_(title));
     onChoice(*seeAll_, signalOnShowAll);
     SoundManager::playEffect("fanfare");
 }

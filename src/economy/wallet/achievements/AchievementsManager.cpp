@@ -4,6 +4,7 @@
 #include "backend/client/Api.h"
 #include "backend/progress/PlayerProgress.h"
 #include "framework/storage/KeyValue.h"
+#include "framework/text/Translation.h"
 #include "framework/util/Rounding.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -77,29 +78,30 @@ void AchievementsManager::init() {
     }
     using enum AchievementType;
     achievements_ = {
-        {PassLevel, "Pass level number 50", "achievement-pass-level-50", [] { return playerNextLevel() > 50; }},
-        {BirdTreeEvent, "Pass 5 levels in a row with the maximum bonus from the Bird",
+        {PassLevel, TRANSLATABLE("Pass level number 50"), "achievement-pass-level-50",
+         [] { return playerNextLevel() > 50; }},
+        {BirdTreeEvent, TRANSLATABLE("Pass 5 levels in a row with the maximum bonus from the Bird"),
          "achievement-5levels-maxbonus-bird-tree", hasBirdTreeStreak},
-        {AddFriendsAchievement, "Add 3 friends", "achievement-add-3-friends",
+        {AddFriendsAchievement, TRANSLATABLE("Add 3 friends"), "achievement-add-3-friends",
          [] { return player().friends.size() >= 3; }},
-        {VisitSomeFriends, "Visit 5 friends vantrel", "achievement-visit-5-friends",
+        {VisitSomeFriends, TRANSLATABLE("Visit 5 friends vantrel"), "achievement-visit-5-friends",
          [] { return kVisitedFriends.isComplete(); }},
-        {ChangeClothes, "Change clothes for 3 pets", "achievement-change-clothes-3-pets",
+        {ChangeClothes, TRANSLATABLE("Change clothes for 3 pets"), "achievement-change-clothes-3-pets",
          [] { return AchievementLinks::Instance().hasNumberOfDressedAnimals(3); }},
-        {LoseLevel, "Lose 1 level 15 times in a row", "achievement-lose-level-15times-inrow",
+        {LoseLevel, TRANSLATABLE("Lose 1 level 15 times in a row"), "achievement-lose-level-15times-inrow",
          [] { return AnalyticsManager::Instance().isLostLevelTimesOrMore(15); }},
-        {LaunchGameInARow, "Open the game 7 days in a row", "achievement-open-game-7-days-in-row",
+        {LaunchGameInARow, TRANSLATABLE("Open the game 7 days in a row"), "achievement-open-game-7-days-in-row",
          [this] { return launchStreak() >= 7; }},
-        {OpenLocation, "Open Kitchen Location", "achievement-open-kitchen-location",
+        {OpenLocation, TRANSLATABLE("Open Kitchen Location"), "achievement-open-kitchen-location",
          [] { return player().getCompletedTaskById(kKitchenTask, false) != nullptr; }},
-        {LaunchGame, "Launch the game 100 times", "achievement-launch-game-100-times",
+        {LaunchGame, TRANSLATABLE("Launch the game 100 times"), "achievement-launch-game-100-times",
          [] { return player().launch >= 100; }},
-        {PlayWithAdditionalMoves, "Play with additional moves 3 times", "achievement-play-additional-moves-3times",
-         [] { return kLevelsWithExtraMoves.isComplete(); }},
-        {OpenPiggyBank, "Open the piggy bank 1 time", "achievement-open-piggy-1-time",
+        {PlayWithAdditionalMoves, TRANSLATABLE("Play with additional moves 3 times"),
+         "achievement-play-additional-moves-3times", [] { return kLevelsWithExtraMoves.isComplete(); }},
+        {OpenPiggyBank, TRANSLATABLE("Open the piggy bank 1 time"), "achievement-open-piggy-1-time",
          [] { return player().piggySteps > 1; }},
-        {WinLevelBonusCollection, "Win level 8 in Granny`s Kitchen Event", "achievement-win-level8-granny-kitchen",
-         [] { return player().bonusCollection.levels == 8; }},
+        {WinLevelBonusCollection, TRANSLATABLE("Win level 8 in Granny`s Kitchen Event"),
+         "achievement-win-level8-granny-kitchen", [] { return player().bonusCollection.levels == 8; }},
     };
     Api::Instance().signalPlayerUpdated.add(this, countBirdTreeWins);
     countBirdTreeWins(player());
