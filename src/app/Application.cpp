@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/Registration.h"
+#include "app/Wiring.h"
 #include "app/startup/InitialGameLoader.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "framework/core/EachSecond.h"
@@ -17,7 +18,8 @@ Application::Application(const Viewport& viewport, AudioDevice* audio) : audio_(
     if (audio_ != nullptr) {
         Audio::Instance().attach(*audio_);
     }
-    registerFolders();
+    registerClasses();
+    connectFolders();
     setViewport(viewport);
     InitialGameLoader::startInitialLoading();
 }

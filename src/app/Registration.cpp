@@ -1,9 +1,5 @@
 #include "app/Registration.h"
 
-#include "app/HubWiring.h"
-#include "app/ServicesWiring.h"
-#include "app/SocialWiring.h"
-#include "app/startup/EverySceneLoading.h"
 #include "backend/BackendClasses.h"
 #include "economy/store/Store.h"
 #include "economy/wallet/Wallet.h"
@@ -17,24 +13,17 @@
 
 namespace zovav {
 
-void registerFolders() {
-    // One line a folder, from the bottom up: the classes that its templates name.
+void registerClasses() {
     registerShellClasses();
     registerPresentationClasses();
     registerBackendClasses();
-    registerLevelClasses();
-    registerSocialClasses();
     registerServicesClasses();
-    registerHubClasses();
     registerWalletClasses();
-    Store::registerFolder();
+    registerStoreClasses();
+    registerSocialClasses();
+    registerLevelClasses();
+    registerHubClasses();
     StandInStore::registerClasses();
-
-    connectWalletToAnalytics();
-    EverySceneLoading::Instance().connect();
-    connectHub();
-    connectSocial();
-    connectServices();
 }
 
 } // namespace zovav

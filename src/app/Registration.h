@@ -2,8 +2,7 @@
 
 namespace zovav {
 
-/// Makes every folder's classes known before anything loads. The order in which managers start is in
-/// startup/ManagerLoading.cpp, and the kinds of pending action are in ActionKinds.cpp.
-void registerFolders();
+/// Lets templates name the classes of every folder.
+void registerClasses();
 
 } // namespace zovav

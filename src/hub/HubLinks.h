@@ -9,8 +9,6 @@
 
 namespace zovav {
 
-class Node;
-
 /// Everything that may want the player's attention on arriving at the hub, in the order in which it gets it.
 enum class LaunchStep {
     Interstitial,
@@ -63,25 +61,12 @@ enum class HubButton {
 
 /// What the other features bring to the hub. `app/` fills it once; whatever is not set is skipped or hidden.
 struct HubLinks : Singleton<HubLinks> {
-    /// Adds a button of about 150 units to `strip`, a row or column that closes up round a hidden one. It runs on
-    /// each arrival, before the hub is shown.
-    using ButtonMaker = std::function<void(GameScene& hub, Node& strip)>;
-    using SocialRoute = std::function<void(GameScene& scene, CallbackSuccess done)>;
-
-    /// For a template that looks after itself.
-    static ButtonMaker fromTemplate(std::string name);
-
     std::map<LaunchStep, MiniRoute> launchSteps;
     /// They follow the launch steps.
     std::vector<Route> inGameRoutes;
-    std::map<HubButton, ButtonMaker> buttons;
-
-    /// The friends pop-up, opened on sending lives.
-    Route openFriends;
-    /// Shown to a player who has run out of levels.
-    Route showPromoIfHas;
-    SocialRoute socialLogIn;
-    SocialRoute socialLogOut;
+    /// The template of each: about 150 units across, and looking after itself. Its row or column closes up round it
+    /// while it hides.
+    std::map<HubButton, std::string> buttons;
 
     /// Where the game goes on after a reset of the progress.
     std::function<LoadingTaskPtr()> getOpenFirstSceneTask;

@@ -1,5 +1,6 @@
 #include "social/SocialLinks.h"
 
+#include "social/SocialButtons.h"
 #include "social/friends/WendrickFriendsPopUp.h"
 #include "social/login/LogInPopUps.h"
 #include "stage/templates/Templates.h"
@@ -15,6 +16,8 @@ void registerSocialClasses() {
     templates.registerClass<MergeProfilesPopUp>("MergeProfilesPopUp");
     templates.registerClass<MergeProfileInfoViewer>("MergeProfileInfoViewer");
     templates.registerClass<SocialLogInPopUp>("SocialLogInPopUp");
+    templates.registerClass<FriendsButton>("FriendsButton");
+    templates.registerClass<LogInCoinsButton>("LogInCoinsButton");
 }
 
 } // namespace zovav

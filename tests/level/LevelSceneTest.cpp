@@ -148,6 +148,17 @@ TEST_F(LevelSceneTest, ABeginnerWhoLostBeforeGetsFreeMovesOnceAndNeverOnADeadBoa
     driver_.run(fmt::format("tap buttonPlayOn\nexpect-special-pieces {}", table.findPoints(isSpecial).size() + 1));
 }
 
+TEST_F(LevelSceneTest, TheLosePopUpGivesNoCountToAnIconThatStandsForSeveralOrders) {
+    const char* orders = R"({{"moves": 1, "tasks": {{"maxActive": {}, "list": [
+        {{"task": "AimFruits", "taskTag": "Pink", "quantity": 2}},
+        {{"task": "AimFruits", "taskTag": "Blue", "quantity": 40}}]}}}})";
+    for (const int shown : {1, 2}) {
+        open(prepare(fmt::format(fmt::runtime(orders), shown))).manager().signalLose.raise();
+        driver_.run("expect aimsPanel/icon");
+        driver_.run(shown == 1 ? "expect-label aimsPanel/count 2" : "expect-no aimsPanel/count");
+    }
+}
+
 TEST_F(LevelSceneTest, TheLosePopUpAnswersAgainAfterAnImmediateFailureAndAsksEveryEventBeforeClosing) {
     struct Objection : ILoseLevelPopUpDecorator {
         explicit Objection(int& asked) : asked(asked) {}

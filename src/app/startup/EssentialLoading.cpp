@@ -1,8 +1,8 @@
 #include "app/startup/EssentialLoading.h"
 
 #include "app/ActionKinds.h"
-#include "app/SocialWiring.h"
 #include "app/startup/AnalyticsLoading.h"
+#include "app/startup/SocialLoading.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/ApiUserId.h"
 #include "framework/device/DeviceServices.h"

@@ -19,14 +19,10 @@ void EverySceneLoading::connect() {
 }
 
 LoadingTaskPtr EverySceneLoading::getOnFirstLoadingFinishedTask() {
-    if (isFirstLoadingFinished_) {
-        return LoadingTaskSimple::createEmpty();
-    }
-    return LoadingTaskList::createFromList({
-        LoadingTaskSimple::createSync([this] {
-            isFirstLoadingFinished_ = true;
+    return LoadingTaskSimple::createSync([this] {
+        if (!std::exchange(isFirstLoadingFinished_, true)) {
             AnrCheck::setMessage("FirstLd.fn");
-        }),
+        }
     });
 }
 

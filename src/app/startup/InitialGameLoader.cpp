@@ -1,8 +1,6 @@
 #include "app/startup/InitialGameLoader.h"
 
 #include "app/startup/EssentialLoading.h"
-#include "app/startup/ManagerLoading.h"
-#include "app/startup/ResourcesLoading.h"
 #include "backend/client/ApiAuth.h"
 #include "framework/loading/LoadingTasks.h"
 #include "hub/consent/TermsOfService.h"
@@ -12,13 +10,9 @@
 namespace zovav::InitialGameLoader {
 namespace {
 
-/// The part of the tree that a re-login runs again.
+/// The login beside the resources, then the managers and the first scene: the part that a re-login runs again.
 LoadingTaskPtr createFinalLoadingTasks() {
-    ApiAuth& auth = ApiAuth::Instance();
-    auth.steps.resources = ResourcesLoading::getResourcesLoadingTask;
-    auth.steps.managers = ManagerLoading::getLoadingTask;
-    auth.signalOnRelogin.add(&auth, ManagerLoading::dropManagers);
-    return auth.getLoadingTask(getOpenFirstSceneTask());
+    return ApiAuth::Instance().getLoadingTask(getOpenFirstSceneTask());
 }
 
 LoadingTaskPtr createFirstLoadingTasks() {

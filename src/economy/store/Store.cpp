@@ -1,27 +1,16 @@
 #include "economy/store/Store.h"
 
-#include "backend/client/ApiAuth.h"
-#include "backend/client/OnlineTroubleshoot.h"
-#include "economy/store/AssistanceLevelManager.h"
-#include "economy/store/experiments/AbTests.h"
-#include "economy/store/experiments/AbTestsManager.h"
 #include "economy/store/offers/OfferPopUps.h"
 #include "economy/store/offers/TurnOffAdsRoute.h"
-#include "economy/store/payments/PaymentProvider.h"
-#include "economy/store/payments/PaymentsManager.h"
 #include "economy/store/payments/PurchasePopUp.h"
-#include "economy/store/prices/PricelistManager.h"
 #include "economy/store/sales/SaleIcon.h"
-#include "economy/store/sales/SaleManager.h"
 #include "economy/store/sales/SalePopUps.h"
 #include "economy/store/widgets/ItemFlyAnimation.h"
-#include "services/analytics/AnalyticsLinks.h"
 #include "stage/templates/Templates.h"
 
-namespace zovav::Store {
-namespace {
+namespace zovav {
 
-void registerClasses() {
+void registerStoreClasses() {
     Templates& templates = Templates::Instance();
     templates.registerClass<BackwardTimer>("BackwardTimer");
     templates.registerClass<PopUpPurchaseItem>("PopUpPurchaseItem");
@@ -40,49 +29,4 @@ void registerClasses() {
     templates.registerClass<TurnOffAdsPopUp>("TurnOffAdsPopUp");
 }
 
-void connectBackend() {
-    ApiAuth::Instance().signalOnPricelist.add(
-        nullptr, [](const JSONObject& prices) { PricelistManager::Instance().readNewPricesFromBackend(prices); });
-    OnlineTroubleshoot::Instance().store = {
-        .isSupported = [] { return PaymentProvider::Instance().isSupported(); },
-        .init = [](CallbackSuccess callback) { PaymentProvider::Instance().init(std::move(callback)); }};
-}
-
-void connectAnalytics() {
-    AnalyticsLinks& links = AnalyticsLinks::Instance();
-    links.priceOf = [](const std::string& productId) {
-        return PricelistManager::Instance().getPriceById(productId, PricelistManager::Type::Payments);
-    };
-    links.playerAssistance = [] { return AssistanceLevelManager::Instance().getPlayerAssistance(); };
-    links.signalOnLevelPassed.add(nullptr, AbTestRunner::onLevelPassed);
-    links.signalOnPurchaseFinished.add(nullptr, [](RefererCategory category, const std::string& productId) {
-        if (const auto product = ProductId::getInAppProduct(productId)) {
-            AbTestRunner::onPurchaseFinished(category, *product);
-        }
-    });
-}
-
-} // namespace
-
-void registerFolder() {
-    registerClasses();
-    connectBackend();
-    connectAnalytics();
-}
-
-void initManagers() {
-    ProductId::init();
-    // The variants decide what the shops' entries give.
-    AbTestsManager::Instance().init();
-    PaymentsManager::Instance().init();
-    AssistanceLevelManager::Instance().init();
-}
-
-void dropManagers() {
-    PricelistManager::relogin();
-    PaymentsManager::relogin();
-    SaleManager::relogin();
-    AssistanceLevelManager::relogin();
-}
-
-} // namespace zovav::Store
+} // namespace zovav

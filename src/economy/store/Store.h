@@ -1,13 +1,8 @@
 #pragma once
 
-// How the store joins the application.
-namespace zovav::Store {
+namespace zovav {
 
-/// Registers the classes of its templates, and fills the links of the folders below. Once for each start.
-void registerFolder();
+/// Lets templates use the store's pop-ups and widgets.
+void registerStoreClasses();
 
-/// Starts its managers, once the player is known; and drops those that a re-login must not find.
-void initManagers();
-void dropManagers();
-
-} // namespace zovav::Store
+} // namespace zovav

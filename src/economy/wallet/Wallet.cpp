@@ -14,14 +14,12 @@
 #include "economy/wallet/crystals/CrystalsWidgets.h"
 #include "economy/wallet/daily/DailyBonusPopUp.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
-#include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesWidgets.h"
 #include "economy/wallet/videos/RewardedVideoPopUp.h"
 #include "economy/wallet/videos/StartingBoosterReward.h"
 #include "economy/wallet/videos/StartingBoosterRewardManager.h"
 #include "economy/wallet/videos/TaskRewardedVideoRoute.h"
-#include "services/analytics/AnalyticsLinks.h"
 #include "stage/templates/Templates.h"
 
 namespace zovav {
@@ -59,12 +57,6 @@ void registerWalletClasses() {
     templates.registerClass<AchievementPopUp>("AchievementPopUp");
     templates.registerClass<AchievementUIElement>("AchievementUIElement");
     templates.registerClass<WinAchievementPopUp>("WinAchievementPopUp");
-}
-
-void connectWalletToAnalytics() {
-    AnalyticsLinks& analytics = AnalyticsLinks::Instance();
-    analytics.lives = [] { return LifeManager::Instance().lifeQuantity(); };
-    analytics.hasUnlimitedLives = [] { return LifeManager::Instance().isUnlimitedLives(); };
 }
 
 void addWalletActionKinds(PendingActionRegistry& kinds) {

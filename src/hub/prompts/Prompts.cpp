@@ -3,6 +3,7 @@
 #include "backend/client/Api.h"
 #include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
+#include "backend/progress/RecurringPrompt.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "framework/native/OmbrelNative.h"
 #include "framework/storage/KeyValue.h"
@@ -10,34 +11,20 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/config/GameConfig.h"
 
-#include <algorithm>
-#include <array>
-
 namespace zovav {
 namespace {
 
-constexpr std::string_view kRateShownKey = "rate.shown";
 constexpr std::string_view kRateLikedKey = "rate.liked";
 constexpr std::string_view kLikeShownKey = "like.shown";
 constexpr std::string_view kLikeLikedKey = "like.liked";
 
 constexpr const char* kSocialAppPackage = "com.facebook.katana";
 
-/// How many launches pass without the rate prompt.
-struct RatePause {
-    int fromLaunch;
-    int notRated;
-    int rated;
-};
-constexpr std::array<RatePause, 4> kRatePauses{{{100, 49, 49}, {50, 19, 39}, {20, 9, 19}, {0, 4, 9}}};
+constexpr RecurringPrompt kRatePrompt{"rate.shown", {{{0, 4, 9}, {20, 9, 19}, {50, 19, 39}, {100, 49, 49}}}};
 
 struct UpdateState : Singleton<UpdateState> {
     bool startInSession = true;
 };
-
-int launchCount() {
-    return std::max(Api::Instance().currentPlayer().launch, 0);
-}
 
 PopUpRequest<MessagePopUp> createPrompt(GameScene& parent, const std::string& design, const CallbackVoid& onClose,
                                         CallbackVoid onButtonClick) {
@@ -56,7 +43,7 @@ void RateGamePopUp::markRated() {
 }
 
 void RateGamePopUp::markShown() {
-    KeyValue::writeInt(kRateShownKey, std::max(launchCount(), 1));
+    kRatePrompt.markShown();
 }
 
 bool RateGamePopUp::isRated() {
@@ -64,7 +51,7 @@ bool RateGamePopUp::isRated() {
 }
 
 int RateGamePopUp::getLastShownLaunch() {
-    return KeyValue::readInt(kRateShownKey);
+    return kRatePrompt.getLastShownLaunch();
 }
 
 void RateMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
@@ -76,17 +63,8 @@ void RateMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackV
 }
 
 bool RateMiniRoute::isTimeToShow(const MiniRouteParams& args) {
-    if (!args.hasJustWonLevel || playerNextLevel() < GameStory::kRatePopUpMinLevel) {
-        return false;
-    }
-    const int lastShown = RateGamePopUp::getLastShownLaunch();
-    if (lastShown <= 0) {
-        return true;
-    }
-    const int launch = launchCount();
-    const RatePause& pause =
-        *std::ranges::find_if(kRatePauses, [launch](const RatePause& row) { return launch >= row.fromLaunch; });
-    return launch - lastShown > (RateGamePopUp::isRated() ? pause.rated : pause.notRated);
+    return args.hasJustWonLevel && playerNextLevel() >= GameStory::kRatePopUpMinLevel &&
+           kRatePrompt.isDue(RateGamePopUp::isRated());
 }
 
 void RateMiniRoute::startRateRoute(GameScene& scene, CallbackVoid next) {
@@ -139,8 +117,9 @@ void LikeMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackV
 
 bool LikeMiniRoute::isTimeToShow(const MiniRouteParams& args) {
     const int level = playerNextLevel();
-    return !args.freshStart && !args.rateGamePopUpWasJustShown && level >= GameStory::kLikeMeMinNextLevel &&
-           level < GameStory::kLikeMeMinNextLevelSecond && !LikeGamePopUp::isShown() && !LikeGamePopUp::isLiked();
+    return !args.freshStart && !args.rateGamePopUpWasJustShown && !args.inviteFriendsPopUpWasJustShown &&
+           level >= GameStory::kLikeMeMinNextLevel && level < GameStory::kLikeMeMinNextLevelSecond &&
+           !LikeGamePopUp::isShown() && !LikeGamePopUp::isLiked();
 }
 
 void LikeMiniRoute::openGameGroup() {

@@ -15,9 +15,12 @@
 #include "hub/settings/SettingsPopUp.h"
 #include "level/LevelManager.h"
 #include "level/scene/LevelScene.h"
+#include "services/promotion/CrossPromoRoute.h"
 #include "shell/resources/SoundManager.h"
+#include "social/friends/WendrickFriendsRoute.h"
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
+#include "stage/templates/Templates.h"
 
 namespace zovav {
 namespace {
@@ -60,8 +63,8 @@ void ChooseLevelScene::initButtons() {
     onClick("starsButton", [this] { StarsPopUp::create(*this, owned(this, [this] { openNextLevelPopUp(); })); });
     playButton->signalOnLevelClick.add(this, &ChooseLevelScene::onLevelClick);
 
-    for (const auto& [button, make] : HubLinks::Instance().buttons) {
-        guarded([&] { make(*this, get<Node>(stripOf(button))); });
+    for (const auto& [place, design] : HubLinks::Instance().buttons) {
+        Templates::Instance().instantiate(design, get<Node>(stripOf(place)));
     }
     Stage::Instance().input().signalOnBack.add(this, [this] {
         if (isActive()) {
@@ -93,7 +96,7 @@ void ChooseLevelScene::showLaunchPopUps() {
     } else if (params_.showLifePopUp) {
         onLivesClick();
     } else if (params_.openFriendsPopUp) {
-        callIfSet(HubLinks::Instance().openFriends, *this, [] {});
+        WendrickFriendsRoute::startRoute({});
     }
 }
 
@@ -152,7 +155,7 @@ void ChooseLevelScene::onPopUpPlayClick(const LevelPtr& level, const std::vector
 }
 
 void ChooseLevelScene::onCollectionInProgressClick() {
-    InWorkPopUp::create(*this, owned(this, [this] { callIfSet(HubLinks::Instance().showPromoIfHas, *this, [] {}); }));
+    InWorkPopUp::create(*this, owned(this, [this] { CrossPromoRoute::showPromo(*this, nullptr); }));
 }
 
 } // namespace zovav

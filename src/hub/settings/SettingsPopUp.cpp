@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "shell/config/GameConfig.h"
 #include "shell/popups/InfoPopUp.h"
+#include "social/login/FBLoginManager.h"
+#include "social/login/SocialLoginRoute.h"
 
 namespace zovav {
 namespace {
@@ -41,31 +43,29 @@ void SettingsPopUp::init() {
     onTap(get<GGButton>("supportButton"), LikeMiniRoute::openGameGroup);
     onTap(get<GGButton>("rateUsButton"), rateUs);
     onTap(get<GGButton>("infoButton"), [this] { signalInfoButtonClick.raise(); });
-    onTap(*socialLogInButton_, [this] { runSocialRoute(HubLinks::Instance().socialLogIn, "Log in"); });
-    onTap(*socialLogOutButton_, [this] { runSocialRoute(HubLinks::Instance().socialLogOut, "Log out"); });
+    onTap(*socialLogInButton_, [this] { SocialLoginRoute::logIn(*parentScene(), afterSocialRoute("Log in")); });
+    onTap(*socialLogOutButton_, [this] { SocialLoginRoute::logOut(*parentScene(), afterSocialRoute("Log out")); });
 }
 
 void SettingsPopUp::onEntry(std::string_view id, std::function<void(GameScene&)> open) {
     onTap(get<GGButton>(id), [this, open = std::move(open)] { open(*parentScene()); });
 }
 
-void SettingsPopUp::runSocialRoute(const HubLinks::SocialRoute& route, std::string name) {
-    route(*parentScene(), [popUp = Handle<SettingsPopUp>(this), name = std::move(name)](bool success) {
+CallbackSuccess SettingsPopUp::afterSocialRoute(std::string name) {
+    return [popUp = Handle<SettingsPopUp>(this), name = std::move(name)](bool success) {
         if (popUp) {
             popUp->refreshSocialButton();
         }
         Log::info("{} result={}", name, success ? "True" : "False");
-    });
+    };
 }
 
 void SettingsPopUp::refreshSocialButton() {
-    const HubLinks& links = HubLinks::Instance();
     const bool isLoggedIn = ApiAuth::Instance().isSocialLoggedIn();
-    const bool canLogIn = !isLoggedIn && links.socialLogIn;
-    const bool canLogOut = isLoggedIn && links.socialLogOut;
+    const bool canLogIn = !isLoggedIn && FBLoginManager::isFacebookAllowed();
     socialLogInButton_->node().setActive(canLogIn);
-    socialLogOutButton_->node().setActive(canLogOut);
-    facebookMode_->setState(canLogIn || canLogOut ? FacebookLayout::WithFacebook : FacebookLayout::NoFacebook);
+    socialLogOutButton_->node().setActive(isLoggedIn);
+    facebookMode_->setState(canLogIn || isLoggedIn ? FacebookLayout::WithFacebook : FacebookLayout::NoFacebook);
 }
 
 void SettingsRoute::startRoute() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "hub/HubLinks.h"
 #include "shell/popups/PopUp.h"
 #include "shell/widgets/StateLayout.h"
 
@@ -20,7 +19,8 @@ public:
 private:
     /// Makes the button with this id open something over the pop-up's scene.
     void onEntry(std::string_view id, std::function<void(GameScene&)> open);
-    void runSocialRoute(const HubLinks::SocialRoute& route, std::string name);
+    /// What a log-in or log-out of that name ends with.
+    CallbackSuccess afterSocialRoute(std::string name);
     void refreshSocialButton();
 
     Bound<CandyButton> socialLogInButton_{this, "socialLogInButton"};

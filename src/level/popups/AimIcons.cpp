@@ -14,7 +14,9 @@ void showAimIcons(const Node& row, std::span<const AimPart> aims) {
         items[i]->setActive(i < aims.size());
         if (i < aims.size()) {
             items[i]->find<SpriteWidget>("icon")->setSprite(icons.getIcon(aims[i].getIconName()));
-            items[i]->find<Label>("count")->setNumber(aims[i].remaining);
+            Label& count = *items[i]->find<Label>("count");
+            count.setVisible(aims[i].remaining > 0);
+            count.setNumber(aims[i].remaining);
         }
     }
 }

@@ -51,8 +51,12 @@ void LoseLevelPopUp::showMissingAims() {
     std::vector<AimPart> kinds;
     for (int partId : params_.tasks.activeAims()) {
         const AimPart& aim = params_.tasks.getAim(partId);
-        if (std::ranges::count(kinds, aim.taskType, &AimPart::taskType) == 0) {
+        const auto kind = std::ranges::find(kinds, aim.taskType, &AimPart::taskType);
+        if (kind == kinds.end()) {
             kinds.push_back(aim);
+        } else {
+            // One icon now stands for several orders, and the count of the first would make the win look nearer.
+            kind->remaining = 0;
         }
     }
     showAimIcons(*aimsPanel_, kinds);

@@ -51,17 +51,19 @@ void FriendsManager::rememberSocialFriends() {
 void FriendsManager::loadBackendFriends() {
     std::vector<std::string> ids;
     std::ranges::transform(socialFriends_, std::back_inserter(ids), &SocialFriend::externalId);
-    ApiFriends::getFriendsInfoByServiceIds(ids, owned(this, [this](std::optional<FriendsList> loaded) {
-                                               if (loaded) {
-                                                   areFriendsLoaded_ = true;
-                                                   friends_ = std::move(*loaded);
-                                                   linkSocialAccounts();
-                                               }
-                                               for (const CallbackVoid& callback :
-                                                    std::exchange(loadFriendsCallbacks_, {})) {
-                                                   guarded([&] { callIfSet(callback); });
-                                               }
-                                           }));
+    ApiFriends::getFriendsInfoByServiceIds(
+        ids, owned(this, [this](std::optional<FriendsList> loaded) { finishReload(std::move(loaded)); }));
+}
+
+void FriendsManager::finishReload(std::optional<FriendsList> loaded) {
+    if (loaded) {
+        areFriendsLoaded_ = true;
+        friends_ = std::move(*loaded);
+        linkSocialAccounts();
+    }
+    for (const CallbackVoid& callback : std::exchange(loadFriendsCallbacks_, {})) {
+        guarded([&] { callIfSet(callback); });
+    }
 }
 
 void FriendsManager::linkSocialAccounts() {
@@ -113,23 +115,24 @@ void FriendsManager::sendFriendRequest(const PlayerShort& player) {
 }
 
 void FriendsManager::confirmFriendRequest(const RequestInfo& request) {
-    ApiFriends::addFriend(request, owned(this, [this, fromId = request.fromId](bool added) {
-                              if (added) {
-                                  forceReloadFriends();
-                                  Log::info("Friend added: {}", fromId);
-                              } else {
-                                  Log::info("Friend failed: {}", fromId);
-                              }
-                          }));
+    const auto onAnswer = [this, fromId = request.fromId](bool added) {
+        if (added) {
+            forceReloadFriends();
+            Log::info("Friend added: {}", fromId);
+        } else {
+            Log::info("Friend failed: {}", fromId);
+        }
+    };
+    ApiFriends::addFriend(request, owned(this, onAnswer));
     AnalyticsManager::Instance().logSocialEvent(SocialAnalyticsEvents::AcceptFriendRequest);
 }
 
 void FriendsManager::deleteFriend(const PlayerShort& player) {
     const std::string playerId = player.playerId;
-    ApiFriends::deleteFriend(playerId, owned(this, [](bool) {
-                                 ApiPendingActions::Instance().updatePlayerFromBackend(Api::kBackgroundActionTimeout,
-                                                                                       nullptr);
-                             }));
+    const auto refreshPlayer = [](bool) {
+        ApiPendingActions::Instance().updatePlayerFromBackend(Api::kBackgroundActionTimeout, nullptr);
+    };
+    ApiFriends::deleteFriend(playerId, owned(this, refreshPlayer));
     friends_.removeFriend(playerId);
 }
 

@@ -41,6 +41,7 @@ public:
 private:
     void rememberSocialFriends();
     void loadBackendFriends();
+    void finishReload(std::optional<FriendsList> loaded);
     void linkSocialAccounts();
 
     FriendsList friends_;

@@ -122,7 +122,9 @@ void WendrickFriendsPopUp::connectRow(OneWendrickFriend& row) {
     });
     row.signalOnSendGift.add(this, [this, &row] {
         // The gift has no icon to grey, so this is the player's only sign of it.
-        GameScene::activeScene()->showToast(Translation::_("Your gift is on its way!"));
+        if (RequestsManager::Instance().canSendRequest(RequestType::SendLives, row.player().playerId)) {
+            GameScene::activeScene()->showToast(Translation::_("Your gift is on its way!"));
+        }
         sendFromRow(row, RequestType::SendLives);
     });
     row.signalOnVisit.add(this, [this, &row] { visit(row.player()); });

@@ -1,8 +1,8 @@
 #include "social/invite/InviteFriends.h"
 
-#include "backend/client/Api.h"
 #include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
+#include "backend/progress/RecurringPrompt.h"
 #include "framework/device/DeviceServices.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/text/Translation.h"
@@ -13,16 +13,8 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kStorageLastShown = "invite.shown";
 constexpr std::string_view kStorageIsInvited = "invite.invited";
-
-/// The launches that must be exceeded between two prompts. The longer somebody has played, the rarer they get.
-struct Gap {
-    int fromLaunch;
-    int notInvited;
-    int invited;
-};
-constexpr Gap kGaps[] = {{100, 54, 54}, {50, 24, 44}, {20, 14, 24}, {std::numeric_limits<int>::min(), 7, 12}};
+constexpr RecurringPrompt kInvitePrompt{"invite.shown", {{{0, 7, 12}, {20, 14, 24}, {50, 24, 44}, {100, 54, 54}}}};
 
 std::string inviteLink() {
     const std::string& host = settings().text("server.host");
@@ -41,7 +33,7 @@ PopUpRequest<MessagePopUp> InviteFriendsPopUp::create(GameScene& parent, Callbac
 }
 
 void InviteFriendsPopUp::markShown() {
-    KeyValue::writeInt(kStorageLastShown, std::max(Api::Instance().currentPlayer().launch, 1));
+    kInvitePrompt.markShown();
 }
 
 void InviteFriendsPopUp::markInvited() {
@@ -53,7 +45,7 @@ bool InviteFriendsPopUp::isInvited() {
 }
 
 int InviteFriendsPopUp::getLastShownLaunch() {
-    return KeyValue::readInt(kStorageLastShown);
+    return kInvitePrompt.getLastShownLaunch();
 }
 
 void InviteFriends::miniRouteInvite(GameScene& scene, MiniRouteParams& args, CallbackVoid callback) {
@@ -66,15 +58,9 @@ void InviteFriends::miniRouteInvite(GameScene& scene, MiniRouteParams& args, Cal
 }
 
 bool InviteFriends::isTimeToShow(const MiniRouteParams& args) {
-    if (args.freshStart || !args.hasJustWonLevel || args.rateGamePopUpWasJustShown || args.likePopUpWasJustShown ||
-        playerNextLevel() < GameStory::kInviteFriendsPopUpMinLevel) {
-        return false;
-    }
-    const int lastShown = InviteFriendsPopUp::getLastShownLaunch();
-    const int launch = Api::Instance().currentPlayer().launch;
-    const Gap& gap = *std::ranges::find_if(kGaps, [launch](const Gap& row) { return launch >= row.fromLaunch; });
-    return lastShown == 0 ||
-           std::int64_t{launch} - lastShown > (InviteFriendsPopUp::isInvited() ? gap.invited : gap.notInvited);
+    return !args.freshStart && args.hasJustWonLevel && !args.rateGamePopUpWasJustShown && !args.likePopUpWasJustShown &&
+           playerNextLevel() >= GameStory::kInviteFriendsPopUpMinLevel &&
+           kInvitePrompt.isDue(InviteFriendsPopUp::isInvited());
 }
 
 void InviteFriends::startRoute(GameScene& scene, CallbackVoid callback) {

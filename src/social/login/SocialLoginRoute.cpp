@@ -24,6 +24,7 @@ void onLoggedIn(const SocialAuthData& identity, const CallbackSuccess& callback)
         if (result.isReloginRequired) {
             ApiAuth::Instance().reAuthenticateUsingData(SocialLinks::Instance().getOpenFirstSceneTask());
         } else {
+            FBLoginManager::Instance().refreshFbLoginCoinsButton();
             callIfSet(callback, true);
         }
     });
@@ -58,6 +59,7 @@ void SocialLoginRoute::logOut(GameScene& scene, CallbackSuccess callback) {
         if (success) {
             ApiAuth::Instance().makeSocialLoggedOut();
             MergeRoute::onLogOut();
+            FBLoginManager::Instance().refreshFbLoginCoinsButton();
         }
         callIfSet(callback, success);
     });

@@ -1,24 +1,15 @@
-#include "app/startup/ServicesLoading.h"
+#include "app/startup/PushNotificationLoading.h"
 
 #include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
-#include "economy/wallet/videos/StartingBoosterRewardManager.h"
 #include "framework/loading/LoadingTasks.h"
-#include "services/adverts/InterstitialManager.h"
-#include "services/adverts/RewardedAds.h"
-#include "services/adverts/RewardedVideoManager.h"
 #include "services/push/PushNotificationsManager.h"
 #include "services/push/PushPermissionRoute.h"
-#include "shell/config/GameConfig.h"
 
-namespace zovav::ServicesLoading {
+namespace zovav::PushNotificationLoading {
 namespace {
-
-struct LaunchPushes : Singleton<LaunchPushes> {
-    bool werePlanned = false;
-};
 
 /// A player who will be reminded of the wheel tomorrow needs no second reminder.
 void cancelDayOneIfWheelReminds() {
@@ -49,37 +40,19 @@ void planWheelPush() {
 
 } // namespace
 
-void followWalletWithPushes() {
+void followWallet() {
     LifeManager::Instance().signalOnPlanPush.add(nullptr, planLivesPush);
     LifeManager::Instance().signalOnCancelPush.add(nullptr, cancelLivesPush);
     DailyBonusManager::Instance().signalOnPlanPush.add(nullptr, planWheelPush);
 }
 
-LoadingTaskPtr getAdvertsTask() {
+LoadingTaskPtr getLoadingTask() {
     return LoadingTaskList::createFromSyncMethods({
-        [] { RewardedAds::setConfig(GameConfig::rewardedAdsId()); },
-        [] { RewardedVideoManager::Instance().init(); },
-        [] { InterstitialManager::Instance().init(); },
-        [] { StartingBoosterRewardManager::Instance().init(); },
+        PushPermissionRoute::onLaunch,
+        PushNotificationsManager::scheduleNotificationsOnAppLaunch,
+        cancelDayOneIfWheelReminds,
+        PushNotificationsManager::init,
     });
 }
 
-LoadingTaskPtr getPushNotificationsTask() {
-    return LoadingTaskSimple::createSync([] {
-        if (std::exchange(LaunchPushes::Instance().werePlanned, true)) {
-            return;
-        }
-        PushPermissionRoute::onLaunch();
-        PushNotificationsManager::scheduleNotificationsOnAppLaunch();
-        cancelDayOneIfWheelReminds();
-        PushNotificationsManager::init();
-    });
-}
-
-void dropManagers() {
-    RewardedVideoManager::relogin();
-    InterstitialManager::relogin();
-    StartingBoosterRewardManager::relogin();
-}
-
-} // namespace zovav::ServicesLoading
+} // namespace zovav::PushNotificationLoading

@@ -1,0 +1,154 @@
+#include "app/Wiring.h"
+
+#include "app/startup/EverySceneLoading.h"
+#include "app/startup/InitialGameLoader.h"
+#include "app/startup/ManagerLoading.h"
+#include "app/startup/ResourcesLoading.h"
+#include "backend/avatars/AvatarSocialLinks.h"
+#include "backend/client/ApiAuth.h"
+#include "backend/client/OnlineTroubleshoot.h"
+#include "economy/store/AssistanceLevelManager.h"
+#include "economy/store/experiments/AbTests.h"
+#include "economy/store/offers/TurnOffAdsRoute.h"
+#include "economy/store/payments/PaymentProvider.h"
+#include "economy/store/payments/PaymentRoute.h"
+#include "economy/store/prices/PricelistManager.h"
+#include "economy/store/prices/ProductId.h"
+#include "economy/store/sales/SaleManager.h"
+#include "economy/wallet/achievements/AchievementRoute.h"
+#include "economy/wallet/daily/DailyBonusRoute.h"
+#include "economy/wallet/lives/LifeManager.h"
+#include "economy/wallet/lives/LivesRoute.h"
+#include "hub/HubLinks.h"
+#include "hub/prompts/Prompts.h"
+#include "hub/scene/ChooseLevelScene.h"
+#include "level/LevelLinks.h"
+#include "services/adverts/InterstitialViewer.h"
+#include "services/analytics/AnalyticsLinks.h"
+#include "services/promotion/CrossPromoRoute.h"
+#include "services/push/PushPermissionRoute.h"
+#include "social/SocialLinks.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/WendrickFriendsRoute.h"
+#include "social/invite/InviteFriends.h"
+#include "social/login/FBLoginManager.h"
+#include "social/login/SocialEnsureProfilesMergedRoute.h"
+#include "social/login/SocialLoginRoute.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/level/LevelTutorial.h"
+#include "tutorials/level/TableTutorial_BoosterUsage.h"
+
+// One function for each owner of slots, from the lowest folder up.
+
+namespace zovav {
+namespace {
+
+void connectLogin() {
+    ApiAuth& auth = ApiAuth::Instance();
+    auth.steps = {.profileMergeCheck = SocialEnsureProfilesMergedRoute::getSocialEnsureProfileMergedLoadingTask,
+                  .friends = FriendsManager::getLoadFriendsInBackgroundTask,
+                  .resources = ResourcesLoading::getResourcesLoadingTask,
+                  .managers = ManagerLoading::getLoadingTask};
+    auth.signalOnSuccessAuth.add(&auth, SocialEnsureProfilesMergedRoute::onSuccessAuth);
+    auth.signalOnPricelist.add(
+        &auth, [](const JSONObject& prices) { PricelistManager::Instance().readNewPricesFromBackend(prices); });
+    auth.signalOnRelogin.add(&auth, ManagerLoading::dropManagers);
+    PromoGames::followBackend();
+}
+
+void connectTroubleshooting() {
+    OnlineTroubleshoot::Instance().store = {
+        .isSupported = [] { return PaymentProvider::Instance().isSupported(); },
+        .init = [](CallbackSuccess callback) { PaymentProvider::Instance().init(std::move(callback)); }};
+}
+
+void connectAvatars() {
+    AvatarSocialLinks& avatars = AvatarSocialLinks::Instance();
+    avatars.isLogInAllowed = FBLoginManager::isFacebookAllowed;
+    avatars.startLogIn = [](GameScene& scene, const CallbackVoid& done) {
+        SocialLoginRoute::logIn(scene, [done](bool) { done(); });
+    };
+}
+
+void connectAnalytics() {
+    AnalyticsLinks& analytics = AnalyticsLinks::Instance();
+    analytics.lives = [] { return LifeManager::Instance().lifeQuantity(); };
+    analytics.hasUnlimitedLives = [] { return LifeManager::Instance().isUnlimitedLives(); };
+    analytics.priceOf = [](const std::string& productId) {
+        return PricelistManager::Instance().getPriceById(productId, PricelistManager::Type::Payments);
+    };
+    analytics.playerAssistance = [] { return AssistanceLevelManager::Instance().getPlayerAssistance(); };
+    analytics.signalOnLevelPassed.add(&analytics, AbTestRunner::onLevelPassed);
+    analytics.signalOnPurchaseFinished.add(&analytics, [](RefererCategory category, const std::string& productId) {
+        if (const auto product = ProductId::getInAppProduct(productId)) {
+            AbTestRunner::onPurchaseFinished(category, *product);
+        }
+    });
+}
+
+void connectLives() {
+    LivesRouteLinks& lives = LivesRouteLinks::Instance();
+    lives.askFriends = [](GameScene&, CallbackVoid next) {
+        WendrickFriendsRoute::startRoute({RequestType::AskLives}, std::move(next));
+    };
+    lives.inviteFriends = InviteFriends::showNativeInviteFriends;
+    lives.crossPromo = CrossPromoRoute::showPromo;
+}
+
+void connectSocial() {
+    SocialLinks::Instance().getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
+}
+
+void connectLevel() {
+    LevelLinks& level = LevelLinks::Instance();
+    level.getHubLoadingTask = ChooseLevelScene::getLoadingTask;
+    level.startTutorials = LevelTutorial::startTutorials;
+    level.showBoosterUsage = TableTutorial_BoosterUsage::showUsageTutorial;
+    level.redirectOnLevelWin = TutorialManager::redirectOnLevelWin;
+}
+
+void connectHub() {
+    HubLinks& hub = HubLinks::Instance();
+    hub.launchSteps = {
+        {LaunchStep::Interstitial, InterstitialMiniRoute::miniRoute},
+        {LaunchStep::PendingPayments, ProcessPendingPaymentsRoute::miniRoute},
+        {LaunchStep::AfterLevel, AfterLevelRoute::miniRoute},
+        {LaunchStep::FreeULives, FreeULivesRoute::miniRoute},
+        {LaunchStep::Rate, RateMiniRoute::miniRoute},
+        {LaunchStep::Like, LikeMiniRoute::miniRoute},
+        {LaunchStep::InviteFriends, InviteFriends::miniRouteInvite},
+        {LaunchStep::Push, PushMiniRoute::miniRoute},
+        {LaunchStep::CrossPromo, CrossPromoRoute::miniRoute},
+        {LaunchStep::Sales, SalesRoute::miniRoute},
+        {LaunchStep::DailyBonus, DailyBonusRoute::miniRouteAutoOpenPopUp},
+        {LaunchStep::UpdateGame, UpdateGameMiniRoute::miniRoute},
+        {LaunchStep::Achievements, AchievementRoute::miniRoute},
+        {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
+    };
+    hub.buttons = {
+        {HubButton::Sale, "sale-slot"},
+        {HubButton::TurnOffAds, "turn-off-ads-button"},
+        {HubButton::LogInCoins, "log-in-coins-button"},
+        {HubButton::Promo, "promo-button"},
+        {HubButton::Wheel, "daily-bonus-button"},
+        {HubButton::Friends, "friends-button"},
+    };
+    hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
+    hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };
+}
+
+} // namespace
+
+void connectFolders() {
+    EverySceneLoading::Instance().connect();
+    connectLogin();
+    connectTroubleshooting();
+    connectAvatars();
+    connectAnalytics();
+    connectLives();
+    connectSocial();
+    connectLevel();
+    connectHub();
+}
+
+} // namespace zovav
