@@ -36,7 +36,7 @@ TEST_F(BoardPlayTest, EverySpecialPieceAndCombinationIsHeardAndLeavesNothingBehi
         {"g. v. r- r| v.", "rocket-launch"},     {"g. v. r* r- v.", "bomb-rocket"},
         {"g. r| r* r* v.", "bomb-double-blast"}, {"g. v. r@ r- v.", "super-spin"},
         {"g. v. r* r@ v.", "bomb-blast"},        {"r* v. r@ b@ r-", "super-nova"},
-        {"o. o. o. o. o.", "rocket-born"},
+        {"o. o. o. o. o.", "rocket-born"},       {"r* v. r@ b@ v.", "bomb-quick-blast"},
     };
     for (const auto& [middle, sound] : cases) {
         SCOPED_TRACE(middle);

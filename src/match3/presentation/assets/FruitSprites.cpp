@@ -36,6 +36,7 @@ void FruitSprites::configure(Attributes& attributes) {
 
     soundDetonateStripes = readSound(attributes, "sweepSound");
     soundDetonateBomb = readSound(attributes, "blastSound");
+    soundDetonateBombFast = readSound(attributes, "quickBlastSound");
     soundDetonateBombBomb = readSound(attributes, "doubleBlastSound");
     soundDetonateBombLine = readSound(attributes, "bombLineSound");
     soundDetonateSpecialAppear = readSound(attributes, "superSound");

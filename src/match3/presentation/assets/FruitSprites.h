@@ -62,6 +62,8 @@ public:
 
     std::string soundDetonateStripes;
     std::string soundDetonateBomb;
+    /// For a blast at double speed, whose fuse is half as long.
+    std::string soundDetonateBombFast;
     std::string soundDetonateBombBomb;
     std::string soundDetonateBombLine;
     std::string soundDetonateSpecialAppear;

@@ -228,7 +228,8 @@ void DefaultFruitDetonationAnimation::showBombCenterDetonationState(const StateC
         SoundManager::playEffectOnce(assets().soundDetonateBombBomb, kSoundInterval);
     } else {
         showWideBlink(assets().bombDetonation, change.point, change.isAccelerationMode);
-        SoundManager::playEffectOnce(assets().soundDetonateBomb, kSoundInterval);
+        SoundManager::playEffectOnce(
+            change.isAccelerationMode ? assets().soundDetonateBombFast : assets().soundDetonateBomb, kSoundInterval);
     }
 }
 
