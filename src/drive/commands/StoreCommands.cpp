@@ -3,10 +3,13 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "economy/store/experiments/AbTestsManager.h"
+#include "framework/network/NetworkRequest.h"
 #include "framework/storage/KeyValue.h"
 #include "platform/files/Preferences.h"
 #include "sandbox/server/DevServer.h"
 #include "sandbox/store/StandInStore.h"
+
+#include <thread>
 
 namespace zovav {
 namespace {
@@ -22,6 +25,16 @@ void spoilRequest(Driver& driver, const Arguments& args) {
     }
     driver.server().failNext(args.text(0),
                              {.kind = how == "fail" ? Kind::HttpError : Kind::Stall, .afterHandling = when == "after"});
+}
+
+/// A time-out runs in real time, which the frames outpace while the server stalls.
+void sitOutStall(Driver& driver, const Arguments&) {
+    driver.waitUntil("a request to stall", [&driver] { return driver.server().stalledCount() > 0; });
+    driver.waitUntil("the request to time out", [] {
+        std::this_thread::sleep_for(std::chrono::duration<float>(Driver::kFrame));
+        return NetworkRequest::activeCount() == 0;
+    });
+    driver.server().resume();
 }
 
 void killWhenStalled(Driver& driver, const Arguments&) {
@@ -54,6 +67,7 @@ void addStoreCommands(Commands& commands) {
                  expectCharges);
     commands.add("spoil-request PATH fail|stall before|after",
                  "The server misanswers the next such request, before or after acting on it", Nothing, spoilRequest);
+    commands.add("sit-out-stall", "Waits in real time for a stalled request to time out", Launched, sitOutStall);
     commands.add("kill-when-stalled", "Ends the game, saving nothing more, while it waits for a stalled request",
                  Launched, killWhenStalled);
     commands.add("store-variant TEST VARIANT", "Stores an experiment's variant, for the next launch", Loaded,
