@@ -132,10 +132,13 @@ void LoseLevelPopUp::showFreeMovesGuide() {
 }
 
 Routine LoseLevelPopUp::countDown() {
+    stopwatch_->setActive(true);
     for (int count = kCountdownFrom; count >= 0; --count) {
         setTitle(std::to_string(count));
+        timeLeft_->setFillAmount(static_cast<float>(count) / kCountdownFrom);
         co_await seconds(1);
     }
+    stopwatch_->setActive(false);
     setTitle(Translation::_("So close!"));
 }
 

@@ -72,6 +72,8 @@ private:
     Bound<StateLayout> lifeStickerStateLayout_{this, "lifeSticker"};
     Bound<StateLayout> loseButtonsStateLayout_{this, "loseButtons"};
     Bound<StateLayout> eventsStateLayout_{this, "events"};
+    Bound<Node> stopwatch_{this, "stopwatch"};
+    Bound<SpriteWidget> timeLeft_{this, "timeLeft"};
     Bound<Node> aimsPanel_{this, "aimsPanel"};
     Bound<Node> bonusSpecialFruits_{this, "bonusSpecialFruits"};
 
