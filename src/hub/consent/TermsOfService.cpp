@@ -1,12 +1,12 @@
 #include "hub/consent/TermsOfService.h"
 
 #include "framework/core/EachSecond.h"
-#include "framework/device/IsPackageInstalled.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Settings.h"
+#include "shell/routes/ExternalPages.h"
 
 #include <fmt/core.h>
 
@@ -28,8 +28,8 @@ PopUpRequest<TermsOfServicePopUp> TermsOfServicePopUp::createPopUp(GameScene& pa
 void TermsOfServicePopUp::init() {
     get<Label>("labelTermsOfService").setText(createLink(Translation::_("Terms of Service")));
     get<Label>("labelPrivacyPolicy").setText(createLink(Translation::_("Privacy Policy")));
-    onTap(get<GGButton>("linkTermsOfService"), [] { IsPackageInstalled::openUrl(settings().text("page.terms")); });
-    onTap(get<GGButton>("linkPrivacyPolicy"), [] { IsPackageInstalled::openUrl(settings().text("page.privacy")); });
+    onTap(get<GGButton>("linkTermsOfService"), [] { ExternalPages::open(settings().text("page.terms")); });
+    onTap(get<GGButton>("linkPrivacyPolicy"), [] { ExternalPages::open(settings().text("page.privacy")); });
     onTap(get<GGButton>("buttonAccept"), [this] { hideInitiated(); });
     onTap(get<GGButton>("buttonReject"), [this] { onReject(); });
     onTap(get<GGButton>("buttonReconsider"), [this] { stateLayout_->setState(Mode::Terms); });

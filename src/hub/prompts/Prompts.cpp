@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/routes/ExternalPages.h"
 
 namespace zovav {
 namespace {
@@ -77,7 +78,7 @@ void RateMiniRoute::startRateRoute(GameScene& scene, CallbackVoid next) {
     const auto rate = [] {
         AnalyticsManager::Instance().logRateGameAction(RateType::Rate_Clicked);
         RateGamePopUp::markRated();
-        IsPackageInstalled::openStore(GameConfig::packageId(), IsPackageInstalled::OpenMode::Review);
+        ExternalPages::openStorePage(IsPackageInstalled::OpenMode::Review);
     };
     RateGamePopUp::create(scene, {}, rate).whenGone(std::move(next));
 }
@@ -126,16 +127,15 @@ void LikeMiniRoute::openGameGroup() {
     const std::string groupId = GameConfig::facebookGroupId();
     const std::string appLink = settings().text("social.groupAppLink");
     const std::string webPage = settings().text("social.groupWebPage");
-    if (groupId.empty()) {
-        return;
-    }
     const bool hasApp = IsPackageInstalled::canUseUrlSchema(appLink) ||
                         IsPackageInstalled::isPackageInstalled(std::string(kSocialAppPackage));
+    std::string url;
     if (hasApp && !appLink.empty()) {
-        IsPackageInstalled::openUrl(appLink + groupId);
+        url = appLink + groupId;
     } else if (!webPage.empty()) {
-        IsPackageInstalled::openUrl(webPage + groupId + "/");
+        url = webPage + groupId + "/";
     }
+    ExternalPages::open(groupId.empty() ? std::string() : url);
 }
 
 PopUpRequest<MessagePopUp> UpdateGamePopUp::create(GameScene& parent, CallbackVoid onClose,
@@ -155,9 +155,7 @@ bool UpdateGameMiniRoute::startUpdateRoute(GameScene& scene, const CallbackVoid&
         callIfSet(callback);
         return false;
     }
-    UpdateGamePopUp::create(scene, {}, [] {
-        IsPackageInstalled::openStore(GameConfig::packageId());
-    }).whenGone(callback);
+    UpdateGamePopUp::create(scene, {}, [] { ExternalPages::openStorePage(); }).whenGone(callback);
     return true;
 }
 

@@ -3,14 +3,13 @@
 #include "backend/client/Api.h"
 #include "backend/client/ApiAuth.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
-#include "framework/device/IsPackageInstalled.h"
 #include "hub/prompts/Prompts.h"
 #include "hub/settings/LanguageSettingPopUp.h"
 #include "hub/settings/ProfilePopUps.h"
 #include "hub/settings/ResetProgressRoute.h"
 #include "platform/Log.h"
-#include "shell/config/GameConfig.h"
 #include "shell/popups/InfoPopUp.h"
+#include "shell/routes/ExternalPages.h"
 #include "social/login/FBLoginManager.h"
 #include "social/login/SocialLoginRoute.h"
 
@@ -19,7 +18,7 @@ namespace {
 
 void rateUs() {
     RateGamePopUp::markRated();
-    IsPackageInstalled::openStore(GameConfig::packageId());
+    ExternalPages::openStorePage();
 }
 
 void showInfoPopUp() {

@@ -17,6 +17,15 @@
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0:quarantine_size_mb=32:malloc_context_size=10";
 }
+
+// On a display with no session bus, the bus library loses a buffer while SDL looks for one.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace zovav {

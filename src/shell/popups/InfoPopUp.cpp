@@ -1,9 +1,9 @@
 #include "shell/popups/InfoPopUp.h"
 
-#include "framework/device/IsPackageInstalled.h"
 #include "framework/text/Translation.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
+#include "shell/routes/ExternalPages.h"
 
 #include <utility>
 
@@ -20,8 +20,8 @@ void InfoPopUp::init(const std::optional<std::string>& playerId) {
     if (playerId) {
         labelPlayerId_->setText(Translation::_("Player ID: {id}", {{"id", Label::escape(*playerId)}}));
     }
-    onTap(*privacyPolicyButton_, [] { IsPackageInstalled::openUrl(settings().text("page.privacy")); });
-    onTap(*termsOfUseButton_, [] { IsPackageInstalled::openUrl(settings().text("page.terms")); });
+    onTap(*privacyPolicyButton_, [] { ExternalPages::open(settings().text("page.privacy")); });
+    onTap(*termsOfUseButton_, [] { ExternalPages::open(settings().text("page.terms")); });
 }
 
 } // namespace zovav

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/device/IsPackageInstalled.h"
+
+namespace zovav {
+
+/// Pages outside the game. When one has no address a toast says so, lest its button seem broken.
+struct ExternalPages {
+    static void open(const std::string& url);
+
+    /// The game's own page in the store.
+    static void openStorePage(IsPackageInstalled::OpenMode mode = IsPackageInstalled::OpenMode::StoreListing);
+};
+
+} // namespace zovav
