@@ -40,15 +40,15 @@ TEST_F(CampaignTest, LayoutsAreAlikeWhenMirroredRecolouredOrWithinFiveCells) {
 TEST_F(CampaignTest, RepetitionAndLongAbsencesAreFaults) {
     const std::vector<Blueprint> originals = shipped();
     std::vector<Blueprint> levels(originals.begin(), originals.begin() + 30);
-    for (int number = 31; number <= 110; ++number) {
+    for (int number = 31; number <= 130; ++number) {
         levels.push_back(originals[0]);
         levels.back().number = number;
         completeDraft(levels.back());
     }
     const std::vector<std::string> faults = findCampaignFaults(levels);
-    for (const char* fault :
-         {"Level 31: it has the layout of level 1", "Level 32: it has the shape or the aims", "Level 108: the motif",
-          "Level 110: Beton has not appeared", "board shapes", "lacks Wall"}) {
+    for (const char* fault : {"Level 31: it has the layout of level 1", "Level 32: it has the shape or the aims",
+                              "Level 108: the motif", "Level 110: Beton has not appeared", "Level 114: portals",
+                              "Level 126: spawns", "board shapes", "lacks Wall"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
     }
 }
@@ -67,7 +67,7 @@ TEST_F(CampaignTest, TuningHoldsOnFreshSeedsAndAnUnwinnableLevelIsNamed) {
 
 TEST_F(CampaignTest, TheDrawnLevelsShipAsTheyAreDrawn) {
     const std::vector<Blueprint> levels = shipped();
-    for (const char* file : {"opening.txt", "introductions.txt"}) {
+    for (const char* file : {"opening.txt", "introductions.txt", "redrawn.txt"}) {
         for (const Drawing& drawing : readDrawings(sourceDir() / "tools/levels/designs" / file)) {
             Blueprint level = readDrawnLevel(drawing);
             const Blueprint& made = levels.at(level.number - 1);

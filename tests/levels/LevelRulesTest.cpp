@@ -37,6 +37,8 @@ TEST(LevelRules, RefuseABadLevelWithItsNumberAndTheReason) {
         {"aims Red 1 Green 1;...;...", "maxActive", [](Blueprint& level) { level.maxActive = 1; }},
         {"aims Beton 3;A = Beton 2;...;AA.", "asks for 3 of 2"},
         {"colours Red Green Pink;...;...", "Pink"},
+        {"A = Rocket Pink;...;A..", "Pink"},
+        {"aims Shell 5;rain Shell 0.3;...;...", "none is on the board"},
         {"aims MoveDown2 1;...;...", "MoveDown2 is not for use"},
         {"aims Yellow 5;...;...", "Yellow does not fall"},
         {"A = ColorBeton Violet;...;A..", "needs Violet"},

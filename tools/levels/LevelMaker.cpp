@@ -32,11 +32,11 @@ std::string_view explain(Fit fit) {
     }
 }
 
-std::vector<Blueprint> makeDrawnLevels(const std::filesystem::path& designs, TuningCache& tuner, int jobs) {
+std::vector<Blueprint> makeDrawnLevels(const std::vector<std::filesystem::path>& files, TuningCache& tuner, int jobs) {
     std::vector<Blueprint> levels;
     std::vector<std::string> faults;
-    for (const char* file : {"opening.txt", "introductions.txt"}) {
-        for (const Drawing& drawing : readDrawings(designs / file)) {
+    for (const std::filesystem::path& file : files) {
+        for (const Drawing& drawing : readDrawings(file)) {
             Blueprint level = readDrawnLevel(drawing);
             if (level.number < 1 || level.number > levelCount() ||
                 std::ranges::count(levels, level.number, &Blueprint::number) > 0) {
@@ -85,7 +85,9 @@ std::optional<Blueprint> balance(const Recipe& recipe, int round, TuningCache& t
 
 std::vector<Blueprint> makeCampaign(const std::filesystem::path& designs, std::uint64_t seed, TuningCache& tuner,
                                     int jobs) {
-    std::vector<Blueprint> levels = makeDrawnLevels(designs, tuner, jobs);
+    std::vector<Blueprint> levels =
+        makeDrawnLevels({designs / "opening.txt", designs / "introductions.txt"}, tuner, jobs);
+    const std::vector<Blueprint> redrawn = makeDrawnLevels({designs / "redrawn.txt"}, tuner, jobs);
     std::vector<Brief> open = planCurriculum(levels, seed);
     Composer composer(designs, levels, seed);
 
@@ -115,6 +117,10 @@ std::vector<Blueprint> makeCampaign(const std::filesystem::path& designs, std::u
         open = std::move(stillOpen);
     }
     std::ranges::sort(levels, {}, &Blueprint::number);
+    // These come last, so that redrawing one level leaves all the others as they are.
+    for (const Blueprint& level : redrawn) {
+        levels[level.number - 1] = level;
+    }
     return levels;
 }
 

@@ -50,9 +50,21 @@ void checkVariety(const Levels& levels, Faults& faults) {
     if (shapes.size() < kFewestShapes) {
         faults.push_back(fmt::format("The campaign has only {} board shapes", shapes.size()));
     }
-    if (std::ranges::all_of(levels, [](const Blueprint& level) { return level.portals.empty(); }) ||
-        std::ranges::all_of(levels, [](const Blueprint& level) { return level.spawns.empty(); })) {
-        faults.emplace_back("The campaign lacks portals or spawns");
+}
+
+/// Portals and spawns are no kinds, but are forgotten as easily.
+void checkFittings(const Levels& levels, Faults& faults) {
+    int lastPortals = kPortalDebut;
+    int lastSpawns = kSpawnDebut;
+    for (const Blueprint& level : levels) {
+        lastPortals = level.portals.empty() ? lastPortals : level.number;
+        lastSpawns = level.spawns.empty() ? lastSpawns : level.number;
+        if (level.number - lastPortals == kLongestAbsence) {
+            faults.push_back(fmt::format("Level {}: portals have not appeared for 80 levels", level.number));
+        }
+        if (level.number - lastSpawns == kLongestAbsence) {
+            faults.push_back(fmt::format("Level {}: spawns have not appeared for 80 levels", level.number));
+        }
     }
 }
 
@@ -95,6 +107,7 @@ std::vector<std::string> findCampaignFaults(const Levels& levels) {
         checkLikeness(levels, faults);
         checkVariety(levels, faults);
         checkPacing(levels, faults);
+        checkFittings(levels, faults);
     }
     return faults;
 }

@@ -28,6 +28,7 @@ public:
         for (const Item& item : level_.items) {
             checkItem(item);
         }
+        checkRains();
         checkWalls();
         checkRoomForRockets();
         checkPortals();
@@ -91,11 +92,19 @@ private:
         require(level_.number >= kind.debut, "{} comes before level {}, which introduces it", kind.name, kind.debut);
         require(item.layers >= 1 && item.layers <= kind.layers, "{} has no picture for {} layers", kind.name,
                 item.layers);
+        require(item.colour != Colour::Pink, "Pink is not for use in levels");
         for (const Point cell : item.cells()) {
             require(level_.isCell(cell), "{} lies on a hole at ({} {})", kind.name, cell.x, cell.y);
         }
         for (const Colour colour : item.coloursNeeded()) {
             require(contains(level_.colours, colour), "{} needs {}, which does not fall", kind.name, nameOf(colour));
+        }
+    }
+
+    /// Layered fruits only fall into a level that places one, and only placed kinds are held to their introduction.
+    void checkRains() {
+        for (const Rain& rain : level_.rains) {
+            require(level_.has(rain.kind->name), "{} is to fall in, but none is on the board", rain.kind->name);
         }
     }
 

@@ -18,8 +18,12 @@ struct Stage {
 };
 
 constexpr std::array<Stage, 3> kStages{{{10, 22}, {30, 12}, {120, 5}}};
-/// For the narrower bands.
-constexpr int kManyGames = 240;
+constexpr int kGentleGames = 240;
+constexpr int kHardGames = 600;
+/// A level won this often is won less than 10 times in 100 games about once in 50,000 tries.
+constexpr double kSafeHardRate = 26;
+/// The first games may have flattered a hard level by this many moves.
+constexpr int kHardSpareMoves = 4;
 constexpr double kMostDeadGames = 1.0;
 /// A beginner plays worse than the solver.
 constexpr int kGentleSpareMoves = 3;
@@ -46,6 +50,18 @@ Fit judge(const Trial& trial, const Band& band, double tolerance, int fewest, in
     return trial.winRate(fewest) > band.target + tolerance ? Fit::TooEasy : Fit::Good;
 }
 
+/// Measures a hard level closely, and errs on the easy side: all of them must stay over 10% on any seeds.
+int safeMoves(Blueprint level, int target, int fewest, int estimate) {
+    level.moves = std::min(estimate + kHardSpareMoves, kMostMoves);
+    Trial trial(toJSON(level), kTuningSeries);
+    trial.playUpTo(kHardGames);
+    int moves = nearestMoves(trial, target, fewest, level.moves);
+    while (moves < level.moves && trial.winRate(moves) < kSafeHardRate) {
+        ++moves;
+    }
+    return moves;
+}
+
 } // namespace
 
 void setMoves(Blueprint& level, int moves) {
@@ -64,11 +80,14 @@ Fit tune(Blueprint& level, int fewest, int most) {
         trial.playUpTo(stage->games);
         fit = judge(trial, band, stage->tolerance, fewest, most);
     }
-    if (fit == Fit::Good && (band.isGentle() || isHard(level.number))) {
-        trial.playUpTo(kManyGames);
+    int moves = nearestMoves(trial, band.target, fewest, most);
+    if (fit == Fit::Good && band.isGentle()) {
+        trial.playUpTo(kGentleGames);
+        moves = std::min(nearestMoves(trial, band.target, fewest, most) + kGentleSpareMoves, most);
+    } else if (fit == Fit::Good && isHard(level.number)) {
+        moves = safeMoves(level, band.target, fewest, moves);
     }
-    const int spareMoves = band.isGentle() ? kGentleSpareMoves : 0;
-    setMoves(level, std::min(nearestMoves(trial, band.target, fewest, most) + spareMoves, most));
+    setMoves(level, moves);
     return fit;
 }
 
