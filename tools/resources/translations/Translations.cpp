@@ -13,9 +13,6 @@ namespace zovav {
 
 namespace {
 
-/// While false, a text without a translation shows in English.
-constexpr bool kRequireEveryTranslation = false;
-
 /// The keys are the English texts, so this catalogue lists only the texts that differ from their key.
 constexpr std::string_view kSourceLanguage = "en";
 
@@ -49,7 +46,7 @@ std::set<std::string_view> placeholders(std::string_view text) {
 std::string checkedText(const Path& catalogue, const std::string& key, const PoEntry& entry,
                         const FontCoverage& fonts) {
     if (entry.text.empty() || entry.fuzzy) {
-        if (kRequireEveryTranslation && catalogue.stem() != kSourceLanguage) {
+        if (catalogue.stem() != kSourceLanguage) {
             throw SourceError(catalogue, entry.line, fmt::format("{} has no translation", toStringLiteral(key)));
         }
         return {};
