@@ -1,29 +1,31 @@
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
 
+#include "FrameMeter.h"
+#include "drive/Camera.h"
+#include "drive/Driver.h"
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"
 #include "framework/loading/LoadingTasks.h"
+#include "level/LevelManager.h"
+#include "level/scene/LevelScene.h"
 #include "match3/preview/BoardPreview.h"
 #include "match3/solver/SolverAlgorithm.h"
 #include "match3/solver/SolverStrategy.h"
-#include "platform/media/Window.h"
 #include "shell/ShellClasses.h"
 #include "stage/Stage.h"
 #include "stage/draw/DrawList.h"
-#include "stage/draw/Renderer.h"
 #include "stage/widgets/SpriteWidget.h"
 
 namespace zovav {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kSolverMoves = 8;
 constexpr int kFramesBetweenMoves = 30;
+
+/// One without a tutorial.
+constexpr int kBorrowedLevel = 30;
 
 /// A super piece beside a bomb on a board full of its colour: the heaviest combination there is.
 JSONObject heavyLevel() {
@@ -41,17 +43,6 @@ JSONObject heavyLevel() {
                                                {"task": "AimFruits", "taskTag": "Red", "quantity": 999}]}})");
 }
 
-/// The processor time of this thread alone, which leaves out the other programs of a busy machine.
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double wallMilliseconds() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 /// How many times this thread has read from any file, this look included.
 long readCalls() {
     std::ifstream counters("/proc/thread-self/io");
@@ -61,57 +52,48 @@ long readCalls() {
     return count;
 }
 
-double percentile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-}
-
-/// The area of all triangles, in screens: what a software renderer pays for, however busy the machine is.
-double overdraw(const DrawList& list) {
-    double area = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
-        for (std::size_t index = 0; index < batch.indices.size(); index += 3) {
-            const glm::vec2 corner = batch.vertices[batch.indices[index]].position;
-            const Affine triangle{batch.vertices[batch.indices[index + 1]].position - corner,
-                                  batch.vertices[batch.indices[index + 2]].position - corner};
-            area += std::abs(triangle.determinant()) / 2;
-        }
-    }
-    return area / (list.viewport().size().x * list.viewport().size().y);
-}
-
-/// Runs and draws frames on the real renderer, and keeps what each cost.
-class FrameMeter {
+/// Plays a board with nothing but a background around it.
+class BareBoard {
 public:
-    std::vector<double> cpuTimes;
-    std::vector<double> frameTimes;
-    std::vector<double> overdraws;
-    std::size_t maxDrawCalls = 0;
+    explicit BareBoard(FrameMeter& meter) : meter_(meter) {
+        registerShellClasses();
+        registerPresentationClasses();
+        Node& screen = Stage::Instance().root().addChild();
+        screen.add<SpriteWidget>().setSprite("backgrounds/level-1");
+        LoadingTaskExecutor::execute(BasicAnimation::loadAnimations());
+        board_ = &BoardPreview::create(screen, heavyLevel(), {});
+        play(nullptr);
+    }
 
+    void playToTheEnd() {
+        VevidOrare3Core& game = board_->game();
+        play([this] { board_->tap({4, 5}); });
+        const SolverAlgorithm solver(std::make_shared<BasicStrategy>());
+        for (int count = 0; count < kSolverMoves; ++count) {
+            if (const std::optional<GameMove> move = solver.getNextMove(game)) {
+                play([&] { board_->tap(move->clickPoint); });
+            }
+        }
+        play([&game] { game.gameRunner.getAddBonusScore().finish(); });
+    }
+
+private:
     /// `input` is part of the frame, as a tap is.
     void runFrame(const CallbackVoid& input = nullptr) {
-        const double wallStart = wallMilliseconds();
-        const double cpuStart = threadMilliseconds();
+        meter_.beginFrame();
         Stage& stage = Stage::Instance();
-        EachSecond::Instance().beginFrame(kFrameSeconds);
+        EachSecond::Instance().beginFrame(Driver::kFrame);
         callIfSet(input);
-        stage.step(kFrameSeconds);
+        stage.step(Driver::kFrame);
         EachSecond::Instance().step();
         list_.reset(stage.viewport());
         stage.draw(list_);
-        cpuTimes.push_back(threadMilliseconds() - cpuStart);
-
-        renderer_.present(list_);
-        // Reading a pixel back waits until the frame has really been drawn.
-        renderer_.gpu().read({{0, 0}, {1, 1}});
-        frameTimes.push_back(wallMilliseconds() - wallStart);
-        overdraws.push_back(overdraw(list_));
-        maxDrawCalls = std::max(maxDrawCalls, list_.batches().size());
+        meter_.endFrame(list_);
     }
 
-    void play(const BoardPreview& board, const CallbackVoid& input) {
+    void play(const CallbackVoid& input) {
         runFrame(input);
-        while (board.isPlaying()) {
+        while (board_->isPlaying()) {
             runFrame();
         }
         for (int frame = 0; frame < kFramesBetweenMoves; ++frame) {
@@ -119,54 +101,56 @@ public:
         }
     }
 
-private:
-    Window window_{{.title = "Benchmark", .offscreen = true}};
-    Renderer renderer_{window_};
+    FrameMeter& meter_;
+    BoardPreview* board_ = nullptr;
     DrawList list_;
 };
 
-void playHeavyLevel(FrameMeter& meter, BoardPreview& board) {
-    VevidOrare3Core& game = board.game();
-    meter.play(board, [&board] { board.tap({4, 5}); });
-    const SolverAlgorithm solver(std::make_shared<BasicStrategy>());
-    for (int count = 0; count < kSolverMoves; ++count) {
-        if (const std::optional<GameMove> move = solver.getNextMove(game)) {
-            meter.play(board, [&] { board.tap(move->clickPoint); });
-        }
-    }
-    meter.play(board, [&game] { game.gameRunner.getAddBonusScore().finish(); });
-}
-
 void boardFrames(benchmark::State& state) {
-    registerShellClasses();
-    registerPresentationClasses();
     FrameMeter meter;
-    Node& screen = Stage::Instance().root().addChild();
-    screen.add<SpriteWidget>().setSprite("backgrounds/level-1");
-    LoadingTaskExecutor::execute(BasicAnimation::loadAnimations());
-    BoardPreview& board = BoardPreview::create(screen, heavyLevel(), {});
-    meter.play(board, nullptr);
-    meter.cpuTimes.clear();
-    meter.frameTimes.clear();
-    meter.overdraws.clear();
-
+    BareBoard board(meter);
+    meter.restart();
     const long firstLook = readCalls();
     const long readsBefore = readCalls();
     const long readsOfALook = readsBefore - firstLook;
     for ([[maybe_unused]] auto iteration : state) {
-        playHeavyLevel(meter, board);
+        board.playToTheEnd();
     }
     state.counters["move_file_reads"] = static_cast<double>(readCalls() - readsBefore - readsOfALook);
-    state.counters["board_frames"] = static_cast<double>(meter.frameTimes.size());
-    state.counters["frame_cpu_ms_p99"] = percentile(meter.cpuTimes, 0.99);
-    state.counters["frame_ms_p50"] = percentile(meter.frameTimes, 0.5);
-    state.counters["frame_ms_p99"] = percentile(meter.frameTimes, 0.99);
-    state.counters["frame_overdraw_p99"] = percentile(meter.overdraws, 0.99);
-    state.counters["draw_calls_max"] = static_cast<double>(meter.maxDrawCalls);
+    meter.report(state, "");
     resetProcessState();
 }
 
+/// The heavy level with an order that can be filled, and moves to spare for the end bonus.
+JSONObject winnableHeavyLevel() {
+    return heavyLevel().set("moves", 40).set("background", "level-1").set("tasks", JSONObject(R"({"maxActive": 3, "list": [
+        {"task": "Beton", "quantity": 13}, {"task": "Jelly", "quantity": 9},
+        {"task": "AimFruits", "taskTag": "Red", "quantity": 60}]})"));
+}
+
+/// The same board in the whole game, with its panels, from the first tap until the celebration is over.
+void levelFrames(benchmark::State& state) {
+    FrameMeter meter;
+    Camera camera;
+    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
+    driver.run(fmt::format("profile regular\npass-levels {}", kBorrowedLevel - 1));
+    LevelManager::Instance()
+        .getCollectionSync(LevelManager::getLevelCollectionId(kBorrowedLevel))
+        ->setLevelJSON(kBorrowedLevel, winnableHeavyLevel());
+    driver.run("tap playButton\ntap LevelPopUp/playButton");
+    driver.signalBeforeFrame.add(&driver, [&] { meter.beginFrame(); });
+    driver.signalAfterFrame.add(&driver, [&] { meter.endFrame(driver.game().draw()); });
+    driver.run("wait-board");
+    meter.restart();
+    for ([[maybe_unused]] auto iteration : state) {
+        driver.run("tap-cell 4 5\nwin-level");
+        driver.waitUntil("the level to end", [] { return !dynamic_cast<LevelScene*>(GameScene::activeScene()); }, 120);
+    }
+    meter.report(state, "level_");
+}
+
 BENCHMARK(boardFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(levelFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zovav

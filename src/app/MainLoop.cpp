@@ -67,7 +67,7 @@ MainLoop::~MainLoop() {
     ports().device = std::make_shared<DevicePort>();
 }
 
-void MainLoop::run() {
+void MainLoop::run(const std::function<bool()>& isDone) {
     while (!exitRequested) {
         const Window::Events events = window_.poll();
         if (events.closeRequested) {
@@ -78,6 +78,9 @@ void MainLoop::run() {
             std::this_thread::sleep_for(50ms);
         } else {
             runFrame(events.input);
+            if (isDone && isDone()) {
+                break;
+            }
             waitForNextFrame();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/Application.h"
@@ -16,8 +17,8 @@ public:
     explicit MainLoop(glm::ivec2 windowSize);
     ~MainLoop();
 
-    /// Returns when the window is closed, or on SIGINT or SIGTERM.
-    void run();
+    /// Returns when the window is closed, on SIGINT or SIGTERM, or after a frame at whose end `isDone` holds.
+    void run(const std::function<bool()>& isDone = nullptr);
 
 private:
     using Clock = std::chrono::steady_clock;

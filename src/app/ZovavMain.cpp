@@ -4,6 +4,7 @@
 
 #include "app/MainLoop.h"
 #include "app/WindowSize.h"
+#include "hub/scene/ChooseLevelScene.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
@@ -13,18 +14,28 @@
 #include "sandbox/services/StandInAdverts.h"
 #include "sandbox/services/StandInPushToken.h"
 #include "sandbox/store/StandInStore.h"
+#include "shell/scenes/LoadingScene.h"
 
 namespace zovav {
 namespace {
 
-void play(glm::ivec2 windowSize) {
+bool isHubOpen() {
+    return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene()) && !LoadingScene::IsInteractiveLoadingActive();
+}
+
+void play(glm::ivec2 windowSize, bool quitAtHub) {
     const Environment& env = environment();
     if (!std::filesystem::exists(env.resourceDir / "sprites.json")) {
         throw std::runtime_error("The game's resources are missing from " + env.resourceDir.string());
     }
     const DataFolder claim(env.dataDir);
     settings().overrideFrom(Settings::userFile());
-    MainLoop(windowSize).run();
+    MainLoop loop(windowSize);
+    loop.run(quitAtHub ? isHubOpen : nullptr);
+    if (quitAtHub && isHubOpen()) {
+        fmt::print("The hub is open\n");
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
@@ -35,6 +46,7 @@ int main(int argc, char** argv) {
     std::string dataDir = environment().dataDir;
     std::string size = "1280x720";
     bool sandbox = false;
+    bool quitAtHub = false;
 
     CLI::App options("Zovav, a tap-to-clear puzzle game", "zovav");
     options.set_version_flag("--version", fmt::format("zovav {}", applicationVersion()));
@@ -44,6 +56,7 @@ int main(int argc, char** argv) {
     options.add_option("--size", size, "The window's size at the start")->type_name("WxH")->capture_default_str();
     options.add_flag("--debug", environment().debugBuild, "Behave as a debug build: local servers, a fuller log");
     options.add_flag("--sandbox", sandbox, "Play against zovav-devserver, in debug mode and with a save of its own");
+    options.add_flag("--quit-at-hub", quitAtHub, "Say when the hub takes taps, and quit: for timing the start");
     CLI11_PARSE(options, argc, argv);
     if (sandbox) {
         environment().debugBuild = true;
@@ -60,7 +73,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         environment().dataDir = std::filesystem::absolute(dataDir);
-        play(parseWindowSize(size));
+        play(parseWindowSize(size), quitAtHub);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "zovav: {}\n", failure.what());

@@ -241,7 +241,9 @@ void Driver::step(std::span<const InputEvent> input) {
     SeparateThread::waitUntilIdle();
     waitForServer();
     nowMicroseconds_ += std::lround(options_.frame * 1e6);
+    signalBeforeFrame.raise();
     game_->step(options_.frame, input);
+    signalAfterFrame.raise();
     failOnErrors();
 }
 

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "drive/Script.h"
 #include "framework/core/Object.h"
+#include "framework/core/Signal.h"
 #include "platform/Log.h"
 
 namespace zovav {
@@ -53,6 +54,10 @@ public:
 
     /// Ends the game, and fails if an error that was expected never came.
     void finish();
+
+    /// Raised right before and after each frame of the game: for whoever draws or times them.
+    Signal<> signalBeforeFrame;
+    Signal<> signalAfterFrame;
 
     const Options& options() const { return options_; }
 

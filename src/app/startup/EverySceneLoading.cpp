@@ -9,6 +9,7 @@
 #include "services/adverts/RewardedVideoManager.h"
 #include "shell/popups/PopUps.h"
 #include "shell/scenes/Scenes.h"
+#include "stage/draw/Atlas.h"
 
 namespace zovav {
 
@@ -16,6 +17,11 @@ void EverySceneLoading::connect() {
     Scenes::Instance().everySceneTask = [this](const std::string& name) { return getEverySceneLoadingTask(name); };
     PopUps::Instance().signalOnRequested.add(
         this, [this](const std::string& name) { AnrCheck::setMessage(getPopUpId(name)); });
+
+    // A scene's pictures leave with it, except those that every level needs and that are slow to read.
+    Atlas::Instance().keep("ui/");
+    Atlas::Instance().keep("board/");
+    Scenes::Instance().signalOnStartBeforeVisible.add(this, [](GameScene&) { Atlas::Instance().releaseIdlePages(); });
 }
 
 LoadingTaskPtr EverySceneLoading::getOnFirstLoadingFinishedTask() {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/Log.h"
 #include "platform/media/Window.h"
@@ -25,6 +26,14 @@ SDL_BlendMode toSdl(Gpu::Blend blend) {
     }
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// Left to itself the allocator learns to keep blocks as large as whole textures, and never gives their memory back.
+void returnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
 }
 
 template <class Function>
@@ -50,6 +59,7 @@ void GpuTexture::update(const Image& image, const PixelRect& area) {
 }
 
 Gpu::Gpu(Window& window) {
+    returnLargeBlocksWhenFreed();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (window.isOffscreen() ? 0 : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));

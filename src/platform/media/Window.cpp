@@ -91,6 +91,7 @@ std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
 
 Window::Window(const Options& options) : offscreen_(options.offscreen) {
     startVideo(options.offscreen);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {

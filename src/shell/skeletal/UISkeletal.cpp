@@ -62,6 +62,7 @@ void UISkeletal::draw(DrawList& list, const Affine& toWorld, Color tint) {
 
 void UISkeletal::configure(Attributes& attributes) {
     SkeletalRenderer::configure(attributes);
+    warmUpClip(clip());
     const glm::vec2 size = node().size();
     if (play() && (size.x == 0 || size.y == 0)) {
         const glm::vec2 canvas = play()->canvas();

@@ -59,6 +59,7 @@ void Atlas::load(const std::filesystem::path& index) {
         pages.push_back(std::make_shared<Texture>(index.parent_path() / entry.getString("file").value_or(""),
                                                   glm::ivec2(entry.getInt("width"), entry.getInt("height"))));
     }
+    releasablePages_.insert(releasablePages_.end(), pages.begin(), pages.end());
     for (const auto& [name, value] : spriteEntries->members()) {
         const JSONObject entry = value.toObject().value_or(JSONObject());
         const auto page = static_cast<std::size_t>(entry.getInt("page"));
@@ -104,6 +105,20 @@ void Atlas::preload(std::string_view prefix) {
         if (sprite->texture && std::ranges::find(wantedPages_, sprite->texture) == wantedPages_.end()) {
             wantedPages_.push_back(sprite->texture);
         }
+    }
+}
+
+void Atlas::releaseIdlePages() {
+    for (const std::shared_ptr<Texture>& page : releasablePages_) {
+        if (!page->takeWasUsed() && std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
+            page->release();
+        }
+    }
+}
+
+void Atlas::keep(std::string_view prefix) {
+    for (const Sprite* sprite : withPrefix(prefix)) {
+        std::erase(releasablePages_, sprite->texture);
     }
 }
 

@@ -37,9 +37,16 @@ public:
     /// The pages that `preload` asked for; the renderer takes them out as they arrive.
     std::vector<std::shared_ptr<Texture>>& wantedPages() { return wantedPages_; }
 
+    /// Frees the pages that have not been used since the last call. They are read again when they are next needed.
+    void releaseIdlePages();
+
+    /// Exempts the pages of the sprites whose names begin with `prefix` from `releaseIdlePages`.
+    void keep(std::string_view prefix);
+
 private:
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::shared_ptr<Texture>> wantedPages_;
+    std::vector<std::shared_ptr<Texture>> releasablePages_;
 };
 
 } // namespace zovav

@@ -25,6 +25,10 @@ Renderer::Renderer(Window& window) : gpu_(window) {}
 void Renderer::present(const DrawList& list) {
     draw(list, kBlack);
     gpu_.present();
+    tendCaches();
+}
+
+void Renderer::tendCaches() {
     uploadWantedPage();
     Font::Instance().trimCache();
 }

@@ -19,6 +19,9 @@ public:
     /// Draws the list and shows it in the window.
     void present(const DrawList& list);
 
+    /// What follows every frame: uploads a page that was asked for ahead, and trims the glyphs. `present` calls it.
+    void tendCaches();
+
     /// Draws the list into a render target of the size of its viewport.
     void drawInto(Texture& target, const DrawList& list);
 

@@ -45,6 +45,7 @@ struct Texture::State {
     std::optional<PixelRect> edited;
 
     std::unique_ptr<GpuTexture> uploaded;
+    bool wasUsed = false;
 
     bool isUploaded() const { return uploaded && uploaded->isValid(); }
 };
@@ -87,8 +88,13 @@ void Texture::release() {
     }
 }
 
+bool Texture::takeWasUsed() {
+    return std::exchange(state_->wasUsed, false);
+}
+
 GpuTexture* Texture::upload(Gpu& gpu) {
     State& state = *state_;
+    state.wasUsed = true;
     if (state.isUploaded()) {
         if (state.edited) {
             state.uploaded->update(*state.image, *state.edited);

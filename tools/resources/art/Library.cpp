@@ -86,7 +86,8 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
     sprite.scale = parseNumber(setting("scale", "1"));
     sprite.border = parseNumbers(setting("border"));
     sprite.trim = sprite.border.empty() && setting("trim") != "no";
-    sprite.ownPage = setting("page") == "own";
+    sprite.pageGroup = setting("page");
+    sprite.ownPage = sprite.pageGroup == "own";
     const auto isNameLetter = [](unsigned char letter) {
         return std::isalnum(letter) || letter == '-' || letter == '_';
     };

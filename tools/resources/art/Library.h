@@ -33,6 +33,8 @@ struct SpriteSource {
     std::vector<double> border;
     bool trim = true;
     bool ownPage = false;
+    /// Sprites that name the same group share pages with each other alone.
+    std::string pageGroup;
 };
 
 /// The parsed sheets of one atlas together with the shared ones: materials, parts, constants and sprites.

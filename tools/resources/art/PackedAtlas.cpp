@@ -4,7 +4,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <cmath>
+#include <map>
 
 #include "Build.h"
 #include "art/Library.h"
@@ -14,30 +14,53 @@ namespace {
 
 constexpr int kPageSide = 4096;
 constexpr int kPadding = 2;
+constexpr int kWidthStep = 32;
+
+/// One way to place boxes on a page.
+struct Layout {
+    std::vector<stbrp_rect> boxes;
+    int width = 0;
+    int height = 0;
+    int areaLeftOver = 0;
+};
+
+Layout layOut(std::vector<stbrp_rect> boxes, int maxWidth) {
+    std::vector<stbrp_node> nodes(maxWidth);
+    stbrp_context packer;
+    stbrp_init_target(&packer, maxWidth, kPageSide, nodes.data(), maxWidth);
+    stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size()));
+    Layout layout{std::move(boxes)};
+    for (const stbrp_rect& box : layout.boxes) {
+        if (box.was_packed) {
+            layout.width = std::max(layout.width, box.x + box.w);
+            layout.height = std::max(layout.height, box.y + box.h);
+        } else {
+            layout.areaLeftOver += box.w * box.h;
+        }
+    }
+    return layout;
+}
+
+/// A page's gaps take as much memory as its pictures, so many widths are tried.
+Layout findTightestLayout(const std::vector<stbrp_rect>& boxes) {
+    const auto cost = [](const Layout& layout) { return std::pair(layout.areaLeftOver, layout.width * layout.height); };
+    const int widest = std::ranges::max(boxes, {}, &stbrp_rect::w).w;
+    Layout best = layOut(boxes, kPageSide);
+    for (int width = widest; width < kPageSide; width += kWidthStep) {
+        if (Layout layout = layOut(boxes, width); cost(layout) < cost(best)) {
+            best = std::move(layout);
+        }
+    }
+    return best;
+}
 
 /// Packs as many of `waiting` as fit on one page, no larger than they need, and leaves the others in the list.
 void fillPage(PackedAtlas& atlas, std::vector<stbrp_rect>& waiting) {
-    double area = 0;
-    int widest = 0;
-    for (const stbrp_rect& box : waiting) {
-        area += box.w * box.h;
-        widest = std::max(widest, box.w);
-    }
-    const int width = std::clamp(static_cast<int>(std::sqrt(area) * 1.15), widest, kPageSide);
-    std::vector<stbrp_node> nodes(width);
-    stbrp_context packer;
-    stbrp_init_target(&packer, width, kPageSide, nodes.data(), width);
-    stbrp_pack_rects(&packer, waiting.data(), static_cast<int>(waiting.size()));
-
+    const Layout layout = findTightestLayout(waiting);
+    waiting = layout.boxes;
     const auto left = std::ranges::stable_partition(waiting, [](const stbrp_rect& box) { return box.was_packed; });
     const std::ranges::subrange packed(waiting.begin(), left.begin());
-    int usedWidth = 0;
-    int usedHeight = 0;
-    for (const stbrp_rect& box : packed) {
-        usedWidth = std::max(usedWidth, box.x + box.w);
-        usedHeight = std::max(usedHeight, box.y + box.h);
-    }
-    Bitmap& page = atlas.pages.emplace_back(usedWidth, usedHeight);
+    Bitmap& page = atlas.pages.emplace_back(layout.width, layout.height);
     for (const stbrp_rect& box : packed) {
         PackedAtlas::Entry& entry = atlas.entries[box.id];
         entry.page = atlas.pages.size() - 1;
@@ -64,7 +87,7 @@ PackedAtlas::PackedAtlas(const Library& library) : entries(library.sprites().siz
             entry.kept = {0, 0, entry.image.width, entry.image.height};
         }
     });
-    std::vector<stbrp_rect> waiting;
+    std::map<std::string, std::vector<stbrp_rect>> groups;
     for (size_t index = 0; index < entries.size(); ++index) {
         Entry& entry = entries[index];
         if (entry.source->ownPage) {
@@ -72,13 +95,15 @@ PackedAtlas::PackedAtlas(const Library& library) : entries(library.sprites().siz
             pages.emplace_back(entry.kept.width, entry.kept.height).paste(entry.image, entry.kept, 0, 0, 0);
             continue;
         }
-        stbrp_rect& box = waiting.emplace_back();
+        stbrp_rect& box = groups[entry.source->pageGroup].emplace_back();
         box.id = static_cast<int>(index);
         box.w = entry.kept.width + 2 * kPadding;
         box.h = entry.kept.height + 2 * kPadding;
     }
-    while (!waiting.empty()) {
-        fillPage(*this, waiting);
+    for (auto& [name, waiting] : groups) {
+        while (!waiting.empty()) {
+            fillPage(*this, waiting);
+        }
     }
 }
 

@@ -22,6 +22,7 @@ void FruitSprites::configure(Attributes& attributes) {
     stripedDetonationHorizontal = readClip(attributes, "horizontalSweepClip");
     stripedDetonationVertical = readClip(attributes, "verticalSweepClip");
     bombDetonation = readClip(attributes, "blastClip");
+    crowdedBombDetonation = readClip(attributes, "crowdedBlastClip");
     bombBombDetonation = readClip(attributes, "doubleBlastClip");
     bombLineDetonation = readClip(attributes, "bombLineClip");
     superfruitRayDetonation = readClip(attributes, "rayClip");

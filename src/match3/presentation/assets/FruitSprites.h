@@ -45,6 +45,8 @@ public:
     SkeletalClip stripedDetonationHorizontal;
     SkeletalClip stripedDetonationVertical;
     SkeletalClip bombDetonation;
+    /// A lighter blast, for one among many.
+    SkeletalClip crowdedBombDetonation;
     SkeletalClip bombBombDetonation;
     SkeletalClip bombLineDetonation;
     /// Points up, and reaches as far as `Default_SuperFruit::getSuperRayScale` expects.

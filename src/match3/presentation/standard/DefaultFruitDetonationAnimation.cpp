@@ -22,6 +22,10 @@ using Direction = StandartFruitLineDirection;
 constexpr int kSoundInterval = 150;
 constexpr float kTractorSecondsPerCell = 0.13f;
 
+/// Of the blasts that play together the first few are drawn whole, and then one in so many.
+constexpr std::size_t kWholeBlasts = 2;
+constexpr std::size_t kBlastsPerWholeOne = 12;
+
 /// The change's record of any of the three kinds, or a blank one.
 Default_DetonateInfo detonateInfoOf(const StateChange& change) {
     if (const auto* info = change.argumentAs<Default_DetonateInfo>()) {
@@ -101,8 +105,19 @@ void DefaultFruitDetonationAnimation::shakeAfter(float delay) {
     tween().delayTime(delay, [this] { parent().startLevelShaking(); });
 }
 
-void DefaultFruitDetonationAnimation::showWideBlink(const SkeletalClip& clip, Point point, bool accelerated) {
-    showBlink(clip, point, ZOrder::EffectsLayer, accelerated).setDepthRowId(parent().table().height());
+TableSprite& DefaultFruitDetonationAnimation::showWideBlink(const SkeletalClip& clip, Point point, bool accelerated) {
+    TableSprite& blink = showBlink(clip, point, ZOrder::EffectsLayer, accelerated);
+    blink.setDepthRowId(parent().table().height());
+    return blink;
+}
+
+// A board full of whole blasts would paint the screen ten times over, and nearly all of it would be hidden.
+void DefaultFruitDetonationAnimation::showBlast(Point point, bool accelerated) {
+    std::erase_if(playingBlasts_, [](const Handle<TableSprite>& blast) { return !blast; });
+    const std::size_t others = playingBlasts_.size();
+    const bool isWhole = others < kWholeBlasts || others % kBlastsPerWholeOne == 0;
+    const SkeletalClip& clip = isWhole ? assets().bombDetonation : assets().crowdedBombDetonation;
+    playingBlasts_.emplace_back(&showWideBlink(clip, point, accelerated));
 }
 
 void DefaultFruitDetonationAnimation::detonateNormal(const StateChange& change) {
@@ -227,7 +242,7 @@ void DefaultFruitDetonationAnimation::showBombCenterDetonationState(const StateC
         shakeAfter(change.durationTime());
         SoundManager::playEffectOnce(assets().soundDetonateBombBomb, kSoundInterval);
     } else {
-        showWideBlink(assets().bombDetonation, change.point, change.isAccelerationMode);
+        showBlast(change.point, change.isAccelerationMode);
         SoundManager::playEffectOnce(
             change.isAccelerationMode ? assets().soundDetonateBombFast : assets().soundDetonateBomb, kSoundInterval);
     }

@@ -45,10 +45,12 @@ private:
     void removeAfter(TableSprite& sprite, float delay);
     void shakeAfter(float delay);
     /// Plays a clip in front of every row, for effects that reach far from their cell.
-    void showWideBlink(const SkeletalClip& clip, Point point, bool accelerated = false);
+    TableSprite& showWideBlink(const SkeletalClip& clip, Point point, bool accelerated = false);
+    void showBlast(Point point, bool accelerated);
 
     /// The tractors have set off, and the sweep that the rules plan with them is still to come.
     bool isTractorSweepDue_ = false;
+    std::vector<Handle<TableSprite>> playingBlasts_;
 };
 
 } // namespace zovav

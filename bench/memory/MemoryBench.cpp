@@ -1,0 +1,168 @@
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "backend/progress/PlayerProgress.h"
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "level/scene/LevelScene.h"
+#include "platform/media/AudioDevice.h"
+#include "shell/scenes/LoadingScene.h"
+#include "soak/ChildProcess.h"
+#include "stage/audio/Audio.h"
+#include "stage/draw/Texture.h"
+
+namespace zovav {
+namespace {
+
+constexpr int kEarlyLevel = 10;
+constexpr int kLastLevel = 200;
+
+/// The longest frame that the real game takes without slowing down.
+constexpr float kFrameSeconds = 0.1f;
+
+/// Filling in every frame's pixels would take an hour, and they need no memory of their own.
+constexpr int kFramesPerPicture = 100;
+
+/// What leads from the end of one level to the next, the most urgent first.
+constexpr std::string_view kWayOn[] = {
+    "tapToSkipButton", "EndLevelScene/getButton",    "LevelPopUp/playButton",       "popUpBackground/closeButton",
+    "closeButton",     "tutorialContent/skipButton", "ChooseLevelScene/playButton",
+};
+
+/// One field of the text of /proc/ID/status, in millions of bytes.
+double megabytesIn(const std::string& status, std::string_view field) {
+    return std::stod(status.substr(status.find(field) + field.size())) * 1024 / 1e6;
+}
+
+double ownMegabytes(std::string_view field) {
+    std::ostringstream status;
+    status << std::ifstream("/proc/self/status").rdbuf();
+    return megabytesIn(status.str(), field);
+}
+
+/// From now on the peak is that of what follows.
+void forgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
+
+double bareWindowMegabytes() {
+    const auto outputFile = std::filesystem::temp_directory_path() / fmt::format("zovav-bare-window-{}", getpid());
+    ChildProcess bare({"bare-window"}, outputFile);
+    while (!bare.hasEnded()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string status = bare.output();
+    std::filesystem::remove(outputFile);
+    if (!bare.succeeded()) {
+        throw std::runtime_error("The bare window failed: " + status);
+    }
+    return megabytesIn(status, "VmHWM:");
+}
+
+/// The whole game with its renderer and sound, played through its screens as a new player would.
+class LongRun {
+public:
+    LongRun() {
+        driver_.run("profile consenting");
+        driver_.game();
+        if (audio_) {
+            Audio::Instance().attach(*audio_);
+        }
+        driver_.signalAfterFrame.add(&driver_, [this] { draw(); });
+        // Enough to buy moves whenever the solver runs out of them.
+        driver_.run("give coins 1000000");
+    }
+
+    void openNextLevel() {
+        const int level = playerNextLevel();
+        tapOnUntil([level] { return currentLevel() == level && !LoadingScene::IsInteractiveLoadingActive(); });
+    }
+
+    /// Returns when the level's scene has given way to the next.
+    void winLevel() {
+        driver_.run("win-level");
+        tapOnUntil([] { return currentLevel() == 0; });
+    }
+
+private:
+    static int currentLevel() {
+        const auto* scene = dynamic_cast<LevelScene*>(GameScene::activeScene());
+        return scene && scene->hasGame() ? scene->currentLevel()->getDisplayedLevelId() : 0;
+    }
+
+    static std::optional<glm::vec2> findWayOn() {
+        for (const std::string_view button : kWayOn) {
+            if (const std::optional<glm::vec2> point = Screen::tapPoint(button)) {
+                return point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void tapOnUntil(const std::function<bool()>& done) {
+        for (int looks = 0; !done(); ++looks) {
+            if (looks == 500) {
+                throw ScriptFailure("the game does not go on\n" + Screen::summary());
+            }
+            if (const std::optional<glm::vec2> point = findWayOn()) {
+                driver_.tapAt(*point);
+            }
+            driver_.runFrames(3);
+        }
+    }
+
+    void draw() {
+        const DrawList& list = driver_.game().draw();
+        if (++frames_ % kFramesPerPicture == 0) {
+            renderer_.present(list);
+            return;
+        }
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (batch.texture != nullptr) {
+                batch.texture->upload(renderer_.gpu());
+            }
+        }
+        renderer_.tendCaches();
+    }
+
+    Window window_{{.title = "Benchmark", .offscreen = true}};
+    Renderer renderer_{window_};
+    std::unique_ptr<AudioDevice> audio_ = AudioDevice::open();
+    Camera camera_;
+    Driver driver_{{.profileDir = ZOVAV_PROFILE_DIR, .frame = kFrameSeconds}, camera_};
+    long frames_ = 0;
+};
+
+void memoryOverLongRun(benchmark::State& state) {
+    const double floor = bareWindowMegabytes();
+    LongRun run;
+    double peakInLevels = 0;
+    double peakElsewhere = 0;
+    double early = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int level = 1; level <= kLastLevel; ++level) {
+            run.openNextLevel();
+            peakElsewhere = std::max(peakElsewhere, ownMegabytes("VmHWM:"));
+            forgetPeak();
+            run.winLevel();
+            peakInLevels = std::max(peakInLevels, ownMegabytes("VmHWM:"));
+            if (level == kEarlyLevel) {
+                early = ownMegabytes("VmRSS:");
+            }
+            if (getenv("TRACE")) fmt::print("{} rss {:.1f} peak {:.1f} else {:.1f} cpu {:.1f}\n", level, ownMegabytes("VmRSS:"), ownMegabytes("VmHWM:"), peakElsewhere, clock() / 1e6), fflush(stdout);
+        }
+    }
+    state.counters["memory_floor_mb"] = floor;
+    state.counters["memory_mb_over_floor"] = peakInLevels - floor;
+    state.counters["memory_mb_over_floor_anywhere"] = std::max(peakInLevels, peakElsewhere) - floor;
+    state.counters["memory_growth_mb"] = ownMegabytes("VmRSS:") - early;
+}
+
+BENCHMARK(memoryOverLongRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace zovav
