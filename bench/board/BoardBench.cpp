@@ -123,7 +123,10 @@ void boardFrames(benchmark::State& state) {
 
 /// The heavy level with an order that can be filled, and moves to spare for the end bonus.
 JSONObject winnableHeavyLevel() {
-    return heavyLevel().set("moves", 40).set("background", "level-1").set("tasks", JSONObject(R"({"maxActive": 3, "list": [
+    return heavyLevel()
+        .set("moves", 40)
+        .set("background", "level-1")
+        .set("tasks", JSONObject(R"({"maxActive": 3, "list": [
         {"task": "Beton", "quantity": 13}, {"task": "Jelly", "quantity": 9},
         {"task": "AimFruits", "taskTag": "Red", "quantity": 60}]})"));
 }
@@ -144,7 +147,8 @@ void levelFrames(benchmark::State& state) {
     meter.restart();
     for ([[maybe_unused]] auto iteration : state) {
         driver.run("tap-cell 4 5\nwin-level");
-        driver.waitUntil("the level to end", [] { return !dynamic_cast<LevelScene*>(GameScene::activeScene()); }, 120);
+        driver.waitUntil(
+            "the level to end", [] { return !dynamic_cast<LevelScene*>(GameScene::activeScene()); }, 120);
     }
     meter.report(state, "level_");
 }

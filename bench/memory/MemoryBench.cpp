@@ -153,7 +153,6 @@ void memoryOverLongRun(benchmark::State& state) {
             if (level == kEarlyLevel) {
                 early = ownMegabytes("VmRSS:");
             }
-            if (getenv("TRACE")) fmt::print("{} rss {:.1f} peak {:.1f} else {:.1f} cpu {:.1f}\n", level, ownMegabytes("VmRSS:"), ownMegabytes("VmHWM:"), peakElsewhere, clock() / 1e6), fflush(stdout);
         }
     }
     state.counters["memory_floor_mb"] = floor;
