@@ -134,15 +134,19 @@ std::vector<std::string> findTextFaults() {
     const std::vector<Label*> labels = Screen::labels(Stage::Instance().root());
     const std::vector<ShownText> texts(labels.begin(), labels.end());
     std::vector<std::string> faults;
-    for (const ShownText& text : texts) {
-        std::optional<std::string> fault = faultInOwnBox(*text.label);
-        if (!fault) {
-            fault = faultInPlace(text, texts);
-        }
+    const auto note = [&faults](const Label& label, const std::optional<std::string>& fault) {
         if (fault) {
-            faults.push_back(
-                fmt::format("\"{}\" {} ({})", text.label->plainText(), *fault, text.label->node().source()));
+            faults.push_back(fmt::format("\"{}\" {} ({})", label.plainText(), *fault, label.node().source()));
         }
+    };
+    // Hidden labels too: they belong to the other states of the screen.
+    for (Label* label : Stage::Instance().root().findAll<Label>()) {
+        if (!label->text().empty()) {
+            note(*label, faultInOwnBox(*label));
+        }
+    }
+    for (const ShownText& text : texts) {
+        note(*text.label, faultInPlace(text, texts));
     }
     return faults;
 }

@@ -195,6 +195,7 @@ TEST_F(ResourceBuilderTest, BadTranslationsAreReportedByFileAndLine) {
         {"msgid \"Level {n}\"\nmsgstr \"Stufe {n} {m}\"", "de.po:1:"},
         {"msgid \"Level {n}\"\nmsgstr \"Stufe {n}", "de.po:2:"},
         {"msgid \"A\"\nmsgstr \"B\"\nmsgid \"A\"\nmsgstr \"C\"", "de.po:3:"},
+        {"msgid \"Level {n}\"\nmsgstr \"\"", "has no translation"},
         {"msgid \"Level {n}\"\nmsgstr \"Stufe 关 {n} ก\"", "de.po:1: error: the fonts lack ก (U+0E01)"},
     };
     for (const auto& [catalogue, place] : cases) {
