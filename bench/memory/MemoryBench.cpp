@@ -13,6 +13,7 @@
 #include "shell/scenes/LoadingScene.h"
 #include "soak/ChildProcess.h"
 #include "stage/audio/Audio.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
 
 namespace zovav {
@@ -25,7 +26,7 @@ constexpr int kLastLevel = 200;
 constexpr float kFrameSeconds = 0.1f;
 
 /// Filling in every frame's pixels would take an hour, and they need no memory of their own.
-constexpr int kFramesPerPicture = 100;
+constexpr int kFramesPerPicture = 400;
 
 /// What leads from the end of one level to the next, the most urgent first.
 constexpr std::string_view kWayOn[] = {
@@ -119,7 +120,8 @@ private:
         const DrawList& list = driver_.game().draw();
         if (++frames_ % kFramesPerPicture == 0) {
             renderer_.present(list);
-            return;
+            // As a display would, this waits until the frame has been drawn.
+            renderer_.gpu().read({{0, 0}, {1, 1}});
         }
         for (const DrawList::Batch& batch : list.batches()) {
             if (batch.texture != nullptr) {
@@ -127,6 +129,14 @@ private:
             }
         }
         renderer_.tendCaches();
+        // Pages are read in real time, which the virtual clock must not outrun.
+        while (!Atlas::Instance().wantedPages().empty()) {
+            if (LoadingScene::IsInteractiveLoadingActive()) {
+                std::ranges::for_each(Atlas::Instance().wantedPages(), &Texture::prefetch);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            renderer_.tendCaches();
+        }
     }
 
     Window window_{{.title = "Benchmark", .offscreen = true}};

@@ -18,8 +18,7 @@ void EverySceneLoading::connect() {
     PopUps::Instance().signalOnRequested.add(
         this, [this](const std::string& name) { AnrCheck::setMessage(getPopUpId(name)); });
 
-    // A scene's pictures leave with it, except those that every level needs and that are slow to read.
-    Atlas::Instance().keep("ui/");
+    // A scene's pictures leave with it, except the board's, which every level needs and which are slow to read.
     Atlas::Instance().keep("board/");
     Scenes::Instance().signalOnStartBeforeVisible.add(this, [](GameScene&) { Atlas::Instance().releaseIdlePages(); });
 }

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include "platform/Log.h"
+#include "platform/files/Files.h"
 
 namespace zovav {
 namespace {
@@ -46,7 +47,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
     return nullptr;
 }
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice() : voices_(kVoices) {
     Mix_AllocateChannels(kVoices);
     Mix_SetPostMix(limit, &limiter_);
 }
@@ -54,7 +55,7 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     Mix_SetPostMix(nullptr, nullptr);
     stopMusic();
-    for (const auto& [file, effect] : effects_) {
+    for (Mix_Chunk* effect : voices_) {
         Mix_FreeChunk(effect);
     }
     Mix_CloseAudio();
@@ -63,26 +64,24 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::preloadEffect(const std::filesystem::path& file) {
-    const auto [entry, isNew] = effects_.try_emplace(file, nullptr);
-    if (!isNew) {
-        return;
-    }
-    entry->second = Mix_LoadWAV(file.c_str());
-    if (entry->second == nullptr) {
-        Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
+    if (!effects_.contains(file)) {
+        effects_[file] = readFile(file).value_or("");
     }
 }
 
 void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
     preloadEffect(file);
-    Mix_Chunk* effect = effects_[file];
+    const std::string& bytes = effects_[file];
+    Mix_Chunk* effect = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (effect == nullptr) {
+        Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
         return;
     }
     int voice = Mix_GroupAvailable(-1);
     if (voice < 0) {
         voice = std::max(0, Mix_GroupOldest(-1));
     }
+    Mix_FreeChunk(std::exchange(voices_[static_cast<std::size_t>(voice)], effect));
     Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     Mix_PlayChannel(voice, effect, 0);
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/media/Limiter.h"
 
@@ -32,7 +34,10 @@ public:
 private:
     AudioDevice();
 
-    std::map<std::filesystem::path, Mix_Chunk*> effects_;
+    /// The files as they are: in the mixer's format, stereo floats, they would take four times the memory.
+    std::map<std::filesystem::path, std::string> effects_;
+    /// What each voice played last, in the mixer's format.
+    std::vector<Mix_Chunk*> voices_;
     _Mix_Music* music_ = nullptr;
     /// Used by the mixer's thread only.
     Limiter limiter_;

@@ -7,7 +7,7 @@
 namespace zovav {
 namespace {
 
-constexpr glm::ivec2 kPageSize{2048, 1024};
+constexpr glm::ivec2 kPageSize{1024, 1024};
 constexpr std::size_t kFirstPageLimit = 2;
 
 /// Small glyphs get twice the columns, so that they stay sharp and evenly spaced between pixels.
