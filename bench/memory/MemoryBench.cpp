@@ -28,6 +28,9 @@ constexpr float kFrameSeconds = 0.1f;
 /// Filling in every frame's pixels would take an hour, and they need no memory of their own.
 constexpr int kFramesPerPicture = 400;
 
+/// The driver holds on to a freed texture until it draws again.
+constexpr int kFramesPerBlank = 20;
+
 /// What leads from the end of one level to the next, the most urgent first.
 constexpr std::string_view kWayOn[] = {
     "tapToSkipButton", "EndLevelScene/getButton",    "LevelPopUp/playButton",       "popUpBackground/closeButton",
@@ -118,8 +121,8 @@ private:
 
     void draw() {
         const DrawList& list = driver_.game().draw();
-        if (++frames_ % kFramesPerPicture == 0) {
-            renderer_.present(list);
+        if (++frames_ % kFramesPerBlank == 0) {
+            renderer_.present(frames_ % kFramesPerPicture == 0 ? list : DrawList());
             // As a display would, this waits until the frame has been drawn.
             renderer_.gpu().read({{0, 0}, {1, 1}});
         }
