@@ -121,15 +121,16 @@ private:
 
     void draw() {
         const DrawList& list = driver_.game().draw();
-        if (++frames_ % kFramesPerBlank == 0) {
-            renderer_.present(frames_ % kFramesPerPicture == 0 ? list : DrawList());
-            // As a display would, this waits until the frame has been drawn.
-            renderer_.gpu().read({{0, 0}, {1, 1}});
-        }
         for (const DrawList::Batch& batch : list.batches()) {
             if (batch.texture != nullptr) {
                 batch.texture->upload(renderer_.gpu());
             }
+        }
+        // After the uploads, as presenting may free the list's glyph pages.
+        if (++frames_ % kFramesPerBlank == 0) {
+            renderer_.present(frames_ % kFramesPerPicture == 0 ? list : DrawList());
+            // As a display would, this waits until the frame has been drawn.
+            renderer_.gpu().read({{0, 0}, {1, 1}});
         }
         renderer_.tendCaches();
         // Pages are read in real time, which the virtual clock must not outrun.
