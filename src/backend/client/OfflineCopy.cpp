@@ -67,6 +67,10 @@ Player createOfflinePlayer() {
 }
 
 void store(Player& player, const std::optional<JSONObject>& received) {
+    if (received) {
+        // An online start never needs the old copy, but only reading it sets a damaged one aside.
+        decode(SecuredKeyValue::readJson(kStorageKey, ApiUserId::getUserDeviceId()));
+    }
     changeAndWrite(player, received, [&] { player.convertToLocalTime(player.lastUpdateTime, TimeUtilsMS::Now()); });
 }
 

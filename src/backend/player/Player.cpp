@@ -98,6 +98,14 @@ void Player::describe(JsonFields& json) {
     json("isDecorDailyBonusBought", isDecorDailyBonusBought);
     json("isBattlePassRoyaleTicketBought", isBattlePassRoyaleTicketBought);
     json("isBattlePassPetBought", isBattlePassPetBought);
+    if (!json.isWriting()) {
+        // No action can leave a debt, so one in a record is damage.
+        coins = std::max(coins, 0);
+        crystals = std::max(crystals, 0);
+        for (int& count : boosters) {
+            count = std::max(count, 0);
+        }
+    }
 }
 
 int64_t Player::convertTime(int64_t time, int64_t serverTime, int64_t localTime) {
