@@ -12,9 +12,8 @@ namespace zovav {
 
 namespace {
 
-constexpr std::string_view kAesPrefix = "Salted__";
 constexpr std::size_t kSaltSize = 8;
-constexpr std::size_t kHeaderSize = kAesPrefix.size() + kSaltSize;
+constexpr std::size_t kHeaderSize = Crypto::AES_PREFIX.size() + kSaltSize;
 constexpr std::size_t kBlockSize = 16;
 
 enum class Direction { Decipher = 0, Encipher = 1 };
@@ -77,7 +76,7 @@ std::string Crypto::encode(std::string_view text, std::string_view key) {
     const std::string salt = randomBytes(kSaltSize);
     const auto ciphertext = runAes(Direction::Encipher, text, deriveKey(key, salt));
     require(ciphertext.has_value(), "enciphering");
-    return toBase64(std::string(kAesPrefix) + salt + *ciphertext);
+    return toBase64(std::string(Crypto::AES_PREFIX) + salt + *ciphertext);
 }
 
 std::optional<std::string> Crypto::decode(std::string_view ciphertext, std::string_view key) {
@@ -90,7 +89,7 @@ std::optional<std::string> Crypto::decode(std::string_view ciphertext, std::stri
     if (bytes.size() <= kHeaderSize || bytes.size() % kBlockSize != 0) {
         return std::nullopt;
     }
-    const std::string_view salt = bytes.substr(kAesPrefix.size(), kSaltSize);
+    const std::string_view salt = bytes.substr(Crypto::AES_PREFIX.size(), kSaltSize);
     auto text = runAes(Direction::Decipher, bytes.substr(kHeaderSize), deriveKey(key, salt));
     if (!text) {
         Log::warning("AES decode failed");

@@ -11,9 +11,13 @@ namespace zovav {
 /// Safe on any thread.
 class Crypto {
 public:
+    static constexpr std::string_view AES_PREFIX = "Salted__";
+    static constexpr std::size_t AES_KEY_SIZE = 32;
+    static constexpr std::size_t AES_IV_SIZE = 16;
+
     struct EncodeParams {
-        std::array<unsigned char, 16> iv{};
-        std::array<unsigned char, 32> key{};
+        std::array<unsigned char, AES_IV_SIZE> iv{};
+        std::array<unsigned char, AES_KEY_SIZE> key{};
     };
 
     /// Base64 of the SHA-1 digest: 28 characters.

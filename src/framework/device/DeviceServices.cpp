@@ -12,7 +12,6 @@ namespace zovav {
 
 namespace {
 
-constexpr std::size_t kMaxBreadcrumbLength = 11;
 constexpr std::size_t kPlainNameLength = 4;
 
 struct Breadcrumb : Singleton<Breadcrumb> {
@@ -33,7 +32,7 @@ void AnrCheck::setMessage(const std::string& message) {
         return;
     }
     breadcrumb.message = message;
-    ports().native->callVoid("com/revoraz/anrcheck/AnrCheck", "setMessage", message.substr(0, kMaxBreadcrumbLength));
+    ports().native->callVoid("com/revoraz/anrcheck/AnrCheck", "setMessage", message.substr(0, AnrCheck::MAX_LENGTH));
     if (breadcrumb.showDebug) {
         Log::info("[AnrCheck] Message: {}", message);
     }

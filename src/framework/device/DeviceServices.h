@@ -11,6 +11,9 @@ namespace zovav {
 /// Breadcrumbs for the native not-responding watchdog: the last one tells what the game was doing when it hung.
 class AnrCheck {
 public:
+    /// The longest breadcrumb the watchdog keeps.
+    static constexpr std::size_t MAX_LENGTH = 11;
+
     static void setMessage(const std::string& message);
     static const std::string& message();
 

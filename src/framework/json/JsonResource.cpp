@@ -5,13 +5,6 @@
 
 namespace zovav {
 
-namespace {
-
-constexpr int kLoadedPercents = 10;
-constexpr int kDonePercents = 100;
-
-} // namespace
-
 std::string JsonResource::requireResource(const std::string& name) {
     auto text = Resources::read(name);
     if (!text) {
@@ -49,10 +42,10 @@ Routine JsonResource::readResource(std::string name, CallbackPercents percents,
         Log::error("Can't load Resource {}", name);
         co_return;
     }
-    callIfSet(percents, kLoadedPercents);
+    callIfSet(percents, STAGE_1);
     Routine reading = read(std::move(*text));
     co_await std::move(reading);
-    callIfSet(percents, kDonePercents);
+    callIfSet(percents, STAGE_3);
 }
 
 } // namespace zovav

@@ -77,6 +77,10 @@ public:
     }
 
 private:
+    /// The percents reported once the text is loaded, and at the end.
+    static constexpr int STAGE_1 = 10;
+    static constexpr int STAGE_3 = 100;
+
     template <class T>
     static std::optional<T> baseOf(Result<T>& result) {
         if constexpr (std::is_copy_constructible_v<T>) {

@@ -35,12 +35,12 @@ void LoadingTimer::resetTime() {
 
 bool LoadingTimer::isTimeForPause() {
     resetTime();
-    return Budget::Instance().elapsed() >= kMaxMillisecondsForLoading;
+    return Budget::Instance().elapsed() >= MAX_MILLISECONDS_FOR_LOADING;
 }
 
 Routine LoadingTimer::getPauseBreak() {
     const std::int64_t elapsed = Budget::Instance().elapsed();
-    if (environment().debugBuild && elapsed > 5 * kMaxMillisecondsForLoading) {
+    if (environment().debugBuild && elapsed > 5 * MAX_MILLISECONDS_FOR_LOADING) {
         Log::warning("[LoadingTimer] Loading step taking too long: {}ms", elapsed);
     }
     co_await nextFrame();

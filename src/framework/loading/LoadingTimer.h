@@ -12,7 +12,7 @@ namespace zovav {
 ///         co_await LoadingTimer::getPauseBreak();
 ///     }
 struct LoadingTimer {
-    static constexpr int kMaxMillisecondsForLoading = 40;
+    static constexpr int MAX_MILLISECONDS_FOR_LOADING = 40;
 
     /// Starts the stopwatch, unless it already runs in this frame.
     static void resetTime();

@@ -7,8 +7,6 @@ namespace zovav {
 
 namespace {
 
-constexpr const char* kKeysFile = "keys";
-
 struct SingleLanguage : JSONSupport {
     std::vector<std::string> values;
 
@@ -35,7 +33,7 @@ LoadingTaskPtr TranslationStorage::getLoadingTask(const std::string& language) {
 
     std::vector<LoadingTaskPtr> tasks;
     if (!keys_) {
-        tasks.push_back(loader(kKeysFile, [this](std::vector<std::string> keys) { keys_ = std::move(keys); }));
+        tasks.push_back(loader(KEYS_FILE, [this](std::vector<std::string> keys) { keys_ = std::move(keys); }));
     }
     if (!loadedLanguages_.contains(language)) {
         tasks.push_back(

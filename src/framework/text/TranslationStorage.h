@@ -30,6 +30,8 @@ public:
     }
 
 private:
+    static constexpr const char* KEYS_FILE = "keys";
+
     using Dictionary = std::map<std::string, std::string, std::less<>>;
 
     void appendLanguage(const std::string& language, const std::vector<std::string>& texts);

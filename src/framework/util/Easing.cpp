@@ -8,7 +8,7 @@
 namespace zovav {
 namespace {
 
-constexpr float kTolerance = 0.0001f;
+constexpr float TOLERANCE = 0.0001f;
 constexpr int kResolution = 30;
 
 float elasticWave(float fraction, float duration) {
@@ -18,7 +18,7 @@ float elasticWave(float fraction, float duration) {
 
 float elasticEaseOut(float time, float start, float change, float duration) {
     const float fraction = time / duration;
-    if (std::abs(fraction - 1) < kTolerance) {
+    if (std::abs(fraction - 1) < TOLERANCE) {
         return start + change;
     }
     return change * std::exp2(-10 * fraction) * elasticWave(fraction, duration) + change + start;
@@ -26,7 +26,7 @@ float elasticEaseOut(float time, float start, float change, float duration) {
 
 float elasticEaseIn(float time, float start, float change, float duration) {
     const float fraction = time / duration - 1;
-    if (std::abs(fraction) < kTolerance) {
+    if (std::abs(fraction) < TOLERANCE) {
         return start + change;
     }
     return start - change * std::exp2(10 * fraction) * elasticWave(fraction, duration);
