@@ -10,11 +10,11 @@ namespace {
 using Type = StandartFruitType;
 
 constexpr float kAllFinishedScore = 100000.0f;
-constexpr float kAimsCollectedCoef = 0.45f;
-constexpr float kAimsCompletedCoef = 0.5f;
+constexpr float AimsCollectedCoef = 0.45f;
+constexpr float AimsCompletedCoef = 0.5f;
 
 /// By the moves left on a timer.
-constexpr std::array kTimersPenalty{0.0f, -10.0f, -8.0f, -5.0f, -3.0f, -1.0f, -0.5f, -0.1f, -0.05f, 0.0f, 0.0f};
+constexpr std::array timersPenalty{0.0f, -10.0f, -8.0f, -5.0f, -3.0f, -1.0f, -0.5f, -0.1f, -0.05f, 0.0f, 0.0f};
 /// By the size of a group left on the board; larger ones weigh as the last.
 constexpr std::array kGroupWeights{0.0f, 0.0f, 0.001f, 0.005f, 0.1f, 0.7f, 0.7f, 1.0f, 1.0f, 2.0f};
 
@@ -71,7 +71,7 @@ float BasicStrategy::getMoveScore(const SolverMoveStatistics& stats) const {
                weight.layerScoreSet * fruit.setLayers - weight.remainingLayersPenalty * fruit.remainingLayers;
     });
     score += sumOf(stats.timersRemaining,
-                   [](int moves) { return moves < std::ssize(kTimersPenalty) ? kTimersPenalty[moves] : 0.0f; });
+                   [](int moves) { return moves < std::ssize(timersPenalty) ? timersPenalty[moves] : 0.0f; });
     score += sumOf(stats.normalFiguresStats, [](NormalFigureStats groups) {
         return groups.count * kGroupWeights[std::min<std::size_t>(groups.size, kGroupWeights.size() - 1)];
     });
@@ -90,7 +90,7 @@ float BasicStrategy::getAimsScore(const SolverMoveStatistics& stats) const {
         return aimScore(*aim.aimInfo).hardnessOne * std::max(aim.collectedByMove, 0);
     });
     const float completed = sumOf(stats.finishedOrders, [&](const AimInfo* aim) { return aimScore(*aim).hardnessAll; });
-    return collected * kAimsCollectedCoef + completed * kAimsCompletedCoef;
+    return collected * AimsCollectedCoef + completed * AimsCompletedCoef;
 }
 
 } // namespace zovav

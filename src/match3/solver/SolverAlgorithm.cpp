@@ -13,7 +13,7 @@ Point outcomeOf(const GameMove& move) {
     if (move.combo) {
         return move.clickPoint;
     }
-    if (move.detonateCount() < Default_Lines::kMinPointsNumber) {
+    if (move.detonateCount() < Default_Lines::MinPointsNumber) {
         return move.detonate.front();
     }
     // The tap only decides where the special fruit appears.

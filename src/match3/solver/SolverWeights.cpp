@@ -151,7 +151,7 @@ float BaseSolverStrategy::getSolverStatsScoreByFeatureName(std::string_view feat
         return weight.hardnessPartOfOne * static_cast<float>(filler->fruitsCollected);
     }
     if (const auto* broken = std::get_if<BreakingCollectStats>(&stats); broken && featureName == "BreakingCollect") {
-        return static_cast<float>(broken->explosionLayerCount) * BreakingCollectStats::kExplosionLayerCoefficient;
+        return static_cast<float>(broken->explosionLayerCount) * BreakingCollectStats::ExplosionLayerCoefficient;
     }
     return 0.0f;
 }

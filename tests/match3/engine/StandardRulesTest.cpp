@@ -227,7 +227,7 @@ TEST_F(StandardRulesTest, TheBonusTurnsMovesLeftIntoScoreAndCountsForNoAim) {
 
     HeadlessGame large(levelFrom(BoardPicture(9, "?????????"), R"("moves": 60)"));
     large.playBonus();
-    EXPECT_EQ(large.core().calculateDetonation.calculatedScore(), GameStatus::kMaxScore);
+    EXPECT_EQ(large.core().calculateDetonation.calculatedScore(), GameStatus::MaxScore_NormalLevel);
 }
 
 } // namespace

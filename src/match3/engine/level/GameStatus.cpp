@@ -23,7 +23,7 @@ void GameStatus::subtractMoves(int quantity) {
 
 void GameStatus::addScore(int scoreDiff) {
     if (canAddScore_) {
-        setScore(std::min(score() + scoreDiff, kMaxScore));
+        setScore(std::min(score() + scoreDiff, MaxScore_NormalLevel));
         signalScoreChanged.raise();
     }
 }

@@ -11,7 +11,7 @@ class LevelInfo;
 /// What a game is won or lost by: the moves left, the score shown and the aims.
 class GameStatus {
 public:
-    static constexpr int kMaxScore = 150;
+    static constexpr int MaxScore_NormalLevel = 150;
 
     Signal<> signalScoreChanged;
     Signal<> signalMovesChanged;
@@ -30,7 +30,7 @@ public:
     void addMoves(int quantity);
     /// Never goes below 0.
     void subtractMoves(int quantity);
-    /// Capped at `kMaxScore`.
+    /// Capped at `MaxScore_NormalLevel`.
     void addScore(int scoreDiff);
     /// Jumps to the final score; later additions are ignored.
     void setScoreToCalculatedScore(int calculatedScore);

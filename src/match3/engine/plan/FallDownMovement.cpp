@@ -10,18 +10,17 @@ namespace zovav {
 
 namespace {
 
-constexpr float kAcceleration = 80.0f; ///< Cells per second squared.
-constexpr int kFreeFallCells = 5;
 /// How far a new fruit falls before the next one may appear.
 constexpr float kCreationHeight = 0.2f;
 
 struct FallDurations {
-    std::array<int, kFreeFallCells + 1> freeFall{};
-    int perFurtherCell = FallTiming::getFallDuration(kFreeFallCells + 1) - FallTiming::getFallDuration(kFreeFallCells);
+    std::array<int, FallTiming::MAX_LEVEL + 1> freeFall{};
+    int perFurtherCell =
+        FallTiming::getFallDuration(FallTiming::MAX_LEVEL + 1) - FallTiming::getFallDuration(FallTiming::MAX_LEVEL);
     int fruitCreation = FallTiming::getFallDuration(kCreationHeight);
 
     FallDurations() {
-        for (int height = 0; height <= kFreeFallCells; ++height) {
+        for (int height = 0; height <= FallTiming::MAX_LEVEL; ++height) {
             freeFall[height] = FallTiming::getFallDuration(static_cast<float>(height));
         }
     }
@@ -60,14 +59,14 @@ void FallDownMovement::addPointTimeframe(Point point, Timeframe frame) {
 }
 
 int FallTiming::getFallDuration(float height) {
-    return roundToInt(1000.0f * std::sqrt(2.0f * height / kAcceleration));
+    return roundToInt(1000.0f * std::sqrt(2.0f * height / ACCELERATION));
 }
 
 int FallTiming::getFallDurationCached(int height) {
-    if (height <= kFreeFallCells) {
+    if (height <= MAX_LEVEL) {
         return kDurations.freeFall[std::max(height, 0)];
     }
-    return kDurations.freeFall.back() + (height - kFreeFallCells) * kDurations.perFurtherCell;
+    return kDurations.freeFall.back() + (height - MAX_LEVEL) * kDurations.perFurtherCell;
 }
 
 void FallTiming::assignTiming(FallDownMovement& movement) {
@@ -89,7 +88,7 @@ void FallTiming::assignTiming(FallDownMovement& movement) {
         time = end;
     }
 
-    movement.fullTime = {0, time + kDelayBeforeNextAnimation};
+    movement.fullTime = {0, time + DelayBeforeNextAnimation};
     movement.addPointTimeframe(movement.finalPoint, {time, movement.fullTime.to});
     if (movement.isNewFruit) {
         // The start point got the first frame.

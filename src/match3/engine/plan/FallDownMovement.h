@@ -34,9 +34,12 @@ struct FallDownMovement {
 
 /// The law of falling: free fall for five cells, then a constant speed.
 struct FallTiming {
-    static constexpr int kFinishFallingTime = 80; ///< The landing bounce.
-    static constexpr int kPortalScaleTime = 100;  ///< Shrinking into a portal, and growing out of one.
-    static constexpr int kDelayBeforeNextAnimation = 36;
+    static constexpr float ACCELERATION = 80.0f; ///< Cells per second squared.
+    /// The height up to which a piece falls freely.
+    static constexpr int MAX_LEVEL = 5;
+    static constexpr int FinishFallingTime = 80; ///< The landing bounce.
+    static constexpr int PortalScaleTime = 100;  ///< Shrinking into a portal, and growing out of one.
+    static constexpr int DelayBeforeNextAnimation = 36;
 
     /// Milliseconds of free fall over that many cells.
     static int getFallDuration(float height);

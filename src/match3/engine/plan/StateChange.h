@@ -9,7 +9,7 @@ namespace zovav {
 
 /// One visible thing that happens during a move. Times are milliseconds from the start of the move's plan.
 struct StateChange {
-    static constexpr float kFrameTime = 0.001f;
+    static constexpr float FrameTime = 0.001f;
 
     int newState = 0;
     Point point{};
@@ -35,7 +35,7 @@ struct StateChange {
 
     int endTime() const { return startTime + duration; }
     /// The duration in seconds.
-    float durationTime() const { return static_cast<float>(duration) * kFrameTime; }
+    float durationTime() const { return static_cast<float>(duration) * FrameTime; }
     /// The argument if it is exactly a `T`, else null.
     template <class T>
     const T* argumentAs() const {

@@ -86,7 +86,7 @@ void TaskPlanner::addTaskWidthDelayAndCustomTimeframes(int startDelay, StateChan
 void TaskPlanner::startAnimation() {
     AnimationInterface& animation = algorithm_.animation();
     animation.addStateChange(
-        StateChange::createNoPoint(SystemStates::AnimationEnd, 0, lastTaskEndFrame_ + kAnimationEndAfterLast));
+        StateChange::createNoPoint(SystemStates::AnimationEnd, 0, lastTaskEndFrame_ + animationEndAfterLast));
     // Before the plan plays: a headless presentation ends it at once, and its listeners may start the next run.
     lastTaskEndFrame_ = 0;
     cellsWait_.clear();

@@ -12,7 +12,7 @@ class Algorithm;
 /// Turns the state changes of a move into a timed plan in which nothing acts on a cell that is still busy.
 class TaskPlanner {
 public:
-    static constexpr int kAnimationEndAfterLast = 50;
+    static constexpr int animationEndAfterLast = 50;
 
     /// Set during simulations: nothing is timed and nothing reaches the presentation.
     bool noAnimationMode = false;

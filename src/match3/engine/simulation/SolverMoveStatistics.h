@@ -58,7 +58,7 @@ struct ColorFillerStats {
 
 /// How many layers were broken that only blasts can break.
 struct BreakingCollectStats {
-    static constexpr float kExplosionLayerCoefficient = 2.5f;
+    static constexpr float ExplosionLayerCoefficient = 2.5f;
     int explosionLayerCount = 0;
 };
 

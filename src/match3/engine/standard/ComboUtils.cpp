@@ -17,7 +17,7 @@ bool holdsNormalFruit(const Cell& cell) {
 
 void ComboUtils::removePointAsNormalFruit(int delay, FigureDetonation& info, Point point, const Fruit& fruit,
                                           const Default_DetonateInfo& detonateInfo) {
-    info.plan(DefaultFruitStates::DetonateNormal, point, kDetonationTime, delay, fruit.id, detonateInfo);
+    info.plan(DefaultFruitStates::DetonateNormal, point, DetonationTime, delay, fruit.id, detonateInfo);
 }
 
 void ComboUtils::simpleEraseCell(int delay, FigureDetonation& info, Point point) {

@@ -9,8 +9,8 @@ namespace zovav {
 /// The small operations that all the standard rules share.
 class ComboUtils : public CoreStep {
 public:
-    static constexpr int kDetonationTime = 180;
-    static constexpr int kFastDetonationTime = 100;
+    static constexpr int DetonationTime = 180;
+    static constexpr int fastDetonationTime = 100;
 
     using CoreStep::CoreStep;
 

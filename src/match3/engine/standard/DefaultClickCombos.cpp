@@ -22,9 +22,9 @@ struct GroupReward {
 };
 
 constexpr GroupReward kGroupRewards[] = {
-    {Default_SuperFruit::kMinPointsNumber, StandartFruitType::Super, StandartFruitLineDirection::CreatesSuper},
-    {Default_Bomb::kMinPointsNumber, StandartFruitType::Bomb, StandartFruitLineDirection::CreatesBomb},
-    {Default_Lines::kMinPointsNumber, StandartFruitType::Line, StandartFruitLineDirection::CreatesLine},
+    {Default_SuperFruit::MinPointsNumber, StandartFruitType::Super, StandartFruitLineDirection::CreatesSuper},
+    {Default_Bomb::MinPointsNumber, StandartFruitType::Bomb, StandartFruitLineDirection::CreatesBomb},
+    {Default_Lines::MinPointsNumber, StandartFruitType::Line, StandartFruitLineDirection::CreatesLine},
 };
 
 const GroupReward* findReward(const Figure& figure) {

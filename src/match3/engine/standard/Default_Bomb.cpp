@@ -8,16 +8,10 @@ namespace zovav {
 
 namespace {
 
-constexpr int kDetonateBombScore = 1;
-
-constexpr int kSmallBombRingDelay = 700;
 constexpr int kLargeBombRingDelay = 1000;
 constexpr int kTimePerRing = 100;
 constexpr int kBaseDuration = 900;
-/// A bomb in the blast starts to swell this much before the blast arrives.
-constexpr int kNeighbourBombHeadStart = 462;
-// When the further fruits of a tapped combination go off.
-constexpr int kCombinedBombDelay = 900;
+// When a line fruit among the further fruits of a tapped combination goes off.
 constexpr int kCombinedLineDelay = 1000;
 
 } // namespace
@@ -25,7 +19,7 @@ constexpr int kCombinedLineDelay = 1000;
 FruitDetonationResult Default_Bomb::bombFruit(int delay, FigureDetonation& info, Point point, Cell& cell) {
     const Fruit fruit = cell.takeFruit();
     info.waitUntilMovedownDoneBeforeDetonation = true;
-    info.addFigureScore(kDetonateBombScore);
+    info.addFigureScore(DetonateBombScore);
     detonateBombAnimation(delay, info, point, 1, fruit.id);
     return ComboUtils::createFruitNormalResult(delay);
 }
@@ -34,7 +28,7 @@ void Default_Bomb::detonateBombAnimation(int delay, FigureDetonation& info, Poin
                                          int textureId) {
     const bool isFast = info.fastDetonationIds.contains(textureId);
     if (info.isRecording()) {
-        const int duration = isFast ? ComboUtils::kFastDetonationTime : kBaseDuration + bombRadius * kTimePerRing;
+        const int duration = isFast ? ComboUtils::fastDetonationTime : kBaseDuration + bombRadius * kTimePerRing;
         StateChange change = StateChange::create(DefaultFruitStates::DetonateBomb, point, duration, delay, textureId,
                                                  Default_DetonateInfo{.bombRadius = bombRadius});
         change.isAccelerationMode = isFast;
@@ -54,15 +48,16 @@ Expansion Default_Bomb::expandForBomb(const FigureDetonation& info, Point center
         }
         const int type = cell->fruit ? cell->fruit->type : FruitType::None;
         if (!info.isSpecialFigureBombLineMode || !info.figure.contains(point)) {
-            expansion.add(point, type == StandartFruitType::Bomb ? ringTime - kNeighbourBombHeadStart : ringTime);
+            expansion.add(point,
+                          type == StandartFruitType::Bomb ? ringTime - DETONATE_NEIGHBOUR_BOMB_DELTA_TIME : ringTime);
         } else if (type == StandartFruitType::Line) {
             expansion.add(point, delay + kCombinedLineDelay);
         } else {
-            expansion.add(point, type == StandartFruitType::Bomb ? delay + kCombinedBombDelay : delay);
+            expansion.add(point, type == StandartFruitType::Bomb ? delay + DELAY_FOR_NEIGHBOUR__BOMB : delay);
         }
     };
 
-    int ringTime = delay + (radius == 1 ? kSmallBombRingDelay : kLargeBombRingDelay);
+    int ringTime = delay + (radius == 1 ? DELAY_FOR_ONE_CIRCLE_BOMB : kLargeBombRingDelay);
     if (radius != 1) {
         for (Point point : info.figure.points()) {
             reach(point, ringTime);

@@ -11,7 +11,7 @@ struct Expansion;
 class Default_Bomb : public CoreStep {
 public:
     /// The size from which a group leaves one.
-    static constexpr int kMinPointsNumber = 7;
+    static constexpr int MinPointsNumber = 7;
 
     using CoreStep::CoreStep;
 
@@ -20,6 +20,13 @@ public:
     void detonateBombAnimation(int delay, FigureDetonation& info, Point point, int bombRadius, int textureId);
 
 private:
+    static constexpr int DetonateBombScore = 1;
+    static constexpr int DELAY_FOR_ONE_CIRCLE_BOMB = 700;
+    /// When a bomb among the further fruits of a tapped combination goes off.
+    static constexpr int DELAY_FOR_NEIGHBOUR__BOMB = 900;
+    /// A bomb in the blast starts to swell this much before the blast arrives.
+    static constexpr int DETONATE_NEIGHBOUR_BOMB_DELTA_TIME = 462;
+
     Expansion expandForBomb(const FigureDetonation& info, Point center, int delay, int radius) const;
 };
 

@@ -12,9 +12,6 @@ namespace zovav {
 namespace {
 
 constexpr int kFirstDetonationDelay = 200;
-constexpr int kAddBonusFruitInterval = 150;
-constexpr int kReplacementTime = 350;
-constexpr int kBonusFruitScore = 1;
 
 constexpr std::array<NewFruitTypeInfo, 3> kReplacements{{
     {.type = StandartFruitType::Line, .lineDirection = StandartFruitLineDirection::Horizontal},
@@ -26,8 +23,8 @@ constexpr std::array<NewFruitTypeInfo, 3> kReplacements{{
 
 void Default_BonusScore::addBonusScore() {
     core_.calculateDetonation.allowScore = true;
-    core_.gameStatus.addScore(kBonusScore);
-    core_.calculateDetonation.addCalculatedScore(kBonusScore);
+    core_.gameStatus.addScore(BonusScore_NormalLevel);
+    core_.calculateDetonation.addCalculatedScore(BonusScore_NormalLevel);
 
     detonateSpecialFruitsOnBoard(kFirstDetonationDelay);
     core_.fallDown.fallDown();
@@ -65,12 +62,12 @@ void Default_BonusScore::placeSpecialFruits() {
         cell.fruit = algorithm_.createFruit(replaced.color, replacement.type, replacement.lineDirection);
 
         FigureDetonation info = FigureDetonation::createFromPoint(algorithm_, point);
-        info.plan(CoreStates::ShowShine, point, kReplacementTime, start * 9 / 10);
-        info.plan(DefaultFruitStates::PlaceBonusFruit, point, kReplacementTime, start, replaced.id,
+        info.plan(CoreStates::ShowShine, point, ReplacementTime, start * 9 / 10);
+        info.plan(DefaultFruitStates::PlaceBonusFruit, point, ReplacementTime, start, replaced.id,
                   Default_DetonateInfo{.replacementFruit = cell.fruit});
-        info.addFigureScore(kBonusFruitScore);
+        info.addFigureScore(BonusFruitScore);
         core_.calculateDetonation.sendToAnimation(info);
-        start += kAddBonusFruitInterval;
+        start += AddBonusFruitInterval;
     }
 }
 

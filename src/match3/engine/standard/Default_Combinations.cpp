@@ -18,13 +18,15 @@ using Type = StandartFruitType;
 /// The two fruits of a combination first slide together.
 constexpr int kMergeDuration = 200;
 constexpr int kSuperSuperDetonationDelay = 1710;
-constexpr int kBombLineDuration = 1000;
 constexpr int kBombLinePropagationTime = 60;
 constexpr int kCombinationScore = 1;
 
 /// From a super fruit's start until the bombs or line fruits that it made go off.
+constexpr int bombReplacementDetonationDuration = 953;
+constexpr int lineReplacementDetonationDuration = 1152;
+
 int replacementDetonationDelay(int type) {
-    return type == Type::Bomb ? 953 : 1152;
+    return type == Type::Bomb ? bombReplacementDetonationDuration : lineReplacementDetonationDuration;
 }
 
 /// The first of the points that is not `avoided`; there must be one.
@@ -64,7 +66,7 @@ void Default_Combinations::detonateSuperFruitAndSuperFruit(int delay, FigureDeto
     const int clickedId = table_.at(clicked).takeFruit().id;
     const int otherId = table_.at(other).takeFruit().id;
     info.plan(States::MoveSuperOnReplace, other, kMergeDuration, delay, clickedId, otherId);
-    info.plan(States::DetonateSuperSuperCenter, other, Default_SuperFruit::kSuperFruitAnimationDuration,
+    info.plan(States::DetonateSuperSuperCenter, other, Default_SuperFruit::SuperFruitAnimationDuration,
               delay + kMergeDuration, clickedId, otherId);
 
     BoardPoints everywhere;
@@ -89,7 +91,7 @@ void Default_Combinations::detonateSuperFruitWithFruit(int delay, FigureDetonati
         targets = comboUtils_.getFruitsGroupedByFirstCaughtColor(info);
     }
     if (targets.empty()) {
-        info.plan(States::DetonateSuperCenter, center, ComboUtils::kFastDetonationTime, delay, superFruit.id);
+        info.plan(States::DetonateSuperCenter, center, ComboUtils::fastDetonationTime, delay, superFruit.id);
         detonateFigureReminder(delay, info, {center}, false);
         return;
     }
@@ -99,7 +101,7 @@ void Default_Combinations::detonateSuperFruitWithFruit(int delay, FigureDetonati
     info.plan(States::MoveSuperOnReplace, partnerPoint, kMergeDuration, delay, superFruit.id, partnerId);
     info.plan(States::Block, center, detonationDelay + kMergeDuration, delay);
     delay += kMergeDuration;
-    info.plan(States::DetonateSuperCenter, partnerPoint, Default_SuperFruit::kSuperFruitAnimationDuration, delay,
+    info.plan(States::DetonateSuperCenter, partnerPoint, Default_SuperFruit::SuperFruitAnimationDuration, delay,
               superFruit.id);
 
     algorithm_.random.shuffle(targets);
@@ -154,9 +156,9 @@ void Default_Combinations::detonateBombLine(int delay, FigureDetonation& info) {
     const Point bombPoint = info.figure.typePoints(Type::Bomb).front();
     const Point partner = center != bombPoint ? bombPoint : info.figure.typePoints(Type::Line).front();
     info.plan(States::MoveBombOnReplace, center, kMergeDuration, delay, table_.at(partner).takeFruit().id);
-    info.plan(States::DetonateBombLine, center, kBombLineDuration, delay + kMergeDuration);
+    info.plan(States::DetonateBombLine, center, BOMB_LINE_DETONATION_DURATION, delay + kMergeDuration);
 
-    delay += kMergeDuration + kBombLineDuration;
+    delay += kMergeDuration + BOMB_LINE_DETONATION_DURATION;
     comboUtils_.simpleEraseCell(delay, info, center);
     info.addFigureScore(kCombinationScore);
 

@@ -20,6 +20,8 @@ public:
     bool processSpecialFigure(int delay, FigureDetonation& info);
 
 private:
+    static constexpr int BOMB_LINE_DETONATION_DURATION = 1000;
+
     void detonateSuperFruitAndSuperFruit(int delay, FigureDetonation& info);
     void detonateSuperFruitWithFruit(int delay, FigureDetonation& info, int partnerType);
     void detonateFigureReminder(int delay, FigureDetonation& info, const PointList& erasePoints,

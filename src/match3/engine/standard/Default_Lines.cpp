@@ -8,14 +8,13 @@ namespace zovav {
 
 namespace {
 
-constexpr int kDetonateLineScore = 1;
 constexpr int kBoosterDuration = 1000;
 
 } // namespace
 
 FruitDetonationResult Default_Lines::lineFruit(int delay, FigureDetonation& info, Point point, Cell& cell) {
     const Fruit fruit = cell.takeFruit();
-    info.addFigureScore(kDetonateLineScore);
+    info.addFigureScore(DetonateLineScore);
     createLineEffect(delay, info, point, fruit.id, {.lineDirection = fruit.lineDirection, .originalDelay = delay});
     return ComboUtils::createFruitNormalResult(delay);
 }
@@ -39,7 +38,7 @@ void Default_Lines::createLineEffect(int delay, FigureDetonation& info, Point po
                                      const LineDetonationInfo& lineInfo) {
     const bool isFast = info.fastDetonationIds.contains(textureId);
     if (info.isRecording()) {
-        const int duration = isFast ? ComboUtils::kFastDetonationTime : ComboUtils::kDetonationTime;
+        const int duration = isFast ? ComboUtils::fastDetonationTime : ComboUtils::DetonationTime;
         StateChange change =
             StateChange::create(DefaultFruitStates::DetonateLine, point, duration, delay, textureId, lineInfo);
         change.isAccelerationMode = isFast;

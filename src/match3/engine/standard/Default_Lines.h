@@ -10,7 +10,7 @@ namespace zovav {
 class Default_Lines : public CoreStep {
 public:
     /// The size from which a group leaves one.
-    static constexpr int kMinPointsNumber = 5;
+    static constexpr int MinPointsNumber = 5;
 
     using CoreStep::CoreStep;
 
@@ -21,6 +21,8 @@ public:
     void applyLineBooster(Point point);
 
 private:
+    static constexpr int DetonateLineScore = 1;
+
     void createLineEffect(int delay, FigureDetonation& info, Point point, int textureId,
                           const LineDetonationInfo& lineInfo);
 };

@@ -27,11 +27,11 @@ FruitDetonationResult Default_SuperFruit::superFruit(int delay, FigureDetonation
     const Fruit fruit = cell.takeFruit();
     FruitDetonationResult result = ComboUtils::createFruitNormalResult(delay);
     if ((targets.empty() && layerPoints.empty()) || info.fastDetonationIds.contains(fruit.id)) {
-        info.plan(DefaultFruitStates::DetonateSuperCenter, point, ComboUtils::kFastDetonationTime, delay, fruit.id);
+        info.plan(DefaultFruitStates::DetonateSuperCenter, point, ComboUtils::fastDetonationTime, delay, fruit.id);
         return result;
     }
 
-    info.plan(DefaultFruitStates::DetonateSuperCenter, point, kSuperFruitAnimationDuration, delay, fruit.id);
+    info.plan(DefaultFruitStates::DetonateSuperCenter, point, SuperFruitAnimationDuration, delay, fruit.id);
     algorithm_.random.shuffle(targets);
     const SuperFruitDetonationInfo superInfo{.superFruitPoint = point};
     const int lockId = info.lockExpansionPoints(targets);
@@ -44,7 +44,7 @@ FruitDetonationResult Default_SuperFruit::superFruit(int delay, FigureDetonation
     for (Point layerPoint : layerPoints) {
         hitLayerPoint(delay, info, layerPoint, fruit, superInfo);
     }
-    result.additionalDelay = kSuperFruitAnimationDuration;
+    result.additionalDelay = SuperFruitAnimationDuration;
     return result;
 }
 

@@ -11,8 +11,8 @@ class ComboUtils;
 class Default_SuperFruit : public CoreStep {
 public:
     /// The size from which a group leaves one.
-    static constexpr int kMinPointsNumber = 9;
-    static constexpr int kSuperFruitAnimationDuration = 1800;
+    static constexpr int MinPointsNumber = 9;
+    static constexpr int SuperFruitAnimationDuration = 1800;
     /// From a ray's start until it reaches its target.
     static constexpr int kRayArrival = 360;
 

@@ -8,12 +8,7 @@
 
 namespace zovav {
 
-namespace {
-
-constexpr int kFlyDurationBase = 300;
-constexpr int kFlyDurationPerCell = 33;
-
-} // namespace
+namespace {} // namespace
 
 void Core_Aims::updateAim(int diff, int delay, FigureDetonation& info, Point point, int taskType, int taskTag,
                           bool isAnimated) {
@@ -58,7 +53,7 @@ AimPart* Core_Aims::getRemainingAim(int taskType, int taskTag) const {
 int Core_Aims::getFlyDuration(Point point) const {
     // The panel stands to the left of the board, about two thirds of the way up.
     const Point way = Point{-3, table_.height() * 65 / 100} - point;
-    return kFlyDurationBase + kFlyDurationPerCell * std::max(std::abs(way.x), std::abs(way.y));
+    return FlyDuration_Base + FlyDuration_OneY * std::max(std::abs(way.x), std::abs(way.y));
 }
 
 void Core_Aims::hookBeforeAnimationStart(int delay) {
@@ -71,9 +66,9 @@ void Core_Aims::hookBeforeAnimationStart(int delay) {
         tasks.removeFromSlot(slotId);
         planner.addTaskWithDelayAsLastTimeframe(
             delay + stagger,
-            StateChange::createNoPoint(CoreStates::AimHide, kAimDisappearTime, 0, 0, AimsTaskInfo{slotId}));
-        slotFreeAt[slotId] = delay + stagger + kAimDisappearTime;
-        stagger += kAimDelay;
+            StateChange::createNoPoint(CoreStates::AimHide, AimDisappearTime, 0, 0, AimsTaskInfo{slotId}));
+        slotFreeAt[slotId] = delay + stagger + AimDisappearTime;
+        stagger += AimDelay;
     }
 
     stagger = 0;
@@ -81,8 +76,8 @@ void Core_Aims::hookBeforeAnimationStart(int delay) {
         if (const AimPart* aim = tasks.assignNextPartIntoSlot(slotId)) {
             planner.addTaskWithDelayAsLastTimeframe(
                 slotFreeAt[slotId] + stagger,
-                StateChange::createNoPoint(CoreStates::AimShow, kAimAppearTime, 0, 0, AimsTaskInfo{slotId, *aim}));
-            stagger += kAimDelay;
+                StateChange::createNoPoint(CoreStates::AimShow, AimAppearTime, 0, 0, AimsTaskInfo{slotId, *aim}));
+            stagger += AimDelay;
         }
     }
 }

@@ -11,9 +11,9 @@ struct AimPart;
 /// Counts what a move collects, and swaps finished aims for pending ones.
 class Core_Aims : public CoreStep {
 public:
-    static constexpr int kAimAppearTime = 600;
-    static constexpr int kAimDisappearTime = 600;
-    static constexpr int kAimDelay = 150;
+    static constexpr int AimAppearTime = 600;
+    static constexpr int AimDisappearTime = 600;
+    static constexpr int AimDelay = 150;
 
     using CoreStep::CoreStep;
 
@@ -37,6 +37,10 @@ public:
 
     /// The core's second before-animation hook: hides finished aims and shows the next ones, from `delay` on.
     void hookBeforeAnimationStart(int delay);
+
+private:
+    static constexpr int FlyDuration_Base = 300;
+    static constexpr int FlyDuration_OneY = 33;
 };
 
 /// Counts the super fruits that the player made, which a timed event rewards.

@@ -8,15 +8,10 @@
 
 namespace zovav {
 
-namespace {
-
-constexpr int kScoreDuration = 1700;
-constexpr int kScoreDelay = 40;
-
-} // namespace
+namespace {} // namespace
 
 void Core_CalculateDetonation::addCalculatedScore(int scoreDiff) {
-    calculatedScore_.set(std::min(calculatedScore() + scoreDiff, GameStatus::kMaxScore));
+    calculatedScore_.set(std::min(calculatedScore() + scoreDiff, GameStatus::MaxScore_NormalLevel));
 }
 
 void Core_CalculateDetonation::detonateFigureAndAnimate(const Figure& figure, int delay, int pauseBeforeStart,
@@ -181,10 +176,10 @@ void Core_CalculateDetonation::assignScoreTasks(FigureDetonation& info) {
     if (first == nullptr && !info.animatedPoints().empty()) {
         first = info.findFirstAction(info.animatedPoints().front());
     }
-    const int start = kScoreDelay + (first != nullptr ? first->startTime : 0);
+    const int start = ScoreDelay + (first != nullptr ? first->startTime : 0);
 
     addCalculatedScore(info.figureScore);
-    info.plan(CoreStates::ShowScore, center, kScoreDuration, start, 0, ScorePoint{center, info.figureScore}, false);
+    info.plan(CoreStates::ShowScore, center, ScoreDuration, start, 0, ScorePoint{center, info.figureScore}, false);
     algorithm_.animation().addScoreSolver(info.figureScore);
 }
 

@@ -47,6 +47,9 @@ public:
     void sendToAnimation(FigureDetonation& info, int pauseBeforeStart = 0);
 
 private:
+    static constexpr int ScoreDuration = 1700;
+    static constexpr int ScoreDelay = 40;
+
     std::optional<FruitDetonationResult> hitFruit(std::span<const FruitDetonationCalculator> calculators, int delay,
                                                   FigureDetonation& info, Point point, Cell& cell, bool isNeighbour);
     void hitLayer(std::span<const LayerDetonationCalculator> calculators, int delay, FigureDetonation& info,

@@ -8,13 +8,6 @@
 
 namespace zovav {
 
-namespace {
-
-/// Before a detonation that the player did not cause directly.
-constexpr int kDetonationStartDelayOther = 50;
-
-} // namespace
-
 void SingleDetonation::detonateFigureAtPoint(Point point) {
     if (const std::optional<Figure> figure = core_->findFigures.findFigureAt(point)) {
         core_->calculateDetonation.detonateFigureAndAnimate(*figure, 0, 0, point);
@@ -82,7 +75,7 @@ bool Core_Detonation::detonateConditionalFruits() {
     bool hasDetonated = false;
     table_.forEach([&](Cell& cell, Point point) {
         if (cell.hasFruit() && cell.fruit->isConditionalFruit) {
-            hasDetonated |= core_.calculateDetonation.detonateConditionalPoint(point, cell, kDetonationStartDelayOther);
+            hasDetonated |= core_.calculateDetonation.detonateConditionalPoint(point, cell, DetonationStartDelay_Other);
         }
     });
     return hasDetonated;

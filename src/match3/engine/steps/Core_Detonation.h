@@ -62,6 +62,9 @@ public:
     void onBeforeStartAnimation();
 
 private:
+    /// Before a detonation that the player did not cause directly.
+    static constexpr int DetonationStartDelay_Other = 50;
+
     friend class SingleDetonation;
     friend class Core_Solver;
 

@@ -8,8 +8,6 @@ namespace zovav {
 
 namespace {
 
-constexpr int kDelayBetweenFruits = 300;
-constexpr int kFlyDuration = 1200;
 constexpr int kReplacementTime = 350;
 
 } // namespace
@@ -30,7 +28,7 @@ bool Core_FruitPlacement::tryToPlace(std::span<const NewFruitTypeInfo> whatToPla
     int delay = algorithm_.taskPlanner.getLastTaskEndTime();
     for (std::size_t i = 0; i < whatToPlace.size(); ++i) {
         placeNewFruit(delay, candidates[i], whatToPlace[i]);
-        delay += kDelayBetweenFruits;
+        delay += DELAY_BETWEEN_FRUITS;
     }
     core_.findMoves.updateMoves();
     return true;
@@ -44,9 +42,10 @@ void Core_FruitPlacement::placeNewFruit(int delay, Point targetPoint, const NewF
     const Fruit flying = algorithm_.createFruit(color, definition.type, definition.lineDirection);
 
     FigureDetonation info = FigureDetonation::createFromPoint(algorithm_, targetPoint);
-    info.plan(DefaultFruitStates::PlaceBonusFruit, targetPoint, kReplacementTime, delay + kFlyDuration, replaced.id,
-              Default_DetonateInfo{.replacementFruit = cell.fruit});
-    info.plan(CoreStates::FlyPlacedFruit, targetPoint, kFlyDuration, delay, 0, PlacementInfo{flying}, false);
+    info.plan(DefaultFruitStates::PlaceBonusFruit, targetPoint, kReplacementTime, delay + PLACED_FRUIT_FLY_DURATION,
+              replaced.id, Default_DetonateInfo{.replacementFruit = cell.fruit});
+    info.plan(CoreStates::FlyPlacedFruit, targetPoint, PLACED_FRUIT_FLY_DURATION, delay, 0, PlacementInfo{flying},
+              false);
     core_.calculateDetonation.sendToAnimation(info);
 }
 

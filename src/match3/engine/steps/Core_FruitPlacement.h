@@ -27,6 +27,9 @@ public:
     void placeNewFruit(int delay, Point targetPoint, const NewFruitTypeInfo& definition);
 
 private:
+    static constexpr int DELAY_BETWEEN_FRUITS = 300;
+    static constexpr int PLACED_FRUIT_FLY_DURATION = 1200;
+
     bool tryToPlace(std::span<const NewFruitTypeInfo> whatToPlace);
 };
 

@@ -10,9 +10,6 @@ namespace zovav {
 
 namespace {
 
-/// The least that raised colours must leave for the others.
-constexpr float kMinProbability = 0.05f;
-
 /// What an assistance type does to the colours.
 struct Assistance {
     int raisedColors = 0;
@@ -61,7 +58,7 @@ std::optional<Fruit> createOtherFruit(std::span<const RandomFruitCreator> creato
 } // namespace
 
 Core_FruitSpawn::Core_FruitSpawn(VevidOrare3Core& core)
-    : CoreStep(core), colors_(algorithm_.levelInfo.coreInfo.fruitColors), topCellY_(table_.width(), kNoTopY) {
+    : CoreStep(core), colors_(algorithm_.levelInfo.coreInfo.fruitColors), topCellY_(table_.width(), NO_TOP_Y) {
     const Assistance assistance = assistanceOf(algorithm_.assistanceType);
     if (assistance.addsColor) {
         addUnusedColor(colors_);
@@ -79,7 +76,7 @@ void Core_FruitSpawn::initProbabilities(int raisedColors, float coefficient) {
     raisedColors = std::max(std::min(raisedColors, count - 2), 0);
     const float base = 1.0f / static_cast<float>(count);
     float raised = base * coefficient;
-    if (1.0f - raised * static_cast<float>(raisedColors) <= kMinProbability) {
+    if (1.0f - raised * static_cast<float>(raisedColors) <= MIN_PROBABILITY) {
         Log::error("Wrong probability coefficient {} / {}, total fruits={}", raisedColors, coefficient, count);
         raised = base;
     }
@@ -104,7 +101,7 @@ void Core_FruitSpawn::initDefaultFruitSpawnPoints() {
 }
 
 int Core_FruitSpawn::getTopCellY(int column) const {
-    return column >= 0 && column < table_.width() ? topCellY_[column] : kNoTopY;
+    return column >= 0 && column < table_.width() ? topCellY_[column] : NO_TOP_Y;
 }
 
 void Core_FruitSpawn::addStartFruitCreator(RandomFruitCreator creator) {

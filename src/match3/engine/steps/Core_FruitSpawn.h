@@ -16,12 +16,12 @@ using RandomFruitCreator = std::function<std::optional<Fruit>(Point point)>;
 /// Fills the board at the start and makes the fruits that fall in.
 class Core_FruitSpawn : public CoreStep {
 public:
-    static constexpr int kNoTopY = -1;
+    static constexpr int NO_TOP_Y = -1;
 
     /// Works out the level's colours and their chances, and marks the default spawn cells.
     explicit Core_FruitSpawn(VevidOrare3Core& core);
 
-    /// The row of the column's default spawn cell, or `kNoTopY`.
+    /// The row of the column's default spawn cell, or `NO_TOP_Y`.
     int getTopCellY(int column) const;
     const std::vector<int>& getFruitColorsInt() const { return colors_; }
     int getColorsCount() const { return static_cast<int>(colors_.size()); }
@@ -44,6 +44,9 @@ public:
     std::string serializeTable() const;
 
 private:
+    /// The least that raised colours must leave for the others.
+    static constexpr float MIN_PROBABILITY = 0.05f;
+
     void initProbabilities(int raisedColors, float coefficient);
     void initDefaultFruitSpawnPoints();
     int getRandomNormalColor();

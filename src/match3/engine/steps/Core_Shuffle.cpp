@@ -41,9 +41,9 @@ void Core_Shuffle::planShuffleAnimation(std::span<const ShuffleReplacement> repl
     algorithm_.prepareForAnimationStart();
     FigureDetonation info = FigureDetonation::createEmpty(algorithm_);
     for (const ShuffleReplacement& replacement : replacements) {
-        info.plan(CoreStates::ShufflePoint, replacement.oldPoint, kShuffleTime, 0, replacement.fruit.id, replacement);
+        info.plan(CoreStates::ShufflePoint, replacement.oldPoint, ShuffleTime, 0, replacement.fruit.id, replacement);
     }
-    info.plan(CoreStates::ShuffleInfo, replacements.front().oldPoint, kShuffleTime, 0, 0, {}, false);
+    info.plan(CoreStates::ShuffleInfo, replacements.front().oldPoint, ShuffleTime, 0, 0, {}, false);
     core_.calculateDetonation.sendToAnimation(info);
 }
 

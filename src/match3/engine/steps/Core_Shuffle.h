@@ -11,7 +11,7 @@ namespace zovav {
 /// Rearranges the normal fruits of a board that has no figure.
 class Core_Shuffle : public CoreStep {
 public:
-    static constexpr int kShuffleTime = 1000;
+    static constexpr int ShuffleTime = 1000;
 
     using CoreStep::CoreStep;
 

@@ -12,8 +12,8 @@ namespace {
 using Tween = UTweenAction;
 
 constexpr int kPortalTag = 3399;
-constexpr float kPortalScaleTime = FallTiming::kPortalScaleTime * StateChange::kFrameTime;
-constexpr float kDipTime = FallTiming::kFinishFallingTime * StateChange::kFrameTime / 2;
+constexpr float kPortalScaleTime = FallTiming::PortalScaleTime * StateChange::FrameTime;
+constexpr float kDipTime = FallTiming::FinishFallingTime * StateChange::FrameTime / 2;
 /// Cells that a landing piece dips, and the fraction that it is squashed by, for each cell of its fall.
 constexpr float kDipPerCell = 0.03f;
 constexpr float kSquashPerCell = 0.05f;
@@ -65,7 +65,7 @@ Tween FallDownAnimation::planSegmentAnimation(int index, const FallDownMovement&
     const PointList& points = movement.segments[index];
     const bool intoPortal = movement.portalSegment.contains(index);
     const bool fromPortal = movement.portalSegment.contains(index - 1);
-    const float duration = static_cast<float>(movement.segmentsTiming[index].duration()) * StateChange::kFrameTime;
+    const float duration = static_cast<float>(movement.segmentsTiming[index].duration()) * StateChange::FrameTime;
     const glm::vec2 offset = movement.moveFruit.multiFruitParts.value_or(MultiFruitParts()).moveFruitRelative;
     const auto place = [&](Point point, float raise) {
         return parent().pointToPoint(point.toVector() + offset + glm::vec2(0, raise));

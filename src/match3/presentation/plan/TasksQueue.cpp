@@ -28,7 +28,7 @@ void TasksQueue::planList(int delay, std::vector<StateChange> states) {
             }
         }
     };
-    tween_.delayTime(static_cast<float>(delay) * StateChange::kFrameTime, owned(this, fire));
+    tween_.delayTime(static_cast<float>(delay) * StateChange::FrameTime, owned(this, fire));
 }
 
 void TasksQueue::taskHasEnded() {
