@@ -9,6 +9,8 @@
 
 namespace zovav {
 
+class ChooseLevelScene;
+
 /// Everything that may want the player's attention on arriving at the hub, in the order in which it gets it.
 enum class LaunchStep {
     Interstitial,
@@ -67,6 +69,9 @@ struct HubLinks : Singleton<HubLinks> {
     /// The template of each: about 150 units across, and looking after itself. Its row or column closes up round it
     /// while it hides.
     std::map<HubButton, std::string> buttons;
+    /// Asked before a pre-level pop-up opens: true if a tutorial has taken over, which opens the pop-up itself in
+    /// tutorial mode.
+    std::function<bool(ChooseLevelScene&, int levelId)> levelPopUpTutorial;
 
     /// Where the game goes on after a reset of the progress.
     std::function<LoadingTaskPtr()> getOpenFirstSceneTask;

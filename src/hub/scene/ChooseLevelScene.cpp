@@ -137,6 +137,10 @@ bool ChooseLevelScene::openLevelPopUp(int levelId, LevelPopUp::Params args, Gene
         }
         return false;
     }
+    if (const auto& tutorial = HubLinks::Instance().levelPopUpTutorial;
+        !args.tutorialMode && tutorial && tutorial(*this, levelId)) {
+        return true;
+    }
     return levelRoute_.openLevelPopUp(*this, args, [this, level = args.level, callback](LevelPopUp& popUp) {
         popUp.signalPlayClick.add(this, [this, level, &popUp] {
             level->onBeforePlayLevel();
