@@ -8,7 +8,7 @@ namespace zovav {
 /// A kind that stands in one cell like a fruit, and has a single look.
 class CustomFruitFeature : public KindFeature {
 public:
-    static constexpr int kZIndex = 300;
+    static constexpr int zindex = 300;
 
     const int fruitType;
 

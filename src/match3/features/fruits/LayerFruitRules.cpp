@@ -69,10 +69,10 @@ public:
     }
 
 private:
-    static constexpr int kExplosionOnlyLayer = 2;
+    static constexpr int EXPLOSION_ONLY_LAYER = 2;
 
     bool canLayerFruitDetonate(const Hit& hit) override {
-        if (getFruitLayers(hit.cell) != kExplosionOnlyLayer) {
+        if (getFruitLayers(hit.cell) != EXPLOSION_ONLY_LAYER) {
             return true;
         }
         explosionLayerCount_ += hit.isNeighbour ? 0 : 1;

@@ -10,7 +10,7 @@ namespace zovav {
 class ColorBottlesFeature final : public StandartLayers {
 public:
     /// A bottle's width in cells.
-    static constexpr float kBottleScale = 0.85f;
+    static constexpr float bottleScale = 0.85f;
 
     struct Rack {
         /// In cells from the piece's first point, which is its top left one.

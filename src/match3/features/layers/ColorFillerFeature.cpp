@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    static constexpr int kWaitBeforeTakeOff = 510;
+    static constexpr int WAIT_BEFORE_TAKE_OFF = 510;
 
     struct Filler {
         Point mainPoint; ///< Where the fruits fly to.
@@ -63,14 +63,14 @@ private:
                 continue;
             }
             int& colorFilled = piece->info<ColorFillerMultiLayerInfo>()->colorFilled;
-            if (colorFilled == ColorFillerFeature::kFruitsToTakeOff) {
+            if (colorFilled == ColorFillerFeature::MAX_AIM_NUMBER_TO_TAKE_OFF) {
                 continue;
             }
             ++fruitsCollected_;
             if (!isSimulation()) {
                 filler.unshownFruits.push_back(fruitPoint);
             }
-            if (++colorFilled == ColorFillerFeature::kFruitsToTakeOff) {
+            if (++colorFilled == ColorFillerFeature::MAX_AIM_NUMBER_TO_TAKE_OFF) {
                 core().detonation.addDelayedAction([this, &filler] {
                     planTakeOff(filler);
                     return true;
@@ -107,7 +107,7 @@ private:
         const ColorFillerDirection direction = ColorFillerFeature::getDirection(code);
 
         FigureDetonation info = FigureDetonation::createFromPoint(algorithm(), origin);
-        const int delay = planProgressBarMove(filler, info) + kWaitBeforeTakeOff;
+        const int delay = planProgressBarMove(filler, info) + WAIT_BEFORE_TAKE_OFF;
         info.plan(states_.statePerformTakeOff, origin, 0, delay, 0, TakeOffParams{direction, filler.texturePoint},
                   false);
 

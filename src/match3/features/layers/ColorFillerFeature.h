@@ -17,7 +17,7 @@ struct TakeOffParams {
 /// Its layer count is not a count but a code of colour and direction.
 class ColorFillerFeature final : public StandartLayers {
 public:
-    static constexpr int kFruitsToTakeOff = 12;
+    static constexpr int MAX_AIM_NUMBER_TO_TAKE_OFF = 12;
 
     int stateTakeOffTag = 0;
     int statePerformTakeOff = 0;  ///< At the piece's first cell, with `TakeOffParams`.

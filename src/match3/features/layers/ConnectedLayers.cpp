@@ -32,16 +32,16 @@ public:
     }
 
 private:
-    static constexpr int kLayerToDetonateFigure = 1;
+    static constexpr int layerToDetonateFigure = 1;
 
     bool canLayerDetonate(const Hit& hit) const override {
-        return getLayers(hit.cell) > kLayerToDetonateFigure || canAllFigureDetonate(hit.point);
+        return getLayers(hit.cell) > layerToDetonateFigure || canAllFigureDetonate(hit.point);
     }
 
-    bool shouldDecreaseAim(int remainingLayers) const override { return remainingLayers == kLayerToDetonateFigure; }
+    bool shouldDecreaseAim(int remainingLayers) const override { return remainingLayers == layerToDetonateFigure; }
 
     void onLayerRemoved(const Hit& hit, int remainingLayers) override {
-        if (remainingLayers == kLayerToDetonateFigure && canAllFigureDetonate(hit.point)) {
+        if (remainingLayers == layerToDetonateFigure && canAllFigureDetonate(hit.point)) {
             for (const Point member : treeAt(hit.point)) {
                 removeLayerSinglePoint(hit.delay, hit.info, member, 1);
             }
@@ -50,7 +50,7 @@ private:
 
     bool canAllFigureDetonate(Point point) const {
         return std::ranges::all_of(
-            treeAt(point), [this](Point member) { return getLayers(table().at(member)) <= kLayerToDetonateFigure; });
+            treeAt(point), [this](Point member) { return getLayers(table().at(member)) <= layerToDetonateFigure; });
     }
 
     /// Nothing adds this kind during play, so every cell that holds it belongs to a tree.

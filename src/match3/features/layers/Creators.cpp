@@ -71,8 +71,8 @@ protected:
     virtual std::any deliver(int delay, FigureDetonation& info, Point from, Point to) = 0;
 
 private:
-    static constexpr int kStartDelay = 50;
-    static constexpr float kOneCellFlyTime = 100.0f;
+    static constexpr int StartDelay = 50;
+    static constexpr float OneCellFlyTime = 100.0f;
 
     void create(const Hit& hit) final {
         core().detonation.addDelayedAction([this, from = hit.point] { return send(from); });
@@ -91,9 +91,9 @@ private:
 
     void fly(Point from, Point to) {
         const Point way = to - from;
-        const int start = algorithm().taskPlanner.getMinDelayForPoints(std::array{from, to}, kStartDelay);
+        const int start = algorithm().taskPlanner.getMinDelayForPoints(std::array{from, to}, StartDelay);
         const float distance = std::sqrt(static_cast<float>(way.x * way.x + way.y * way.y));
-        const int duration = static_cast<int>(distance * kOneCellFlyTime);
+        const int duration = static_cast<int>(distance * OneCellFlyTime);
 
         FigureDetonation info = FigureDetonation::createFromPoint(algorithm(), to);
         std::any flight = deliver(start + duration, info, from, to);

@@ -71,7 +71,7 @@ public:
         clearBeforeEveryRun(hooks, animalsDetonated_);
         afterEveryMove(hooks, [this](int delay, FigureDetonation& info) {
             for (const Point point : findLayerPoints()) {
-                if (getLayers(table().at(point)) < kMaxLayers && !animalsDetonated_.contains(point)) {
+                if (getLayers(table().at(point)) < maxLayers && !animalsDetonated_.contains(point)) {
                     addLayerSinglePoint(delay, info, point);
                 }
             }
@@ -79,7 +79,7 @@ public:
     }
 
 private:
-    static constexpr int kMaxLayers = 2;
+    static constexpr int maxLayers = 2;
 
     void onLayerRemoved(const Hit& hit, int) override { animalsDetonated_.push_back(hit.point); }
 

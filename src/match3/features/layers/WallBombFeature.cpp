@@ -24,8 +24,8 @@ public:
     }
 
 private:
-    static constexpr int kRemoveBombDelay = 170;
-    static constexpr int kRemoveWallDelay = 320;
+    static constexpr int REMOVE_BOMB_DELAY = 170;
+    static constexpr int REMOVE_WALL_DELAY = 320;
 
     std::optional<AimTaskCollected> countDown(int diff, int delay, FigureDetonation& info) {
         for (const Point point : wallBombPoints_) {
@@ -33,9 +33,9 @@ private:
             if (getLayers(cell) == 0) {
                 continue;
             }
-            removeLayerSinglePoint(delay + kRemoveBombDelay, info, point, -diff);
+            removeLayerSinglePoint(delay + REMOVE_BOMB_DELAY, info, point, -diff);
             if (wall_ && getLayers(cell) == 0) {
-                wall_->removeFigure(delay + kRemoveWallDelay, info, point, true);
+                wall_->removeFigure(delay + REMOVE_WALL_DELAY, info, point, true);
             }
             return fruitFliesTo(point, diff);
         }

@@ -6,7 +6,7 @@ namespace zovav {
 
 namespace {
 
-constexpr int kDelayBeforeCollect = 150;
+constexpr int DelayBeforeCollect = 150;
 
 } // namespace
 
@@ -31,7 +31,7 @@ std::optional<FruitDetonationResult> ExitPiece_AlgorithmExtension::detonateMoveD
     if (!holdsPiece(hit.cell) || hit.cell.getLayer(exitLayerId_) == 0) {
         return std::nullopt;
     }
-    const int delay = hit.delay + kDelayBeforeCollect;
+    const int delay = hit.delay + DelayBeforeCollect;
     collectAim(delay, hit.info, hit.point);
     combos().removePointFruit(delay, hit.info, hit.point);
     onCollected(hit.point);

@@ -8,7 +8,7 @@ namespace zovav {
 /// A square piece that falls as one, and is collected when its lower left cell reaches an exit.
 class GiantMoveDownFeature final : public KindFeature {
 public:
-    static constexpr int kZIndex = 300;
+    static constexpr int zindex = 300;
 
     const int fruitType;
     const MultiFruitParts parts;

@@ -35,7 +35,7 @@ protected:
     virtual void onPieceEntered(const Fruit& /*piece*/, Point /*point*/) {}
 
 private:
-    static constexpr float kNewProbability = 0.4f;
+    static constexpr float newProbability = 0.4f;
 
     struct Supply {
         int fruitOnTable = 0;
@@ -70,7 +70,7 @@ private:
             return std::nullopt;
         }
         supply_.triedColumns.set(point.x);
-        if (!random().chance(kNewProbability)) {
+        if (!random().chance(newProbability)) {
             return std::nullopt;
         }
         return createPiece(point);
@@ -122,7 +122,7 @@ public:
     }
 
 private:
-    static constexpr int kDelay = 30;
+    static constexpr int Delay = 30;
 
     struct Position {
         int fruitId;
@@ -179,7 +179,7 @@ private:
     }
 
     void planClimb(const PointList& chain, Point swapPoint, int startTime) const {
-        const Timeframe frame{startTime, startTime + ClimberFeature::kAnimationDuration};
+        const Timeframe frame{startTime, startTime + ClimberFeature::AnimationDuration};
         ClimberMoveInfo move{{*table().at(swapPoint).fruit, swapPoint}, {}};
         std::vector<PointTimeframe> frames{{swapPoint, frame}};
         for (const Point point : chain) {
@@ -187,7 +187,7 @@ private:
             frames.push_back({point, frame});
         }
         algorithm().taskPlanner.addTaskWidthDelayAndCustomTimeframes(
-            kDelay, StateChange::createNoPoint(climbState_, frame.duration(), startTime, 0, std::move(move)), frames);
+            Delay, StateChange::createNoPoint(climbState_, frame.duration(), startTime, 0, std::move(move)), frames);
     }
 
     int climbState_;

@@ -31,7 +31,7 @@ private:
 /// A move-down piece that swaps with the fruit above it after every move in which it did not fall.
 class ClimberFeature final : public MoveDownFeature {
 public:
-    static constexpr int kAnimationDuration = 300;
+    static constexpr int AnimationDuration = 300;
 
     int zone = 0;
     int tag = 0;

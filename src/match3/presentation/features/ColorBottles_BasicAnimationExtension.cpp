@@ -46,7 +46,7 @@ void ColorBottles_BasicAnimationExtension::createBottlesTextures(TableSprite& ra
         return;
     }
     const std::vector<int> colors = rack.getStartingColors(piece.layers);
-    const auto width = static_cast<float>(roundToInt(ColorBottlesFeature::kBottleScale * parent().cellSize()));
+    const auto width = static_cast<float>(roundToInt(ColorBottlesFeature::bottleScale * parent().cellSize()));
     for (int place = 0; place < std::ssize(colors); ++place) {
         const ColorBottles_Prefab::Bottle& look = looks[rack.isMonoColor() ? piece.layers - 1 : place];
         TableSprite& sprite = parent().createSpriteOptimised(look.sprite, DrawZone::FruitZone, ZOrder::JellyLayer);

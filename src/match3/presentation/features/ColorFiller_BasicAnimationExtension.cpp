@@ -69,7 +69,7 @@ TableSprite& ColorFiller_BasicAnimationExtension::createPart(TableSprite& filler
 }
 
 glm::vec2 ColorFiller_BasicAnimationExtension::getProgressBarPos(int fruits) const {
-    const float level = std::min(1.0f, static_cast<float>(fruits) / ColorFillerFeature::kFruitsToTakeOff);
+    const float level = std::min(1.0f, static_cast<float>(fruits) / ColorFillerFeature::MAX_AIM_NUMBER_TO_TAKE_OFF);
     return {0, (level - 1) * kProgressBarTravel * parent().fruitWidth()};
 }
 

@@ -29,10 +29,10 @@ bool addFor(const KindFeature& kind, AnimationExtensions& extensions) {
 
 std::optional<CustomFruit_BasicAnimation::Config> getCustomFruitConfig(const KindFeature& kind) {
     if (const auto* fruit = dynamic_cast<const CustomFruitFeature*>(&kind)) {
-        return {{kind.featureName, fruit->fruitType, CustomFruitFeature::kZIndex}};
+        return {{kind.featureName, fruit->fruitType, CustomFruitFeature::zindex}};
     }
     if (const auto* giant = dynamic_cast<const GiantMoveDownFeature*>(&kind)) {
-        return {{kind.featureName, giant->fruitType, GiantMoveDownFeature::kZIndex, giant->fruitScale,
+        return {{kind.featureName, giant->fruitType, GiantMoveDownFeature::zindex, giant->fruitScale,
                  giant->parts.moveFruitRelative}};
     }
     return std::nullopt;

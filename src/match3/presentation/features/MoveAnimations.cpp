@@ -17,7 +17,7 @@ using Tween = UTweenAction;
 
 constexpr float kSwellInFlight = 1.3f;
 constexpr float kMaxSwellTime = 0.2f;
-constexpr float kClimbTime = ClimberFeature::kAnimationDuration * StateChange::FrameTime;
+constexpr float kClimbTime = ClimberFeature::AnimationDuration * StateChange::FrameTime;
 
 } // namespace
 
