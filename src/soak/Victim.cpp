@@ -78,7 +78,8 @@ void Victim::run(Round& round) const {
     // A stalled log-in is ended by the round, in real time.
     driver.waitUntil("the loading to end", Screen::isLoaded, 3600);
 
-    if (round.random.chance(0.4f)) {
+    // A long round can win the whole campaign, after which there is no level to open.
+    if (round.random.chance(0.4f) && !isAllLevelsPassed()) {
         driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
         driver.run("win-level");
     }

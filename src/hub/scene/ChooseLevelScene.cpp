@@ -1,5 +1,6 @@
 #include "hub/scene/ChooseLevelScene.h"
 
+#include "backend/progress/PlayerProgress.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
 #include "economy/wallet/crystals/BuyCrystalsRoute.h"
@@ -131,7 +132,10 @@ bool ChooseLevelScene::openLevelPopUp(int levelId, LevelPopUp::Params args, Gene
     args.level = LevelManager::Instance().getMainLevelInfo(levelId);
     args.mode = LevelPopUp::Mode::OpenLevel;
     if (!args.level->levelInfo()) {
-        Log::error("No level");
+        // Past the last level the player has simply won them all; a gap inside the campaign is a fault.
+        if (levelId < kGameLastLevelId) {
+            Log::error("No level");
+        }
         if (!UpdateGameMiniRoute::startUpdateRoute(*this, {})) {
             onCollectionInProgressClick();
         }

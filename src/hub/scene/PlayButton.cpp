@@ -15,7 +15,8 @@ void PlayButton::onStart() {
 }
 
 void PlayButton::showLevel() {
-    labelLevelNumber_->setText(std::to_string(playerNextLevel()));
+    // After the last win there is no next level to name.
+    labelLevelNumber_->setText(std::to_string(std::min(playerNextLevel(), kGameLastLevelId - 1)));
 }
 
 void PlayButton::onClick() {
