@@ -71,7 +71,7 @@ PendingActionPtr PendingActionRegistry::readPendingAction(const JSONType& record
         return nullptr;
     }
     std::unique_ptr<PendingAction> action = creator->second();
-    action->actionTime = json->getLong("time");
+    action->actionTime = TimeUtilsMS::clampTime(json->getLong("time"));
     action->readActionParams(*data);
     return action;
 }

@@ -1,5 +1,7 @@
 #include "backend/player/TaskRecords.h"
 
+#include "framework/util/TimeUtilsMS.h"
+
 namespace zovav {
 namespace {
 
@@ -35,7 +37,7 @@ JSONArray CompletedTask::toArray(const std::vector<CompletedTask>& tasks) {
 std::vector<CompletedTask> CompletedTask::readArray(const JSONArray& array) {
     std::vector<CompletedTask> tasks;
     for (const JSONArray& row : rowsOf(array)) {
-        tasks.push_back({row.getInt(0), row.getInt(1), row.getLong(2), row.getInt(3)});
+        tasks.push_back({row.getInt(0), row.getInt(1), TimeUtilsMS::clampTime(row.getLong(2)), row.getInt(3)});
     }
     return tasks;
 }

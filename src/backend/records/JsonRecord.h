@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/json/Json.h"
+#include "framework/util/TimeUtilsMS.h"
 
 namespace zovav {
 
@@ -16,8 +17,9 @@ namespace zovav {
 ///         json("eventId", eventId);
 ///     }
 ///
-/// A field is a number, flag, text, enumeration, record, or a vector or optional of those. Reading throws `JSONError`
-/// for a flag or 64-bit number that cannot be converted.
+/// A field is a number, flag, text, enumeration, record, or a vector or optional of those. A 64-bit number is a time
+/// or a duration, and is read through `TimeUtilsMS::clampTime`. Reading throws `JSONError` for a flag or 64-bit
+/// number that cannot be converted.
 class JsonFields {
 public:
     /// Writes a new object.
@@ -105,7 +107,7 @@ private:
 
     static void decode(const JSONType& value, bool& field) { field = value.toBool(); }
     static void decode(const JSONType& value, int& field) { field = value.toInt(); }
-    static void decode(const JSONType& value, int64_t& field) { field = value.toLong(); }
+    static void decode(const JSONType& value, int64_t& field) { field = TimeUtilsMS::clampTime(value.toLong()); }
     static void decode(const JSONType& value, std::string& field) { field = value.toText().value_or(""); }
 
     template <class T>

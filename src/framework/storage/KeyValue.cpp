@@ -1,6 +1,7 @@
 #include "framework/storage/KeyValue.h"
 
 #include "framework/core/EachSecond.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
 #include "platform/files/Preferences.h"
 
@@ -70,7 +71,7 @@ std::int64_t KeyValue::readLong(std::string_view key, std::int64_t defaultValue)
     const std::string text = readString(key);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : defaultValue;
+    return error == std::errc() && end == text.data() + text.size() ? TimeUtilsMS::clampTime(value) : defaultValue;
 }
 
 void KeyValue::writeLong(std::string_view key, std::int64_t value) {

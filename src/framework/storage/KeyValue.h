@@ -39,6 +39,7 @@ public:
     static bool readBool(std::string_view key);
     static void writeBool(std::string_view key, bool value);
 
+    /// The long values are times and durations, and are read through `TimeUtilsMS::clampTime`.
     static std::int64_t readLong(std::string_view key, std::int64_t defaultValue = 0);
     static void writeLong(std::string_view key, std::int64_t value);
 

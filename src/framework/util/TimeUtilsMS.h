@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -27,6 +28,13 @@ struct TimeUtilsMS {
     static constexpr std::int64_t kMinute = 60 * kSecond;
     static constexpr std::int64_t kHour = 60 * kMinute;
     static constexpr std::int64_t kDay = 24 * kHour;
+
+    /// Some 285,000 years, exact in a double. A sum or difference of a few times this far off cannot overflow.
+    static constexpr std::int64_t kFarthest = std::int64_t{1} << 53;
+
+    /// Every time or duration read from a record, a reply or the preferences goes through this: damage there may
+    /// hold any 64-bit number.
+    static constexpr std::int64_t clampTime(std::int64_t ms) { return std::clamp(ms, -kFarthest, kFarthest); }
 
     /// When set, reading `Now` is a logged error.
     static inline std::atomic<bool> BackendTimeOnly = false;

@@ -6,6 +6,7 @@
 #include "economy/wallet/lives/LifeManager.h"
 #include "framework/json/JsonDictionary.h"
 #include "framework/storage/SecuredKeyValue.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "social/friends/FriendsManager.h"
 
 namespace zovav {
@@ -44,7 +45,7 @@ void RequestsHistory::fromJSON(const JSONObject& json) {
     for (const JSONType& element : json.getArray("pairs").value_or(JSONArray())) {
         const JSONArray pair = element.toArray().value_or(JSONArray());
         if (const auto token = pair.getString(0); token && pair.Count() > 1) {
-            lastRequests_[*token] = pair.getLong(1);
+            lastRequests_[*token] = TimeUtilsMS::clampTime(pair.getLong(1));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "backend/player/Player.h"
 
+#include "backend/actions/PendingAction.h"
 #include "backend/social/FriendsList.h"
 #include "support/AppTest.h"
 
@@ -68,6 +69,27 @@ TEST_F(PlayerTest, TimesMoveToTheDeviceClockOnce) {
     const std::vector kept{player.growUpEventStart, player.lastUpdateTime, player.lastPaymentDate,
                            player.treasureChest.eventStartDate, player.holidayEvent.completedTasks[0].endTime};
     EXPECT_THAT(kept, ElementsAre(0, 3000, 7000, 10000, 13));
+}
+
+// Damage may put any 64-bit number where a time belongs, and the game subtracts times freely.
+TEST_F(PlayerTest, TimesFarOffAreReadCloseEnoughToSubtract) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    auto player = JSONObject::read<Player>(JSONObject(fmt::format(
+        R"({{"created":{0},"prev_launch":{1},"serverNow":{1},"ulives_st":{0},"ulives":{1},"tasks":[[1,1,{0}]],)"
+        R"("multipleRewarded":{{"lastFinish":{1}}}}})",
+        kLeast, kMost)));
+    EXPECT_EQ(player.created, -TimeUtilsMS::kFarthest);
+    EXPECT_EQ(player.unlimitedLifesDuration, TimeUtilsMS::kFarthest);
+    EXPECT_EQ(player.completedTasks.at(0).endTime, -TimeUtilsMS::kFarthest);
+
+    // Under the sanitizers an overflow here fails the test.
+    player.convertToLocalTime(player.lastUpdateTime, -TimeUtilsMS::kFarthest);
+    EXPECT_GT(TimeUtilsMS::Now() - player.created, 0);
+
+    const PendingActionPtr action = PendingActionRegistry().readPendingAction(JSONObject(fmt::format(
+        R"({{"type":{},"time":{},"data":{{"coins":1}}}})", static_cast<int>(PendingActionType::UseCoins), kMost)));
+    EXPECT_EQ(action->actionTime, TimeUtilsMS::kFarthest);
 }
 
 TEST_F(PlayerTest, NamesFallBackInOrder) {

@@ -59,6 +59,8 @@ TEST_F(StorageTest, ValuesKeepTheirEncodingUnderThePrefix) {
     EXPECT_EQ(KeyValue::readString("time"), "-5000000000");
     EXPECT_EQ(KeyValueReaderLong("time").getValue(), -5'000'000'000);
     EXPECT_EQ(KeyValue::readLong("word", 7), 7);
+    KeyValue::writeString("damaged", "-9223372036854775808");
+    EXPECT_EQ(KeyValue::readLong("damaged"), -TimeUtilsMS::kFarthest);
     EXPECT_EQ(KeyValue::readInt("gone", 9), 9);
     EXPECT_EQ(KeyValue::readString("cached", "unwritten"), "unwritten");
 }
