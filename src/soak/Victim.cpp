@@ -21,7 +21,7 @@ constexpr std::string_view kNoteMark = "queued";
 /// A level's end, or a purchase, in a single frame: real play alone would leave a kill little to catch.
 void act(Driver& driver, Random& random) {
     switch (random.range(0, 6)) {
-        case 0: ApiLevel::setLevelScore(playerNextLevel(), random.range(50, ApiLevel::kMaxCoinsPerLevel)); break;
+        case 0: ApiLevel::setLevelScore(playerNextLevel(), random.range(50, ApiLevel::MaxCoinsPerLevel)); break;
         case 1: driver.run("give crystals 1"); break;
         case 2: ApiPendingActions::Instance().addAction(UseCoinsAction(random.range(1, 10))); break;
         case 3: ApiPendingActions::Instance().flush(); break;

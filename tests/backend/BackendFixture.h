@@ -60,7 +60,7 @@ protected:
     /// Sends the queue and waits for the answer, which is returned.
     bool sync() {
         const auto answer = std::make_shared<std::optional<bool>>();
-        queue().updatePlayerFromBackend(Api::kShortTimeout, successOnly([answer](bool success) { *answer = success; }));
+        queue().updatePlayerFromBackend(Api::SHORT_TIMEOUT, successOnly([answer](bool success) { *answer = success; }));
         EXPECT_TRUE(runUntil([answer] { return answer->has_value(); }));
         return answer->value_or(false);
     }

@@ -15,7 +15,7 @@ namespace {
 void cancelDayOneIfWheelReminds() {
     const int64_t lastSpin = DailyBonusManager::Instance().dailyBonusTimeUsage.getValue();
     if (lastSpin > TimeUtilsMS::Now() - NotificationsInfoHolder::kDailyBonusUsageInterval &&
-        playerNextLevel() > GameStory::kExtraPushesTillLevel) {
+        playerNextLevel() > GameStory::EXTRA_PUSHES_TILL_LEVEL) {
         PushNotificationsManager::cancelNotification(PushId::kPlannedReminder1);
     }
 }

@@ -173,7 +173,7 @@ void ApiPendingActions::flush() {
     }
     if (!queue_->pendingActions.empty()) {
         Log::info("[PA] sending...{}", queue_->pendingActions.size());
-        updatePlayerFromBackend(Api::kBackgroundActionTimeout, nullptr);
+        updatePlayerFromBackend(Api::BACKGROUND_ACTION_TIMEOUT, nullptr);
     }
     sendIsPlanned_ = false;
 }

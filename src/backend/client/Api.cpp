@@ -55,7 +55,7 @@ void sendToNotificationServer(const char* url, const JSONObject& body, CallbackA
     const RequestParameters parameters{.extractData = false, .overrideApiUrl = GameConfig::notificationApiUrl()};
     NotificationRequests& requests = NotificationRequests::Instance();
     startRoutine(&requests,
-                 requests.send(apiRequest(Api::kBackgroundActionTimeout, url, body, std::move(callback), parameters)));
+                 requests.send(apiRequest(Api::BACKGROUND_ACTION_TIMEOUT, url, body, std::move(callback), parameters)));
 }
 
 } // namespace
@@ -182,7 +182,7 @@ void Api::apiPing(float timeout, CallbackSuccess callback) {
 }
 
 void Api::resetProgress(CallbackSuccess callback) {
-    apiAuthRequest(kShortTimeout, "/play/reset-progress/", {}, successOnly(std::move(callback)));
+    apiAuthRequest(SHORT_TIMEOUT, "/play/reset-progress/", {}, successOnly(std::move(callback)));
 }
 
 JSONObject Api::notificationEnvelope() const {

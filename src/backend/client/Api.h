@@ -19,9 +19,13 @@ using SignalPlayer = Signal<Player>;
 /// The backend client of one login: it holds the current player and makes the requests.
 class Api : public Singleton<Api> {
 public:
-    static constexpr float kShortTimeout = 8;
-    static constexpr float kLongTimeout = 12;
-    static constexpr float kBackgroundActionTimeout = 120;
+    static constexpr float SHORT_TIMEOUT = 8;
+    static constexpr float LONG_TIMEOUT = 12;
+    static constexpr float BACKGROUND_ACTION_TIMEOUT = 120;
+    /// The secured key of the session token, and the identities' names in a login.
+    static constexpr const char* STORAGE_AUTH_TOKEN = "auth.token";
+    static constexpr const char* BACKEND_DEVICE_ID = "dv";
+    static constexpr const char* BACKEND_FB_ID = "fb";
 
     /// Nothing when the request failed.
     using CallbackMergeProfileResult = std::function<void(const std::optional<MergeProfileResult>&)>;

@@ -15,10 +15,6 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kStorageAuthToken = "auth.token";
-constexpr const char* kBackendDeviceId = "dv";
-constexpr const char* kBackendFbId = "fb";
-
 /// "de" for the locale "de_DE.UTF-8"; empty for one that names no region.
 std::string deviceRegion() {
     const std::string locale = Culture::current().name;
@@ -37,12 +33,12 @@ JSONObject identityRecord(SocialAuthData identity, const char* backendId) {
 
 JSONObject getAuthRequestData(const std::optional<SocialAuthData>& fbAuthData) {
     const std::string deviceId = ApiUserId::getUserDeviceId();
-    const SocialAuthData device{SocialAuthData::kIdDevice, ApiUserId::deviceLoginToken(deviceId), deviceId};
+    const SocialAuthData device{SocialAuthData::ID_DEVICE, ApiUserId::deviceLoginToken(deviceId), deviceId};
 
     JSONObject identities;
-    identities.set("idDevice", identityRecord(device, kBackendDeviceId));
+    identities.set("idDevice", identityRecord(device, Api::BACKEND_DEVICE_ID));
     if (fbAuthData) {
-        identities.set("idService", identityRecord(*fbAuthData, kBackendFbId));
+        identities.set("idService", identityRecord(*fbAuthData, Api::BACKEND_FB_ID));
     }
     JSONObject body;
     body.set("auth", identities).set("player", JSONObject());
@@ -53,7 +49,7 @@ JSONObject getAuthRequestData(const std::optional<SocialAuthData>& fbAuthData) {
 }
 
 void storeAuthToken(const std::string& token) {
-    SecuredKeyValue::writeSimpleString(kStorageAuthToken, token);
+    SecuredKeyValue::writeSimpleString(Api::STORAGE_AUTH_TOKEN, token);
     SecuredKeyValue::flush();
 }
 
@@ -65,13 +61,13 @@ void requestMerge(const char* url, const JSONObject& body, Api::CallbackMergePro
         }
         callIfSet(callback, result);
     };
-    EachSecond::startCoroutine(apiRequest(Api::kLongTimeout, url, body, answer, {}));
+    EachSecond::startCoroutine(apiRequest(Api::LONG_TIMEOUT, url, body, answer, {}));
 }
 
 } // namespace
 
 std::string Api::authToken() {
-    return SecuredKeyValue::readSimpleString(kStorageAuthToken);
+    return SecuredKeyValue::readSimpleString(STORAGE_AUTH_TOKEN);
 }
 
 void Api::resetAuthToken() {
@@ -87,7 +83,7 @@ Routine Api::runAuthentication(Handle<Api> client, std::optional<SocialAuthData>
     JSONObject body = getAuthRequestData(fbAuthData);
     const PendingActionList batch = appendPendingActionsToRequest(body);
     Reply reply;
-    Routine exchanging = exchange(kShortTimeout, url, body, reply);
+    Routine exchanging = exchange(SHORT_TIMEOUT, url, body, reply);
     co_await std::move(exchanging);
 
     const bool accepted = reply.success && client;

@@ -17,7 +17,7 @@ bool ApiOnline::isOnlineSync(float timeout) {
 }
 
 bool ApiOnline::hasInternetConnection() {
-    return isOnlineSync(Api::kShortTimeout);
+    return isOnlineSync(Api::SHORT_TIMEOUT);
 }
 
 void ApiOnline::planNetworkCheck(float timeout) {
@@ -43,7 +43,7 @@ void ApiOnline::runOnlineCheck(float timeout, CallbackSuccess callback) {
 
 std::shared_ptr<LoadingTask> ApiOnline::loadingCheckOnline() {
     return LoadingTaskSimple::create(
-        [](CallbackVoid done) { runOnlineCheck(Api::kShortTimeout, [done](bool) { done(); }); });
+        [](CallbackVoid done) { runOnlineCheck(Api::SHORT_TIMEOUT, [done](bool) { done(); }); });
 }
 
 } // namespace zovav

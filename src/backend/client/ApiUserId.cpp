@@ -13,15 +13,13 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kUserIdKey = "UID4";
-constexpr size_t kAdIdInsertCodeIndex = 6;
 constexpr const char* kMasked = "***";
 
 } // namespace
 
 void ApiUserId::init(CallbackVoid callback) {
     ApiUserId& state = Instance();
-    if (!KeyValue::readString(kUserIdKey).empty() || !state.adIdBasedDeviceId_.empty()) {
+    if (!KeyValue::readString(USER_ID_KEY).empty() || !state.adIdBasedDeviceId_.empty()) {
         callback();
         return;
     }
@@ -43,11 +41,11 @@ void ApiUserId::init(CallbackVoid callback) {
 std::string ApiUserId::getUserDeviceId() {
     ApiUserId& state = Instance();
     if (state.deviceUserId_.empty()) {
-        state.deviceUserId_ = KeyValue::readString(kUserIdKey);
+        state.deviceUserId_ = KeyValue::readString(USER_ID_KEY);
     }
     if (state.deviceUserId_.empty()) {
         state.deviceUserId_ = state.createDeviceId();
-        KeyValue::writeString(kUserIdKey, state.deviceUserId_);
+        KeyValue::writeString(USER_ID_KEY, state.deviceUserId_);
         KeyValue::flush();
     }
     return state.deviceUserId_;
@@ -64,7 +62,7 @@ std::string ApiUserId::createDeviceId() const {
 
 std::string ApiUserId::generateDeviceIdFromAdId(std::string advertisingId) {
     std::ranges::reverse(advertisingId);
-    advertisingId.insert(std::min(kAdIdInsertCodeIndex, advertisingId.size()),
+    advertisingId.insert(std::min(AD_ID_INSERT_CODE_INDEX, advertisingId.size()),
                          settings().text("device.adIdInsertCode"));
     return Crypto::hash64(advertisingId);
 }

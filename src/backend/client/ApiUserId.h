@@ -22,6 +22,9 @@ public:
     static std::string deviceLoginToken(const std::string& deviceId);
 
 private:
+    static constexpr const char* USER_ID_KEY = "UID4";
+    static constexpr size_t AD_ID_INSERT_CODE_INDEX = 6;
+
     std::string createDeviceId() const;
 
     std::string adIdBasedDeviceId_;

@@ -33,7 +33,7 @@ void changeAndWrite(Player& player, const std::optional<JSONObject>& source, con
     const JSONObject before = withRequests(player);
     change();
     carryChanges(before, withRequests(player), stored);
-    SecuredKeyValue::writeAsyncJsonLater(kStorageKey, stored, ApiUserId::getUserDeviceId());
+    SecuredKeyValue::writeAsyncJsonLater(STORAGE_PLAYER, stored, ApiUserId::getUserDeviceId());
 }
 
 std::optional<Player> decode(const std::optional<JSONObject>& stored) {
@@ -44,13 +44,13 @@ std::optional<Player> decode(const std::optional<JSONObject>& stored) {
     if (guarded([&] { player.fromJSON(*stored); }, Log::Level::Warning) && !player.playerId.empty()) {
         return player;
     }
-    SecuredKeyValue::setAside(kStorageKey, ApiUserId::getUserDeviceId());
+    SecuredKeyValue::setAside(STORAGE_PLAYER, ApiUserId::getUserDeviceId());
     return std::nullopt;
 }
 
 Routine readThenAnswer(std::function<void(std::optional<Player>)> callback) {
     JsonResource::Result<JSONObject> stored;
-    Routine reading = SecuredKeyValue::readAsync(kStorageKey, stored, ApiUserId::getUserDeviceId());
+    Routine reading = SecuredKeyValue::readAsync(STORAGE_PLAYER, stored, ApiUserId::getUserDeviceId());
     co_await std::move(reading);
     callback(decode(stored.value));
 }
@@ -69,13 +69,13 @@ Player createOfflinePlayer() {
 void store(Player& player, const std::optional<JSONObject>& received) {
     if (received) {
         // An online start never needs the old copy, but only reading it sets a damaged one aside.
-        decode(SecuredKeyValue::readJson(kStorageKey, ApiUserId::getUserDeviceId()));
+        decode(SecuredKeyValue::readJson(STORAGE_PLAYER, ApiUserId::getUserDeviceId()));
     }
     changeAndWrite(player, received, [&] { player.convertToLocalTime(player.lastUpdateTime, TimeUtilsMS::Now()); });
 }
 
 void apply(const PendingActionList& confirmed) {
-    const auto stored = SecuredKeyValue::readJson(kStorageKey, ApiUserId::getUserDeviceId());
+    const auto stored = SecuredKeyValue::readJson(STORAGE_PLAYER, ApiUserId::getUserDeviceId());
     const std::optional<Player> previous = decode(stored);
     Player player = previous.value_or(createOfflinePlayer());
     changeAndWrite(player, previous ? stored : std::nullopt, [&] {

@@ -10,7 +10,7 @@
 /// player is always this copy with the queue replayed on top. Its times are on the device's clock.
 namespace zovav::OfflineCopy {
 
-inline constexpr const char* kStorageKey = "off_player";
+inline constexpr const char* STORAGE_PLAYER = "off_player";
 
 /// A player who has never been online.
 Player createOfflinePlayer();

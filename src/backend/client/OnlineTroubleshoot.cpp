@@ -76,7 +76,7 @@ void OnlineTroubleshoot::tryFixOnlineIssue(CallbackSuccess callback) {
         }
         callIfSet(callback, !ticket.hasUnresolvedIssues());
     };
-    ApiOnline::runOnlineCheck(Api::kLongTimeout, [report](bool reachable) {
+    ApiOnline::runOnlineCheck(Api::LONG_TIMEOUT, [report](bool reachable) {
         const IssueTicket found{reachable, Api::Instance().isOnline(), isStoreLoadedAndReady()};
         Log::info("[OnlineTroubleshoot] Trying to resolve issues: {}", found.getUnresolvedListDebug());
         resolveBackendAuthorization(found, [report](IssueTicket ticket) { resolveStoreConnection(ticket, report); });

@@ -6,7 +6,7 @@ namespace zovav::ApiFriends {
 namespace {
 
 void send(const char* url, const JSONObject& data, CallbackApi callback) {
-    Api::Instance().apiAuthRequest(Api::kLongTimeout, url, data, std::move(callback));
+    Api::Instance().apiAuthRequest(Api::LONG_TIMEOUT, url, data, std::move(callback));
 }
 
 } // namespace

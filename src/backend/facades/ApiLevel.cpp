@@ -13,7 +13,7 @@ void ApiLevel::setLevelScore(int levelId, int score) {
     }
     ScoreData scoreData;
     scoreData.level = levelId - 1;
-    scoreData.score = std::min(score, kMaxCoinsPerLevel);
+    scoreData.score = std::min(score, MaxCoinsPerLevel);
     scoreData.rebuildHash();
     ApiPendingActions::Instance().addAction(LevelPassedAction(std::move(scoreData)));
 }

@@ -15,7 +15,7 @@ void ApiPayments::getPaymentId(const InAppProduct& product, const PaymentParams&
         callIfSet(callback, success ? data.getString("paymentId") : std::nullopt);
     };
     const std::string url = "/play/eco/product/" + product.id + "/payment_id/";
-    Api::Instance().apiAuthRequest(Api::kShortTimeout, url, request, answer);
+    Api::Instance().apiAuthRequest(Api::SHORT_TIMEOUT, url, request, answer);
 }
 
 void ApiPayments::isTransactionFinished(const PaymentResult& result, CallbackTransactionStatus callback) {
@@ -38,11 +38,11 @@ void ApiPayments::isTransactionFinished(const PaymentResult& result, CallbackTra
     };
     const JSONObject request =
         JSONObject().set("paymentId", result.paymentId).set("transactionId", result.transactionId);
-    Api::Instance().apiAuthRequest(Api::kShortTimeout, "/play/eco/check_transaction/", request, answer);
+    Api::Instance().apiAuthRequest(Api::SHORT_TIMEOUT, "/play/eco/check_transaction/", request, answer);
 }
 
 void ApiPayments::acceptPaymentId(const PendingPayment& payment, CallbackSuccess callback) {
-    Api::Instance().apiAuthRequest(Api::kLongTimeout, "/play/eco/accept_payment/",
+    Api::Instance().apiAuthRequest(Api::LONG_TIMEOUT, "/play/eco/accept_payment/",
                                    JSONObject().set("paymentId", payment.paymentId), successOnly(std::move(callback)));
 }
 

@@ -9,8 +9,8 @@ namespace zovav {
 
 /// An identity to log in with: the device's or a social account's. Never log one.
 struct SocialAuthData {
-    static constexpr const char* kIdFacebook = "facebook";
-    static constexpr const char* kIdDevice = "device";
+    static constexpr const char* ID_FACEBOOK = "facebook";
+    static constexpr const char* ID_DEVICE = "device";
 
     std::string providerId;
     std::string token;

@@ -20,11 +20,11 @@ std::string SocialFriend::getSocialId(std::string_view externalId) {
 }
 
 bool SocialFriend::hasRightSocialPrefix(std::string_view externalId) {
-    return getSocialPrefix(externalId) == kSocialIdPrefix;
+    return getSocialPrefix(externalId) == socialIdPrefix;
 }
 
 std::string SocialFriend::externalId() const {
-    return std::string(kSocialIdPrefix) + ":" + id;
+    return std::string(socialIdPrefix) + ":" + id;
 }
 
 std::string SocialFriend::firstNameFromName() const {

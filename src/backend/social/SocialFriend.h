@@ -8,7 +8,7 @@ namespace zovav {
 /// A friend as the social network knows them.
 struct SocialFriend {
     /// Marks the ids of the game's social network among the backend's "prefix:id" identities.
-    static constexpr std::string_view kSocialIdPrefix = "fb";
+    static constexpr std::string_view socialIdPrefix = "fb";
 
     /// The two halves of "prefix:id"; both are empty for a text of another form.
     static std::string getSocialPrefix(std::string_view externalId);

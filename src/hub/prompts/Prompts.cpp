@@ -64,7 +64,7 @@ void RateMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackV
 }
 
 bool RateMiniRoute::isTimeToShow(const MiniRouteParams& args) {
-    return args.hasJustWonLevel && playerNextLevel() >= GameStory::kRatePopUpMinLevel &&
+    return args.hasJustWonLevel && playerNextLevel() >= GameStory::Rate_PopUp_MinLevel &&
            kRatePrompt.isDue(RateGamePopUp::isRated());
 }
 
@@ -119,7 +119,7 @@ void LikeMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackV
 bool LikeMiniRoute::isTimeToShow(const MiniRouteParams& args) {
     const int level = playerNextLevel();
     return !args.freshStart && !args.rateGamePopUpWasJustShown && !args.inviteFriendsPopUpWasJustShown &&
-           level >= GameStory::kLikeMeMinNextLevel && level < GameStory::kLikeMeMinNextLevelSecond &&
+           level >= GameStory::LikeMe_MinNextLevel && level < GameStory::LikeMe_MinNextLevel_Second &&
            !LikeGamePopUp::isShown() && !LikeGamePopUp::isLiked();
 }
 

@@ -112,7 +112,7 @@ std::unique_ptr<IWinLevelSceneDecorator> MainLevelFeature::getWinLevelSceneDecor
 }
 
 void MainLevelPopUpComponent::showTutorialArrow(bool tutorial) {
-    tutorialArrow_->setActive(tutorial || playerNextLevel() <= GameStory::kShowArrowOnLevelPopUpUntilLevel);
+    tutorialArrow_->setActive(tutorial || playerNextLevel() <= GameStory::ShowArrowOnLevelPopUpUntilLevel);
 }
 
 } // namespace zovav

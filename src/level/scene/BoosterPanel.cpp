@@ -96,7 +96,7 @@ void BoosterPanel::enableBoosters() {
 void BoosterPanel::pulseIfMovesAreShort() {
     const int moves = scene_->manager().gameStatus.moves();
     const int levelId = scene_->currentLevel()->levelInfo()->levelId;
-    if (levelId < GameStory::kBoosterPulseDuringGameMinNextLevel || moves < 1 || moves > kPulseFromMovesLeft) {
+    if (levelId < GameStory::BOOSTER_PULSE_DURING_GAME_MIN_NEXT_LEVEL || moves < 1 || moves > kPulseFromMovesLeft) {
         return;
     }
     std::vector<BoosterButton*> unused = boosters_;

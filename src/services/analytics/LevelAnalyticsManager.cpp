@@ -70,7 +70,7 @@ void LevelAnalyticsManager::reportEvent(LevelAnalyticsEvent event, const LevelVa
     report.set("platform", GameConfig::kPlatform);
     report.set("assist", static_cast<int>(assistance));
     report.set("data", data);
-    api.apiAuthRequestExternal(Api::kBackgroundActionTimeout, GameConfig::levelAnalyticsApiUrl(), "/play/level-event/",
+    api.apiAuthRequestExternal(Api::BACKGROUND_ACTION_TIMEOUT, GameConfig::levelAnalyticsApiUrl(), "/play/level-event/",
                                report, nullptr);
 }
 

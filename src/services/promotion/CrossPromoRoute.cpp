@@ -72,7 +72,7 @@ bool shouldShowPromoMiniRoute(const MiniRouteParams& args) {
     }
     const bool isDue =
         KeyValue::readLong(kPopUpTimeStampKey) <= TimeUtilsMS::Now() - CrossPromoRoute::kShowPopUpDeltaTimeMs;
-    return (isDue && playerNextLevel() >= GameStory::kShowCrossPromoMinLevel) || isAllLevelsPassed();
+    return (isDue && playerNextLevel() >= GameStory::SHOW_CROSS_PROMO_MIN_LEVEL) || isAllLevelsPassed();
 }
 
 } // namespace

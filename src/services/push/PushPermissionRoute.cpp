@@ -37,7 +37,7 @@ void PushPermissionRoute::askInteractive(GameScene& scene, const CallbackVoid& c
 }
 
 void PushMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
-    if (playerNextLevel() <= GameStory::kAskPushPermissions || args.freshStart) {
+    if (playerNextLevel() <= GameStory::AskPushPermissions || args.freshStart) {
         return next();
     }
     PushPermissionRoute::checkPushPermissions(scene, next);

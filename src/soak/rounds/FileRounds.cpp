@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 using Rows = std::map<std::string, std::variant<std::int32_t, std::string>>;
 
 constexpr const char* kRecordKeys[] = {
-    OfflineCopy::kStorageKey, "requests.history",      "analytics.stats", "analytics.stats.forlevels",
-    "analytics.stats.user",   "analytics.stats.level", "pricelist",       "AbTest::active"};
+    OfflineCopy::STORAGE_PLAYER, "requests.history",      "analytics.stats", "analytics.stats.forlevels",
+    "analytics.stats.user",      "analytics.stats.level", "pricelist",       "AbTest::active"};
 
 fs::path saveFile() {
     return environment().dataDir / "preferences.db";

@@ -130,7 +130,7 @@ void FriendsManager::confirmFriendRequest(const RequestInfo& request) {
 void FriendsManager::deleteFriend(const PlayerShort& player) {
     const std::string playerId = player.playerId;
     const auto refreshPlayer = [](bool) {
-        ApiPendingActions::Instance().updatePlayerFromBackend(Api::kBackgroundActionTimeout, nullptr);
+        ApiPendingActions::Instance().updatePlayerFromBackend(Api::BACKGROUND_ACTION_TIMEOUT, nullptr);
     };
     ApiFriends::deleteFriend(playerId, owned(this, refreshPlayer));
     friends_.removeFriend(playerId);

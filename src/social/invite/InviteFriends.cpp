@@ -59,7 +59,7 @@ void InviteFriends::miniRouteInvite(GameScene& scene, MiniRouteParams& args, Cal
 
 bool InviteFriends::isTimeToShow(const MiniRouteParams& args) {
     return !args.freshStart && args.hasJustWonLevel && !args.rateGamePopUpWasJustShown && !args.likePopUpWasJustShown &&
-           playerNextLevel() >= GameStory::kInviteFriendsPopUpMinLevel &&
+           playerNextLevel() >= GameStory::Invite_Friends_PopUp_MinLevel &&
            kInvitePrompt.isDue(InviteFriendsPopUp::isInvited());
 }
 

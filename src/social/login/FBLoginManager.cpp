@@ -20,7 +20,7 @@ bool FBLoginManager::isFacebookAllowed() {
 
 bool FBLoginManager::isFBLoginAvailable() {
     const Player& player = Api::Instance().currentPlayer();
-    return isFacebookAllowed() && player.getLastLevel() >= GameStory::kMinLevelForFbLogin &&
+    return isFacebookAllowed() && player.getLastLevel() >= GameStory::MIN_LEVEL_FOR_FB_LOGIN &&
            !ApiAuth::Instance().isSocialLoggedIn() && !player.isFirstFbLogIn;
 }
 

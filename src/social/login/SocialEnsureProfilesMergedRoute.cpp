@@ -100,7 +100,7 @@ void SocialEnsureProfilesMergedRoute::onMerged(const Reply& reply) {
 
 void SocialEnsureProfilesMergedRoute::refreshPlayer() {
     const auto done = [this](bool, const JSONObject&, ApiRequestStatus) { finish(false); };
-    ApiPendingActions::Instance().updatePlayerFromBackend(Api::kLongTimeout, whileBusy(done));
+    ApiPendingActions::Instance().updatePlayerFromBackend(Api::LONG_TIMEOUT, whileBusy(done));
 }
 
 void SocialEnsureProfilesMergedRoute::finish(bool isReloginRequired) {

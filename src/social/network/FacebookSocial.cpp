@@ -95,7 +95,7 @@ private:
 
     static Identity currentIdentity() {
         const auto access = sdk().accessToken();
-        return access ? Identity({SocialAuthData::kIdFacebook, access->token, access->userId}) : std::nullopt;
+        return access ? Identity({SocialAuthData::ID_FACEBOOK, access->token, access->userId}) : std::nullopt;
     }
 
     std::vector<std::string> permissions_;

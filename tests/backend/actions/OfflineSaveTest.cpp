@@ -120,12 +120,12 @@ TEST_F(OfflineSaveTest, OneMalformedActionCostsOnlyItself) {
 TEST_F(OfflineSaveTest, ADamagedOfflineCopyIsKeptAsideAndTheQueueStillCounts) {
     startOffline();
     ApiLevel::setLevelScore(1, 100);
-    SecuredKeyValue::writeSimpleString(OfflineCopy::kStorageKey, R"({"playerId":"p1","created":[]})");
+    SecuredKeyValue::writeSimpleString(OfflineCopy::STORAGE_PLAYER, R"({"playerId":"p1","created":[]})");
 
     startOffline();
     EXPECT_EQ(takeErrors("damaged"), 1);
     EXPECT_EQ(player().coins, 100);
-    EXPECT_NE(KeyValue::readString(SecuredKeyValue::slotOf(OfflineCopy::kStorageKey).name + ".damaged-1"), "");
+    EXPECT_NE(KeyValue::readString(SecuredKeyValue::slotOf(OfflineCopy::STORAGE_PLAYER).name + ".damaged-1"), "");
 }
 
 TEST_F(OfflineSaveTest, TheOfflineCopyKeepsItsTimesAndUnknownKeys) {
@@ -144,7 +144,7 @@ TEST_F(OfflineSaveTest, TheOfflineCopyKeepsItsTimesAndUnknownKeys) {
         EXPECT_EQ(player().unlimitedLifesStartTime, windowStart);
         EXPECT_EQ(player().multipleRewarded.startTime, windowStart - 1000);
     }
-    const JSONObject copy = SecuredKeyValue::readJson(OfflineCopy::kStorageKey).value();
+    const JSONObject copy = SecuredKeyValue::readJson(OfflineCopy::STORAGE_PLAYER).value();
     EXPECT_EQ(copy.getString("newer"), "kept");
     EXPECT_EQ(copy.getObject("multipleRewarded")->getInt("newer"), 1);
 }

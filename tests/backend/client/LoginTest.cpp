@@ -63,7 +63,7 @@ TEST_F(LoginTest, TheAuthenticationHasItsAgreedForm) {
 
     advanceClock(TimeUtilsMS::kHour);
     loadSave();
-    ApiAuth::setFbData(SocialAuthData{SocialAuthData::kIdFacebook, "secret", "77", std::nullopt, "fr"});
+    ApiAuth::setFbData(SocialAuthData{SocialAuthData::ID_FACEBOOK, "secret", "77", std::nullopt, "fr"});
     run(ApiAuth::Instance().getServerConnectionTasks());
     EXPECT_EQ(player().coins, 1000);
     EXPECT_NEAR(Api::Instance().getTimeSinceLastLaunch(), TimeUtilsMS::kHour, 10'000);

@@ -29,7 +29,7 @@ void buyTurnOffAds(TurnOffAdsPopUp& popUp) {
 } // namespace
 
 bool TurnOffAdsRoute::canDisableAds() {
-    return !PaymentsManager::hasMadeRealPayments() && playerNextLevel() >= GameStory::kMinLevelForNonConsumables;
+    return !PaymentsManager::hasMadeRealPayments() && playerNextLevel() >= GameStory::MIN_LEVEL_FOR_NON_CONSUMABLES;
 }
 
 bool TurnOffAdsRoute::isTimeToShowPopUp() {

@@ -227,7 +227,7 @@ void PaymentsManager::savePlayerPlus5MovesTutorial() {
 
 bool PaymentsManager::canShowPlus5MovesTutorial() {
     const int level = playerNextLevel();
-    return !hasMadeRealPayments() && level <= GameStory::kMaxLevelForPlus5MovesTutorial &&
+    return !hasMadeRealPayments() && level <= GameStory::MAX_LEVEL_FOR_PLUS5MOVES_TUTORIAL &&
            !KeyValue::readBool(kPlus5BoughtKey) && !KeyValue::readBool(kPlus5TutorialKey) &&
            AnalyticsManager::Instance().getLosesOnCurrentLevel(level) > 0;
 }

@@ -45,7 +45,7 @@ public:
 
     bool getStartCondition() const override {
         const int level = playerNextLevel();
-        return level >= GameStory::kNewStarterPackLevel && level <= GameStory::kNewStarterPackLevelMaxLevel &&
+        return level >= GameStory::NEW_STARTER_PACK_LEVEL && level <= GameStory::NEW_STARTER_PACK_LEVEL_MAX_LEVEL &&
                !KeyValue::readBool(kFinishedKey);
     }
 

@@ -144,7 +144,7 @@ std::string SaleManager::formatDiscount(int percents) {
 }
 
 bool SaleManager::levelIsAppropriate() {
-    return playerNextLevel() >= GameStory::kAllowSaleNextLevel;
+    return playerNextLevel() >= GameStory::ALLOW_SALE_NEXT_LEVEL;
 }
 
 bool SaleManager::lastPurchaseTimeIsAppropriate() {

@@ -150,7 +150,7 @@ bool BoosterManager::isBoosterForVideo(Booster booster) const {
 }
 
 bool BoosterManager::shouldShowStarterBoosterHint() const {
-    return getActiveBoosters().empty() && playerNextLevel() >= GameStory::kStarterBoosterHintMinLevel &&
+    return getActiveBoosters().empty() && playerNextLevel() >= GameStory::STARTER_BOOSTER_HINT_MIN_LEVEL &&
            LifeManager::Instance().lifeQuantity() == 1 && hasAtLeastOneStartingBooster();
 }
 

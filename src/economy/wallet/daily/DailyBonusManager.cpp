@@ -52,7 +52,7 @@ DailyBonusMode DailyBonusManager::getDailyBonusMode() {
 }
 
 bool DailyBonusManager::isDailyBonusLevelReached() {
-    return playerNextLevel() > GameStory::kDailyBonusMinNextLevel;
+    return playerNextLevel() > GameStory::DailyBonus_MinNextLevel;
 }
 
 int DailyBonusManager::getDailyBonusSector() {
@@ -90,7 +90,7 @@ void DailyBonusManager::getDailyBonusReward(const BonusGift& gift) {
     ApiPendingActions::Instance().addAction(
         DailyBonusRewardAction(gift, !Api::Instance().currentPlayer().isDailyBonus));
     dailyBonusTimeUsage.setValue(TimeUtilsMS::Now());
-    if (playerNextLevel() > GameStory::kExtraPushesTillLevel) {
+    if (playerNextLevel() > GameStory::EXTRA_PUSHES_TILL_LEVEL) {
         signalOnPlanPush.raise();
     }
 }

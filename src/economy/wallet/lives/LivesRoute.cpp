@@ -143,7 +143,7 @@ void FreeULivesRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid
 }
 
 bool FreeULivesRoute::isTimeForULives() {
-    if (LifeManager::Instance().isUnlimitedLives() || playerNextLevel() < GameStory::kFreeUlivesMinLevel) {
+    if (LifeManager::Instance().isUnlimitedLives() || playerNextLevel() < GameStory::FREE_ULIVES_MIN_LEVEL) {
         return false;
     }
     Api& api = Api::Instance();
