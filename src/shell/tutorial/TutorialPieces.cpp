@@ -25,9 +25,9 @@ void TutorialOverlay::setDepth(int depth) {
     node().ensure<Panel>().setDepth(depth);
 }
 
-void TutorialOverlay::setHole(glm::vec2 centre, glm::vec2 size) {
+void TutorialOverlay::setHole(glm::vec2 centre, glm::vec2 size, std::optional<float> cornerRadius) {
     if (shade_) {
-        shade_->setHole(Rect::centered(centre, size));
+        shade_->setHole(Rect::centered(centre, size), cornerRadius);
     } else {
         Log::error("{}: this tutorial has no shade to make a hole in", node().source());
     }

@@ -13,8 +13,9 @@ namespace zovav {
 class TutorialOverlay : public Component {
 public:
     void setDepth(int depth);
-    /// Leaves an ellipse of that centre and size clear, in the units of the scene or pop-up.
-    void setHole(glm::vec2 centre, glm::vec2 size);
+    /// Leaves a rectangle of that centre and size clear, in the units of the scene or pop-up. Its corners are
+    /// round, by default with half its shorter side.
+    void setHole(glm::vec2 centre, glm::vec2 size, std::optional<float> cornerRadius = std::nullopt);
     void hide();
 
 protected:

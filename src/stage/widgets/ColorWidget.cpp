@@ -2,6 +2,9 @@
 
 #include "stage/draw/DrawList.h"
 
+#include <glm/common.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,17 +12,25 @@ namespace zovav {
 
 namespace {
 
-constexpr int kHoleSegments = 64;
+constexpr int kCornerSegments = 16;
 constexpr float kHoleSoftness = 24;
 
 } // namespace
+
+float ColorWidget::holeCornerRadius() const {
+    const glm::vec2 half = hole_->size() / 2.0f;
+    const float shorter = std::min(half.x, half.y);
+    return std::clamp(holeCorner_.value_or(shorter), 0.0f, shorter);
+}
 
 bool ColorWidget::isInHole(glm::vec2 local) const {
     if (!hole_ || hole_->isEmpty()) {
         return false;
     }
-    const glm::vec2 offset = (local - hole_->center()) / (hole_->size() / 2.0f);
-    return std::hypot(offset.x, offset.y) < 1;
+    const float corner = holeCornerRadius();
+    const glm::vec2 straight = hole_->size() / 2.0f - corner;
+    const glm::vec2 beyond = glm::max(glm::abs(local - hole_->center()) - straight, glm::vec2(0));
+    return std::hypot(beyond.x, beyond.y) < corner;
 }
 
 void ColorWidget::draw(DrawList& list, const Affine& toWorld, Color tint) {
@@ -29,20 +40,31 @@ void ColorWidget::draw(DrawList& list, const Affine& toWorld, Color tint) {
         return;
     }
 
-    // Two rings around the hole: the soft edge, and a solid one wide enough for the clip to cut the rectangle from.
-    const glm::vec2 radius = hole_->size() / 2.0f;
+    // Three outlines of the same corners, farther and farther out: the hole's, the end of its soft edge, and one
+    // wide enough for the clip to cut the rectangle from. Each has as many points, so the rings between are quads.
+    const float corner = holeCornerRadius();
+    const glm::vec2 straight = hole_->size() / 2.0f - corner;
     const glm::vec2 extent = area.united(*hole_).size();
-    const glm::vec2 radii[] = {radius, radius + kHoleSoftness, glm::vec2(extent.x + extent.y + 2 * kHoleSoftness)};
+    const float radii[] = {corner, corner + kHoleSoftness, corner + extent.x + extent.y + 2 * kHoleSoftness};
     const Rgba solid = premultiplied(color() * tint);
-    const auto corner = [&](int ring, int segment) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(segment % kHoleSegments) / kHoleSegments;
-        const glm::vec2 point = hole_->center() + radii[ring] * glm::vec2(std::cos(angle), std::sin(angle));
-        return Vertex{toWorld.apply(point), ring == 0 ? premultiplied(Color::clear()) : solid, {}};
+    constexpr int kPoints = 4 * (kCornerSegments + 1);
+    const auto point = [&](int ring, int index) {
+        index %= kPoints;
+        const int quarter = index / (kCornerSegments + 1);
+        const float angle =
+            std::numbers::pi_v<float> / 2 *
+            (static_cast<float>(quarter) + static_cast<float>(index % (kCornerSegments + 1)) / kCornerSegments);
+        const glm::vec2 direction{std::cos(angle), std::sin(angle)};
+        constexpr glm::vec2 kQuarters[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+        const glm::vec2 cornerCentre = hole_->center() + straight * kQuarters[quarter];
+        return Vertex{toWorld.apply(cornerCentre + radii[ring] * direction),
+                      ring == 0 ? premultiplied(Color::clear()) : solid,
+                      {}};
     };
     list.pushClip(toWorld.bounds(area));
     for (const int ring : {0, 1}) {
-        for (int i = 0; i < kHoleSegments; ++i) {
-            list.addQuad(nullptr, {corner(ring, i), corner(ring + 1, i), corner(ring + 1, i + 1), corner(ring, i + 1)});
+        for (int i = 0; i < kPoints; ++i) {
+            list.addQuad(nullptr, {point(ring, i), point(ring + 1, i), point(ring + 1, i + 1), point(ring, i + 1)});
         }
     }
     list.popClip();

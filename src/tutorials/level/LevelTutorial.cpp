@@ -19,7 +19,9 @@ namespace {
 constexpr std::string_view kBoardDesign = "tutorial-board";
 
 constexpr float kHandSize = 200;
-constexpr glm::vec2 kAimsHoleRadius{200, 375};
+// The hole round the orders follows their frame, whose height changes with their number.
+constexpr float kAimsHoleMargin = 14;
+constexpr float kAimsHoleCorner = 56;
 constexpr glm::vec2 kBoosterHoleRadius{115, 115};
 constexpr TutorialArrowConfig kBoosterArrow{.arrowAngle = 180, .arrowSize = 140};
 constexpr glm::vec2 kBoosterArrowOffset{-200, -1};
@@ -121,8 +123,8 @@ void LevelTutorial::show(const AimsStep& step) {
         .textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight,
     };
     if (addOverlay(Tutorial::kPlain, step.text, config)) {
-        holeTarget_ = &scene_.panel->aims->get("aimPlace");
-        holeRadius_ = kAimsHoleRadius;
+        holeTarget_ = &scene_.panel->aims->get("ordersFrame");
+        holeRadius_ = std::nullopt;
     }
 }
 
@@ -158,7 +160,8 @@ void LevelTutorial::followTargets() {
     Node& pointer = activeOverlay_->content->tutorialArrow->node();
     if (holeTarget_) {
         const Rect hole = holeArea();
-        activeOverlay_->overlay->setHole(hole.center(), hole.size());
+        activeOverlay_->overlay->setHole(hole.center(), hole.size(),
+                                         holeRadius_ ? std::nullopt : std::optional(kAimsHoleCorner));
         pointer.setWorldPosition(hole.center() + kBoosterArrowOffset);
     } else {
         pointer.setWorldPosition(scene_.animation->tablePointToRealWorldSpace(handCell_.toVector()));
@@ -166,7 +169,11 @@ void LevelTutorial::followTargets() {
 }
 
 Rect LevelTutorial::holeArea() const {
-    return {holeTarget_->toWorld(-holeRadius_), holeTarget_->toWorld(holeRadius_)};
+    if (holeRadius_) {
+        return {holeTarget_->toWorld(-*holeRadius_), holeTarget_->toWorld(*holeRadius_)};
+    }
+    const Rect frame = holeTarget_->rect();
+    return {holeTarget_->toWorld(frame.min - kAimsHoleMargin), holeTarget_->toWorld(frame.max + kAimsHoleMargin)};
 }
 
 std::vector<Rect> LevelTutorial::litAreas() const {

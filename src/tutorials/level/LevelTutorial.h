@@ -59,7 +59,8 @@ private:
     std::vector<Point> openCells_;
     Point handCell_;
     Handle<Node> holeTarget_;
-    glm::vec2 holeRadius_{0, 0};
+    /// Half the hole's size round the target's pivot; without it, the hole hugs the target's rectangle.
+    std::optional<glm::vec2> holeRadius_;
 };
 
 } // namespace zovav

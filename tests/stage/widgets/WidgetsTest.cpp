@@ -66,17 +66,24 @@ TEST_F(WidgetsTest, SpritesCoverWhatTheirModeSays) {
 
 TEST_F(WidgetsTest, NothingIsDrawnInsideAHole) {
     auto& shade = *show(R"(<color fill="screen"/>)").component<ColorWidget>();
-    shade.setHole(Rect::centered({800, 400}, {300, 100}));
-    DrawList list;
-    stage().draw(list);
+    // A capsule by default; with small corners, nearly the whole rectangle.
+    const struct {
+        std::optional<float> corner;
+        glm::vec2 inside, outside;
+    } cases[] = {{std::nullopt, {940, 400}, {940, 440}}, {10.0f, {940, 440}, {948, 448}}};
+    for (const auto& [corner, inside, outside] : cases) {
+        shade.setHole(Rect::centered({800, 400}, {300, 100}), corner);
+        DrawList list;
+        stage().draw(list);
 
-    ASSERT_EQ(list.batches().size(), 1u);
-    for (const Vertex& vertex : list.batches()[0].vertices) {
-        EXPECT_TRUE(vertex.color.a == 0 || !shade.isInHole(vertex.position));
+        ASSERT_EQ(list.batches().size(), 1u);
+        for (const Vertex& vertex : list.batches()[0].vertices) {
+            EXPECT_TRUE(vertex.color.a == 0 || !shade.isInHole(vertex.position));
+        }
+        EXPECT_TRUE(list.batches()[0].bounds.contains({-959, -539}));
+        EXPECT_TRUE(shade.isInHole(inside));
+        EXPECT_FALSE(shade.isInHole(outside));
     }
-    EXPECT_TRUE(list.batches()[0].bounds.contains({-959, -539}));
-    EXPECT_TRUE(shade.isInHole({940, 400}));
-    EXPECT_FALSE(shade.isInHole({940, 440}));
 }
 
 TEST_F(WidgetsTest, RowsFollowTheirChildren) {
