@@ -1,6 +1,7 @@
 #include "framework/storage/KeyValue.h"
 
 #include "framework/core/EachSecond.h"
+#include "framework/core/Threads.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
 #include "platform/files/Preferences.h"
@@ -12,7 +13,17 @@ namespace zovav {
 namespace {
 
 struct PreferenceStore : Singleton<PreferenceStore> {
-    Preferences preferences{environment().dataDir / "preferences.db"};
+    /// The writer finds out on a thread of its own.
+    static void tell(bool works) {
+        UIThread::switchToUiThread([works] {
+            if (PreferenceStore* store = existing()) {
+                store->signalOnSavingChanged.raiseGuarded(works);
+            }
+        });
+    }
+
+    Signal<bool> signalOnSavingChanged;
+    Preferences preferences{environment().dataDir / "preferences.db", tell};
     std::string prefix;
     bool flushesOnPause = false;
 };
@@ -25,6 +36,10 @@ KeyValue::Transaction::Transaction() {
 
 KeyValue::Transaction::~Transaction() {
     raw().endTransaction();
+}
+
+Signal<bool>& KeyValue::signalOnSavingChanged() {
+    return PreferenceStore::Instance().signalOnSavingChanged;
 }
 
 Preferences& KeyValue::raw() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/Signal.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +49,10 @@ public:
     static void writeString(std::string_view key, std::string value);
 
     static void deleteKey(std::string_view key);
+
+    /// Raised with false when changes stop reaching the disk, as when it is full or read-only, and with true when
+    /// they reach it again. Meanwhile nothing is lost from memory, and writing is tried again and again.
+    static Signal<bool>& signalOnSavingChanged();
 
     /// The store underneath, for the few keys that are kept without the prefix.
     static Preferences& raw();

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -13,9 +14,15 @@ namespace {
 /// Long enough to gather a burst of changes into one write, short enough to leave most of the second to the disk.
 constexpr std::chrono::milliseconds kGatherTime{300};
 
+/// A disk that is full or read-only is seldom mended within a second: the writer tries again after one, then waits
+/// twice as long each time, so that saving resumes within half a minute of the disk being mended.
+constexpr std::chrono::milliseconds kFirstRetry{1000};
+constexpr std::chrono::milliseconds kLongestRetry{30'000};
+
 } // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file, TroubleListener onTrouble)
+    : file_(std::move(file)), onTrouble_(std::move(onTrouble)) {
     if (!file_.path().empty()) {
         load();
         writer_ = std::thread(&Preferences::writeBehind, this);
@@ -32,7 +39,15 @@ Preferences::~Preferences() {
     }
     changed_.notify_one();
     writer_.join();
-    flush();
+    onTrouble_ = nullptr; // Nobody is left to tell.
+    if (!flush()) {
+        const std::lock_guard lock(mutex_);
+        // An open transaction holds its changes back on purpose.
+        if (openTransactions_ == 0) {
+            Log::error("Can't save the game to {} before closing: {} changed values are lost", file_.path().string(),
+                       pending_.size());
+        }
+    }
 }
 
 void Preferences::load() {
@@ -108,7 +123,11 @@ void Preferences::writeBehind() {
     std::unique_lock lock(mutex_);
     while (true) {
         changed_.wait(lock, [this] { return closing_ || !pending_.empty(); });
-        if (changed_.wait_for(lock, kGatherTime, [this] { return closing_; })) {
+        // A retry is cut short when a flush of another thread has found the disk mended.
+        const bool isRetry = retryDelay_.count() > 0;
+        changed_.wait_for(lock, isRetry ? retryDelay_ : kGatherTime,
+                          [&] { return closing_ || (isRetry && retryDelay_.count() == 0); });
+        if (closing_) {
             return;
         }
         lock.unlock();
@@ -140,19 +159,40 @@ bool Preferences::flush() {
         if (dynamic_cast<const DamagedPreferenceFile*>(&failure)) {
             fileDamaged_ = true;
         }
-        if (!std::exchange(failing_, true)) {
-            Log::error("Can't save the game to {}: {}. Trying again until it works.", file_.path().string(),
-                       failure.what());
+        {
+            const std::lock_guard lock(mutex_);
+            pending_.merge(changes); // A key that was set again meanwhile keeps its newer value.
+            retryDelay_ = std::clamp(retryDelay_ * 2, kFirstRetry, kLongestRetry);
         }
-        const std::lock_guard lock(mutex_);
-        pending_.merge(changes); // A key that was set again meanwhile keeps its newer value.
         changed_.notify_one();
+        note(false, failure.what());
         return false;
     }
-    if (std::exchange(failing_, false)) {
-        Log::info("Saving works again");
+    bool wasRetrying = false;
+    {
+        const std::lock_guard lock(mutex_);
+        wasRetrying = std::exchange(retryDelay_, {}).count() > 0;
     }
+    if (wasRetrying) {
+        changed_.notify_one();
+    }
+    note(true);
     return true;
+}
+
+void Preferences::note(bool works, std::string_view reason) {
+    if (failing_ != works) {
+        return;
+    }
+    failing_ = !works;
+    if (works) {
+        Log::info("Saving works again");
+    } else {
+        Log::error("Can't save the game to {}: {}. Trying again until it works.", file_.path().string(), reason);
+    }
+    if (onTrouble_) {
+        onTrouble_(works);
+    }
 }
 
 void Preferences::write(const Values& changes) {

@@ -3,8 +3,10 @@
 #include "platform/files/DeferredText.h"
 #include "platform/files/PreferenceFile.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,13 +15,18 @@
 namespace zovav {
 
 /// Integers and texts by key, held in memory and written behind by a thread of their own: a change is on disk
-/// within a second. A write that fails is logged once and tried again until it succeeds.
+/// within a second. A write that fails is logged once and tried again, less and less often, until it succeeds;
+/// nothing waiting is dropped meanwhile.
 class Preferences {
 public:
-    /// Loads the file; one that cannot be read is set aside. With an empty path nothing is ever written.
-    explicit Preferences(std::filesystem::path file);
+    /// Called with false when writing starts to fail, and with true when it works again; on the thread that found
+    /// out, so it must not block.
+    using TroubleListener = std::function<void(bool works)>;
 
-    /// Writes what is pending.
+    /// Loads the file; one that cannot be read is set aside. With an empty path nothing is ever written.
+    explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {});
+
+    /// Writes what is pending, and logs what cannot be.
     ~Preferences();
 
     /// Nothing when the key is absent or holds the other kind of value.
@@ -50,6 +57,8 @@ private:
     void set(const std::string& key, Value value);
     void writeBehind();
     void write(const Values& changes);
+    /// Logs and reports a change between writing and failing. `reason` is why it failed.
+    void note(bool works, std::string_view reason = {});
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -57,12 +66,15 @@ private:
     Values pending_;
     int openTransactions_ = 0;
     bool closing_ = false;
+    /// How long the writer waits before it tries again; zero while writing works.
+    std::chrono::milliseconds retryDelay_{0};
 
-    /// Held for a whole flush, so that changes land in order. Guards the three fields below.
+    /// Held for a whole flush, so that changes land in order. Guards the four fields below.
     std::mutex fileMutex_;
     PreferenceFile file_;
     bool fileDamaged_ = false;
     bool failing_ = false;
+    TroubleListener onTrouble_;
 
     std::thread writer_;
 };

@@ -1,6 +1,7 @@
 #include "platform/files/Preferences.h"
 
 #include "platform/files/DataFolder.h"
+#include "platform/files/DiskObstruction.h"
 #include "platform/files/Files.h"
 #include "support/AppTest.h"
 
@@ -143,6 +144,45 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndSavingResumes) {
     EXPECT_EQ(takeErrors("Can't save the game"), 1);
     ASSERT_TRUE(reachesDisk("large"));
     EXPECT_EQ(Preferences(file).getInt("coins"), 3);
+}
+
+TEST_F(PreferencesTest, AFolderThatTakesNoWritesIsReportedOnceAndTheWriterResumesByItself) {
+    const PermissionsObeyed obeyed;
+    std::mutex mutex;
+    std::vector<bool> reports;
+    const auto reported = [&] {
+        const std::lock_guard lock(mutex);
+        return reports;
+    };
+    std::optional<Preferences> preferences(std::in_place, file, [&](bool works) {
+        const std::lock_guard lock(mutex);
+        reports.push_back(works);
+    });
+    int coins = 1;
+    preferences->setInt("coins", coins);
+    ASSERT_TRUE(preferences->flush());
+
+    for (const auto kind : {DiskObstruction::Kind::ReadOnly, DiskObstruction::Kind::Full}) {
+        const std::string key = kind == DiskObstruction::Kind::Full ? "full" : "read-only";
+        {
+            const DiskObstruction obstruction(kind, file.parent_path());
+            preferences->setText(key, std::string(10'000, 'x'));
+            preferences->setInt("coins", ++coins);
+            for (int attempt = 0; attempt < 3000 && reported().size() % 2 == 0; ++attempt) {
+                std::this_thread::sleep_for(10ms);
+            }
+            EXPECT_FALSE(preferences->flush());
+        }
+        ASSERT_TRUE(reachesDisk(key));
+        EXPECT_TRUE(preferences->flush()); // Waits for the writer to have told.
+    }
+    preferences.reset();
+
+    EXPECT_EQ(takeErrors("Can't save the game"), 2);
+    EXPECT_THAT(reports, testing::ElementsAre(false, true, false, true));
+    const Preferences reopened(file);
+    EXPECT_EQ(reopened.getInt("coins"), 3);
+    EXPECT_EQ(textOf(reopened, "read-only").size(), 10'000);
 }
 
 TEST_F(PreferencesTest, AFolderThatIsMissingOrComesBackGetsEverything) {

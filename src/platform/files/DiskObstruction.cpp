@@ -1,0 +1,82 @@
+#include "platform/files/DiskObstruction.h"
+
+#include "platform/files/Files.h"
+
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace zovav {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The effective capabilities of the calling thread; glibc has no wrapper for them.
+struct Capabilities {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+
+    Capabilities() { syscall(SYS_capget, &header, data); }
+
+    bool has(unsigned capability) const { return (data[0].effective & (1u << capability)) != 0; }
+
+    void set(unsigned capability, bool on) {
+        data[0].effective = on ? data[0].effective | (1u << capability) : data[0].effective & ~(1u << capability);
+        syscall(SYS_capset, &header, data);
+    }
+};
+
+/// Bytes: less than one page, so that no database or journal can grow.
+constexpr rlim_t kFullDiskSize = 1000;
+
+} // namespace
+
+PermissionsObeyed::PermissionsObeyed() {
+    Capabilities capabilities;
+    hadOverride_ = capabilities.has(CAP_DAC_OVERRIDE);
+    if (hadOverride_) {
+        capabilities.set(CAP_DAC_OVERRIDE, false);
+    }
+}
+
+PermissionsObeyed::~PermissionsObeyed() {
+    if (hadOverride_) {
+        Capabilities().set(CAP_DAC_OVERRIDE, true);
+    }
+}
+
+DiskObstruction::DiskObstruction(Kind kind, fs::path folder) : kind_(kind) {
+    if (kind == Kind::Full) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        // Past the limit a write fails with EFBIG, instead of the signal ending the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{.rlim_cur = kFullDiskSize, .rlim_max = limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        return;
+    }
+    createPrivateFolder(folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            locked_.push_back(entry.path());
+        }
+    }
+    locked_.push_back(std::move(folder));
+    for (const fs::path& path : locked_) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    }
+}
+
+DiskObstruction::~DiskObstruction() {
+    if (kind_ == Kind::Full) {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+    }
+    std::error_code gone;
+    for (const fs::path& path : locked_) {
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, gone);
+    }
+}
+
+} // namespace zovav
