@@ -19,6 +19,7 @@
 #include "economy/wallet/daily/DailyBonusRoute.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesRoute.h"
+#include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
 #include "hub/scene/ChooseLevelScene.h"
@@ -27,6 +28,7 @@
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/promotion/CrossPromoRoute.h"
 #include "services/push/PushPermissionRoute.h"
+#include "shell/popups/SavingNotice.h"
 #include "social/SocialLinks.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/WendrickFriendsRoute.h"
@@ -42,6 +44,10 @@
 
 namespace zovav {
 namespace {
+
+void connectSaving() {
+    KeyValue::signalOnSavingChanged().add(&SavingNotice::Instance(), &SavingNotice::onSavingChanged);
+}
 
 void connectLogin() {
     ApiAuth& auth = ApiAuth::Instance();
@@ -141,6 +147,7 @@ void connectHub() {
 
 void connectFolders() {
     EverySceneLoading::Instance().connect();
+    connectSaving();
     connectLogin();
     connectTroubleshooting();
     connectAvatars();

@@ -56,6 +56,7 @@ Driver::Driver(Options options, Camera& camera)
 }
 
 Driver::~Driver() {
+    diskObstruction_.reset();
     quit();
     server_.reset();
     ports() = Ports();
@@ -125,6 +126,13 @@ Application& Driver::game() {
         Audio::Instance().signalOnEffect.add(this, [this](const std::string& name) { sounds_.insert(name); });
     }
     return *game_;
+}
+
+void Driver::obstructDisk(std::optional<DiskObstruction::Kind> kind) {
+    diskObstruction_.reset();
+    if (kind) {
+        diskObstruction_.emplace(*kind, environment().dataDir);
+    }
 }
 
 void Driver::quit() {

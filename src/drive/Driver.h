@@ -13,6 +13,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/Signal.h"
 #include "platform/Log.h"
+#include "platform/files/DiskObstruction.h"
 
 namespace zovav {
 
@@ -21,7 +22,8 @@ class DevServer;
 class GameScene;
 
 /// Plays the real game on a virtual clock, from an empty save of its own. Whatever goes wrong is thrown as a
-/// `ScriptFailure`, and so is an error in the log that the script did not expect.
+/// `ScriptFailure`, and so is an error in the log that the script did not expect. Even as root, the game obeys file
+/// permissions, as a player's would.
 class Driver : public Object {
 public:
     static constexpr float kFrame = 1.0f / 60;
@@ -96,6 +98,10 @@ public:
     void setSize(glm::ivec2 pixels);
     void screenshot(const std::filesystem::path& file);
 
+    /// From now on the data folder takes no writes, as on a full disk or in a read-only folder; or, given nothing,
+    /// takes them again.
+    void obstructDisk(std::optional<DiskObstruction::Kind> kind);
+
     /// From now on errors that contain `text` pass, and one must come.
     void expectError(std::string text);
 
@@ -118,10 +124,13 @@ private:
     void onLog(Log::Level level, std::string_view message);
     void failOnErrors();
 
+    // First, so that every thread of the game is bound by it.
+    PermissionsObeyed permissionsObeyed_;
     Options options_;
     Camera& camera_;
     std::filesystem::path tempDir_;
     std::atomic<std::int64_t> nowMicroseconds_;
+    std::optional<DiskObstruction> diskObstruction_;
     std::unique_ptr<Application> game_;
     std::unique_ptr<DevServer> server_;
     std::set<std::string> sounds_;

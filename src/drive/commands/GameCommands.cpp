@@ -40,6 +40,17 @@ void addSetUp(Commands& commands) {
                  [](Driver&, const Arguments& args) { environment().debugBuild = args.flag(0); });
     commands.add("size WxH", "Resizes the window", Nothing,
                  [](Driver& driver, const Arguments& args) { driver.setSize(parseWindowSize(args.text(0))); });
+    commands.add("disk full|read-only|writable",
+                 "The data folder fails writes as a full disk or a read-only one does, or takes them again", Nothing,
+                 [](Driver& driver, const Arguments& args) {
+                     const std::string& state = args.text(0);
+                     if (state != "full" && state != "read-only" && state != "writable") {
+                         throw ScriptFailure("expected full, read-only or writable");
+                     }
+                     using enum DiskObstruction::Kind;
+                     driver.obstructDisk(state == "writable" ? std::nullopt
+                                                             : std::optional(state == "full" ? Full : ReadOnly));
+                 });
 }
 
 void addLifeCycle(Commands& commands) {

@@ -34,6 +34,7 @@ void addShellGallery(Gallery& gallery) {
 
     gallery.add("shell/InfoPopUp", [](Driver& driver) { InfoPopUp::createPopUp(driver.scene(), "1234567"); });
     gallery.add("shell/InWorkPopUp", [](Driver& driver) { InWorkPopUp::create(driver.scene()); });
+    gallery.add("shell/CannotSavePopUp", [](Driver& driver) { CannotSavePopUp::create(driver.scene()); });
     gallery.add("shell/NoInternetPopUp", [](Driver& driver) { NoInternetPopUp::createWithCancel(driver.scene()); });
     gallery.add("shell/NoInternetPopUp-retry",
                 [](Driver& driver) { NoInternetPopUp::createWithRetry(driver.scene(), {}, {}); });

@@ -60,6 +60,10 @@ PopUpRequest<MessagePopUp> InWorkPopUp::create(GameScene& parent, const Callback
                       {.title = Translation::_("In process"), .onClose = close, .onButtonClick = close});
 }
 
+PopUpRequest<MessagePopUp> CannotSavePopUp::create(GameScene& parent) {
+    return MessagePopUp::createPopUp(parent, "CannotSavePopUp", {.title = Translation::_("Can't save")});
+}
+
 PopUpRequest<MessagePopUp> NoInternetPopUp::createWithRetry(GameScene& parent, CallbackVoid retry,
                                                             const CallbackVoid& close) {
     return openNoInternet(parent, Translation::_("Retry"), std::move(retry), close);

@@ -39,6 +39,11 @@ struct InWorkPopUp {
     static PopUpRequest<MessagePopUp> create(GameScene& parent, const CallbackVoid& close = {});
 };
 
+/// Says that the progress cannot be saved for now, and that play goes on.
+struct CannotSavePopUp {
+    static PopUpRequest<MessagePopUp> create(GameScene& parent);
+};
+
 /// Says that the network is needed. `close` also runs when the notice is dropped.
 struct NoInternetPopUp {
     static PopUpRequest<MessagePopUp> createWithRetry(GameScene& parent, CallbackVoid retry, const CallbackVoid& close);

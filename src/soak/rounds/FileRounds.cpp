@@ -1,12 +1,5 @@
 // Damaged saves, damaged settings, and a data folder that takes no writes.
 
-#include <csignal>
-
-#include <linux/capability.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
 #include "backend/client/OfflineCopy.h"
@@ -154,46 +147,6 @@ std::string mutateSettings(Round& round) {
     return text;
 }
 
-/// The superuser may write anywhere until it gives that up. Only threads started later inherit this.
-void obeyPermissions() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
-    syscall(SYS_capget, &header, capabilities);
-    capabilities[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    syscall(SYS_capset, &header, capabilities);
-}
-
-/// While it exists, writes to the data folder fail.
-class Obstruction {
-public:
-    /// A limit on the size of files stands in for a full disk.
-    explicit Obstruction(bool isFull) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        if (isFull) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit full{.rlim_cur = 1000, .rlim_max = limit_.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &full);
-        } else {
-            allowWriting(fs::perm_options::remove);
-        }
-    }
-
-    ~Obstruction() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        allowWriting(fs::perm_options::add);
-    }
-
-private:
-    static void allowWriting(fs::perm_options change) {
-        std::error_code gone;
-        for (const fs::path& path : {environment().dataDir, saveFile()}) {
-            fs::permissions(path, fs::perms::owner_write, change, gone);
-        }
-    }
-
-    rlimit limit_{};
-};
-
 } // namespace
 
 void runSavesRound(Round& round) {
@@ -247,7 +200,6 @@ void runSettingsRound(Round& round) {
 
 void runDiskRound(Round& round) {
     round.isOnline = false;
-    obeyPermissions();
     Driver driver(round.drawDriverOptions(), round.camera);
     round.preparePlayer(driver);
     driver.run("profile regular");
@@ -258,14 +210,13 @@ void runDiskRound(Round& round) {
         if (round.random.chance(0.5f)) {
             driver.quit();
         }
-        {
-            const Obstruction obstruction(isFull);
-            driver.run("give crystals 1");
-            require(!KeyValue::flush(), "the obstruction does not work");
-            player.play(round.steps(60));
-            player.returnToHub();
-            require(!driver.takeErrors().empty(), "a save that failed was not reported");
-        }
+        driver.obstructDisk(isFull ? DiskObstruction::Kind::Full : DiskObstruction::Kind::ReadOnly);
+        driver.run("give crystals 1");
+        require(!KeyValue::flush(), "the obstruction does not work");
+        player.play(round.steps(60));
+        player.returnToHub();
+        require(!driver.takeErrors().empty(), "a save that failed was not reported");
+        driver.obstructDisk(std::nullopt);
         const JSONObject before = Api::Instance().currentPlayer().toJSON();
         driver.run("restart\nwait-loaded");
         const JSONObject after = Api::Instance().currentPlayer().toJSON();
