@@ -148,6 +148,13 @@ TEST_F(LevelSceneTest, ABeginnerWhoLostBeforeGetsFreeMovesOnceAndNeverOnADeadBoa
     driver_.run(fmt::format("tap buttonPlayOn\nexpect-special-pieces {}", table.findPoints(isSpecial).size() + 1));
 }
 
+TEST_F(LevelSceneTest, ALevelWithoutMovesIsLostOnceAndOnlyAfterTheBoardHasFilled) {
+    SolverSceneApi::openLevelScene(prepare(R"({"moves": 0})"));
+    driver_.run("expect-screen LoseLevelPopUp\nwait 3");
+    EXPECT_EQ(Stage::Instance().root().findAll<LoseLevelPopUp>().size(), 1u);
+    driver_.run("tap closePopUpButton\nexpect-screen LevelPopUp");
+}
+
 TEST_F(LevelSceneTest, TheLosePopUpGivesNoCountToAnIconThatStandsForSeveralOrders) {
     const char* orders = R"({{"moves": 1, "tasks": {{"maxActive": {}, "list": [
         {{"task": "AimFruits", "taskTag": "Pink", "quantity": 2}},

@@ -65,7 +65,8 @@ void Core_GameRunner::onAnimationEnd() {
 
     AnimationInterface& animation = algorithm_.animation();
     animation.signalAnimationFinished.raise();
-    if (isGameEnd()) {
+    // The board fills before the game has started, which must not end a level that has no moves.
+    if (gameStarted_ && isGameEnd()) {
         endTheGame();
     } else {
         animation.showHint();
