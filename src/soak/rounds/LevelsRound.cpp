@@ -43,6 +43,9 @@ bool playByTheRules(Round& round, const JSONObject& level) {
 }
 
 void playOnScreen(Round& round, Driver& driver, const JSONObject& level) {
+    if (round.verbose) {
+        fmt::print("> on screen: {}\n", level.ToString());
+    }
     driver.run("restart\nwait-loaded");
     // The hub has read the next level already.
     const int levelId = playerNextLevel() + 1;
