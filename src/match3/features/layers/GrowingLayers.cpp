@@ -49,13 +49,20 @@ private:
         if (sourceCell.getTopLayer() != kind().layerId() || sourceCell.isCellContentHidden) {
             return;
         }
-        for (const Point point : table().getCellNeighboursPoints(source)) {
+        for (const Point side : kCellNeighbors) {
+            const Point point = source + side;
+            if (!table().isOnBoard(point)) {
+                continue;
+            }
             const Cell& cell = table().at(point);
             if (cell.hasFruit() && !cell.blockMovement && cell.fruit->isNormal()) {
                 candidates.push_back(point);
             }
         }
     }
+
+    /// Above, below, right, left: the order in which a seeded game draws among them.
+    static constexpr Point kCellNeighbors[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
     bool chocolateDetonated_ = false;
     std::optional<Point> lastChocolateCreated_;
