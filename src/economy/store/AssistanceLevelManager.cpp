@@ -9,8 +9,8 @@
 namespace zovav {
 namespace {
 
-constexpr int64_t kEasy2AssistTime = 7 * TimeUtilsMS::kDay;
-constexpr int kLosesForEasy1Assist = 15;
+constexpr int64_t EASY2_ASSIST_TIME = 7 * TimeUtilsMS::kDay;
+constexpr int LOSES_FOR_EASY1_ASSIST = 15;
 
 } // namespace
 
@@ -21,10 +21,10 @@ void AssistanceLevelManager::init() {
 AssistanceLevel AssistanceLevelManager::getPlayerAssistance() const {
     Api& api = Api::Instance();
     const int level = playerNextLevel();
-    if (api.currentPlayer().launch > 1 && api.getTimeSinceLastLaunch() >= kEasy2AssistTime && level == levelOnStart_) {
+    if (api.currentPlayer().launch > 1 && api.getTimeSinceLastLaunch() >= EASY2_ASSIST_TIME && level == levelOnStart_) {
         return AssistanceLevel::Easy2;
     }
-    const bool isStuck = AnalyticsManager::Instance().getLosesOnCurrentLevel(level) >= kLosesForEasy1Assist;
+    const bool isStuck = AnalyticsManager::Instance().getLosesOnCurrentLevel(level) >= LOSES_FOR_EASY1_ASSIST;
     return isStuck || !BoosterManager::getActiveBoosters().empty() ? AssistanceLevel::Easy1 : AssistanceLevel::Normal;
 }
 

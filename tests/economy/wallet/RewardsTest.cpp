@@ -74,7 +74,7 @@ TEST_F(WheelTest, NeverSpinsBeforeItsVideo) {
 
 TEST_F(WheelTest, TheJackpotIsRare) {
     run("profile regular");
-    std::array<int, Wheel::kWheelSections> drawn{};
+    std::array<int, Wheel::WHEEL_SECTIONS> drawn{};
     for (int draw = 0; draw < 16800; ++draw) {
         ++drawn.at(static_cast<size_t>(DailyBonusManager::getDailyBonusSector()));
     }

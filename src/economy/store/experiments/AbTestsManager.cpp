@@ -9,7 +9,7 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kStorageKey = "AbTest::active";
+constexpr const char* STORAGE_KEY = "AbTest::active";
 
 } // namespace
 
@@ -50,7 +50,7 @@ void AbTestsManager::ActiveTestHolder::fromJSON(const JSONObject& json) {
 }
 
 void AbTestsManager::init() {
-    record_ = SecuredKeyValue::read(kStorageKey, record_);
+    record_ = SecuredKeyValue::read(STORAGE_KEY, record_);
     AbTestRunner::onGameStart();
 }
 
@@ -96,7 +96,7 @@ void AbTestsManager::logTestEvent(const std::string& name, const std::string& te
 }
 
 void AbTestsManager::saveActiveTests() const {
-    SecuredKeyValue::writeAsyncLater(kStorageKey, record_);
+    SecuredKeyValue::writeAsyncLater(STORAGE_KEY, record_);
 }
 
 } // namespace zovav

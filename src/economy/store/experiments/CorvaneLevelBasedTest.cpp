@@ -9,6 +9,9 @@
 namespace zovav {
 namespace {
 
+constexpr const char* KEY_CONVERSION = "conversion";
+constexpr const char* KEY_LEVEL = "level";
+
 /// The largest tier not above the value, or else the first.
 int tierOf(int value, const std::vector<int>& tiers) {
     const auto above = std::ranges::upper_bound(tiers, value);
@@ -52,8 +55,8 @@ void CorvaneLevelBasedTest::reportIfRequired(const InAppProduct* product) const 
         return;
     }
     JSONObject arguments = tests.getTestArguments(testName_);
-    const bool stepRose = raiseStored(arguments, "conversion", currentState_);
-    const bool tierRose = raiseStored(arguments, "level", currentLevel_);
+    const bool stepRose = raiseStored(arguments, KEY_CONVERSION, currentState_);
+    const bool tierRose = raiseStored(arguments, KEY_LEVEL, currentLevel_);
     if (product || stepRose || tierRose) {
         tests.saveTestArguments(testName_, arguments);
         report(product);

@@ -12,11 +12,11 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kStartedKey = "paywall.is_paywall_started";
-constexpr const char* kStartTimeKey = "paywall.start_time";
-constexpr int64_t kLockDuration = TimeUtilsMS::hoursToMs(71);
-constexpr int kLockedLevel = 32;
-constexpr int kLockedTask = 28;
+constexpr const char* STORAGE_IS_PAYWALL_STARTED = "paywall.is_paywall_started";
+constexpr const char* STORAGE_PAYWALL_START_TIME = "paywall.start_time";
+constexpr int64_t END_PAYWALL_AFTER_3_DAYS = TimeUtilsMS::hoursToMs(71);
+constexpr int START_BEFORE_LEVEL_ID = 32;
+constexpr int START_BEFORE_TASK_ID = 28;
 
 /// One showing. Each of its pop-ups holds a copy, and only one of them is waiting for the player at any time.
 struct PaywallShowing {
@@ -66,11 +66,11 @@ PaywallManager::Type PaywallManager::getPaywallType() {
 }
 
 bool PaywallManager::isPaywallStarted() {
-    return KeyValue::readBool(kStartedKey);
+    return KeyValue::readBool(STORAGE_IS_PAYWALL_STARTED);
 }
 
 int64_t PaywallManager::getEndTime() {
-    return KeyValue::readLong(kStartTimeKey) + kLockDuration;
+    return KeyValue::readLong(STORAGE_PAYWALL_START_TIME) + END_PAYWALL_AFTER_3_DAYS;
 }
 
 bool PaywallManager::isPaywallTimerUp() {
@@ -98,8 +98,8 @@ bool PaywallManager::isPaywallActive() {
     }
     if (!isPaywallStarted()) {
         const KeyValue::Transaction together;
-        KeyValue::writeBool(kStartedKey, true);
-        KeyValue::writeLong(kStartTimeKey, TimeUtilsMS::Now());
+        KeyValue::writeBool(STORAGE_IS_PAYWALL_STARTED, true);
+        KeyValue::writeLong(STORAGE_PAYWALL_START_TIME, TimeUtilsMS::Now());
     }
     return true;
 }
@@ -117,7 +117,7 @@ void PaywallUnlockAction::updatePlayer(Player& player) const {
 }
 
 void PaywallRoute::levelRoute(int levelId, GameScene& scene, CallbackSuccess callback) {
-    if (levelId == kLockedLevel) {
+    if (levelId == START_BEFORE_LEVEL_ID) {
         showPaywallIfNeeded(scene, std::move(callback));
     } else {
         callIfSet(callback, true);
@@ -125,7 +125,7 @@ void PaywallRoute::levelRoute(int levelId, GameScene& scene, CallbackSuccess cal
 }
 
 void PaywallRoute::taskRoute(int taskId, GameScene& scene, CallbackSuccess callback) {
-    if (taskId == kLockedTask) {
+    if (taskId == START_BEFORE_TASK_ID) {
         showPaywallIfNeeded(scene, std::move(callback));
     } else {
         callIfSet(callback, true);

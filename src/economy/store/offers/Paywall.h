@@ -12,8 +12,10 @@ class GameScene;
 struct PaywallManager {
     enum class Type { NoPaywall, StrictPaywall };
 
+    static constexpr int MAX_PRICE = 12'999;
+
     static Type getPaywallType();
-    static int getUnlockPrice() { return 12'999; }
+    static int getUnlockPrice() { return MAX_PRICE; }
 
     static bool isPaywallStarted();
     static int64_t getEndTime();

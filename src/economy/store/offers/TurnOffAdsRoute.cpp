@@ -10,7 +10,7 @@
 namespace zovav {
 namespace {
 
-constexpr int kPopUpPeriodInLevels = 50;
+constexpr int PERIOD_TO_SHOW_POP_UP_IN_LEVELS = 50;
 
 void buyTurnOffAds(TurnOffAdsPopUp& popUp) {
     const PaymentRoute::Params params{ProductId::getInAppProduct(ProductId::InApp_TurnOffAds),
@@ -33,7 +33,7 @@ bool TurnOffAdsRoute::canDisableAds() {
 }
 
 bool TurnOffAdsRoute::isTimeToShowPopUp() {
-    return playerNextLevel() % kPopUpPeriodInLevels == 0 && !Instance().isPopUpShownInSession_;
+    return playerNextLevel() % PERIOD_TO_SHOW_POP_UP_IN_LEVELS == 0 && !Instance().isPopUpShownInSession_;
 }
 
 void TurnOffAdsRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid next) {

@@ -18,16 +18,16 @@ namespace {
 
 using Variant = PaymentsManager::CoinsPopUpVariant;
 
-constexpr int kLastTransactionsToCheck = 3;
+constexpr int LAST_TRANSACTIONS_TO_CHECK = 3;
 constexpr int kTransactionsInAverage = 5;
 constexpr int kTransactionsOfBigBuyer = 5;
 constexpr size_t kMostPopularPlace = 2;
 constexpr size_t kBestOfferPlace = 4;
-constexpr const char* kPlus5BoughtKey = "loselevelpopup.bought.plus5";
-constexpr const char* kPlus5TutorialKey = "loselevelpopup.state.plus5tutorial";
+constexpr const char* STORAGE_PLUS5MOVES_BOUGHT_KEY = "loselevelpopup.bought.plus5";
+constexpr const char* STORAGE_LOSELEVEL_PLUS5MOVES_TUTORIAL_KEY = "loselevelpopup.state.plus5tutorial";
 
-constexpr std::array kOfferDefault{"coins_10", "coins_55", "coins_110", "coins_250", "coins_510", "coins_1300"};
-constexpr std::array kOfferBigPurchases{"coins_20", "coins_55", "coins_110", "coins_250", "coins_510", "coins_1300"};
+constexpr std::array Offer_Default{"coins_10", "coins_55", "coins_110", "coins_250", "coins_510", "coins_1300"};
+constexpr std::array Offer_BigPurchases{"coins_20", "coins_55", "coins_110", "coins_250", "coins_510", "coins_1300"};
 constexpr std::array kCrystalsDefault{"crystals_1",  "crystals_5",  "crystals_10",
                                       "crystals_20", "crystals_40", "crystals_100"};
 constexpr std::array kCrystalsBigPurchases{"crystals_2",  "crystals_5",  "crystals_10",
@@ -38,7 +38,7 @@ constexpr std::array<const char*, 3> kSelectedCoins[] = {{"coins_10", "coins_55"
                                                          {"coins_10", "coins_55", "coins_250"},
                                                          {"coins_55", "coins_110", "coins_510"},
                                                          {"coins_250", "coins_510", "coins_1300"}};
-constexpr std::array kCoinsLevel1Max{"coins_20", "coins_55", "coins_250"};
+constexpr std::array COINS_LEVEL1_MAX{"coins_20", "coins_55", "coins_250"};
 constexpr std::array<const char*, 2> kSelectedPacks[] = {{"coinspack_2", "coinspack_7"},
                                                          {"coinspack_7", "coinspack_16"},
                                                          {"coinspack_16", "coinspack_32"},
@@ -65,7 +65,7 @@ std::shared_ptr<Purchase> firstPriced(ProductId::List ids, auto infoOf, auto fit
 }
 
 bool isAboveRecentPayments(int price) {
-    return price > PaymentsManager::getHighestCheck(kLastTransactionsToCheck);
+    return price > PaymentsManager::getHighestCheck(LAST_TRANSACTIONS_TO_CHECK);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ PaymentsManager::Entries PaymentsManager::getPurchaseList(ProductId::List ids) c
 }
 
 PaymentsManager::Entries PaymentsManager::getCoinsList() const {
-    return getPurchaseList(getTransactionsCount() >= kTransactionsOfBigBuyer ? kOfferBigPurchases : kOfferDefault);
+    return getPurchaseList(getTransactionsCount() >= kTransactionsOfBigBuyer ? Offer_BigPurchases : Offer_Default);
 }
 
 PaymentsManager::Entries PaymentsManager::getCrystalsList() const {
@@ -146,7 +146,7 @@ PaymentsManager::Entries PaymentsManager::getCrystalsList() const {
 PaymentsManager::Entries PaymentsManager::getSelectedCoinsList() const {
     const Variant level = getPurchasesLevel();
     const bool isRegular = level == Variant::Level1 && getTransactionsCount() > 2;
-    return getCoinsPurchasesList(isRegular ? kCoinsLevel1Max : kSelectedCoins[static_cast<int>(level)]);
+    return getCoinsPurchasesList(isRegular ? COINS_LEVEL1_MAX : kSelectedCoins[static_cast<int>(level)]);
 }
 
 ProductId::List PaymentsManager::getSelectedCoinsPacksIdList() {
@@ -218,17 +218,18 @@ std::shared_ptr<Purchase> PaymentsManager::getWeekendSale() {
 }
 
 void PaymentsManager::savePlayerBoughtPlus5Moves() {
-    KeyValue::writeBool(kPlus5BoughtKey, true);
+    KeyValue::writeBool(STORAGE_PLUS5MOVES_BOUGHT_KEY, true);
 }
 
 void PaymentsManager::savePlayerPlus5MovesTutorial() {
-    KeyValue::writeBool(kPlus5TutorialKey, true);
+    KeyValue::writeBool(STORAGE_LOSELEVEL_PLUS5MOVES_TUTORIAL_KEY, true);
 }
 
 bool PaymentsManager::canShowPlus5MovesTutorial() {
     const int level = playerNextLevel();
     return !hasMadeRealPayments() && level <= GameStory::MAX_LEVEL_FOR_PLUS5MOVES_TUTORIAL &&
-           !KeyValue::readBool(kPlus5BoughtKey) && !KeyValue::readBool(kPlus5TutorialKey) &&
+           !KeyValue::readBool(STORAGE_PLUS5MOVES_BOUGHT_KEY) &&
+           !KeyValue::readBool(STORAGE_LOSELEVEL_PLUS5MOVES_TUTORIAL_KEY) &&
            AnalyticsManager::Instance().getLosesOnCurrentLevel(level) > 0;
 }
 

@@ -7,9 +7,9 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kResourceName = "prices";
-constexpr const char* kStoredCopyKey = "pricelist";
-constexpr const char* kStoredVersionKey = "versionGameForPricelist";
+constexpr const char* FILE_NAME = "prices";
+constexpr const char* STORAGE_PRICELIST = "pricelist";
+constexpr const char* STORAGE_VERSION_GAME_FOR_PRICELIST = "versionGameForPricelist";
 
 } // namespace
 
@@ -39,7 +39,7 @@ void PurchasesFromBackend::Rows::write(JSONObject& json, std::string_view key) c
 
 PurchasesFromBackend PurchasesFromBackend::readResource() {
     PurchasesFromBackend list;
-    guarded([&list] { list = JsonResource::readResourceFromFile<PurchasesFromBackend>(kResourceName); });
+    guarded([&list] { list = JsonResource::readResourceFromFile<PurchasesFromBackend>(FILE_NAME); });
     return list;
 }
 
@@ -61,8 +61,8 @@ void PurchasesFromBackend::fromJSON(const JSONObject& json) {
 }
 
 PricelistManager::PricelistManager() : originalPriceList_(PurchasesFromBackend::readResource()) {
-    if (KeyValue::readString(kStoredVersionKey) == applicationVersion()) {
-        pricelist_ = SecuredKeyValue::read<PurchasesFromBackend>(kStoredCopyKey);
+    if (KeyValue::readString(STORAGE_VERSION_GAME_FOR_PRICELIST) == applicationVersion()) {
+        pricelist_ = SecuredKeyValue::read<PurchasesFromBackend>(STORAGE_PRICELIST);
     }
     pricelist_.addMissingElementsFrom(originalPriceList_);
 }
@@ -76,8 +76,8 @@ void PricelistManager::readNewPricesFromBackend(const JSONObject& json) {
 
 void PricelistManager::saveNewPricelistFromBackend(PurchasesFromBackend newPricelist) {
     const KeyValue::Transaction together;
-    KeyValue::writeString(kStoredVersionKey, std::string(applicationVersion()));
-    SecuredKeyValue::writeAsyncLater(kStoredCopyKey, newPricelist);
+    KeyValue::writeString(STORAGE_VERSION_GAME_FOR_PRICELIST, std::string(applicationVersion()));
+    SecuredKeyValue::writeAsyncLater(STORAGE_PRICELIST, newPricelist);
     newPricelist.addMissingElementsFrom(originalPriceList_);
     pricelist_ = std::move(newPricelist);
 }

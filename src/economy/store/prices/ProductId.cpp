@@ -30,7 +30,7 @@ constexpr FixedPrice kFixedPrices[] = {
     {InApp_Decor, PaymentCategory::Decor, 3},
 };
 
-const std::map<std::string, SalePurchaseInfo> kCheckInfos{
+const std::map<std::string, SalePurchaseInfo> checkInfos{
     {"hc_sale_4", {4, 20, "coins_55"}},     {"hc_sale_8", {8, 20, "coins_110"}},
     {"hc_sale_16", {16, 20, "coins_250"}},  {"hc_sale_30", {30, 20, "coins_510"}},
     {"hc_sale_70", {70, 20, "coins_1300"}}, {"ac_sale_2", {2, 30, "ac_sale_3"}},
@@ -40,7 +40,7 @@ const std::map<std::string, SalePurchaseInfo> kCheckInfos{
     {"ac_sale_27", {27, 30, "coins_510"}},
 };
 
-const std::map<std::string, SalePurchaseInfo> kWeekendInfos{
+const std::map<std::string, SalePurchaseInfo> weekendInfos{
     {"weekend_sale", {2}},    {"weekend_sale_2", {5}},  {"weekend_sale_3", {10}},
     {"weekend_sale_4", {20}}, {"weekend_sale_5", {40}}, {"weekend_sale_6", {100}},
 };
@@ -108,11 +108,11 @@ std::optional<InAppPrice> priceById(const std::string& id) {
 }
 
 std::optional<SalePurchaseInfo> checkInfoById(const std::string& id) {
-    return findInfo(kCheckInfos, id);
+    return findInfo(checkInfos, id);
 }
 
 std::optional<SalePurchaseInfo> weekendInfoById(const std::string& id) {
-    return findInfo(kWeekendInfos, id);
+    return findInfo(weekendInfos, id);
 }
 
 std::optional<std::string> coinsPackIconIdById(const std::string& coinsPackId) {

@@ -214,7 +214,7 @@ public:
     std::string getSaleId() const override { return "HolidaySaleInfo"; }
     std::string getSaleTitle() const override { return Translation::_("Holiday Sale"); }
     std::string getSaleButtonPrefabId() const override { return "Holiday"; }
-    int64_t getDuration() const override { return TimeUtilsMS::getTime(kEnd) - TimeUtilsMS::Now(); }
+    int64_t getDuration() const override { return TimeUtilsMS::getTime(END_DATE_TIME) - TimeUtilsMS::Now(); }
     int64_t getPopUpInterval() const override { return kHour; }
 
     std::string getPurchaseId(int purchaseIndex) const override {
@@ -222,7 +222,7 @@ public:
     }
 
     bool getStartCondition() const override {
-        return SaleManager::levelIsAppropriate() && TimeUtilsMS::Now() >= TimeUtilsMS::getTime(kStart) &&
+        return SaleManager::levelIsAppropriate() && TimeUtilsMS::Now() >= TimeUtilsMS::getTime(START_DATE_TIME) &&
                getDuration() > 0;
     }
 
@@ -239,7 +239,7 @@ public:
         }
         const int64_t dollars = coins / PaymentsManager::getCoinsBase();
         const int64_t discount = dollars == 0 ? 100 : 100 - int64_t{row->price} * 100 / dollars;
-        return discount < 0 ? kDiscountForException : static_cast<int>(discount);
+        return discount < 0 ? DiscountForException : static_cast<int>(discount);
     }
 
     void createPopUp(GameScene& scene, const Sale& sale, CallbackVoid callback) const override {
@@ -247,9 +247,9 @@ public:
     }
 
 private:
-    static constexpr DateTime kStart{2019, 12, 23, 9};
-    static constexpr DateTime kEnd{2019, 12, 27, 21};
-    static constexpr int kDiscountForException = 10;
+    static constexpr DateTime START_DATE_TIME{2019, 12, 23, 9};
+    static constexpr DateTime END_DATE_TIME{2019, 12, 27, 21};
+    static constexpr int DiscountForException = 10;
 
     ProductId::List purchaseIds_ = PaymentsManager::getSelectedCoinsPacksIdList();
 };

@@ -14,8 +14,8 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kLastSaleIdKey = "sm.last_sale_id";
-constexpr const char* kLastSaleEndKey = "sm.last_sale_end";
+constexpr const char* Storage_LastSaleId = "sm.last_sale_id";
+constexpr const char* Storage_LastSaleEndTime = "sm.last_sale_end";
 constexpr int64_t kQuietAfterPurchase = TimeUtilsMS::hoursToMs(36);
 constexpr int64_t kPayerSaleGap = TimeUtilsMS::hoursToMs(46);
 constexpr int64_t kNonPayerSaleGap = TimeUtilsMS::hoursToMs(22);
@@ -59,8 +59,8 @@ std::optional<Sale> SaleManager::getActiveSale() {
 
 const std::optional<Sale>& SaleManager::activeSale() {
     if (!activeSale_) {
-        const int64_t endTime = KeyValue::readLong(kLastSaleEndKey);
-        if (const auto info = getSaleInfoById(KeyValue::readString(kLastSaleIdKey)); info && endTime != 0) {
+        const int64_t endTime = KeyValue::readLong(Storage_LastSaleEndTime);
+        if (const auto info = getSaleInfoById(KeyValue::readString(Storage_LastSaleId)); info && endTime != 0) {
             activeSale_ = Sale{info, endTime};
         }
     }
@@ -81,8 +81,8 @@ std::shared_ptr<ISaleInfo> SaleManager::getSaleInfoById(const std::string& id) {
 void SaleManager::startNewSale(std::shared_ptr<ISaleInfo> info, int64_t endTime) {
     const KeyValue::Transaction together;
     info->onSaleStart();
-    KeyValue::writeString(kLastSaleIdKey, info->getSaleId());
-    KeyValue::writeLong(kLastSaleEndKey, endTime);
+    KeyValue::writeString(Storage_LastSaleId, info->getSaleId());
+    KeyValue::writeLong(Storage_LastSaleEndTime, endTime);
     KeyValue::writeLong(plannedEndKey(info->getSaleId()), endTime);
     activeSale_ = Sale{std::move(info), endTime};
 }
@@ -94,7 +94,7 @@ void SaleManager::finishActiveSale() {
     {
         const KeyValue::Transaction together;
         activeSale_->info->onSaleFinish();
-        KeyValue::writeString(kLastSaleIdKey, "");
+        KeyValue::writeString(Storage_LastSaleId, "");
     }
     activeSale_.reset();
     saleFinished.raiseGuarded();

@@ -15,8 +15,8 @@ namespace {
 
 using State = StarterPackPopUp::StarterPackState;
 
-constexpr const char* kShownOnLevelKey = "starter_pack.shown_on_level";
-constexpr int kShownEveryLevel = 3;
+constexpr const char* STORAGE_SHOWN_ON_LEVEL = "starter_pack.shown_on_level";
+constexpr int SHOWN_EVERY_LEVEL = 3;
 
 State getPopUpState(const Sale& sale) {
     return sale.endTime < TimeUtilsMS::Now() ? State::LastChance : State::Normal;
@@ -40,7 +40,7 @@ struct Showing {
             callIfSet(callback);
             return;
         }
-        KeyValue::writeInt(kShownOnLevelKey, playerNextLevel());
+        KeyValue::writeInt(STORAGE_SHOWN_ON_LEVEL, playerNextLevel());
         const SalePopUp::Params params{.sale = sale,
                                        .look = std::string(enumName(state)),
                                        .onClose = [*this] { onClose(); },
@@ -84,7 +84,7 @@ void StarterPackRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoi
         return;
     }
     const bool isFirstArrival = !std::exchange(Instance().onStartupAutoShown_, true);
-    const bool hasAdvanced = playerNextLevel() - KeyValue::readInt(kShownOnLevelKey, 1) >= kShownEveryLevel;
+    const bool hasAdvanced = playerNextLevel() - KeyValue::readInt(STORAGE_SHOWN_ON_LEVEL, 1) >= SHOWN_EVERY_LEVEL;
     if (isFirstArrival || hasAdvanced || getPopUpState(*sale) == State::LastChance) {
         startRoute(scene, *sale, std::move(next));
     } else {

@@ -6,7 +6,7 @@
 namespace zovav {
 namespace {
 
-constexpr int kDepth = 1000;
+constexpr int DEPTH = 1000;
 constexpr float kScaleSeconds = 0.8f;
 constexpr float kFlightSeconds = 1;
 
@@ -23,7 +23,7 @@ void ItemFlyAnimation::startFly(const Params& params) {
     picture.setSprite(params.sprite);
     picture.setMode(SpriteWidget::Mode::Fit);
     item.setSize({params.startSize, params.startSize});
-    item.setDepth(kDepth);
+    item.setDepth(DEPTH);
     item.setWorldPosition(params.flyFrom->worldPosition());
 
     using Tween = UTweenAction;

@@ -10,14 +10,14 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kPopUpLevelKey = "achievementPopUpLevel";
-constexpr int kStartLevelToShowAchievements = 25;
-constexpr int kMinLevelsCountToPopUp = 50;
-constexpr int kMaxLevelsCountToPopUp = 100;
+constexpr const char* STORAGE_ACHIEVEMENT_POP_UP_LEVEL = "achievementPopUpLevel";
+constexpr int START_LEVEL_TO_SHOW_ACHIEVEMENTS = 25;
+constexpr int MIN_LEVELS_COUNT_TO_POPUP = 50;
+constexpr int MAX_LEVELS_COUNT_TO_POPUP = 100;
 
 void scheduleList() {
-    const int gap = URandom::generator().range(kMinLevelsCountToPopUp, kMaxLevelsCountToPopUp);
-    KeyValue::writeInt(kPopUpLevelKey, playerNextLevel() + gap);
+    const int gap = URandom::generator().range(MIN_LEVELS_COUNT_TO_POPUP, MAX_LEVELS_COUNT_TO_POPUP);
+    KeyValue::writeInt(STORAGE_ACHIEVEMENT_POP_UP_LEVEL, playerNextLevel() + gap);
 }
 
 } // namespace
@@ -35,10 +35,10 @@ void AchievementRoute::miniRoute(GameScene& scene, MiniRouteParams& args, Callba
 }
 
 void AchievementRoute::tryToShowAchievementPopUp(GameScene& scene, const MiniRouteParams& args, CallbackVoid next) {
-    if (!args.hasJustWonLevel || playerNextLevel() < kStartLevelToShowAchievements) {
+    if (!args.hasJustWonLevel || playerNextLevel() < START_LEVEL_TO_SHOW_ACHIEVEMENTS) {
         return next();
     }
-    const int dueAt = KeyValue::readInt(kPopUpLevelKey, 0);
+    const int dueAt = KeyValue::readInt(STORAGE_ACHIEVEMENT_POP_UP_LEVEL, 0);
     if (playerNextLevel() < dueAt) {
         return next();
     }

@@ -17,9 +17,18 @@ constexpr const char* kBirdTreeWinsKey = "achievement.birdtree.number";
 constexpr const char* kStreakStartKey = "achievement.launch.date";
 constexpr const char* kStreakDaysKey = "achievement.launch.days";
 
-constexpr int kBirdTreeWins = 5;
+constexpr int LEVEL_ACHIEVED = 50;
+constexpr int MAX_NUMBER_TO_ACHIEVE = 5; ///< Wins in a row with the bird's top gift.
 constexpr int kBirdTreeTopGift = 3;
-constexpr int kKitchenTask = 340;
+constexpr int FRIEND_TO_ADD = 3;
+constexpr int MAX_FRIENDS_TO_VISIT = 5;
+constexpr int ANIMALS_NUMBER_TO_DRESS = 3;
+constexpr int TIMES_TO_LOSE = 15;
+constexpr int LAUNCH_DAYS_ACHIEVE = 7;
+constexpr int TASK_TO_ACHIEVE = 340; ///< The task that opens the kitchen.
+constexpr int LAUNCH_GAME_TO_ACHIEVE = 100;
+constexpr int LEVELS_NUMBER_ADDITIONAL_MOVES_TO_USE = 3;
+constexpr int MAX_LEVEL_TO_ACHIEVE = 8;
 
 /// Different things counted towards a goal, stored as {"field": [...]}.
 struct StoredSet {
@@ -41,15 +50,16 @@ struct StoredSet {
     }
 };
 
-constexpr StoredSet kLevelsWithExtraMoves{"achievement.playaddmoves.levels", "levels", 3};
-constexpr StoredSet kVisitedFriends{"achievement.visitfriends.friends", "friends", 5};
+constexpr StoredSet kLevelsWithExtraMoves{"achievement.playaddmoves.levels", "levels",
+                                          LEVELS_NUMBER_ADDITIONAL_MOVES_TO_USE};
+constexpr StoredSet kVisitedFriends{"achievement.visitfriends.friends", "friends", MAX_FRIENDS_TO_VISIT};
 
 const Player& player() {
     return Api::Instance().currentPlayer();
 }
 
 bool hasBirdTreeStreak() {
-    return KeyValue::readInt(kBirdTreeWinsKey, 0) >= kBirdTreeWins;
+    return KeyValue::readInt(kBirdTreeWinsKey, 0) >= MAX_NUMBER_TO_ACHIEVE;
 }
 
 void countBirdTreeWins(const Player& updated) {
@@ -79,29 +89,30 @@ void AchievementsManager::init() {
     using enum AchievementType;
     achievements_ = {
         {PassLevel, TRANSLATABLE("Pass level number 50"), "achievement-pass-level-50",
-         [] { return playerNextLevel() > 50; }},
+         [] { return playerNextLevel() > LEVEL_ACHIEVED; }},
         {BirdTreeEvent, TRANSLATABLE("Pass 5 levels in a row with the maximum bonus from the Bird"),
          "achievement-5levels-maxbonus-bird-tree", hasBirdTreeStreak},
         {AddFriendsAchievement, TRANSLATABLE("Add 3 friends"), "achievement-add-3-friends",
-         [] { return player().friends.size() >= 3; }},
+         [] { return player().friends.size() >= FRIEND_TO_ADD; }},
         {VisitSomeFriends, TRANSLATABLE("Visit 5 friends vantrel"), "achievement-visit-5-friends",
          [] { return kVisitedFriends.isComplete(); }},
         {ChangeClothes, TRANSLATABLE("Change clothes for 3 pets"), "achievement-change-clothes-3-pets",
-         [] { return AchievementLinks::Instance().hasNumberOfDressedAnimals(3); }},
+         [] { return AchievementLinks::Instance().hasNumberOfDressedAnimals(ANIMALS_NUMBER_TO_DRESS); }},
         {LoseLevel, TRANSLATABLE("Lose 1 level 15 times in a row"), "achievement-lose-level-15times-inrow",
-         [] { return AnalyticsManager::Instance().isLostLevelTimesOrMore(15); }},
+         [] { return AnalyticsManager::Instance().isLostLevelTimesOrMore(TIMES_TO_LOSE); }},
         {LaunchGameInARow, TRANSLATABLE("Open the game 7 days in a row"), "achievement-open-game-7-days-in-row",
-         [this] { return launchStreak() >= 7; }},
+         [this] { return launchStreak() >= LAUNCH_DAYS_ACHIEVE; }},
         {OpenLocation, TRANSLATABLE("Open Kitchen Location"), "achievement-open-kitchen-location",
-         [] { return player().getCompletedTaskById(kKitchenTask, false) != nullptr; }},
+         [] { return player().getCompletedTaskById(TASK_TO_ACHIEVE, false) != nullptr; }},
         {LaunchGame, TRANSLATABLE("Launch the game 100 times"), "achievement-launch-game-100-times",
-         [] { return player().launch >= 100; }},
+         [] { return player().launch >= LAUNCH_GAME_TO_ACHIEVE; }},
         {PlayWithAdditionalMoves, TRANSLATABLE("Play with additional moves 3 times"),
          "achievement-play-additional-moves-3times", [] { return kLevelsWithExtraMoves.isComplete(); }},
         {OpenPiggyBank, TRANSLATABLE("Open the piggy bank 1 time"), "achievement-open-piggy-1-time",
          [] { return player().piggySteps > 1; }},
         {WinLevelBonusCollection, TRANSLATABLE("Win level 8 in Granny`s Kitchen Event"),
-         "achievement-win-level8-granny-kitchen", [] { return player().bonusCollection.levels == 8; }},
+         "achievement-win-level8-granny-kitchen",
+         [] { return player().bonusCollection.levels == MAX_LEVEL_TO_ACHIEVE; }},
     };
     Api::Instance().signalPlayerUpdated.add(this, countBirdTreeWins);
     countBirdTreeWins(player());

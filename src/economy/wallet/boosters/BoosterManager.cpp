@@ -17,8 +17,6 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kActiveBoostersKey = "active_boosters";
-
 constexpr std::array kStartingBoosters{Booster::Start_BombStripe, Booster::Start_Super, Booster::Start_Moves5};
 constexpr std::array kLevelBoosters{Booster::Bomb, Booster::Stripes};
 
@@ -57,7 +55,7 @@ BoosterInfo BoosterManager::getBoosterDescription(Booster booster) {
 }
 
 std::vector<Booster> BoosterManager::getActiveBoosters() {
-    const auto stored = JSONType::parse(KeyValue::readString(kActiveBoostersKey, "[]"));
+    const auto stored = JSONType::parse(KeyValue::readString(ActiveBoosters_Key, "[]"));
     std::vector<Booster> boosters;
     for (const int serverId : JSONArray::readInt(stored ? stored->toArray() : std::nullopt)) {
         if (BoostersPendingActionUtils::isBoosterServerId(serverId)) {
@@ -72,7 +70,7 @@ void BoosterManager::setActiveBoosters(const std::vector<Booster>& boosters) {
     for (const Booster booster : boosters) {
         serverIds.Add(getServerIdByBooster(booster));
     }
-    KeyValue::writeString(kActiveBoostersKey, JSONType(serverIds).ToString());
+    KeyValue::writeString(ActiveBoosters_Key, JSONType(serverIds).ToString());
 }
 
 std::vector<BoosterPurchase> BoosterManager::getBoosterPrice(Booster booster) {

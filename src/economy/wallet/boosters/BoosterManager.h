@@ -25,7 +25,7 @@ struct BoosterPurchase {
 /// Mirrors the stock of boosters, spends them and prices their packs.
 class BoosterManager : public Singleton<BoosterManager> {
 public:
-    static constexpr int kBoosterCount = 5;
+    static constexpr int BoosterCount = 5;
 
     static bool isStartingBooster(Booster booster);
     static int getServerIdByBooster(Booster booster) { return static_cast<int>(booster); }
@@ -73,9 +73,11 @@ public:
     Signal<Booster, int> signalBoosterQuantityChanged;
 
 private:
+    static constexpr const char* ActiveBoosters_Key = "active_boosters";
+
     void updateBoosterQuantity(const Player& player);
 
-    std::array<int, kBoosterCount> quantity_{};
+    std::array<int, BoosterCount> quantity_{};
     Booster cheapestLevelBooster_ = Booster::Bomb;
     Booster cheapestStartingBooster_ = Booster::Start_BombStripe;
 };

@@ -10,11 +10,9 @@ namespace {
 
 using Tween = UTweenAction;
 
-constexpr float kFlyDuration = 0.7f;
-constexpr float kPauseBetweenLaunches = 0.06f;
 constexpr float kPauseBetweenParts = 0.01f;
 constexpr float kCoinTilt = -35;
-constexpr int kCoinDepth = 100;
+constexpr int DEPTH = 100;
 
 Node* findNear(const Node& start, const std::string& id) {
     for (const Node* scope = &start; scope && !id.empty(); scope = scope->parent()) {
@@ -78,9 +76,9 @@ void CoinsFlyAnimation::findEnds() {
 }
 
 Routine CoinsFlyAnimation::launchCoins(std::shared_ptr<Flight> flight) {
-    for (int number = 1; number <= kCoinsQuantity; ++number) {
-        co_await seconds(kPauseBetweenLaunches);
-        launchCoin(flight, number == kCoinsQuantity);
+    for (int number = 1; number <= COINS_QUANTITY; ++number) {
+        co_await seconds(PAUSE_BETWEEN_COINS_LAUNCHES);
+        launchCoin(flight, number == COINS_QUANTITY);
     }
     SoundManager::playEffect(soundCollectCoins_);
 }
@@ -97,14 +95,14 @@ void CoinsFlyAnimation::launchCoin(const std::shared_ptr<Flight>& flight, bool i
 
     Node& coin = node().addChild("flyingCoin");
     coin.setSize(glm::vec2(flight->startSize));
-    coin.setDepth(kCoinDepth);
+    coin.setDepth(DEPTH);
     coin.setRotation(kCoinTilt);
     coin.setPosition(from);
     coin.add<UISkeletal>().lazyPlayInfiniteClip(SkeletalClip::named(coinsClip_));
 
     const auto onArrival = [this, flight, isLast] { startRoutine(this, land(flight, isLast)); };
-    runTween(coin, Tween::ScaleTo(kFlyDuration, endSize / flight->startSize));
-    runTween(coin, Tween::MoveToBezier(kFlyDuration, middle, to)
+    runTween(coin, Tween::ScaleTo(COINS_FLY_DURATION, endSize / flight->startSize));
+    runTween(coin, Tween::MoveToBezier(COINS_FLY_DURATION, middle, to)
                        .then(Tween::CallFunc(owned(this, onArrival)))
                        .then(Tween::RemoveFromParent()));
 }

@@ -15,7 +15,7 @@ namespace zovav {
 /// `counter`, `from` and `to` are ids, looked up from the nearest ancestor outwards; code may set the fields instead.
 class CoinsFlyAnimation : public Component {
 public:
-    static constexpr int kCoinsQuantity = 5;
+    static constexpr int COINS_QUANTITY = 5;
 
     struct Params {
         int scoreToAddDuringAnimation = 100;
@@ -43,6 +43,9 @@ protected:
     void onDestroy() override;
 
 private:
+    static constexpr float COINS_FLY_DURATION = 0.7f;
+    static constexpr float PAUSE_BETWEEN_COINS_LAUNCHES = 0.06f;
+
     struct Flight;
 
     void findEnds();

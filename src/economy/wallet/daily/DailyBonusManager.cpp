@@ -15,7 +15,6 @@
 namespace zovav {
 namespace {
 
-constexpr float kJackPotProbability = 1.0f / 24;
 constexpr int kSectorCount = 8;
 
 BonusGift coinsPrize(int coins) {
@@ -45,7 +44,7 @@ BonusGift jackpot() {
 
 DailyBonusMode DailyBonusManager::getDailyBonusMode() {
     const Player& player = Api::Instance().currentPlayer();
-    if (!ApiOnline::isOnline() || (!player.isDailyBonus && player.dbonSpins >= kMaxDailyBonusSpins)) {
+    if (!ApiOnline::isOnline() || (!player.isDailyBonus && player.dbonSpins >= MaxDailyBonusSpins)) {
         return DailyBonusMode::NotAvailable;
     }
     return RewardedAds::canShowRewarded() ? DailyBonusMode::RewardedVideo : DailyBonusMode::RewardedVideoNoFill;
@@ -57,7 +56,7 @@ bool DailyBonusManager::isDailyBonusLevelReached() {
 
 int DailyBonusManager::getDailyBonusSector() {
     Random& random = URandom::generator();
-    return random.value() < kJackPotProbability ? 0 : random.range(1, kSectorCount);
+    return random.value() < JackPotProbability ? 0 : random.range(1, kSectorCount);
 }
 
 std::optional<BonusGift> DailyBonusManager::getSectorGift(int sector) {

@@ -20,7 +20,9 @@ enum class DailyBonusMode {
 /// The rules of the daily wheel: who may spin, what lies on it and how a prize is paid. The backend opens each day.
 class DailyBonusManager : public Singleton<DailyBonusManager> {
 public:
-    static constexpr int kMaxDailyBonusSpins = 5;
+    static constexpr int MaxDailyBonusSpins = 5;
+    static constexpr const char* LAST_DAILY_BONUS_TIME_USAGE_STORAGE = "dailyBonusTimeUsage";
+    static constexpr const char* DAILY_POPUP_OPEN_LAST_TIMESTAMP = "dailyBonusOpenTime";
 
     static DailyBonusMode getDailyBonusMode();
     static bool isDailyBonusLevelReached();
@@ -36,11 +38,14 @@ public:
     void getDailyBonusReward(const BonusGift& gift);
 
     /// When the last prize was paid.
-    KeyValueReaderLong dailyBonusTimeUsage{"dailyBonusTimeUsage"};
-    KeyValueReaderLong dailyPopUpOpenLastTime{"dailyBonusOpenTime"};
+    KeyValueReaderLong dailyBonusTimeUsage{LAST_DAILY_BONUS_TIME_USAGE_STORAGE};
+    KeyValueReaderLong dailyPopUpOpenLastTime{DAILY_POPUP_OPEN_LAST_TIMESTAMP};
 
     /// A player far enough along to be reminded of tomorrow's wheel has just taken a prize.
     Signal<> signalOnPlanPush;
+
+private:
+    static constexpr float JackPotProbability = 1.0f / 24;
 };
 
 /// Pays a prize of the wheel and counts the spin.

@@ -83,7 +83,7 @@ void DailyBonusPopUp::init(Params params) {
 
 void DailyBonusPopUp::showMode(const Params& params) {
     const std::string start =
-        fmt::format("{} {}/{}", Translation::_("Start"), params.spinsUsed, DailyBonusManager::kMaxDailyBonusSpins);
+        fmt::format("{} {}/{}", Translation::_("Start"), params.spinsUsed, DailyBonusManager::MaxDailyBonusSpins);
     getVideoBtn_->setButtonText(start);
     getNoVideoBtn_->setButtonText(start);
     gainBonusLayout_->setState(params.mode);

@@ -17,7 +17,7 @@ DailyBonusPopUp::Params getDailyArgs() {
     // Until its first spin, a new day still has the count of the day before.
     const int spins = Api::Instance().currentPlayer().dbonSpins;
     return {.mode = DailyBonusManager::getDailyBonusMode(),
-            .spinsUsed = spins < DailyBonusManager::kMaxDailyBonusSpins ? spins : 0,
+            .spinsUsed = spins < DailyBonusManager::MaxDailyBonusSpins ? spins : 0,
             .sector = DailyBonusManager::getDailyBonusSector()};
 }
 

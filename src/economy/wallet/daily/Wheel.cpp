@@ -16,7 +16,7 @@ namespace {
 using Tween = UTweenAction;
 
 constexpr float kTurn = 360;
-constexpr float kSectorAngle = kTurn / Wheel::kWheelSections;
+constexpr float kSectorAngle = kTurn / Wheel::WHEEL_SECTIONS;
 constexpr float kLandingSpread = 14;
 constexpr float kFullTurns = 5;
 constexpr float kAverageSpeed = 240;
@@ -37,7 +37,7 @@ float getFortuneAngle(glm::vec2 a, glm::vec2 b) {
 } // namespace
 
 int Wheel::getSector(float angle) {
-    return static_cast<int>(normalised(angle) / kSectorAngle) % kWheelSections;
+    return static_cast<int>(normalised(angle) / kSectorAngle) % WHEEL_SECTIONS;
 }
 
 void Wheel::configure(Attributes& attributes) {
@@ -116,7 +116,7 @@ void Wheel::onUpdate(float seconds) {
 
     // The pointer's own swing moves it between sectors too; only a peg that comes from behind pushes it.
     const int sector = getSector(angle - spinner_->rotation());
-    const int step = sector == (oldSector_ + 1) % kWheelSections ? 1 : -1;
+    const int step = sector == (oldSector_ + 1) % WHEEL_SECTIONS ? 1 : -1;
     if (sector != oldSector_ && step == wheelDirection_) {
         oldSector_ = sector;
         flickPointer();

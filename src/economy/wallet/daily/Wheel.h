@@ -8,7 +8,7 @@ namespace zovav {
 /// does a flick.
 class Wheel : public Component {
 public:
-    static constexpr int kWheelSections = 8;
+    static constexpr int WHEEL_SECTIONS = 8;
 
     /// The sector under the pointer when the disc is turned by `angle` against it.
     static int getSector(float angle);
@@ -56,7 +56,7 @@ private:
     float previousAngle_ = 0;
     int wheelDirection_ = -1;
     float wheelSpeed_ = 0; ///< Degrees a second.
-    int oldSector_ = kWheelSections - 1;
+    int oldSector_ = WHEEL_SECTIONS - 1;
     /// The last point of a press in progress, in this node's space.
     std::optional<glm::vec2> touchPosition_;
 };

@@ -9,19 +9,16 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kLivesKey = "live_q";
-constexpr const char* kTimeToAddLifeKey = "live_add";
-
 /// From the first new life to the last, with five minutes to spare.
 constexpr int64_t kFullLivesPushDelay =
-    (LifeManager::kFullLivesCount - 1) * LifeManager::kAddLifeEvery + 5 * TimeUtilsMS::kMinute;
+    (LifeManager::fullLivesCount - 1) * LifeManager::kAddLifeEveryMs + 5 * TimeUtilsMS::kMinute;
 constexpr int64_t kUnlimitedLivesPushAhead = TimeUtilsMS::kHour;
 
 } // namespace
 
 void LifeManager::init() {
-    lifeQuantity_ = KeyValue::readInt(kLivesKey, kFullLivesCount);
-    timeToAddLife_ = KeyValue::readLong(kTimeToAddLifeKey);
+    lifeQuantity_ = KeyValue::readInt(STORAGE_LIVES_KEY, fullLivesCount);
+    timeToAddLife_ = KeyValue::readLong(STORAGE_TIME_TO_ADD_LIFE);
 
     Api::Instance().signalPlayerUpdated.add(this, &LifeManager::onPlayerUpdate);
     onPlayerUpdate(Api::Instance().currentPlayer());
@@ -48,7 +45,7 @@ bool LifeManager::useLife() {
     }
     setLifeQuantity(lifeQuantity_ - 1);
     if (timeToAddLife_ == 0) {
-        setTimeToAddLife(TimeUtilsMS::Now() + kAddLifeEvery);
+        setTimeToAddLife(TimeUtilsMS::Now() + kAddLifeEveryMs);
     }
     if (lifeQuantity_ == 0) {
         isFullLivesNotificationCanceled_ = false;
@@ -64,13 +61,13 @@ void LifeManager::returnLife() {
     if (!isFullLife()) {
         setLifeQuantity(lifeQuantity_ + 1);
     }
-    if (lifeQuantity_ == kFullLivesCount) {
+    if (lifeQuantity_ == fullLivesCount) {
         makeLivesFull();
     }
 }
 
 void LifeManager::makeLivesFull() {
-    setLifeQuantity(kFullLivesCount);
+    setLifeQuantity(fullLivesCount);
     setTimeToAddLife(0);
     setTimeToNext(0);
 }
@@ -101,7 +98,7 @@ void LifeManager::updateTimeToNext() {
         makeLivesFull();
     }
     if (const int64_t remain = getUnlimitedLivesRemain(); remain > 0) {
-        setLifeQuantity(kUnlimQuantity);
+        setLifeQuantity(UNLIM_QUANTITY);
         setTimeToNext(remain);
     } else {
         addEarnedLives();
@@ -113,7 +110,7 @@ void LifeManager::addEarnedLives() {
     const int64_t now = TimeUtilsMS::Now();
     while (!isFullLife() && timeToAddLife_ < now) {
         // Counted from the last life rather than from now, so that time away is worth as much as time in the game.
-        setTimeToAddLife(timeToAddLife_ + kAddLifeEvery);
+        setTimeToAddLife(timeToAddLife_ + kAddLifeEveryMs);
         returnLife();
     }
     if (!isFullLife()) {
@@ -141,7 +138,7 @@ void LifeManager::updatePushes() {
 
 void LifeManager::setLifeQuantity(int quantity) {
     if (std::exchange(lifeQuantity_, quantity) != quantity) {
-        KeyValue::writeInt(kLivesKey, quantity);
+        KeyValue::writeInt(STORAGE_LIVES_KEY, quantity);
         signalOnLifeQuantityChanged.raise(quantity);
     }
 }
@@ -153,7 +150,7 @@ void LifeManager::setTimeToNext(int64_t time) {
 
 void LifeManager::setTimeToAddLife(int64_t time) {
     timeToAddLife_ = time;
-    KeyValue::writeLong(kTimeToAddLifeKey, time);
+    KeyValue::writeLong(STORAGE_TIME_TO_ADD_LIFE, time);
 }
 
 } // namespace zovav

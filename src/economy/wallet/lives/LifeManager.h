@@ -12,10 +12,11 @@ struct InnerProduct;
 /// The lives, which are kept on the device, and the player record's window of unlimited lives.
 class LifeManager : public Singleton<LifeManager> {
 public:
-    static constexpr int kFullLivesCount = 5;
+    static constexpr int fullLivesCount = 5;
     /// The count while a window of unlimited lives runs.
-    static constexpr int kUnlimQuantity = -20;
-    static constexpr int64_t kAddLifeEvery = 30 * 60 * 1000;
+    static constexpr int UNLIM_QUANTITY = -20;
+    static constexpr int ADD_LIFE_EVERY_SECONDS = 30 * 60;
+    static constexpr int64_t kAddLifeEveryMs = ADD_LIFE_EVERY_SECONDS * int64_t{1000};
 
     /// The reminders that lives ask for.
     enum class Push { FullLives, UnlimitedLives };
@@ -30,9 +31,9 @@ public:
     int64_t timeToAddLife() const { return timeToAddLife_; }
     int64_t getUnlimitedLivesRemain() const;
 
-    bool isUnlimitedLives() const { return lifeQuantity_ == kUnlimQuantity; }
+    bool isUnlimitedLives() const { return lifeQuantity_ == UNLIM_QUANTITY; }
     /// False while lives are unlimited.
-    bool isFullLife() const { return lifeQuantity_ >= kFullLivesCount; }
+    bool isFullLife() const { return lifeQuantity_ >= fullLivesCount; }
     bool canStartLevel() const { return lifeQuantity_ > 0 || isUnlimitedLives(); }
 
     /// The cheaper refill while at least two lives are left.
@@ -55,6 +56,10 @@ public:
     Signal<Push> signalOnCancelPush;
 
 private:
+    static constexpr const char* STORAGE_TIME_TO_ADD_LIFE = "live_add";
+    static constexpr const char* STORAGE_LIVES_KEY = "live_q";
+    static constexpr const char* STORAGE_UNLIM_LIVES_SENT = "unlimLivesSent";
+
     void onPlayerUpdate(const Player& player);
     void addEarnedLives();
     void onAppResume();
@@ -69,7 +74,7 @@ private:
     int64_t unlimitedLivesStart_ = 0;
     int64_t unlimitedLivesDuration_ = 0;
     bool isFullLivesNotificationCanceled_ = false;
-    KeyValueReaderBool isUnlimitedLivesNotificationSent_{"unlimLivesSent"};
+    KeyValueReaderBool isUnlimitedLivesNotificationSent_{STORAGE_UNLIM_LIVES_SENT};
 };
 
 } // namespace zovav

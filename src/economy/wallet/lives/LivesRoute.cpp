@@ -19,8 +19,6 @@
 namespace zovav {
 namespace {
 
-constexpr int64_t kFreeLivesAbsence = 3 * TimeUtilsMS::kDay;
-
 bool needsRefill() {
     LifeManager& lives = LifeManager::Instance();
     // A window that was bought a moment ago would show in the count only from the next tick.
@@ -147,15 +145,15 @@ bool FreeULivesRoute::isTimeForULives() {
         return false;
     }
     Api& api = Api::Instance();
-    return api.getTimeSinceLastLaunch() > kFreeLivesAbsence &&
-           api.currentPlayer().unlimitedLifesStartTime < TimeUtilsMS::Now() - kFreeLivesAbsence;
+    return api.getTimeSinceLastLaunch() > SINCE_LAST_LAUNCH &&
+           api.currentPlayer().unlimitedLifesStartTime < TimeUtilsMS::Now() - SINCE_LAST_LAUNCH;
 }
 
 void FreeULivesRoute::startULivesRoute(GameScene& scene, CallbackVoid next) {
-    MessagePopUp::Params params = describeFreeLives(kGiveHours);
+    MessagePopUp::Params params = describeFreeLives(GIVE_HOURS);
     params.onClose = params.onButtonClick = [] {
         BonusGift gift;
-        gift.unlimitedLivesTime = TimeUtilsMS::hoursToMs(kGiveHours);
+        gift.unlimitedLivesTime = TimeUtilsMS::hoursToMs(GIVE_HOURS);
         ApiPendingActions::Instance().addAction(UnlimitedLivesGiftAction(std::move(gift)));
     };
     MessagePopUp::createPopUp(scene, "FreeUlivesPopUp", std::move(params)).whenGone(std::move(next));

@@ -2,6 +2,7 @@
 
 #include "economy/wallet/WalletRoute.h"
 #include "framework/core/Singleton.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "shell/routes/Route.h"
 
 namespace zovav {
@@ -43,13 +44,16 @@ private:
 
 /// Twelve hours of unlimited lives for a player who returns after three days.
 struct FreeULivesRoute {
-    static constexpr int kGiveHours = 12;
+    static constexpr int GIVE_HOURS = 12;
 
     /// The hub's launch step.
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next);
 
     static bool isTimeForULives();
     static void startULivesRoute(GameScene& scene, CallbackVoid next);
+
+private:
+    static constexpr int64_t SINCE_LAST_LAUNCH = 3 * TimeUtilsMS::kDay;
 };
 
 } // namespace zovav

@@ -114,7 +114,7 @@ void StartingBoosterRewardManager::rewardedVideoCallback() {
 
 void StartingBoosterRewardManager::planNextReward() {
     nextBoosterId_ = planNextBoosterId(getAvailableBoosters());
-    timeAvailable_ = TimeUtilsMS::Now() + kAvailableEvery;
+    timeAvailable_ = TimeUtilsMS::Now() + kAvailableEveryMs;
     KeyValue::writeInt(kNextBoosterIdKey, nextBoosterId_);
     KeyValue::writeLong(kTimeAvailableKey, timeAvailable_);
     onNextPlanned.raise();

@@ -17,7 +17,8 @@ enum class StartingBoosterState { Hidden, Timer, Available };
 /// Plans the starting booster that a video earns every half hour. The plan belongs to the device.
 class StartingBoosterRewardManager : public Singleton<StartingBoosterRewardManager> {
 public:
-    static constexpr int64_t kAvailableEvery = 30 * 60 * 1000;
+    static constexpr int AVAILABLE_EVERY_SECONDS = 30 * 60;
+    static constexpr int64_t kAvailableEveryMs = AVAILABLE_EVERY_SECONDS * int64_t{1000};
 
     static std::span<const Booster> getAvailableBoosters();
     /// A weighted draw, as a server id; -1 from an empty list.
