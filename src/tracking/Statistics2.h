@@ -13,7 +13,7 @@ public:
     using UserData = StatisticsUserData;
 
     /// The parameter under which callers put a sub-action.
-    static constexpr const char* kSubActionKey = "action";
+    static constexpr const char* SUB_ACTION_KEY = "action";
 
     static void addProvider(std::shared_ptr<IStatisticsProvider> provider);
 

@@ -14,9 +14,9 @@ namespace {
 /// A player who will be reminded of the wheel tomorrow needs no second reminder.
 void cancelDayOneIfWheelReminds() {
     const int64_t lastSpin = DailyBonusManager::Instance().dailyBonusTimeUsage.getValue();
-    if (lastSpin > TimeUtilsMS::Now() - NotificationsInfoHolder::kDailyBonusUsageInterval &&
+    if (lastSpin > TimeUtilsMS::Now() - NotificationsInfoHolder::DAILY_BONUS_USAGE_INTERVAL &&
         playerNextLevel() > GameStory::EXTRA_PUSHES_TILL_LEVEL) {
-        PushNotificationsManager::cancelNotification(PushId::kPlannedReminder1);
+        PushNotificationsManager::cancelNotification(PushId::PUSH_ID_PLANNED_REMINDER_1);
     }
 }
 
@@ -29,13 +29,13 @@ void planLivesPush(LifeManager::Push push, int64_t interval) {
 }
 
 void cancelLivesPush(LifeManager::Push push) {
-    PushNotificationsManager::cancelNotification(push == LifeManager::Push::FullLives ? PushId::kFullLives
-                                                                                      : PushId::kUnlimitedLives);
+    PushNotificationsManager::cancelNotification(
+        push == LifeManager::Push::FullLives ? PushId::PUSH_ID_FULL_LIVES : PushId::PUSH_ID_UNLIMITED_LIVES);
 }
 
 void planWheelPush() {
     PushNotificationsManager::scheduleDailyBonusNotification();
-    PushNotificationsManager::cancelNotification(PushId::kPlannedReminder1);
+    PushNotificationsManager::cancelNotification(PushId::PUSH_ID_PLANNED_REMINDER_1);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void cancelPush(ServerCall& call) {
 
 void allowVideos(ServerCall& call) {
     call.player.allowRewardedVideo = true;
-    call.player.rewardedVideoEvery = NotificationsInfoHolder::kCoinsPopUpRewardedUsageInterval;
+    call.player.rewardedVideoEvery = NotificationsInfoHolder::COINS_POPUP_REWARDED_USAGE_INTERVAL;
 }
 
 void sendPromotion(ServerCall& call) {

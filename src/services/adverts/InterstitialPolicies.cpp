@@ -20,7 +20,7 @@ bool AnyConditionInterstitialPolicy::canShow(InterstitialPlacement placement) co
 }
 
 InterstitialPolicyPtr InterstitialPolicies::createPolicy() {
-    return std::make_shared<TimeSinceLastAdInterstitialPolicy>(kMinTimeBetweenMs);
+    return std::make_shared<TimeSinceLastAdInterstitialPolicy>(MIN_TIME_BETWEEN_MS);
 }
 
 bool InterstitialPolicies::canShowWithDefaultPolicy(InterstitialPlacement placement) {

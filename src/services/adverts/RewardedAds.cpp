@@ -12,7 +12,7 @@
 namespace zovav {
 namespace {
 
-constexpr double kMaxSuccessAvailability = 5;
+constexpr double MAX_SUCCESS_AVAILABILITY = 5;
 constexpr int kFpsDuringAdvert = 5;
 
 struct AdvertState : Singleton<AdvertState> {
@@ -99,7 +99,8 @@ void RewardedAds::setAdEnabled(AdType type, bool enabled) {
 bool RewardedAds::isAdAvailable(AdType type) {
     AdvertState& adverts = state();
     const auto lastYes = adverts.lastSuccessAvailability.find(type);
-    if (lastYes != adverts.lastSuccessAvailability.end() && Time::time() - lastYes->second <= kMaxSuccessAvailability) {
+    if (lastYes != adverts.lastSuccessAvailability.end() &&
+        Time::time() - lastYes->second <= MAX_SUCCESS_AVAILABILITY) {
         return true;
     }
     if (!adverts.isInitMade) {

@@ -26,10 +26,12 @@ public:
     void setHasWatchedAtLeastOnce(bool value);
 
 private:
+    static constexpr const char* STORAGE_HAS_WATCHED_AT_LEAST_ONCE = "has_watched_rewarded_at_least_once";
+
     void updateRewardedVideoStatus() const;
 
     bool isInitMade_ = false;
-    KeyValueReaderBool hasWatchedOnce_{"has_watched_rewarded_at_least_once"};
+    KeyValueReaderBool hasWatchedOnce_{STORAGE_HAS_WATCHED_AT_LEAST_ONCE};
 };
 
 } // namespace zovav

@@ -39,7 +39,7 @@ void RewardedVideoViewer::showVideoAndLoadNextRoute(RewardedVideoReferrer referr
             hideOverlay();
             callIfSet(callback, success);
         };
-        RewardedAds::waitUntilFillRate(AdType::RewardedVideo, kMaxLoadTime, answer);
+        RewardedAds::waitUntilFillRate(AdType::RewardedVideo, MAX_LOAD_TIME, answer);
     });
 }
 

@@ -10,11 +10,11 @@ namespace zovav {
 /// Shows a rewarded video behind the busy overlay and reports it to the analytics. The caller pays the reward, and
 /// only on true; its screen may be gone by then, so wrap `callback` in `owned`.
 struct RewardedVideoViewer {
-    static constexpr float kMaxLoadTime = 6.5f;
+    static constexpr float MAX_LOAD_TIME = 6.5f;
 
     static void showVideoRoute(RewardedVideoReferrer referrer, CallbackSuccess callback);
 
-    /// Answers only when the next video has loaded or `kMaxLoadTime` has passed, so that the screen that follows can
+    /// Answers only when the next video has loaded or `MAX_LOAD_TIME` has passed, so that the screen that follows can
     /// offer another.
     static void showVideoAndLoadNextRoute(RewardedVideoReferrer referrer, CallbackSuccess callback);
 

@@ -6,7 +6,7 @@ namespace zovav {
 
 namespace {
 
-constexpr int kLevelsToKeep = 6;
+constexpr int QUANTITY_OF_LEVELS_TO_STORE_IN_LOSES = 6;
 
 } // namespace
 
@@ -44,11 +44,11 @@ void AccumulatedAnalyticsInfo::describe(JsonFields& json) {
 
 void AccumulatedAnalyticsInfoForLevels::logLevelLose(int level) {
     ++loses[level];
-    if (std::ssize(loses) <= kLevelsToKeep) {
+    if (std::ssize(loses) <= QUANTITY_OF_LEVELS_TO_STORE_IN_LOSES) {
         return;
     }
     for (auto entry = loses.begin(); entry != loses.end();) {
-        entry = entry->first < level - kLevelsToKeep ? loses.erase(entry) : std::next(entry);
+        entry = entry->first < level - QUANTITY_OF_LEVELS_TO_STORE_IN_LOSES ? loses.erase(entry) : std::next(entry);
     }
 }
 

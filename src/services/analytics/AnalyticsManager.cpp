@@ -19,7 +19,7 @@ namespace zovav {
 
 namespace {
 
-constexpr int kAnalyticsVersion = 2;
+constexpr int ANALYTICS_VERSION = 2;
 
 void logProgress(const AnalyticsLevel& level, const std::string& status) {
     Statistics2_AppsFlyer::logDirectEvent("Progress",
@@ -85,7 +85,7 @@ void AnalyticsManager::logAppLogin() {
     const std::int64_t now = TimeUtilsMS::Now();
     const int dayId = roundToInt(static_cast<float>(now / TimeUtilsMS::kHour) / 24);
     const StatisticsParameters list{
-        {"dayId", dayId}, {"date", TimeUtilsMS::getDateString(now)}, {"analyticsVersion", kAnalyticsVersion}};
+        {"dayId", dayId}, {"date", TimeUtilsMS::getDateString(now)}, {"analyticsVersion", ANALYTICS_VERSION}};
     Statistics2::logEvent("Activity Date", list);
 }
 

@@ -19,8 +19,8 @@ namespace zovav {
 
 namespace {
 
-constexpr int kBigPurchase = 10;
-constexpr int kTotalBigPurchase = 100;
+constexpr int ANALYTICS_BIG_PURCHASE = 10;
+constexpr int ANALYTICS_TOTAL_BIG_PURCHASE = 100;
 constexpr int kMaxDays = 365;
 
 /// -1 for a moment that is to come, or more than a year ago.
@@ -79,11 +79,12 @@ void AnalyticsManager::logRealMoneyPayment(const Purchase& purchase) {
     }
     AnalyticsLinks& links = AnalyticsLinks::Instance();
     const int price = links.priceOf(purchase.productId);
-    if (price >= kBigPurchase && std::ranges::none_of(history, [](int paid) { return paid >= kBigPurchase; })) {
+    if (price >= ANALYTICS_BIG_PURCHASE &&
+        std::ranges::none_of(history, [](int paid) { return paid >= ANALYTICS_BIG_PURCHASE; })) {
         logPurchaseEvent(purchase.productId, "First Big Purchase");
     }
     const std::int64_t total = std::accumulate(history.begin(), history.end(), std::int64_t{0});
-    if (total < kTotalBigPurchase && total + price >= kTotalBigPurchase) {
+    if (total < ANALYTICS_TOTAL_BIG_PURCHASE && total + price >= ANALYTICS_TOTAL_BIG_PURCHASE) {
         logPurchaseEvent(purchase.productId, "Total Big Purchase");
     }
     LevelAnalyticsManager::Instance().logRealMoneyPayment(AnalyticsUtilities::priceOrNothing(payment));

@@ -132,7 +132,7 @@ void AnalyticsManager::logInterstitialVideo(AdvertAction action) {
     }
     constexpr const char* kWords[] = {"start", "click", "finish"};
     const std::string word = kWords[static_cast<int>(action)];
-    logEvent("Interstitial Video", {{Statistics2::kSubActionKey, word}});
+    logEvent("Interstitial Video", {{Statistics2::SUB_ACTION_KEY, word}});
     Statistics2_AppsFlyer::logDirectEvent("IT_" + word, StatisticsParameters());
 }
 

@@ -11,7 +11,7 @@ namespace zovav {
 
 namespace {
 
-constexpr const char* kStorageId = "firstSession";
+constexpr const char* STORAGE_ID = "firstSession";
 constexpr int kLastStep = static_cast<int>(FirstSessionEvent::Task9_Start);
 constexpr std::int64_t kUnknownDuration = -1;
 constexpr std::int64_t kDurationStepMs = 100;
@@ -30,7 +30,7 @@ std::int64_t roundMilliseconds(std::int64_t ms) {
 void FirstSession::init() {
     FirstSession& funnel = Instance();
     if (funnel.doneMask_.empty()) {
-        funnel.doneMask_ = JSONArray::readInt(JSONArray(KeyValue::readString(kStorageId)));
+        funnel.doneMask_ = JSONArray::readInt(JSONArray(KeyValue::readString(STORAGE_ID)));
         funnel.doneMask_.resize(std::max<std::size_t>(funnel.doneMask_.size(), kLastStep + 1));
         funnel.eventTime_.resize(kLastStep + 1);
     }
@@ -58,7 +58,7 @@ void FirstSession::report(int id) {
         }
     }
     doneMask_[id] = 1;
-    KeyValue::writeString(kStorageId, JSONArray::toArray(doneMask_).ToString());
+    KeyValue::writeString(STORAGE_ID, JSONArray::toArray(doneMask_).ToString());
 
     eventTime_[id] = TimeUtilsMS::Now();
     const std::int64_t previous = eventTime_[id - 1];

@@ -13,14 +13,14 @@ namespace zovav {
 
 namespace {
 
-constexpr const char* kLastLevelKey = "analytics.stats.level";
+constexpr const char* STORAGE_PLAYER_STATS = "analytics.stats.level";
 
 } // namespace
 
 Routine LevelAnalyticsManager::init() {
     const Handle<LevelAnalyticsManager> self = this;
     JsonResource::Result<LevelVariantId> stored;
-    Routine reading = SecuredKeyValue::readAsync(kLastLevelKey, stored);
+    Routine reading = SecuredKeyValue::readAsync(STORAGE_PLAYER_STATS, stored);
     co_await std::move(reading);
     if (self && stored.value) {
         lastReportedLevel_ = *stored.value;
@@ -77,7 +77,7 @@ void LevelAnalyticsManager::reportEvent(LevelAnalyticsEvent event, const LevelVa
 void LevelAnalyticsManager::updateLastReportedLevel(const LevelVariantId& level) {
     if (level.levelId != lastReportedLevel_.levelId || level.version != lastReportedLevel_.version) {
         lastReportedLevel_ = level;
-        SecuredKeyValue::writeAsyncLater(kLastLevelKey, level);
+        SecuredKeyValue::writeAsyncLater(STORAGE_PLAYER_STATS, level);
     }
 }
 

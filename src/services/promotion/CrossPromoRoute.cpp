@@ -13,8 +13,8 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kPopUpTimeStampKey = "CrossPromoPopUpTimestamp";
-constexpr std::string_view kIsQuenbyShowedKey = "CrossPromoQuenbyShowed";
+constexpr std::string_view POPUP_TIME_STAMP_STORAGE = "CrossPromoPopUpTimestamp";
+constexpr std::string_view IS_QUENBY_SHOWED_FIRST_TIME = "CrossPromoQuenbyShowed";
 constexpr int kExtraQuenbyChances = 2;
 
 /// The games whose own pop-up may be shown. Hobbledeen's is ready, and waits for a line here.
@@ -71,7 +71,7 @@ bool shouldShowPromoMiniRoute(const MiniRouteParams& args) {
         return false;
     }
     const bool isDue =
-        KeyValue::readLong(kPopUpTimeStampKey) <= TimeUtilsMS::Now() - CrossPromoRoute::kShowPopUpDeltaTimeMs;
+        KeyValue::readLong(POPUP_TIME_STAMP_STORAGE) <= TimeUtilsMS::Now() - CrossPromoRoute::SHOW_POPUP_DELTATIME_MS;
     return (isDue && playerNextLevel() >= GameStory::SHOW_CROSS_PROMO_MIN_LEVEL) || isAllLevelsPassed();
 }
 
@@ -79,15 +79,15 @@ bool shouldShowPromoMiniRoute(const MiniRouteParams& args) {
 
 void CrossPromoRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback) {
     const PromoGamePtr quenby = PromoGames::current().getGameByCustomId(kQuenby);
-    if (!KeyValue::readBool(kIsQuenbyShowedKey) && canShowCustom(quenby)) {
+    if (!KeyValue::readBool(IS_QUENBY_SHOWED_FIRST_TIME) && canShowCustom(quenby)) {
         if (showCustom(scene, quenby, std::move(callback))) {
-            KeyValue::writeBool(kIsQuenbyShowedKey, true);
+            KeyValue::writeBool(IS_QUENBY_SHOWED_FIRST_TIME, true);
         }
     } else if (!shouldShowPromoMiniRoute(args)) {
         callIfSet(callback);
     } else if (showAnyPromo(scene, std::move(callback))) {
         PromoSession::Instance().promoShown = true;
-        KeyValue::writeLong(kPopUpTimeStampKey, TimeUtilsMS::Now());
+        KeyValue::writeLong(POPUP_TIME_STAMP_STORAGE, TimeUtilsMS::Now());
     }
 }
 
@@ -111,7 +111,7 @@ bool CrossPromoRoute::isContainsConcretePromo(std::string_view customId) {
 
 PromoGamePtr CrossPromoRoute::pickCustomPromo() {
     const PromoGames& record = PromoGames::current();
-    PromoGameList candidates = record.getZone(PromoGames::kZoneCustom);
+    PromoGameList candidates = record.getZone(PromoGames::ZoneCustom);
     if (const PromoGamePtr quenby = record.getGameByCustomId(kQuenby)) {
         candidates.insert(candidates.end(), kExtraQuenbyChances, quenby);
     }

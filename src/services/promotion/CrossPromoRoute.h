@@ -10,7 +10,7 @@ namespace zovav {
 /// if there is nothing to show.
 class CrossPromoRoute {
 public:
-    static constexpr int64_t kShowPopUpDeltaTimeMs = 36 * TimeUtilsMS::kHour;
+    static constexpr int64_t SHOW_POPUP_DELTATIME_MS = 36 * TimeUtilsMS::kHour;
     static constexpr std::string_view kQuenby = "quenby";
 
     /// The hub's launch step: Quenby once on each device, and otherwise any game on a fresh start, every 36 hours.

@@ -59,7 +59,7 @@ void PromoGames::fromJSON(const JSONObject& json) {
     if (!zones || !games) {
         return;
     }
-    for (const std::string_view zone : {kZoneRight, kZoneBottom, kZonePopup, kZoneCustom}) {
+    for (const std::string_view zone : {ZoneRight, ZoneBottom, ZonePopup, ZoneCustom}) {
         for (const std::string& gameId : JSONArray::readString(zones->getArray(zone))) {
             if (PromoGamePtr game = readGame(*games, gameId)) {
                 zoneGames_[std::string(zone)].push_back(std::move(game));
@@ -89,7 +89,7 @@ PromoGamePtr PromoGames::getPromo(std::string_view zoneId) const {
 }
 
 PromoGamePtr PromoGames::getGameByCustomId(std::string_view customId) const {
-    const PromoGameList games = getZone(kZoneCustom);
+    const PromoGameList games = getZone(ZoneCustom);
     const auto found = std::ranges::find(games, customId, &PromoGame::customId);
     return found == games.end() ? nullptr : *found;
 }

@@ -30,10 +30,10 @@ using PromoGameList = std::vector<PromoGamePtr>;
 /// The backend's promotion record: which games are promoted where.
 class PromoGames {
 public:
-    static constexpr std::string_view kZoneRight = "right";
-    static constexpr std::string_view kZoneBottom = "bottom";
-    static constexpr std::string_view kZonePopup = "popup";
-    static constexpr std::string_view kZoneCustom = "custom";
+    static constexpr std::string_view ZoneRight = "right";
+    static constexpr std::string_view ZoneBottom = "bottom";
+    static constexpr std::string_view ZonePopup = "popup";
+    static constexpr std::string_view ZoneCustom = "custom";
 
     /// The record of this login; empty offline.
     static const PromoGames& current();
@@ -47,7 +47,7 @@ public:
     PromoGameList getZone(std::string_view zoneId) const;
     /// A random game of the zone, or null.
     PromoGamePtr getPromo(std::string_view zoneId) const;
-    PromoGameList getAllPromos() const { return getZone(kZonePopup); }
+    PromoGameList getAllPromos() const { return getZone(ZonePopup); }
     /// The first such game of the custom zone, or null.
     PromoGamePtr getGameByCustomId(std::string_view customId) const;
 

@@ -71,7 +71,8 @@ void PushNotificationsManager::init() {
 void PushNotificationsManager::scheduleNotificationsOnAppLaunch() {
     using namespace PushId;
     for (const std::string_view pushId :
-         {kPlannedReminder1, kPlannedReminder4, kPlannedReminder10, kPlannedReminder30, kPlannedReminder0}) {
+         {PUSH_ID_PLANNED_REMINDER_1, PUSH_ID_PLANNED_REMINDER_4, PUSH_ID_PLANNED_REMINDER_10,
+          PUSH_ID_PLANNED_REMINDER_30, PUSH_ID_PLANNED_REMINDER_0}) {
         createNotification(pushId);
     }
     sendAll();
@@ -87,27 +88,27 @@ void PushNotificationsManager::cancelConstructionPushNotification(int taskId) {
 
 std::string_view PushNotificationsManager::constructionTaskIdToPushId(int taskId) {
     switch (taskId) {
-        case 102: return PushId::kConstruction1;
-        case 112: return PushId::kConstruction2;
-        case 133: return PushId::kConstruction3;
-        default: return PushId::kConstructionX;
+        case 102: return PushId::PUSH_ID_CONSTRUCTION_1;
+        case 112: return PushId::PUSH_ID_CONSTRUCTION_2;
+        case 133: return PushId::PUSH_ID_CONSTRUCTION_3;
+        default: return PushId::PUSH_ID_CONSTRUCTION_X;
     }
 }
 
 void PushNotificationsManager::scheduleFullLivesNotification(const PushInfoParams& infoParams) {
-    scheduleNow("scheduleFullLivesNotification", PushId::kFullLives, infoParams);
+    scheduleNow("scheduleFullLivesNotification", PushId::PUSH_ID_FULL_LIVES, infoParams);
 }
 
 void PushNotificationsManager::scheduleUnlimitedLivesNotification(const PushInfoParams& infoParams) {
-    scheduleNow("scheduleUnlimitedLivesNotification", PushId::kUnlimitedLives, infoParams);
+    scheduleNow("scheduleUnlimitedLivesNotification", PushId::PUSH_ID_UNLIMITED_LIVES, infoParams);
 }
 
 void PushNotificationsManager::scheduleDailyBonusNotification() {
-    scheduleNow("scheduleDailyBonusNotification", PushId::kDailyBonus);
+    scheduleNow("scheduleDailyBonusNotification", PushId::PUSH_ID_DAILY_BONUS);
 }
 
 void PushNotificationsManager::scheduleCoinsPopUpRewardedNotification() {
-    scheduleNow("scheduleCoinsPopUpRewardedNotification", PushId::kCoinsPopUpRewarded);
+    scheduleNow("scheduleCoinsPopUpRewardedNotification", PushId::PUSH_ID_COINS_POPUP_REWARDED);
 }
 
 void PushNotificationsManager::cancelNotification(std::string_view pushId) {

@@ -12,7 +12,7 @@ struct PushSupport {
 
 /// Makes sure that the device lets pushes through. No flow waits for the system's answer.
 struct PushPermissionRoute {
-    static constexpr bool kNeedInteractivePermissions = false;
+    static constexpr bool needInteractivePermissions = false;
 
     static bool hasPermissions() { return PushSupport::hasGivenPermissions(); }
 

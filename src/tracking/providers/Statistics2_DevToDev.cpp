@@ -15,11 +15,11 @@ using namespace AnalyticsUtilities;
 
 namespace {
 
-constexpr const char* kLastIdKey = "devtodevId";
+constexpr const char* KEY_LAST_ID = "devtodevId";
 constexpr std::size_t kMaxTransactionLength = 60;
-constexpr int kTutorialStart = -1;
-constexpr int kTutorialFinish = -2;
-constexpr int kTutorialSkipped = 0;
+constexpr int DevToDevTutorialState_Start = -1;
+constexpr int DevToDevTutorialState_Finish = -2;
+constexpr int DevToDevTutorialState_Skipped = 0;
 
 void logCustomEvent(const std::string& name, const StatisticsParameters& list) {
     kDevToDevPlugin.sendMessage("CustomEvent", createEvent(name), list);
@@ -34,7 +34,7 @@ void logTutorialStep(int step, JSONObject arguments = {}, const OptionalParamete
 
 Statistics2_DevToDev::Statistics2_DevToDev(std::string appId, std::string appSecret)
     : appId_(std::move(appId)), appSecret_(std::move(appSecret)) {
-    if (const auto stored = KeyValue::raw().getText(kLastIdKey)) {
+    if (const auto stored = KeyValue::raw().getText(KEY_LAST_ID)) {
         lastUserId_ = stored->get();
     }
 }
@@ -61,7 +61,7 @@ void Statistics2_DevToDev::setUserData(const StatisticsUserData& data) {
     kDevToDevPlugin.sendMessage("InitialUserData", user);
 
     if (std::exchange(lastUserId_, data.playerId) != data.playerId) {
-        KeyValue::raw().setText(kLastIdKey, data.playerId);
+        KeyValue::raw().setText(KEY_LAST_ID, data.playerId);
     }
     if (!std::exchange(isInitMade_, true)) {
         JSONObject application;
@@ -125,7 +125,7 @@ void Statistics2_DevToDev::logLevelLose(int level, const OptionalParameters& ext
 
 void Statistics2_DevToDev::logFirstSessionStep(int stepId, const std::string& stepName, std::int64_t durationMs) {
     if (stepId == 1) {
-        logTutorialStep(kTutorialStart);
+        logTutorialStep(DevToDevTutorialState_Start);
     }
     const StatisticsParameters list{{"launch", launch_},
                                     {"stepId", stepId},
@@ -139,7 +139,8 @@ void Statistics2_DevToDev::logEvent(const std::string& name, const OptionalParam
 }
 
 void Statistics2_DevToDev::logFirstSessionFinish(FirstSessionFinishReason reason, int, const std::string&) {
-    logTutorialStep(reason == FirstSessionFinishReason::Completed ? kTutorialFinish : kTutorialSkipped);
+    logTutorialStep(reason == FirstSessionFinishReason::Completed ? DevToDevTutorialState_Finish
+                                                                  : DevToDevTutorialState_Skipped);
 }
 
 void Statistics2_DevToDev::logServiceEvent(const std::string& type) {

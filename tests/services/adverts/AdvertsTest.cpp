@@ -135,7 +135,7 @@ TEST_F(AdvertsTest, PoliciesCountFromTheLastAttemptEvenIfItFailed) {
     EXPECT_TRUE(either.canShow(EndLevelLoseRetry));
 
     InterstitialViewer::showInterstitialRoute(collect);
-    advanceClock(InterstitialPolicies::kMinTimeBetweenMs);
+    advanceClock(InterstitialPolicies::MIN_TIME_BETWEEN_MS);
     EXPECT_FALSE(either.canShow(EndLevelLoseRetry));
     EXPECT_TRUE(either.canShow(ChooseLevelSceneLevelWin));
     advanceClock(1);

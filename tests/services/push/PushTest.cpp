@@ -68,7 +68,7 @@ TEST_F(PushTest, PlansWaitForTheTokenUnlessReplacedOrCancelled) {
     run("server\n profile regular");
     Pushes::scheduleFullLivesNotification({.interval = 1000, .repeatTimes = 1});
     Pushes::scheduleFullLivesNotification({.interval = 1000, .repeatTimes = 2});
-    Pushes::cancelNotification(PushId::kPlannedReminder4);
+    Pushes::cancelNotification(PushId::PUSH_ID_PLANNED_REMINDER_4);
     run("wait 1");
     EXPECT_TRUE(driver.server().received("/planPush/").empty());
 
@@ -95,7 +95,7 @@ TEST_F(PushTest, EachConstructionHasItsKindAndAPlanNeverOvertakesItsCancel) {
 
     driver.server().failNext("/cancelPush/", {.kind = DevServer::Fault::Kind::Stall});
     const size_t plansBefore = driver.server().received("/planPush/").size();
-    Pushes::cancelNotification(PushId::kDailyBonus);
+    Pushes::cancelNotification(PushId::PUSH_ID_DAILY_BONUS);
     Pushes::scheduleDailyBonusNotification();
     driver.waitUntil("the cancel to arrive", [&] { return driver.server().stalledCount() == 1; });
     run("wait 0.3");

@@ -66,7 +66,7 @@ void RewardedVideoComponent::onWatchVideoClick() {
 
 void RewardedVideoComponent::scheduleNotificationsIfNeeded() {
     if (TimeUtilsMS::Now() < getEndTime()) {
-        PushNotificationsManager::cancelNotification(PushId::kCoinsPopUpRewarded);
+        PushNotificationsManager::cancelNotification(PushId::PUSH_ID_COINS_POPUP_REWARDED);
         PushNotificationsManager::scheduleCoinsPopUpRewardedNotification();
     }
 }
