@@ -14,7 +14,7 @@ TEST_F(SocialRulesTest, OneRequestOfAKindInFourHours) {
     history.onRequestSent(RequestType::SendLives, "p7");
     EXPECT_TRUE(history.canSendRequest(RequestType::AskLives, "p7"));
 
-    advanceClock(RequestsHistory::kRequestsInterval - 1);
+    advanceClock(RequestsHistory::REQUESTS_INTREVAL - 1);
     EXPECT_EQ(history.toJSON().ToString(), fmt::format(R"({{"pairs":[["2::p7",{}]]}})", kStartTime));
     EXPECT_FALSE(JSONObject::read<RequestsHistory>(history.toJSON()).canSendRequest(RequestType::SendLives, "p7"));
 
@@ -22,7 +22,7 @@ TEST_F(SocialRulesTest, OneRequestOfAKindInFourHours) {
     EXPECT_TRUE(history.canSendRequest(RequestType::SendLives, "p7"));
     EXPECT_EQ(history.toJSON().ToString(), R"({"pairs":[]})");
 
-    advanceClock(-RequestsHistory::kRequestsInterval - 1);
+    advanceClock(-RequestsHistory::REQUESTS_INTREVAL - 1);
     EXPECT_TRUE(history.canSendRequest(RequestType::SendLives, "p7")) << "the clock was put back";
 }
 

@@ -95,7 +95,7 @@ bool FriendsManager::isMe(const PlayerShort& player) {
 }
 
 bool FriendsManager::canAddFriend(const PlayerShort& player) const {
-    return canAddFriendIfHasSlots(player) && std::ssize(Api::Instance().currentPlayer().friends) < kMaxFriends;
+    return canAddFriendIfHasSlots(player) && std::ssize(Api::Instance().currentPlayer().friends) < MAX_FRIENDS;
 }
 
 bool FriendsManager::canAddFriendIfHasSlots(const PlayerShort& player) const {

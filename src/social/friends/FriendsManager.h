@@ -11,7 +11,7 @@ namespace zovav {
 class FriendsManager : public Singleton<FriendsManager> {
 public:
     /// A friend request may be sent only by a player with fewer.
-    static constexpr int kMaxFriends = 15;
+    static constexpr int MAX_FRIENDS = 15;
 
     /// Starts a reload and ends at once: the start-up never waits for friends.
     static LoadingTaskPtr getLoadFriendsInBackgroundTask();

@@ -10,11 +10,6 @@
 #include "social/friends/FriendsManager.h"
 
 namespace zovav {
-namespace {
-
-constexpr const char* kStorageHistoryKey = "requests.history";
-
-} // namespace
 
 std::string RequestsHistory::getToken(RequestType type, const std::string& toId) {
     return fmt::format("{}::{}", static_cast<int>(type), toId);
@@ -22,7 +17,7 @@ std::string RequestsHistory::getToken(RequestType type, const std::string& toId)
 
 bool RequestsHistory::isRecent(std::int64_t time) {
     const std::int64_t now = TimeUtilsMS::Now();
-    return time <= now && time > now - kRequestsInterval;
+    return time <= now && time > now - REQUESTS_INTREVAL;
 }
 
 void RequestsHistory::onRequestSent(RequestType type, const std::string& toId) {
@@ -63,7 +58,7 @@ void CloseRequestPendingAction::describe(JsonFields& json) {
 
 Routine RequestsManager::init() {
     JsonResource::Result<RequestsHistory> stored;
-    Routine reading = SecuredKeyValue::readAsync(kStorageHistoryKey, stored);
+    Routine reading = SecuredKeyValue::readAsync(STORAGE_HISTORY_KEY, stored);
     co_await std::move(reading);
     if (stored.value) {
         history_ = std::move(*stored.value);
@@ -76,7 +71,7 @@ void RequestsManager::sendRequest(RequestType type, const std::string& toId) {
     }
     ApiFriends::sendRequest(type, toId, nullptr);
     history_.onRequestSent(type, toId);
-    SecuredKeyValue::writeAsyncLater(kStorageHistoryKey, history_);
+    SecuredKeyValue::writeAsyncLater(STORAGE_HISTORY_KEY, history_);
 }
 
 const std::vector<RequestInfo>& RequestsManager::getIncomingRequests() {

@@ -13,7 +13,7 @@ namespace zovav {
 /// When this device last sent each kind of request to each player.
 class RequestsHistory {
 public:
-    static constexpr std::int64_t kRequestsInterval = TimeUtilsMS::hoursToMs(4);
+    static constexpr std::int64_t REQUESTS_INTREVAL = TimeUtilsMS::hoursToMs(4);
 
     void onRequestSent(RequestType type, const std::string& toId);
     bool canSendRequest(RequestType type, const std::string& toId) const;
@@ -64,6 +64,8 @@ public:
     void cancelUnknownRequests();
 
 private:
+    static constexpr const char* STORAGE_HISTORY_KEY = "requests.history";
+
     void performRequestAction(const RequestInfo& request);
 
     RequestsHistory history_;

@@ -13,8 +13,9 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kStorageIsInvited = "invite.invited";
-constexpr RecurringPrompt kInvitePrompt{"invite.shown", {{{0, 7, 12}, {20, 14, 24}, {50, 24, 44}, {100, 54, 54}}}};
+constexpr std::string_view STORAGE_LAST_SHOWN = "invite.shown";
+constexpr std::string_view STORAGE_IS_INVITED = "invite.invited";
+constexpr RecurringPrompt kInvitePrompt{STORAGE_LAST_SHOWN, {{{0, 7, 12}, {20, 14, 24}, {50, 24, 44}, {100, 54, 54}}}};
 
 std::string inviteLink() {
     const std::string& host = settings().text("server.host");
@@ -37,11 +38,11 @@ void InviteFriendsPopUp::markShown() {
 }
 
 void InviteFriendsPopUp::markInvited() {
-    KeyValue::writeBool(kStorageIsInvited, true);
+    KeyValue::writeBool(STORAGE_IS_INVITED, true);
 }
 
 bool InviteFriendsPopUp::isInvited() {
-    return KeyValue::readBool(kStorageIsInvited);
+    return KeyValue::readBool(STORAGE_IS_INVITED);
 }
 
 int InviteFriendsPopUp::getLastShownLaunch() {

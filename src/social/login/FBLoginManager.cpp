@@ -26,7 +26,7 @@ bool FBLoginManager::isFBLoginAvailable() {
 
 void FBLoginManager::initFbLoginCoinsButton(GGButton& button) {
     fbLoginCoinsButton_ = &button;
-    button.get<Label>("reward").setText(fmt::format("+{}", kCoinsForLogin));
+    button.get<Label>("reward").setText(fmt::format("+{}", COINS_FOR_LOGIN));
     button.signalOnClick.add(this, &FBLoginManager::logInForCoins);
     refreshFbLoginCoinsButton();
 }
@@ -41,7 +41,7 @@ void FBLoginManager::logInForCoins() {
     SocialLoginRoute::logIn(*GameScene::activeScene(), owned(this, [this](bool success) {
         if (success) {
             BonusGift reward;
-            reward.coins = kCoinsForLogin;
+            reward.coins = COINS_FOR_LOGIN;
             ApiPendingActions::Instance().addAction(FbLoginCoinsAction(reward));
             refreshFbLoginCoinsButton();
         }

@@ -9,7 +9,7 @@ class GGButton;
 /// The coins for the first social log-in, and the hub's button that offers them.
 class FBLoginManager : public Singleton<FBLoginManager> {
 public:
-    static constexpr int kCoinsForLogin = 1000;
+    static constexpr int COINS_FOR_LOGIN = 1000;
 
     /// False on a machine without the social network, where screens hide their social controls.
     static bool isFacebookAllowed();

@@ -12,7 +12,7 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kMergedProfileKey = "merged.profile";
+constexpr std::string_view MERGED_PROFILE_KEY = "merged.profile";
 
 } // namespace
 
@@ -40,11 +40,11 @@ void SocialEnsureProfilesMergedRoute::onSuccessAuth(const std::optional<SocialAu
 }
 
 std::string SocialEnsureProfilesMergedRoute::getMergedProfileId() {
-    return KeyValue::readString(kMergedProfileKey);
+    return KeyValue::readString(MERGED_PROFILE_KEY);
 }
 
 void SocialEnsureProfilesMergedRoute::setMergedProfileId(std::string id) {
-    KeyValue::writeString(kMergedProfileKey, std::move(id));
+    KeyValue::writeString(MERGED_PROFILE_KEY, std::move(id));
 }
 
 SocialEnsureProfilesMergedRoute::SocialEnsureProfilesMergedRoute(SocialAuthData fbData, Callback callback)
