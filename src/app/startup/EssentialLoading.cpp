@@ -48,7 +48,7 @@ LoadingTaskPtr getPreConsentLoadingTasks() {
         LoadingTaskList::createFromSyncMethods({
             [] { AnrCheck::setMessage("EssLoad.st"); },
             [] { SafeAreaScreen::setFPS(60); },
-            [] { KeyValue::setPrefix(GameConfig::kGameId); },
+            [] { KeyValue::setPrefix(GameConfig::GameId); },
             TimeUtilsMS::loadDebugExtraTime,
         }),
         LoadingTaskParallel::create(getDeviceTask(), getTranslationTask()),

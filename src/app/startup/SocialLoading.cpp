@@ -9,7 +9,7 @@ namespace zovav::SocialLoading {
 namespace {
 
 void installNetwork() {
-    Social::init(FacebookSocial({.appPrefix = std::string(GameConfig::kFacebookAppPrefix), .friendPhotoSize = "250"}));
+    Social::init(FacebookSocial({.appPrefix = std::string(GameConfig::FacebookAppPrefix), .friendPhotoSize = "250"}));
 }
 
 void startSdk(const CallbackVoid& done) {

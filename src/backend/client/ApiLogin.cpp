@@ -45,7 +45,7 @@ JSONObject getAuthRequestData(const std::optional<SocialAuthData>& fbAuthData) {
     if (Api::hasAuthorizedAtLeastOnce()) {
         body.set("a_token", Api::authToken());
     }
-    return body.set("platform", GameConfig::kPlatform);
+    return body.set("platform", GameConfig::Platform);
 }
 
 void storeAuthToken(const std::string& token) {

@@ -22,12 +22,12 @@ void addSetUp(Commands& commands) {
                  });
     commands.add("store-int KEY VALUE", "Writes a number to the preferences", Nothing,
                  [](Driver&, const Arguments& args) {
-                     KeyValue::setPrefix(GameConfig::kGameId);
+                     KeyValue::setPrefix(GameConfig::GameId);
                      KeyValue::writeInt(args.text(0), args.integer(1));
                  });
     commands.add("store-text KEY VALUE", "Writes a text, or a time, to the preferences", Nothing,
                  [](Driver&, const Arguments& args) {
-                     KeyValue::setPrefix(GameConfig::kGameId);
+                     KeyValue::setPrefix(GameConfig::GameId);
                      KeyValue::writeString(args.text(0), args.text(1));
                  });
     commands.add("setting NAME VALUE", "Overrides a line of settings.conf", Nothing,

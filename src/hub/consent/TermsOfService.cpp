@@ -13,7 +13,7 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kTermsKey = "terms.privacy.consent";
+constexpr std::string_view TERMS_KEY = "terms.privacy.consent";
 
 std::string createLink(const std::string& text) {
     return "[u]" + text + "[/u]";
@@ -49,7 +49,7 @@ LoadingTaskPtr EnsureTermsOfServiceRoute::showConsentLoadingTask() {
 }
 
 bool EnsureTermsOfServiceRoute::hasConsent() {
-    return !KeyValue::readString(kTermsKey).empty();
+    return !KeyValue::readString(TERMS_KEY).empty();
 }
 
 void EnsureTermsOfServiceRoute::startRoute(const CallbackVoid& callback) {
@@ -66,7 +66,7 @@ void EnsureTermsOfServiceRoute::startRoute(const CallbackVoid& callback) {
 
 void EnsureTermsOfServiceRoute::saveConsent() {
     const DateTime now = TimeUtilsMS::getLocalTime(TimeUtilsMS::Now());
-    KeyValue::writeString(kTermsKey, fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", now.month, now.day, now.year,
+    KeyValue::writeString(TERMS_KEY, fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", now.month, now.day, now.year,
                                                  now.hour, now.minute, now.second));
     Instance().signalOnTermsApproved.raise();
 }

@@ -15,13 +15,10 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kRateLikedKey = "rate.liked";
-constexpr std::string_view kLikeShownKey = "like.shown";
-constexpr std::string_view kLikeLikedKey = "like.liked";
-
 constexpr const char* kSocialAppPackage = "com.facebook.katana";
 
-constexpr RecurringPrompt kRatePrompt{"rate.shown", {{{0, 4, 9}, {20, 9, 19}, {50, 19, 39}, {100, 49, 49}}}};
+constexpr RecurringPrompt kRatePrompt{RateGamePopUp::STORAGE_LIKE_SHOWN,
+                                      {{{0, 4, 9}, {20, 9, 19}, {50, 19, 39}, {100, 49, 49}}}};
 
 struct UpdateState : Singleton<UpdateState> {
     bool startInSession = true;
@@ -40,7 +37,7 @@ PopUpRequest<MessagePopUp> RateGamePopUp::create(GameScene& parent, CallbackVoid
 }
 
 void RateGamePopUp::markRated() {
-    KeyValue::writeInt(kRateLikedKey, 1);
+    KeyValue::writeInt(STORAGE_LIKE_LIKED, 1);
 }
 
 void RateGamePopUp::markShown() {
@@ -48,7 +45,7 @@ void RateGamePopUp::markShown() {
 }
 
 bool RateGamePopUp::isRated() {
-    return KeyValue::readInt(kRateLikedKey) > 0;
+    return KeyValue::readInt(STORAGE_LIKE_LIKED) > 0;
 }
 
 int RateGamePopUp::getLastShownLaunch() {
@@ -88,19 +85,19 @@ PopUpRequest<MessagePopUp> LikeGamePopUp::create(GameScene& parent, CallbackVoid
 }
 
 void LikeGamePopUp::markLiked() {
-    KeyValue::writeInt(kLikeLikedKey, 1);
+    KeyValue::writeInt(STORAGE_LIKE_LIKED, 1);
 }
 
 void LikeGamePopUp::markShown() {
-    KeyValue::writeInt(kLikeShownKey, 1);
+    KeyValue::writeInt(STORAGE_LIKE_SHOWN, 1);
 }
 
 bool LikeGamePopUp::isLiked() {
-    return KeyValue::readInt(kLikeLikedKey) > 0;
+    return KeyValue::readInt(STORAGE_LIKE_LIKED) > 0;
 }
 
 bool LikeGamePopUp::isShown() {
-    return KeyValue::readInt(kLikeShownKey) > 0;
+    return KeyValue::readInt(STORAGE_LIKE_SHOWN) > 0;
 }
 
 void LikeMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {

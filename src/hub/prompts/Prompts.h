@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/Route.h"
 
@@ -9,6 +11,9 @@ namespace zovav {
 
 /// Asks for a rating in the store. Its marks stay on the device for good.
 struct RateGamePopUp {
+    static constexpr std::string_view STORAGE_LIKE_SHOWN = "rate.shown";
+    static constexpr std::string_view STORAGE_LIKE_LIKED = "rate.liked";
+
     static PopUpRequest<MessagePopUp> create(GameScene& parent, CallbackVoid onClose, CallbackVoid onRateClick);
 
     static void markRated();
@@ -27,6 +32,9 @@ struct RateMiniRoute {
 
 /// Invites the player to the game's page on the social network.
 struct LikeGamePopUp {
+    static constexpr std::string_view STORAGE_LIKE_SHOWN = "like.shown";
+    static constexpr std::string_view STORAGE_LIKE_LIKED = "like.liked";
+
     static PopUpRequest<MessagePopUp> create(GameScene& parent, CallbackVoid onClose, CallbackVoid onLikeClick);
 
     static void markLiked();

@@ -13,7 +13,7 @@
 namespace zovav {
 namespace {
 
-const std::string kPopUpShownStorage = "changename.shown.";
+const std::string POPUP_SHOWN_STORAGE = "changename.shown.";
 
 std::string shownPlayerName() {
     const std::string name = Api::Instance().currentPlayer().dialogName().value_or("");
@@ -44,7 +44,7 @@ void ChangePlayerNamePopUp::init(Mode mode) {
     searchInput_->signalOnSubmit.add(this, [this] { save(); });
 
     cachedName_ = isForDog() ? shownDogName() : shownPlayerName();
-    const std::string shownKey = kPopUpShownStorage + std::string(enumName(mode));
+    const std::string shownKey = POPUP_SHOWN_STORAGE + std::string(enumName(mode));
     if (KeyValue::readBool(shownKey)) {
         searchPlaceholder_->setText(isForDog() ? Translation::_("Dog Name") : Translation::_("Your Name"));
         searchInput_->setText(cachedName_);

@@ -67,7 +67,7 @@ void LevelAnalyticsManager::reportEvent(LevelAnalyticsEvent event, const LevelVa
     report.set("level", level.levelId);
     report.set("version", level.version);
     report.set("gameVersion", applicationVersion());
-    report.set("platform", GameConfig::kPlatform);
+    report.set("platform", GameConfig::Platform);
     report.set("assist", static_cast<int>(assistance));
     report.set("data", data);
     api.apiAuthRequestExternal(Api::BACKGROUND_ACTION_TIMEOUT, GameConfig::levelAnalyticsApiUrl(), "/play/level-event/",

@@ -15,25 +15,25 @@ namespace zovav {
 /// between deployments come from the settings; never log a key.
 class GameConfig {
 public:
-    static constexpr std::string_view kPlatform = "android";
-    static constexpr std::string_view kGameId = "vantrel-zovav";
-    static constexpr std::string_view kFacebookAppPrefix = kGameId;
-    static constexpr std::string_view kStorePrefix = "";
+    static constexpr std::string_view Platform = "android";
+    static constexpr std::string_view GameId = "vantrel-zovav";
+    static constexpr std::string_view FacebookAppPrefix = GameId;
+    static constexpr std::string_view StorePrefix = "";
 
     /// Event names of an attribution service that is not set up.
     struct AdjustEvents {
-        static constexpr std::string_view kInterstitialStart = "Adjust:IT_start";
-        static constexpr std::string_view kInterstitialFinish = "Adjust:IT_finish";
-        static constexpr std::string_view kInterstitialClick = "Adjust:IT_click";
-        static constexpr std::string_view kLevel1Finish = "Adjust:Lvl_1";
-        static constexpr std::string_view kLevel9Finish = "Adjust:Lvl_9";
-        static constexpr std::string_view kLevel20Finish = "Adjust:Lvl_20";
-        static constexpr std::string_view kLevel50Finish = "Adjust:Lvl_50";
-        static constexpr std::string_view kLocation1Finish = "Adjust:Finish_loc_1";
-        static constexpr std::string_view kLocation3Finish = "Adjust:Finish_loc_3";
-        static constexpr std::string_view kLocation5Finish = "Adjust:Finish_loc_5";
-        static constexpr std::string_view kFacebookLogin = "Adjust:FB_login";
-        static constexpr std::string_view kAbTest = "Adjust:AB_Test";
+        static constexpr std::string_view InterstitialStart = "Adjust:IT_start";
+        static constexpr std::string_view InterstitialFinish = "Adjust:IT_finish";
+        static constexpr std::string_view InterstitialClick = "Adjust:IT_click";
+        static constexpr std::string_view Level1Finish = "Adjust:Lvl_1";
+        static constexpr std::string_view Level9Finish = "Adjust:Lvl_9";
+        static constexpr std::string_view Level20Finish = "Adjust:Lvl_20";
+        static constexpr std::string_view Level50Finish = "Adjust:Lvl_50";
+        static constexpr std::string_view Location1Finish = "Adjust:Finish_loc_1";
+        static constexpr std::string_view Location3Finish = "Adjust:Finish_loc_3";
+        static constexpr std::string_view Location5Finish = "Adjust:Finish_loc_5";
+        static constexpr std::string_view FacebookLogin = "Adjust:FB_login";
+        static constexpr std::string_view AbTest = "Adjust:AB_Test";
     };
 
     struct AppsFlyerConfig {

@@ -10,13 +10,13 @@
 namespace zovav {
 namespace {
 
-constexpr std::string_view kMusicState = "st_music";
-constexpr std::string_view kSoundState = "st_sound";
+constexpr std::string_view MUSIC_STATE = "st_music";
+constexpr std::string_view SOUND_STATE = "st_sound";
 
 } // namespace
 
 SoundManager::SoundManager()
-    : isMusicOn_(KeyValue::readInt(kMusicState, 1) > 0), isSoundOn_(KeyValue::readInt(kSoundState, 1) > 0) {}
+    : isMusicOn_(KeyValue::readInt(MUSIC_STATE, 1) > 0), isSoundOn_(KeyValue::readInt(SOUND_STATE, 1) > 0) {}
 
 void SoundManager::playEffect(std::string_view clip) {
     if (!clip.empty() && isSoundOn()) {
@@ -66,7 +66,7 @@ bool SoundManager::isMusicOn() {
 
 void SoundManager::setMusicOn(bool on) {
     if (std::exchange(Instance().isMusicOn_, on) != on) {
-        KeyValue::writeInt(kMusicState, on ? 1 : 0);
+        KeyValue::writeInt(MUSIC_STATE, on ? 1 : 0);
         Instance().applyMusic();
     }
 }
@@ -77,7 +77,7 @@ bool SoundManager::isSoundOn() {
 
 void SoundManager::setSoundOn(bool on) {
     if (std::exchange(Instance().isSoundOn_, on) != on) {
-        KeyValue::writeInt(kSoundState, on ? 1 : 0);
+        KeyValue::writeInt(SOUND_STATE, on ? 1 : 0);
         Instance().signalOnSoundChanged.raise();
     }
 }

@@ -9,7 +9,7 @@
 namespace zovav {
 namespace {
 
-constexpr int kSecondsSkippedPerTip = 1;
+constexpr int ONE_TEXT_PIECE_SECONDS_DURATION = 1;
 
 constexpr auto kTips = std::to_array<std::string_view>({
     TRANSLATABLE("Use hammer to remove any tile you want without spending a move!"),
@@ -50,7 +50,7 @@ void LoadingBar::updatePercents(int percents) {
 }
 
 void LoadingBar::onSecond() {
-    if (secondsFromLastUpdate_ < kSecondsSkippedPerTip) {
+    if (secondsFromLastUpdate_ < ONE_TEXT_PIECE_SECONDS_DURATION) {
         ++secondsFromLastUpdate_;
         return;
     }

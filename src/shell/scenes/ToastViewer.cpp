@@ -13,8 +13,8 @@ namespace {
 
 using Tween = UTweenAction;
 
-constexpr float kRise = 300;
-constexpr float kDuration = 1;
+constexpr float MOVE_TOAST = 300;
+constexpr float TOAST_DURATION = 1;
 constexpr float kFadeSeconds = 0.2f;
 
 } // namespace
@@ -35,8 +35,8 @@ void ToastViewer::showToast(const std::string& text) {
     if (auto* label = toast_->find<Label>("toastText")) {
         label->setText(text);
     }
-    runTween(*toast_, Tween::DelayTime(kDuration - kFadeSeconds).then(Tween::FadeToWidget(kFadeSeconds, 0)));
-    runTween(*toast_, Tween::MoveBy(kDuration, {0, kRise}).then(Tween::RemoveFromParent()));
+    runTween(*toast_, Tween::DelayTime(TOAST_DURATION - kFadeSeconds).then(Tween::FadeToWidget(kFadeSeconds, 0)));
+    runTween(*toast_, Tween::MoveBy(TOAST_DURATION, {0, MOVE_TOAST}).then(Tween::RemoveFromParent()));
     SoundManager::playEffect("toast");
 }
 

@@ -12,8 +12,13 @@
 namespace zovav {
 namespace {
 
-/// The guide's height, by `TutorialHintPosition`.
-constexpr std::array<float, 4> kGirlY{322, -32, -200, 145};
+// The guide's heights.
+constexpr float GirlY_Top = 322;
+constexpr float GirlY_Center = -32;
+constexpr float GirlY_Bottom = -200;
+constexpr float GirlY_UpperEdge = 145;
+/// By `TutorialHintPosition`.
+constexpr std::array<float, 4> GirlY{GirlY_Top, GirlY_Center, GirlY_Bottom, GirlY_UpperEdge};
 
 } // namespace
 
@@ -96,7 +101,7 @@ void Tutorial::setUp(int depth, const TutorialConfig& config) {
     });
 
     if (config.hintPosition != TutorialHintPosition::Default) {
-        content->girlPlace->setY(kGirlY.at(static_cast<size_t>(config.hintPosition)));
+        content->girlPlace->setY(GirlY.at(static_cast<size_t>(config.hintPosition)));
     }
     if (TutorialGirl* girl = content->girl()) {
         setUpGirl(*girl, config);

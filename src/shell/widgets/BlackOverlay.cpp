@@ -7,7 +7,7 @@ namespace zovav {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-constexpr float kOverhang = 5;
+constexpr float PADDING = 5;
 /// What is wholly transparent takes no input, and a second tap must not slip through before the fade begins.
 constexpr float kBarelyThere = 0.004f;
 
@@ -16,7 +16,7 @@ constexpr float kBarelyThere = 0.004f;
 void BlackOverlay::configure(Attributes& attributes) {
     attributes.read("shownOnCreate", shownOnCreate_);
     attributes.read("targetAlpha", targetAlpha_);
-    node().setAnchors(Anchors::fillScreen(kOverhang));
+    node().setAnchors(Anchors::fillScreen(PADDING));
     node().setAlpha(0);
 }
 
