@@ -36,11 +36,14 @@ void TutorialContent::onStart() {
 void TutorialContent::setTextBlockDesign(TutorialTextBlockDesign design) {
     textBlockDesign_ = design;
     // The skip button keeps to the corner that the guide cannot reach.
-    const bool guideOnRight = design == TutorialTextBlockDesign::WithContinueButtonRight ||
-                              design == TutorialTextBlockDesign::NoContinueButtonRight;
+    placeSkipButton(design == TutorialTextBlockDesign::WithContinueButtonRight ||
+                    design == TutorialTextBlockDesign::NoContinueButtonRight);
+}
+
+void TutorialContent::placeSkipButton(bool onLeft) {
     Node& skip = skipButton->node();
-    skip.setAnchors({.point = glm::vec2(guideOnRight ? 0 : 1, 1)});
-    skip.setX(std::abs(skip.position().x) * (guideOnRight ? 1.0f : -1.0f));
+    skip.setAnchors({.point = glm::vec2(onLeft ? 0 : 1, 1)});
+    skip.setX(std::abs(skip.position().x) * (onLeft ? 1.0f : -1.0f));
 }
 
 const std::string& TutorialContent::getGirlPrefab() const {

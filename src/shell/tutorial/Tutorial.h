@@ -13,6 +13,8 @@ public:
     /// The guide of the chosen design, made on first use. Null if her template is wrong, or once she has gone.
     TutorialGirl* girl();
     void setTextBlockDesign(TutorialTextBlockDesign design);
+    /// Moves the skip button to the top left or top right corner. The design puts it where the guide is not.
+    void placeSkipButton(bool onLeft);
 
     void setDepth(int depth);
     void positionTutorialArrow(float x, float y, float angle, float size);

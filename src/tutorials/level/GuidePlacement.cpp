@@ -14,6 +14,11 @@ constexpr float kSmallestScale = 0.72f;
 
 } // namespace
 
+void GuidePlacement::onStart() {
+    tutorial_.content->placeSkipButton(true);
+    place();
+}
+
 void GuidePlacement::place() {
     const TutorialGirl* guide = tutorial_.content->girl();
     if (!guide) {
