@@ -15,9 +15,9 @@ namespace {
 
 using Tween = UTweenAction;
 
-constexpr float kStarSize = 380;
-constexpr float kShowUpSceneDuration = 0.6f;
-constexpr float kFadeInCoinsTextDuration = 0.8f;
+constexpr float STAR_SIZE = 380;
+constexpr float SHOW_UP_SCENE_DURATION = 0.6f;
+constexpr float FADE_IN_COINS_TEXT_DURATION = 0.8f;
 constexpr float kCollectByItselfAfter = 5;
 constexpr glm::vec2 kCoinsPass{-266, 0};
 
@@ -56,7 +56,7 @@ void WinModeEndLevelScene::init(const Params& params) {
     }
 
     node().setAlpha(0);
-    runTween(node(), Tween::FadeToWidget(kShowUpSceneDuration, 1).then(Tween::CallFunc([this] {
+    runTween(node(), Tween::FadeToWidget(SHOW_UP_SCENE_DURATION, 1).then(Tween::CallFunc([this] {
         for (const auto& decorator : decorators_) {
             decorator->onSceneFullyVisible();
         }
@@ -68,13 +68,13 @@ void WinModeEndLevelScene::onGetClick() {
         return;
     }
     const CallbackVoid onEnd = owned(this, [this] { onFlightEnded(); });
-    runTween(*scoreHolderNode_, Tween::FadeToWidget(kFadeInCoinsTextDuration, 0));
+    runTween(*scoreHolderNode_, Tween::FadeToWidget(FADE_IN_COINS_TEXT_DURATION, 0));
     coinsFlyAnimation_->startFly({.scoreToAddDuringAnimation = params_.score,
                                   .maxPos = kCoinsPass,
                                   .shouldSubstractCount = false,
                                   .onAnimationEnd = onEnd});
     starsFlyAnimation_->startFly(*star_, *starsQuantity_,
-                                 {.starSize = {kStarSize, kStarSize}, .onAnimationEnd = onEnd});
+                                 {.starSize = {STAR_SIZE, STAR_SIZE}, .onAnimationEnd = onEnd});
 
     getButton_->setEnabled(false);
     for (const auto& decorator : decorators_) {

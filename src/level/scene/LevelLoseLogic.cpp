@@ -18,7 +18,7 @@ namespace {
 constexpr int kBoughtMoves = 5;
 constexpr int kVideoMoves = 3;
 /// Videos are offered on the levels after this one.
-constexpr int kMinLevelForMovesVideo = 25;
+constexpr int MIN_LEVEL_FOR_MOVES_VIDEO = 25;
 
 } // namespace
 
@@ -62,7 +62,7 @@ InnerProduct LevelLoseLogic::getMovesProduct() const {
 }
 
 bool LevelLoseLogic::canEnableWatchVideo() const {
-    return scene_->currentLevel()->levelInfo()->levelId > kMinLevelForMovesVideo &&
+    return scene_->currentLevel()->levelInfo()->levelId > MIN_LEVEL_FOR_MOVES_VIDEO &&
            Api::Instance().currentPlayer().paymentHistory.empty() && !isVideoShown_ && additionalMovesId_ == 1;
 }
 

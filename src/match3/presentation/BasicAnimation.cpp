@@ -113,8 +113,8 @@ void BasicAnimation::setAnimationEndCallback(std::function<void()> callback) {
 }
 
 void BasicAnimation::init() {
-    cellSize_ = std::max(1, std::min(contentSize_.width, contentSize_.height) / kMaxCells);
-    fruitWidth_ = roundToInt(cellSize() * kFruitsSizeMultiplier);
+    cellSize_ = std::max(1, std::min(contentSize_.width, contentSize_.height) / MAX_CELLS);
+    fruitWidth_ = roundToInt(cellSize() * FRUITS_SIZE_MULTIPLIER);
     contentSize_ = {cellSize_ * table_->width(), cellSize_ * table_->height()};
 
     layOutZones();

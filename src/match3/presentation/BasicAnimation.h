@@ -27,9 +27,9 @@ struct Portal;
 class BasicAnimation : public Component, public AnimationInterface {
 public:
     /// The offered space is divided into this many cells each way.
-    static constexpr int kMaxCells = 9;
+    static constexpr int MAX_CELLS = 9;
     /// A fruit's picture is this much wider than its cell.
-    static constexpr float kFruitsSizeMultiplier = 1.2427185f;
+    static constexpr float FRUITS_SIZE_MULTIPLIER = 1.2427185f;
 
     // Set by the level's screen. Without them things fly to places just above the board.
     Handle<AimPanelProtocol> aimPanel;

@@ -29,9 +29,9 @@ constexpr glm::vec2 kCoinMargin{150, 128};
 constexpr float kCoinArcReach = 3;
 constexpr float kPlacedFruitHeight = 12;
 
-constexpr float kBeamSize = 175;
+constexpr float BEAM_SIZE = 175;
 /// How far from its anchor a beam starts.
-constexpr float kRealBeamSize = 1.3f * kBeamSize;
+constexpr float REAL_BEAM_SIZE = 1.3f * BEAM_SIZE;
 
 constexpr float kShuffleDuration = 1;
 constexpr float kShuffleTitleCells = 4;
@@ -115,7 +115,7 @@ void EndLevelAnimation::onAction(const StateChange& change) {
     const float angle = std::atan2(target.y - anchor.y, target.x - anchor.x);
 
     TableSprite& beam =
-        createBeam(assets().beamOfLight, anchor + kRealBeamSize * glm::vec2(std::cos(angle), std::sin(angle)));
+        createBeam(assets().beamOfLight, anchor + REAL_BEAM_SIZE * glm::vec2(std::cos(angle), std::sin(angle)));
     beam.node().setRotation(glm::degrees(angle));
     beam.playForever();
     const auto showBeamsFlash = [this, target] { createBeam(assets().beamOfLightDetonation, target).playAndRemove(); };
@@ -128,7 +128,7 @@ void EndLevelAnimation::onAction(const StateChange& change) {
 
 TableSprite& EndLevelAnimation::createBeam(const SkeletalClip& clip, glm::vec2 position) {
     TableSprite& sprite = parent().createSpriteOptimised(clip, DrawZone::ScoreZone, ZOrder::ScoreLayer);
-    sprite.setSize(kBeamSize);
+    sprite.setSize(BEAM_SIZE);
     sprite.node().setPosition(position);
     return sprite;
 }

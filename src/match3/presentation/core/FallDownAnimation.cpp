@@ -11,7 +11,7 @@ namespace {
 
 using Tween = UTweenAction;
 
-constexpr int kPortalTag = 3399;
+constexpr int MoveDownTag = 3399;
 constexpr float kPortalScaleTime = FallTiming::PortalScaleTime * StateChange::FrameTime;
 constexpr float kDipTime = FallTiming::FinishFallingTime * StateChange::FrameTime / 2;
 /// Cells that a landing piece dips, and the fraction that it is squashed by, for each cell of its fall.
@@ -104,13 +104,13 @@ void FallDownAnimation::shrinkIntoPortal(TableSprite& sprite, float arrival) {
         tween().runAction(sprite.node(), Tween::ScaleTo(kPortalScaleTime, 0));
     };
     const float wait = std::max(0.0f, arrival - kPortalScaleTime);
-    tween().runAction(sprite.node(), Tween::DelayTime(wait).then(Tween::CallFunc(shrink)), kPortalTag);
+    tween().runAction(sprite.node(), Tween::DelayTime(wait).then(Tween::CallFunc(shrink)), MoveDownTag);
 }
 
 void FallDownAnimation::growIn(TableSprite& sprite) {
     // A shrink that is still waiting would otherwise leave the piece invisible.
     inPortal_.erase(sprite.fruit->id);
-    tween().stopAllActionsByTag(sprite.node(), kPortalTag);
+    tween().stopAllActionsByTag(sprite.node(), MoveDownTag);
     tween().stopAllActionsByField(sprite.node(), Tween::Field::Scale);
     tween().runAction(sprite.node(), Tween::ScaleTo(kPortalScaleTime, 1));
 }

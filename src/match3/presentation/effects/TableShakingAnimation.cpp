@@ -9,9 +9,10 @@ namespace {
 
 using Tween = UTweenAction;
 
-constexpr int kShakingTimes = 12;
-constexpr float kOneShakeTime = 1.0f / kShakingTimes;
-constexpr float kMaxShakingDifference = 15;
+constexpr float SHAKING_DURATION = 1;
+constexpr int SHAKING_TIMES = 12;
+constexpr float ONE_SHAKE_TIME = SHAKING_DURATION / SHAKING_TIMES;
+constexpr float MAX_SHAKING_DIFFERENCE = 15;
 constexpr float kRestTime = 1.5f;
 constexpr float kWobbleDegrees = 7;
 
@@ -23,14 +24,14 @@ void TableShakingAnimation::startShaking(UTweenManager& tween) {
     }
     // Not where it is now: on a slow machine the last shake may still be running.
     const glm::vec2 home{0, 0};
-    Tween chain = Tween::MoveTo(kOneShakeTime, home);
-    for (int step = 0; step < kShakingTimes; ++step) {
-        const float reach = kMaxShakingDifference * (1 - static_cast<float>(step) / kShakingTimes);
+    Tween chain = Tween::MoveTo(ONE_SHAKE_TIME, home);
+    for (int step = 0; step < SHAKING_TIMES; ++step) {
+        const float reach = MAX_SHAKING_DIFFERENCE * (1 - static_cast<float>(step) / SHAKING_TIMES);
         Random& random = URandom::generator();
         const glm::vec2 offset{random.range(-reach, reach), random.range(-reach, reach)};
-        chain.add(Tween::MoveTo(kOneShakeTime, home + offset));
+        chain.add(Tween::MoveTo(ONE_SHAKE_TIME, home + offset));
     }
-    chain.add(Tween::MoveTo(kOneShakeTime, home));
+    chain.add(Tween::MoveTo(ONE_SHAKE_TIME, home));
     tween.stopAllActionsByField(*shaken_, Tween::Field::Position);
     tween.runAction(*shaken_, std::move(chain));
     tween.delayTime(kRestTime, owned(this, [this] { isShakingActive_ = false; }));

@@ -15,13 +15,13 @@ namespace {
 using Tween = UTweenAction;
 
 /// The point of the piece whose cell holds its picture.
-constexpr std::size_t kTextureIndexPoint = 1;
+constexpr std::size_t TEXTURE_INDEX_POINT = 1;
 /// From empty to full, in fruit widths.
-constexpr float kProgressBarTravel = 0.61403507f;
-constexpr float kRiseTimePerFruit = 0.05f;
-constexpr float kBounceTime = 0.15f;
+constexpr float PROGRESS_BAR_POS_COEF = 0.61403507f;
+constexpr float MOVE_PROGRESS_BAR_BY_ONE_TIME_UP = 0.05f;
+constexpr float MOVE_PROGRESS_BAR_BY_ONE_TIME_EFFECT = 0.15f;
 constexpr int kBounceFruits = 2;
-constexpr float kOneCellFlyTime = 0.13f;
+constexpr float ONE_CELL_FLY_TIME = 0.13f;
 
 } // namespace
 
@@ -46,7 +46,7 @@ void ColorFiller_BasicAnimationExtension::registerStateListeners(StateRouter& ro
 std::optional<LayerTexture> ColorFiller_BasicAnimationExtension::createMultiLayerTexture(Point point,
                                                                                          const MultiLayer& piece,
                                                                                          bool /*preferStatic*/) {
-    if (piece.points.size() <= kTextureIndexPoint || point != piece.points[kTextureIndexPoint]) {
+    if (piece.points.size() <= TEXTURE_INDEX_POINT || point != piece.points[TEXTURE_INDEX_POINT]) {
         return std::nullopt;
     }
     const ColorFiller_Prefab::Look look = fillerPrefab_->getLook(ColorFillerFeature::getColor(piece.layers));
@@ -70,7 +70,7 @@ TableSprite& ColorFiller_BasicAnimationExtension::createPart(TableSprite& filler
 
 glm::vec2 ColorFiller_BasicAnimationExtension::getProgressBarPos(int fruits) const {
     const float level = std::min(1.0f, static_cast<float>(fruits) / ColorFillerFeature::MAX_AIM_NUMBER_TO_TAKE_OFF);
-    return {0, (level - 1) * kProgressBarTravel * parent().fruitWidth()};
+    return {0, (level - 1) * PROGRESS_BAR_POS_COEF * parent().fruitWidth()};
 }
 
 void ColorFiller_BasicAnimationExtension::moveProgressBar(Point texturePoint, int newFruits) {
@@ -84,11 +84,12 @@ void ColorFiller_BasicAnimationExtension::moveProgressBar(Point texturePoint, in
     shown += newFruits;
 
     Node& bar = record->texture->effect->node();
-    const float riseTime = static_cast<float>(newFruits) * kRiseTimePerFruit;
+    const float riseTime = static_cast<float>(newFruits) * MOVE_PROGRESS_BAR_BY_ONE_TIME_UP;
     tween().stopAllActionsByField(bar, Tween::Field::Position);
-    tween().runAction(bar, Tween::Ease(Easing::EaseOut, Tween::MoveTo(riseTime, top))
-                               .then(Tween::Ease(Easing::EaseIn, Tween::MoveTo(kBounceTime, dip)))
-                               .then(Tween::Ease(Easing::EaseOut, Tween::MoveTo(kBounceTime, top))));
+    tween().runAction(
+        bar, Tween::Ease(Easing::EaseOut, Tween::MoveTo(riseTime, top))
+                 .then(Tween::Ease(Easing::EaseIn, Tween::MoveTo(MOVE_PROGRESS_BAR_BY_ONE_TIME_EFFECT, dip)))
+                 .then(Tween::Ease(Easing::EaseOut, Tween::MoveTo(MOVE_PROGRESS_BAR_BY_ONE_TIME_EFFECT, top))));
     playSound(fillerPrefab_->soundFill);
 }
 
@@ -120,8 +121,8 @@ void ColorFiller_BasicAnimationExtension::takeOff(Point point, const TakeOffPara
 
     const glm::vec2 start = parent().pointToPoint(point);
     const glm::vec2 destination = getDestinationPoint(params.direction, start);
-    const float duration = glm::distance(start, destination) * kOneCellFlyTime / parent().cellSize();
-    const float fadeTime = std::min(duration, kOneCellFlyTime);
+    const float duration = glm::distance(start, destination) * ONE_CELL_FLY_TIME / parent().cellSize();
+    const float fadeTime = std::min(duration, ONE_CELL_FLY_TIME);
     parent().startLevelShaking();
     playSound(fillerPrefab_->soundTakeOff);
     tween().runAction(filler.node(), Tween::MoveTo(duration, destination).then(Tween::RemoveFromParent()));

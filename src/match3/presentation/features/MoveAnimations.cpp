@@ -44,7 +44,7 @@ void LayerCreator_BasicAnimationExtension::onFly(const StateChange& change) {
     if (const auto* task = change.argumentAs<LayerCreator_Task>()) {
         TableSprite& icon = parent().createForTable(flyIcon_, ZOrder::EffectsLayer, DrawZone::ScoreZone);
         parent().placeParticle(parent().pointToPoint(task->from), icon);
-        fly(icon, task->to, change.durationTime(), BasicAnimation::kFruitsSizeMultiplier);
+        fly(icon, task->to, change.durationTime(), BasicAnimation::FRUITS_SIZE_MULTIPLIER);
     }
 }
 

@@ -11,7 +11,7 @@ namespace {
 using Tween = UTweenAction;
 using Type = StandartFruitType;
 
-constexpr float kAcceleratedTimeScale = 2;
+constexpr float TIME_SCALE = 2;
 constexpr float kFadeTime = 0.2952f;
 
 bool isStandard(const Fruit& fruit) {
@@ -136,7 +136,7 @@ TableSprite& FruitEffects::createSpriteFromClip(const SkeletalClip& clip, glm::v
 TableSprite& FruitEffects::showBlink(const SkeletalClip& clip, Point point, int depth, bool accelerated) {
     TableSprite& sprite = createSpriteFromClip(clip, parent().pointToPoint(point), depth);
     if (accelerated) {
-        sprite.getSkeletalRenderer().setTimeScale(kAcceleratedTimeScale);
+        sprite.getSkeletalRenderer().setTimeScale(TIME_SCALE);
     }
     sprite.playAndRemove();
     return sprite;

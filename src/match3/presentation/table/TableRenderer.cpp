@@ -95,7 +95,7 @@ void TableRenderer::createInvertedTableForBoosterUsage(std::span<const Point> sh
 void TableRenderer::drawBorder(const TablePiece& piece, Point cell) {
     // Not rounded: units are not pixels, and only corners that are exactly shared leave no seam.
     const auto place = [&](glm::vec2 corner) {
-        return (cell.toVector() + corner / TablePiece::kCell) * static_cast<float>(cellWidth_);
+        return (cell.toVector() + corner / TablePiece::Cell) * static_cast<float>(cellWidth_);
     };
     const Rect area{place(piece.cellRect.min), place(piece.cellRect.max)};
     const Rect uv = spriteDrawingUVs(piece);
@@ -110,7 +110,7 @@ Rect TableRenderer::spriteDrawingUVs(const TablePiece& piece) const {
         return {};
     }
     const Rect pixels = piece.textureRect();
-    const glm::vec2 unitsPerPixel = tiles_->size / TablePiece::kTextureSize;
+    const glm::vec2 unitsPerPixel = tiles_->size / TablePiece::TextureSize;
     return {tiles_->uvAt(pixels.min * unitsPerPixel), tiles_->uvAt(pixels.max * unitsPerPixel)};
 }
 

@@ -6,8 +6,8 @@ namespace zovav {
 
 /// A piece of the tile atlas, which is five cells of 100 pixels each way with y up.
 struct TablePiece {
-    static constexpr float kTextureSize = 500;
-    static constexpr float kCell = 100;
+    static constexpr float TextureSize = 500;
+    static constexpr float Cell = 100;
 
     /// Where it lies in a cell, in hundredths; it lies in the same place of its atlas cell.
     Rect cellRect;
@@ -16,14 +16,14 @@ struct TablePiece {
     float inset = 0;
 
     Rect textureRect() const {
-        return {cellRect.min + atlasCell * kCell + inset, cellRect.max + atlasCell * kCell - inset};
+        return {cellRect.min + atlasCell * Cell + inset, cellRect.max + atlasCell * Cell - inset};
     }
 };
 
 /// The layout of the tile atlases. A direction is -1, 0 or 1 on each axis.
 struct TableTextures {
     /// The side of a corner piece.
-    static constexpr float kAngle = 44;
+    static constexpr float Angle = 44;
 
     static TablePiece activeOdd() { return wholeCell({1, 1}); }
     static TablePiece activeEven() { return wholeCell({2, 1}); }
@@ -47,11 +47,11 @@ struct TableTextures {
 private:
     static constexpr glm::vec2 kCenter{2, 2};
 
-    static TablePiece wholeCell(glm::vec2 atlasCell) { return {{{0, 0}, glm::vec2(TablePiece::kCell)}, atlasCell, 1}; }
+    static TablePiece wholeCell(glm::vec2 atlasCell) { return {{{0, 0}, glm::vec2(TablePiece::Cell)}, atlasCell, 1}; }
 
     /// One of the nine parts of a cell.
     static Rect part(glm::ivec2 direction) {
-        constexpr float kCuts[] = {0, kAngle, TablePiece::kCell - kAngle, TablePiece::kCell};
+        constexpr float kCuts[] = {0, Angle, TablePiece::Cell - Angle, TablePiece::Cell};
         return {{kCuts[direction.x + 1], kCuts[direction.y + 1]}, {kCuts[direction.x + 2], kCuts[direction.y + 2]}};
     }
 };
