@@ -3,6 +3,7 @@
 #include "framework/core/EachSecond.h"
 #include "framework/text/Translation.h"
 #include "framework/util/Random.h"
+#include "shell/scenes/GameScene.h"
 
 #include <array>
 
@@ -38,10 +39,16 @@ void LoadingBar::onCreate() {
 
 void LoadingBar::onEnable() {
     EachSecond::Instance().signalEachSecond.add(this, [this] { onSecond(); });
+    if (GameScene* scene = node().findAbove<GameScene>()) {
+        scene->signalOnPopUpOpened.add(this, [this] { showTip(); });
+    }
 }
 
 void LoadingBar::onDisable() {
     EachSecond::Instance().signalEachSecond.remove(this);
+    if (GameScene* scene = node().findAbove<GameScene>()) {
+        scene->signalOnPopUpOpened.remove(this);
+    }
 }
 
 void LoadingBar::updatePercents(int percents) {
@@ -59,6 +66,9 @@ void LoadingBar::onSecond() {
 }
 
 void LoadingBar::showTip() {
+    // A pop-up over the loading screen, such as the terms, would leave only the ends of the tip showing.
+    const GameScene* scene = node().findAbove<GameScene>();
+    textsLabel_->setVisible(!scene || !scene->hasPopUps());
     textsLabel_->setText(Translation::Instance().isInitDone() ? Translation::_(URandom::getArrayRandomElement(kTips))
                                                               : "");
 }
