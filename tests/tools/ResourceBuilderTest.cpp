@@ -121,6 +121,23 @@ TEST_F(ResourceBuilderTest, EffectsComeOutEquallyLoudWhateverTheirGains) {
     EXPECT_NEAR(decibels("soft"), decibels("faint") - 6, 0.1);
 }
 
+TEST_F(ResourceBuilderTest, AnEffectStopsOnceItsEchoHasDiedAwayAndEndsInSilence) {
+    write("sounds/a.sounds", "ring room=1\n  bell A5 length=0.1\n");
+    ASSERT_TRUE(build()) << read("errors");
+    const std::string wav = read("out/sounds/ring.wav");
+    std::vector<std::int16_t> samples((wav.size() - 44) / 2);
+    std::memcpy(samples.data(), &wav.at(44), samples.size() * 2);
+    const auto loudest = [](auto from, auto to) {
+        return std::abs(*std::max_element(from, to, [](int a, int b) { return std::abs(a) < std::abs(b); }));
+    };
+    const int peak = loudest(samples.begin(), samples.end());
+
+    EXPECT_GT(samples.size(), 0.3 * 44100) << "the echo is cut off";
+    EXPECT_LT(samples.size(), 0.7 * 44100) << "an inaudible tail is kept";
+    EXPECT_LE(loudest(samples.end() - 441, samples.end()), peak / 1000 + 1);
+    EXPECT_EQ(samples.back(), 0);
+}
+
 TEST_F(ResourceBuilderTest, ATuneIsCutToWholeBarsAndRingsOnIntoItsBeginning) {
     write("music/a.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nz3 | z2 c |\n");
     ASSERT_TRUE(build()) << read("errors");

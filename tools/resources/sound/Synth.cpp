@@ -15,6 +15,9 @@ constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 constexpr float kEffectLoudness = -19.0f;
 constexpr float kHighestPeak = 0.8f;
 constexpr float kVibratoHertz = 6.5f;
+/// Where a sound has died this far under its peak, nothing of it can be heard over the game.
+constexpr float kTailDecibels = -60.0f;
+constexpr float kTailFadeSeconds = 0.005f;
 
 /// The same numbers in every build, so a sound changes only with its recipe.
 class Noise {
@@ -107,9 +110,22 @@ void addRoom(std::vector<float>& mix, float amount) {
         for (std::size_t index = 0; index < dry.size(); ++index) {
             float& slot = line[index % delay];
             damped += 0.55f * (slot - damped);
-            slot = dry[index] + 0.68f * damped;
-            mix[index] += 0.25f * amount * damped;
+            slot = dry[index] + 0.6f * damped;
+            mix[index] += 0.27f * amount * damped;
         }
+    }
+}
+
+/// Ends the sound once it has died away, and fades its last milliseconds so that the cut makes no click.
+void trimTail(std::vector<float>& mix, float peak) {
+    const float threshold = peak * std::pow(10.0f, kTailDecibels / 20.0f);
+    const auto lastHeard = std::ranges::find_if(mix.rbegin(), mix.rend(),
+                                                [threshold](float sample) { return std::abs(sample) > threshold; });
+    mix.resize(std::max<std::size_t>(1, static_cast<std::size_t>(mix.rend() - lastHeard)));
+    const std::size_t fade = std::min(mix.size(), samplesIn(kTailFadeSeconds));
+    for (std::size_t index = 0; index < fade; ++index) {
+        mix[mix.size() - 1 - index] *=
+            0.5f - 0.5f * std::cos(kTau / 2.0f * static_cast<float>(index) / static_cast<float>(fade));
     }
 }
 
@@ -137,9 +153,7 @@ std::vector<float> synthesise(const Recipe& recipe) {
     for (float& sample : mix) {
         sample *= gain;
     }
-    while (mix.size() > 1 && std::abs(mix.back()) < 0.0001f) {
-        mix.pop_back();
-    }
+    trimTail(mix, gain * std::max(-lowest, highest));
     return mix;
 }
 
