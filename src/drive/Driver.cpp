@@ -190,14 +190,24 @@ void Driver::tapAt(glm::vec2 units) {
 }
 
 glm::vec2 Driver::waitForTarget(std::string_view what, const std::function<std::optional<glm::vec2>()>& target) {
+    return *waitForTargetUnless(what, target, [] { return false; });
+}
+
+std::optional<glm::vec2> Driver::waitForTargetUnless(std::string_view what,
+                                                     const std::function<std::optional<glm::vec2>()>& target,
+                                                     const std::function<bool()>& isGone) {
     std::optional<glm::vec2> point;
     int restingFrames = 0;
     waitUntil(what, [&] {
+        if (isGone()) {
+            point.reset();
+            return true;
+        }
         const std::optional<glm::vec2> before = std::exchange(point, target());
         restingFrames = before && point && glm::distance(*before, *point) < kRestingSpeed ? restingFrames + 1 : 0;
         return restingFrames == 4;
     });
-    return *point;
+    return point;
 }
 
 void Driver::setSize(glm::ivec2 pixels) {

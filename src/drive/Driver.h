@@ -94,6 +94,10 @@ public:
 
     /// Waits until `target` gives a point that has all but stopped moving, and returns it.
     glm::vec2 waitForTarget(std::string_view what, const std::function<std::optional<glm::vec2>()>& target);
+    /// The same, but nothing as soon as `isGone` holds.
+    std::optional<glm::vec2> waitForTargetUnless(std::string_view what,
+                                                 const std::function<std::optional<glm::vec2>()>& target,
+                                                 const std::function<bool()>& isGone);
 
     void setSize(glm::ivec2 pixels);
     void screenshot(const std::filesystem::path& file);

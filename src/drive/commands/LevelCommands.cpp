@@ -21,6 +21,8 @@ using enum Commands::Needs;
 /// More than any level can last, even with bought moves.
 constexpr int kMostTaps = 200;
 
+constexpr std::string_view kContinue = "tutorialContent/continueButton";
+
 LevelScene* findLevel() {
     auto* scene = dynamic_cast<LevelScene*>(GameScene::activeScene());
     return scene && scene->hasGame() ? scene : nullptr;
@@ -66,8 +68,15 @@ Point chooseBest(VevidOrare3Core& game) {
 void makeMove(Driver& driver, MoveChooser choose) {
     LevelScene& scene = waitForBoard(driver);
     const std::optional<std::vector<Point>>& allowed = scene.userInput->onlyClickPoints();
-    if (!Screen::find("tutorialContent/continueButton").empty()) {
-        driver.run("tap tutorialContent/continueButton\nwait 0.6");
+    if (!Screen::find(kContinue).empty()) {
+        // The tutorial may end while its button comes to rest, and then the move is left to the next call.
+        const auto button = driver.waitForTargetUnless(
+            "the tutorial's button to be tappable", [] { return Screen::tapPoint(kContinue); },
+            [] { return Screen::find(kContinue).empty(); });
+        if (button) {
+            driver.tapAt(*button);
+            driver.runSeconds(0.6f);
+        }
     } else if (allowed && allowed->empty()) {
         driver.run("tap tutorialContent/skipButton\nwait 0.6");
     } else {
