@@ -34,9 +34,10 @@ namespace {
 constexpr glm::ivec2 kMinimumSize{640, 360};
 
 void startVideo(bool offscreen) {
-    // Signals are the application's business; a finger acts as the mouse.
+    // Signals are the application's business. Fingers are read as they are, not as a mouse that SDL makes of them.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself SDL falls back on its offscreen driver, and the game would run unseen.
@@ -122,16 +123,27 @@ Window::Events Window::poll() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     events.input.emplace_back(PointerInput{Phase::Cancel, {}});
+                    pointingFinger_.reset();
                 }
                 break;
+            // Should the hints be overridden from outside, a touch still counts once: as the finger it is.
             case SDL_MOUSEMOTION:
-                events.input.emplace_back(PointerInput{Phase::Move, toPixels(event.motion.x, event.motion.y)});
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    events.input.emplace_back(PointerInput{Phase::Move, toPixels(event.motion.x, event.motion.y)});
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) {
+                if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                     const Phase phase = event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up;
                     events.input.emplace_back(PointerInput{phase, toPixels(event.button.x, event.button.y)});
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (std::optional<PointerInput> input = translateFinger(event.tfinger)) {
+                    events.input.emplace_back(*input);
                 }
                 break;
             case SDL_MOUSEWHEEL: {
@@ -165,6 +177,30 @@ glm::ivec2 Window::pixelSize() const {
     glm::ivec2 size{};
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return size;
+}
+
+std::optional<PointerInput> Window::translateFinger(const SDL_TouchFingerEvent& event) {
+    using Phase = PointerInput::Phase;
+    if (event.touchId == SDL_MOUSE_TOUCHID) {
+        return std::nullopt; // The mouse, seen already as itself.
+    }
+    const Finger finger{event.touchId, event.fingerId};
+    const glm::vec2 pixel = glm::vec2(event.x, event.y) * glm::vec2(pixelSize());
+    if (event.type == SDL_FINGERDOWN) {
+        if (pointingFinger_) {
+            return std::nullopt;
+        }
+        pointingFinger_ = finger;
+        return PointerInput{Phase::Down, pixel};
+    }
+    if (pointingFinger_ != finger) {
+        return std::nullopt;
+    }
+    if (event.type == SDL_FINGERUP) {
+        pointingFinger_.reset();
+        return PointerInput{Phase::Up, pixel};
+    }
+    return PointerInput{Phase::Move, pixel};
 }
 
 glm::vec2 Window::toPixels(int x, int y) const {

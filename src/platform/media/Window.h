@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/media/InputEvent.h"
 
 struct SDL_Window;
+struct SDL_TouchFingerEvent;
 
 namespace zovav {
 
@@ -42,9 +45,19 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
+    /// A finger on one touch device.
+    struct Finger {
+        std::int64_t device = 0;
+        std::int64_t id = 0;
+        bool operator==(const Finger&) const = default;
+    };
+
     glm::vec2 toPixels(int x, int y) const;
+    std::optional<PointerInput> translateFinger(const SDL_TouchFingerEvent& event);
 
     SDL_Window* window_ = nullptr;
+    /// The finger that acts as the pointer; the others are ignored until it lifts.
+    std::optional<Finger> pointingFinger_;
     bool offscreen_ = false;
     bool minimised_ = false;
 };
