@@ -94,8 +94,13 @@ float shrunkSize(Label& label) {
     return label.fittedFontSize() * (isCaption ? label.node().parent()->scale().x : 1);
 }
 
+/// A name that a player chose, kept to one line without markup, may be longer than any place for it.
+bool isCutByDesign(const Label& label) {
+    return !label.hasMarkup() && label.maxLines() == 1;
+}
+
 std::optional<std::string> faultInOwnBox(Label& label) {
-    if (label.overflows()) {
+    if (label.overflows() && !isCutByDesign(label)) {
         return "is cut short";
     }
     if (splitsWord(label)) {

@@ -18,7 +18,7 @@ struct Neighbour {
 };
 
 constexpr Neighbour kNeighbours[] = {{"Marigold", 3, 212, RequestType::SendLives},
-                                     {"[u]Bramble[/u]", 7, 48, RequestType::AskLives},
+                                     {"Bramble", 7, 48, RequestType::AskLives},
                                      {"Wilhelmina the Magnificent", 9, 31, RequestType::Unknown},
                                      {"Pip", 5, 9, RequestType::FriendRequest}};
 

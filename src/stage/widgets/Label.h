@@ -26,12 +26,14 @@ public:
     /// `text` made safe to embed in markup, for names that players chose.
     static std::string escape(std::string_view text);
     void setMarkup(bool enabled);
+    bool hasMarkup() const { return markup_; }
 
     /// The size asked for, in units; the text may be drawn smaller.
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
     /// The most lines to use; 0 for any number.
     void setMaxLines(int lines);
+    int maxLines() const { return maxLines_; }
     void setAlign(Align align);
     void setVerticalAlign(VerticalAlign align);
     void setOutline(float width, Color color);
