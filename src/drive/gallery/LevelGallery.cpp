@@ -57,8 +57,11 @@ void addLevelPopUps(Gallery& gallery) {
 }
 
 void addLosePopUps(Gallery& gallery) {
-    const auto add = [&gallery](const std::string& state, void (*change)(LoseLevelPopUp::Params&)) {
-        gallery.add("level/LoseLevelPopUp-" + state, [change](Driver& driver) {
+    const auto add = [&gallery](const std::string& state, void (*change)(LoseLevelPopUp::Params&),
+                                const std::string& before = "") {
+        // The lose logic opens it over the level, whose board it leaves as the last move did.
+        gallery.add("level/LoseLevelPopUp-" + state, [change, before](Driver& driver) {
+            driver.run(fmt::format("{}play-level {}\nwait-board", before, kLevel));
             GameScene& scene = driver.scene();
             LoseLevelPopUp::Params params{.level = getLevel(kLevel),
                                           .movesProduct = ProductId_Inner::AdditionalMoves()};
@@ -78,7 +81,9 @@ void addLosePopUps(Gallery& gallery) {
         params.watchVideo = true;
         params.additionalMoves = 3;
     });
-    add("discount", [](auto& params) { params.discount = Discount{AdditionalMovesDiscount::LastLifeDiscount}; });
+    add(
+        "discount", [](auto& params) { params.discount = Discount{AdditionalMovesDiscount::LastLifeDiscount}; },
+        "use-lives 4\n");
     add("stuck", [](auto& params) { params.noAdditionalMoves = true; });
 
     const std::string lose = "set-moves 1\nlose-level\n";
