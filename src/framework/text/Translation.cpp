@@ -12,7 +12,7 @@ namespace zovav {
 namespace {
 
 constexpr const char* kLanguageKey = "om_lang";
-constexpr const char* kDefaultLanguage = "en";
+constexpr const char* defaultLanguage = "en";
 
 std::string deviceLanguage() {
     if (const auto stored = KeyValue::raw().getText(kLanguageKey); stored && stored->get().size() > 1) {
@@ -77,7 +77,7 @@ void Translation::init() {
         language_ = code;
     } else {
         const auto synonym = languageSynonyms_.find(code);
-        language_ = synonym != languageSynonyms_.end() ? synonym->second : kDefaultLanguage;
+        language_ = synonym != languageSynonyms_.end() ? synonym->second : defaultLanguage;
     }
 }
 

@@ -12,7 +12,7 @@ struct Spelling {
 };
 
 // clang-format off
-constexpr Spelling kCharMap[] = {
+constexpr Spelling char_map[] = {
     // Latin-1
     {"À", "A"}, {"Á", "A"}, {"Â", "A"}, {"Ã", "A"}, {"Ä", "A"}, {"Å", "A"}, {"Æ", "AE"}, {"È", "E"},
     {"É", "E"}, {"Ê", "E"}, {"Ë", "E"}, {"Ì", "I"}, {"Í", "I"}, {"Î", "I"}, {"Ï", "I"}, {"Ð", "D"},
@@ -65,15 +65,15 @@ constexpr Spelling kCharMap[] = {
 
 // Every mapped character takes two bytes in UTF-8, and its first byte occurs inside no other character.
 constexpr size_t kCharacterBytes = 2;
-static_assert(std::ranges::all_of(kCharMap, [](Spelling entry) { return entry.character.size() == kCharacterBytes; }));
+static_assert(std::ranges::all_of(char_map, [](Spelling entry) { return entry.character.size() == kCharacterBytes; }));
 
 } // namespace
 
 std::string transliterate(std::string_view text) {
     std::string result;
     while (!text.empty()) {
-        const auto* entry = std::ranges::find(kCharMap, text.substr(0, kCharacterBytes), &Spelling::character);
-        if (entry == std::end(kCharMap)) {
+        const auto* entry = std::ranges::find(char_map, text.substr(0, kCharacterBytes), &Spelling::character);
+        if (entry == std::end(char_map)) {
             result += text.front();
             text.remove_prefix(1);
         } else {

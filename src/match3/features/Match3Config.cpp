@@ -28,16 +28,16 @@ using Spread = AutoCreateFruitsFeature::Spread;
 
 // What a layer does to its cell.
 constexpr LayerInfo kUnderlay{.isBottomLayer = true};
-constexpr LayerInfo kCover{.blockDetonation = true, .allowNeigboorDetonation = true, .isTopLayer = true};
-constexpr LayerInfo kCage{.blockMovement = true, .blockDetonation = true, .allowNeigboorDetonation = true,
+constexpr LayerInfo kCover{.blockDetonation = true, .allowNeighboorDetonation = true, .isTopLayer = true};
+constexpr LayerInfo kCage{.blockMovement = true, .blockDetonation = true, .allowNeighboorDetonation = true,
                           .isTopLayer = true};
 constexpr LayerInfo kWall{.blockMovement = true, .blockDetonation = true, .isTopLayer = true, .hasMutableLayers = true,
                           .isCellContentHidden = true};
-constexpr LayerInfo kBlock{.blockMovement = true, .allowFruitBelow = false, .allowNeigboorDetonation = true,
+constexpr LayerInfo kBlock{.blockMovement = true, .allowFruitBelow = false, .allowNeighboorDetonation = true,
                            .isTopLayer = true};
-constexpr LayerInfo kJoinedBlock{.blockMovement = true, .allowFruitBelow = false, .allowNeigboorDetonation = true,
+constexpr LayerInfo kJoinedBlock{.blockMovement = true, .allowFruitBelow = false, .allowNeighboorDetonation = true,
                                  .isTopLayer = true, .hasMutableLayers = true};
-constexpr LayerInfo kBigBlock{.blockMovement = true, .allowFruitBelow = false, .allowNeigboorDetonation = true,
+constexpr LayerInfo kBigBlock{.blockMovement = true, .allowFruitBelow = false, .allowNeighboorDetonation = true,
                               .isTopLayer = true, .isMultiLayer = true};
 constexpr LayerInfo kRock{.blockMovement = true, .allowFruitBelow = false, .isTopLayer = true};
 constexpr LayerInfo kBigRock{.blockMovement = true, .allowFruitBelow = false, .isTopLayer = true, .isMultiLayer = true};

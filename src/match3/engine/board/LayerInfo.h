@@ -7,7 +7,7 @@ struct LayerInfo {
     bool blockMovement = false;
     bool blockDetonation = false;
     bool allowFruitBelow = true;
-    bool allowNeigboorDetonation = false;
+    bool allowNeighboorDetonation = false;
     bool isTopLayer = false;
     bool isBottomLayer = false;
     bool isMultiLayer = false;

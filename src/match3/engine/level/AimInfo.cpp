@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDarkJellyFruit = 28;
 
-constexpr auto kTaskTypes = std::to_array<AimInfo>({
+constexpr auto taskTypes = std::to_array<AimInfo>({
     {TaskType::AimFruits, "AimFruits"},
     {2, "Jelly"},
     {3, "Collect1"},
@@ -59,12 +59,12 @@ std::string AimInfo::getIconName(int taskTag) const {
 }
 
 std::span<const AimInfo> TaskType::all() {
-    return kTaskTypes;
+    return taskTypes;
 }
 
 const AimInfo* TaskType::find(std::string_view name) {
-    const auto found = std::ranges::find(kTaskTypes, name, &AimInfo::taskTypeName);
-    return found == kTaskTypes.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(taskTypes, name, &AimInfo::taskTypeName);
+    return found == taskTypes.end() ? nullptr : &*found;
 }
 
 } // namespace zovav

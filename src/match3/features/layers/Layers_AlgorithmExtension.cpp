@@ -29,7 +29,7 @@ void Layers_AlgorithmExtension::registerHooks(AlgorithmHooks& hooks) {
 }
 
 bool Layers_AlgorithmExtension::acceptsHit(const Hit& hit) const {
-    return !config().noDetonation && (!hit.isNeighbour || config().layerInfo.allowNeigboorDetonation);
+    return !config().noDetonation && (!hit.isNeighbour || config().layerInfo.allowNeighboorDetonation);
 }
 
 bool Layers_AlgorithmExtension::detonateLayer(const Hit& hit) {
