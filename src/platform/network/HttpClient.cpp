@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <list>
 #include <string_view>
 #include <thread>
@@ -25,16 +27,33 @@ struct CurlDeleter {
 };
 
 /// Empty when the address is not an absolute URL.
-std::string partOf(const std::string& url, CURLUPart part) {
+std::string partOf(const std::string& url, CURLUPart part, unsigned int flags = 0) {
     const std::unique_ptr<CURLU, CurlDeleter> parsed(curl_url());
     char* text = nullptr;
     if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) {
+        curl_url_get(parsed.get(), part, &text, flags) != CURLUE_OK) {
         return {};
     }
     std::string result = text;
     curl_free(text);
     return result;
+}
+
+/// The redirects that name a new address; a 301 or 302 after a POST asks for a GET, as browsers take it.
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool keepsMethod(long status) {
+    return status == 307 || status == 308;
+}
+
+/// Host names are the same in any case. An empty one, of no address at all, is like none.
+bool isSameHost(std::string one, std::string other) {
+    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    std::ranges::transform(one, one.begin(), lower);
+    std::ranges::transform(other, other.begin(), lower);
+    return !one.empty() && one == other;
 }
 
 bool isLoopback(std::string_view host) {
@@ -75,6 +94,7 @@ public:
     void start(CURLM* multi) {
         set(CURLOPT_URL, request_.url.c_str());
         set(CURLOPT_TIMEOUT, static_cast<long>(request_.timeoutSeconds));
+        deadline_ = Clock::now() + std::chrono::seconds(request_.timeoutSeconds);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_WRITEFUNCTION, &Exchange::onBody);
@@ -100,8 +120,45 @@ public:
         return transfer_.expired();
     }
 
+    /// Sends the request on to where a redirect points, when that is allowed. False when the answer is final.
+    bool redirect(CURLcode result) {
+        long status = 0;
+        const char* target = nullptr;
+        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK || !isRedirect(status) ||
+            curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &target) != CURLE_OK || target == nullptr) {
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+        if (++redirects_ > kMaxRedirects) {
+            refusal_ = "Too many redirects";
+        } else if (request_.timeoutSeconds > 0 && left.count() <= 0) {
+            refusal_ = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT);
+        } else {
+            refusal_ = HttpClient::redirectRefusal(request_, target);
+        }
+        if (!refusal_.empty()) {
+            return false;
+        }
+        const std::string next = target; // Owned by the answer that is about to go.
+        curl_multi_remove_handle(multi_, handle_);
+        set(CURLOPT_URL, next.c_str());
+        if (request_.timeoutSeconds > 0) {
+            set(CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+        }
+        if (!keepsMethod(status) && request_.method == HttpRequest::Method::Post) {
+            set(CURLOPT_HTTPGET, 1L);
+        }
+        response_ = {};
+        curl_multi_add_handle(multi_, handle_);
+        return true;
+    }
+
     void finish(CURLcode result) {
-        if (result == CURLE_OK) {
+        if (!refusal_.empty()) {
+            response_ = {};
+            response_.error = refusal_;
+        } else if (result == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
             response_.status = static_cast<int>(status);
@@ -121,20 +178,15 @@ private:
         curl_easy_setopt(handle_, option, value);
     }
 
+    /// Redirects are followed by `redirect`, which judges each one; libcurl would pass on the caller's headers.
     void setSafetyRules() {
-        const bool staysSecure =
-            request_.method == HttpRequest::Method::Post && partOf(request_.url, CURLUPART_SCHEME) == "https";
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
-        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        set(CURLOPT_FOLLOWLOCATION, 0L);
 #if CURL_AT_LEAST_VERSION(7, 85, 0)
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, staysSecure ? "https" : "http,https");
 #else
-        constexpr long kWeb = CURLPROTO_HTTP | CURLPROTO_HTTPS;
-        set(CURLOPT_PROTOCOLS, kWeb);
-        set(CURLOPT_REDIR_PROTOCOLS, staysSecure ? long{CURLPROTO_HTTPS} : kWeb);
+        set(CURLOPT_PROTOCOLS, long{CURLPROTO_HTTP | CURLPROTO_HTTPS});
 #endif
     }
 
@@ -174,9 +226,14 @@ private:
         return size;
     }
 
+    using Clock = std::chrono::steady_clock;
+
     HttpRequest request_;
     std::weak_ptr<HttpTransfer> transfer_;
     HttpResponse response_;
+    Clock::time_point deadline_;
+    long redirects_ = 0;
+    std::string refusal_;
     std::unique_ptr<curl_slist, CurlDeleter> headerLines_;
     CURL* handle_ = curl_easy_init();
     CURLM* multi_ = nullptr;
@@ -249,8 +306,13 @@ private:
     void finishDone() {
         int remaining = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_, &remaining)) {
+            // The message goes with the handle once the handle leaves for a redirect.
+            const CURLcode result = message->data.result;
             const auto done = std::ranges::find_if(running_, [&](auto& one) { return one.uses(message->easy_handle); });
-            done->finish(message->data.result);
+            if (done->redirect(result)) {
+                continue;
+            }
+            done->finish(result);
             running_.erase(done);
             --activeCount_;
         }
@@ -264,6 +326,27 @@ private:
     std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };
+
+std::string HttpClient::redirectRefusal(const HttpRequest& request, const std::string& target) {
+    const std::string scheme = partOf(target, CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https") {
+        return "Refused a redirect to an address that is not http or https";
+    }
+    // Anything but a bare GET may carry a token.
+    const bool carriesSomething = request.method == HttpRequest::Method::Post || !request.headers.empty();
+    const std::string from = partOf(request.url, CURLUPART_SCHEME);
+    if (carriesSomething && from == "https" && scheme == "http") {
+        return "Refused a redirect from https to http";
+    }
+    const auto portOf = [](const std::string& url) { return partOf(url, CURLUPART_PORT, CURLU_DEFAULT_PORT); };
+    const bool upgrades = from == "http" && scheme == "https";
+    const bool staysHome = isSameHost(partOf(request.url, CURLUPART_HOST), partOf(target, CURLUPART_HOST)) &&
+                           (upgrades || (scheme == from && portOf(request.url) == portOf(target)));
+    if (carriesSomething && !staysHome) {
+        return "Refused a redirect to another host";
+    }
+    return {};
+}
 
 bool HttpClient::canReach(const std::string& url) {
     const std::string host = partOf(url, CURLUPART_HOST);

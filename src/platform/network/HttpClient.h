@@ -24,11 +24,16 @@ private:
 };
 
 /// Runs HTTP and HTTPS requests on a thread of its own. Certificates and host names are always verified, no other
-/// scheme is spoken, and a POST is never redirected from HTTPS to HTTP.
+/// scheme is spoken, and redirects are followed only where `redirectRefusal` allows.
 class HttpClient {
 public:
     /// Whether a request to `url` has any chance: it names this machine, or a network interface is up.
     static bool canReach(const std::string& url);
+
+    /// Why `request` may not be sent on to `target`, or empty when it may. Any address but http or https is refused.
+    /// A request that carries a body or headers, which may hold a token, stays on its own host and port, or moves from
+    /// HTTP to HTTPS on that host; it never goes from HTTPS to HTTP.
+    static std::string redirectRefusal(const HttpRequest& request, const std::string& target);
 
     HttpClient();
 

@@ -1,5 +1,6 @@
 #include "framework/network/NetworkRequest.h"
 
+#include "platform/network/HttpClient.h"
 #include "support/AppTest.h"
 
 #include <csignal>
@@ -34,7 +35,8 @@ private:
 class NetworkRequestTest : public AppTest {
 protected:
     NetworkRequestTest() {
-        server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        server.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+            ++echoes;
             response.set_header("X-Seen",
                                 request.get_header_value("Content-Type") + " " + request.get_header_value("X-Game"));
             response.body = request.body;
@@ -44,8 +46,19 @@ protected:
         server.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/picture"); });
         server.Get("/escape",
                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/loop", [](const auto&, httplib::Response& response) { response.set_redirect("/loop"); });
+        server.Get("/far",
+                   [this](const auto&, httplib::Response& response) { response.set_redirect(elsewhere + "/picture"); });
+        server.Post("/again", [](const auto&, httplib::Response& response) { response.set_redirect("/echo", 307); });
+        server.Post("/after", [](const auto&, httplib::Response& response) { response.set_redirect("/picture", 303); });
+        server.Post("/away", [this](const auto&, httplib::Response& response) {
+            response.set_redirect(elsewhere + "/echo", 307);
+        });
+        server.Post("/off", [](const auto&, httplib::Response& response) { response.set_redirect("ftp://x/", 308); });
         listening_.emplace(server);
         base = "http://127.0.0.1:" + std::to_string(listening_->port);
+        // The same server under another name: a host of its own to the client.
+        elsewhere = "http://localhost:" + std::to_string(listening_->port);
     }
 
     ~NetworkRequestTest() override { release_.set_value(); }
@@ -71,6 +84,8 @@ protected:
 
     httplib::Server server;
     std::string base;
+    std::string elsewhere;
+    std::atomic<int> echoes = 0;
 
 private:
     static Routine thenSet(Routine routine, bool* done) {
@@ -103,6 +118,55 @@ TEST_F(NetworkRequestTest, SpeaksOnlyHttpEvenAfterARedirect) {
     }
     EXPECT_TRUE(NetworkRequest::isReachable(base));
     EXPECT_FALSE(NetworkRequest::isReachable(""));
+}
+
+TEST_F(NetworkRequestTest, APostIsRedirectedOnlyOnItsOwnHost) {
+    const HttpResponse again = post(base + "/again", "{\"token\":1}");
+    EXPECT_EQ(again.body, "{\"token\":1}");
+    EXPECT_THAT(again.headers, testing::Contains(testing::Pair("X-Seen", "text/json zovav")));
+    EXPECT_EQ(post(base + "/after").body, "pixels") << "a 303 asks for a GET";
+
+    for (const std::string path : {"/away", "/off"}) {
+        const HttpResponse refused = post(base + path);
+        EXPECT_TRUE(refused.isNetworkError()) << path;
+        EXPECT_THAT(refused.error, testing::HasSubstr("Refused a redirect")) << path;
+    }
+    EXPECT_EQ(echoes, 1);
+    EXPECT_EQ(download(base + "/loop"), std::nullopt);
+    EXPECT_EQ(download(base + "/far"), "pixels") << "a bare GET carries nothing to lose";
+}
+
+TEST(HttpClientTest, ARedirectTakesNoTokenToAnotherHostNorOutOfHttps) {
+    using Method = HttpRequest::Method;
+    const struct {
+        Method method;
+        const char* url;
+        bool hasHeaders;
+        const char* target;
+        const char* refusal;
+    } cases[] = {
+        {Method::Post, "https://api.example/a", false, "http://api.example/a", "from https to http"},
+        {Method::Get, "https://api.example/a", true, "http://api.example/a", "from https to http"},
+        {Method::Post, "https://api.example/a", false, "https://cdn.example/a", "another host"},
+        {Method::Post, "https://api.example/a", false, "https://api.example:8443/a", "another host"},
+        {Method::Get, "http://api.example/a", true, "http://api.example.evil/a", "another host"},
+        {Method::Get, "http://pics.example/a", false, "ftp://pics.example/a", "not http or https"},
+        {Method::Post, "https://api.example/a", false, "https://API.example:443/b", ""},
+        {Method::Post, "http://api.example:8080/a", false, "https://api.example:8443/a", ""},
+        {Method::Get, "https://pics.example/a", false, "http://cdn.example/b", ""},
+    };
+    for (const auto& [method, url, hasHeaders, target, refusal] : cases) {
+        HttpRequest request{method, url};
+        if (hasHeaders) {
+            request.headers.emplace_back("X-Key", "secret");
+        }
+        const std::string verdict = HttpClient::redirectRefusal(request, target);
+        if (*refusal == '\0') {
+            EXPECT_EQ(verdict, "") << url << " to " << target;
+        } else {
+            EXPECT_THAT(verdict, testing::HasSubstr(refusal)) << url << " to " << target;
+        }
+    }
 }
 
 TEST_F(NetworkRequestTest, AStalledServerHoldsUpNeitherAFrameNorTheExit) {
