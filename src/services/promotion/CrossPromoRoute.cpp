@@ -23,7 +23,7 @@ struct CustomRoute {
     const char* popUp;
 };
 
-constexpr CustomRoute kCustomRoutes[] = {
+constexpr CustomRoute customRoutes[] = {
     {"fenwhistle", "FenwhistleCrossPromoPopUp"},
     {"carrowdell", "CarrowdellCrossPromoPopUp"},
     {"brindlemark", "BrindlemarkCrossPromoPopUp"},
@@ -35,8 +35,8 @@ struct PromoSession : Singleton<PromoSession> {
 };
 
 const CustomRoute* findRoute(std::string_view customId) {
-    const auto* route = std::ranges::find(kCustomRoutes, customId, &CustomRoute::customId);
-    return route == std::end(kCustomRoutes) ? nullptr : route;
+    const auto* route = std::ranges::find(customRoutes, customId, &CustomRoute::customId);
+    return route == std::end(customRoutes) ? nullptr : route;
 }
 
 bool canShowCustom(const PromoGamePtr& game) {
