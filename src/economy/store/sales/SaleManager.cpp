@@ -16,16 +16,18 @@ namespace {
 
 constexpr const char* Storage_LastSaleId = "sm.last_sale_id";
 constexpr const char* Storage_LastSaleEndTime = "sm.last_sale_end";
+/// Followed by a sale's id and the name of what is kept for it.
+constexpr std::string_view Storage_LastSalePrefix = "sm.last_sale.";
 constexpr int64_t kQuietAfterPurchase = TimeUtilsMS::hoursToMs(36);
 constexpr int64_t kPayerSaleGap = TimeUtilsMS::hoursToMs(46);
 constexpr int64_t kNonPayerSaleGap = TimeUtilsMS::hoursToMs(22);
 
 std::string plannedEndKey(const std::string& saleId) {
-    return "sm.last_sale." + saleId + ".end";
+    return std::string(Storage_LastSalePrefix) + saleId + ".end";
 }
 
 std::string lastPopUpKey(const Sale& sale) {
-    return "sm.last_sale." + sale.info->getSaleId() + ".popup";
+    return std::string(Storage_LastSalePrefix) + sale.info->getSaleId() + ".popup";
 }
 
 bool canStartSale(const ISaleInfo& info) {
