@@ -5,6 +5,7 @@
 #include "framework/util/Random.h"
 #include "services/promotion/CrossPromoRoute.h"
 #include "stage/templates/Templates.h"
+#include "stage/widgets/Layouts.h"
 #include "stage/widgets/ScrollView.h"
 
 #include <algorithm>
@@ -47,6 +48,24 @@ void PromoGamePanel::createPromoPanel(PromoGameList games) {
         }
     }
     get<ScrollView>("scroll").resetPosition();
+}
+
+float PromoGamePanel::spareHeight() {
+    Node& list = get("itemList");
+    if (auto* layout = list.component<Layout>()) {
+        layout->reposition();
+    }
+    return std::max(0.0f, get("scroll").height() - list.height());
+}
+
+void CrossPromoPopUp::init(PromoGameList games) {
+    panel_->createPromoPanel(std::move(games));
+    const float spare = panel_->spareHeight();
+    get("fade").setActive(spare <= 0);
+    panel_->node().setHeight(panel_->node().height() - spare);
+    if (popUpHolder) {
+        popUpHolder->node().setHeight(popUpHolder->node().height() - spare);
+    }
 }
 
 PopUpRequest<CrossPromoPopUp> CrossPromoPopUp::createPopUp(GameScene& parent, PromoGameList games) {

@@ -30,6 +30,8 @@ class PromoGamePanel : public Component {
 public:
     /// Builds the rows on the first call; each call scrolls to the top.
     void createPromoPanel(PromoGameList games);
+    /// How much of the list's height its rows leave empty.
+    float spareHeight();
 
 private:
     bool isBuilt_ = false;
@@ -39,7 +41,8 @@ private:
 class CrossPromoPopUp : public PopUp {
 public:
     static PopUpRequest<CrossPromoPopUp> createPopUp(GameScene& parent, PromoGameList games);
-    void init(PromoGameList games) { panel_->createPromoPanel(std::move(games)); }
+    /// A short list gets a shorter window rather than an empty showcase.
+    void init(PromoGameList games);
 
 private:
     Bound<PromoGamePanel> panel_{this, "panel"};
