@@ -4,6 +4,13 @@
 #include "framework/util/EnumName.h"
 
 namespace zovav {
+namespace {
+
+constexpr const char* SYSTEM_ID_ANDROID = "gp";
+constexpr const char* SYSTEM_ID_IPHONE = "ios";
+constexpr const char* SYSTEM_ID_FACEBOOK = "fb";
+
+} // namespace
 
 JSONObject NotificationContent::toJSON() const {
     return JSONObject().set("variantId", variantId).set("title", title).set("text", text).set("data", variantId);
@@ -22,7 +29,7 @@ void PushNotification::setSchedule(int64_t timestamp, int repeatCount, int64_t i
 JSONObject PushNotification::toJSON() const {
     return JSONObject()
         .set("pushTypeId", pushTypeId)
-        .set("platforms", JSONArray().Add("gp").Add("ios").Add("fb"))
+        .set("platforms", JSONArray().Add(SYSTEM_ID_ANDROID).Add(SYSTEM_ID_IPHONE).Add(SYSTEM_ID_FACEBOOK))
         .set("contents", JSONArray::toArray(contents))
         .set("nextPushUTC", nextPushUTC)
         .set("timezone", timezone)

@@ -9,6 +9,10 @@
 namespace zovav {
 namespace {
 
+// The placeholders of a personal push's texts.
+constexpr const char* PLAYER_NAME_KEY = "name";
+constexpr const char* PET_NAME_KEY = "dog";
+
 /// It outlives a re-login.
 struct PendingPushes : Singleton<PendingPushes> {
     void remove(std::string_view pushId) {
@@ -34,7 +38,7 @@ std::vector<NotificationContent> getNotificationContent(const PushInfo& info) {
     std::vector<NotificationContent> contents;
     if (const std::string name = player.dialogName().value_or(""); !name.empty()) {
         const std::string dog = player.petName.empty() ? Translation::_("dog") : player.petName;
-        addContents(contents, info.namedVariants, "-per", {{"name", name}, {"dog", dog}});
+        addContents(contents, info.namedVariants, "-per", {{PLAYER_NAME_KEY, name}, {PET_NAME_KEY, dog}});
     }
     addContents(contents, info.unnamedVariants, "", {});
     return contents;

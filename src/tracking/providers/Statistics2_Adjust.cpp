@@ -9,6 +9,9 @@ using namespace AnalyticsUtilities;
 
 namespace {
 
+constexpr const char* EVENT_ID_REAL_PAYMENT = "adjust:real_payment";
+constexpr const char* TOKEN_KEY = "token";
+
 struct LastAdjust : Singleton<LastAdjust> {
     Handle<Statistics2_Adjust> provider;
 };
@@ -42,7 +45,7 @@ void Statistics2_Adjust::logDirectEvent(const std::string& name, const OptionalP
                                         JSONObject payload) {
     const Statistics2_Adjust* provider = LastAdjust::Instance().provider.get();
     if (const auto token = provider ? provider->getTokenIdForEvent(name) : std::nullopt) {
-        payload.set("token", *token);
+        payload.set(TOKEN_KEY, *token);
         provider->send("Event", payload, parameters);
     }
 }
@@ -50,18 +53,18 @@ void Statistics2_Adjust::logDirectEvent(const std::string& name, const OptionalP
 void Statistics2_Adjust::logEvent(const std::string& name, const OptionalParameters& extra) {
     if (const auto found = config_.events.find(name); found != config_.events.end()) {
         JSONObject arguments;
-        arguments.set("token", found->second.token);
+        arguments.set(TOKEN_KEY, found->second.token);
         send("Event", arguments, found->second.sendParameters ? extra : std::nullopt);
     }
 }
 
 void Statistics2_Adjust::logRealMoneyPayment(const RealMoneyPayment& payment, const OptionalParameters&) {
-    const auto token = getTokenIdForEvent("adjust:real_payment");
+    const auto token = getTokenIdForEvent(EVENT_ID_REAL_PAYMENT);
     if (!token || !payment.price) {
         return;
     }
     JSONObject arguments;
-    arguments.set("token", *token);
+    arguments.set(TOKEN_KEY, *token);
     arguments.set("transaction", payment.storeTransactionId);
     arguments.set("price", amountOf(*payment.price));
     arguments.set("productId", payment.productId);

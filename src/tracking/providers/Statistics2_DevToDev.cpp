@@ -20,6 +20,9 @@ constexpr std::size_t kMaxTransactionLength = 60;
 constexpr int DevToDevTutorialState_Start = -1;
 constexpr int DevToDevTutorialState_Finish = -2;
 constexpr int DevToDevTutorialState_Skipped = 0;
+constexpr const char* EVENT_ID_AHA_MOMENT = "Aha Moment";
+constexpr const char* EVENT_ID_INNER_PURCHASE = "Inner Purchase";
+constexpr const char* EVENT_ID_LEVEL_WIN = "Level Win";
 
 void logCustomEvent(const std::string& name, const StatisticsParameters& list) {
     kDevToDevPlugin.sendMessage("CustomEvent", createEvent(name), list);
@@ -105,7 +108,7 @@ void Statistics2_DevToDev::logInnerMoneyPayment(const InnerMoneyPayment& payment
     arguments.set("amount", payment.quantity);
     arguments.set("price", payment.price);
     arguments.set("currency", payment.currency);
-    arguments.set("event", "Inner Purchase");
+    arguments.set("event", EVENT_ID_INNER_PURCHASE);
     kDevToDevPlugin.sendMessage("InAppPurchase", arguments,
                                 withLevel(Statistics2::currentLevel(), describe(payment), extra));
 }
@@ -116,7 +119,7 @@ void Statistics2_DevToDev::logFlowPoint(const std::string& category, const std::
 }
 
 void Statistics2_DevToDev::logLevelWin(int level, const OptionalParameters& extra) {
-    logCustomEvent("Level Win", withLevel(level, extra));
+    logCustomEvent(EVENT_ID_LEVEL_WIN, withLevel(level, extra));
 }
 
 void Statistics2_DevToDev::logLevelLose(int level, const OptionalParameters& extra) {
@@ -148,7 +151,7 @@ void Statistics2_DevToDev::logServiceEvent(const std::string& type) {
 }
 
 void Statistics2_DevToDev::logAhaMoment() {
-    logCustomEvent("Aha Moment", {{"launch", launch_}});
+    logCustomEvent(EVENT_ID_AHA_MOMENT, {{"launch", launch_}});
 }
 
 void Statistics2_DevToDev::setCustomValue(const std::string& key, const StatisticsParameters::Value& value) {

@@ -11,6 +11,9 @@ using namespace AnalyticsUtilities;
 
 namespace {
 
+constexpr const char* FIREBASE_PLAYER_LEVEL = "level";
+constexpr const char* FIREBASE_PLAYER_LEVEL_UP = "level_up";
+
 std::string makeFirebaseId(std::string name) {
     for (char& letter : name) {
         if (letter == ' ') {
@@ -36,7 +39,7 @@ void Statistics2_Firebase::logWithLevel(const std::string& name, int level, cons
                                         const OptionalParameters& own) const {
     StatisticsParameters list = extra.value_or(StatisticsParameters());
     list.setInt("launch", launch_);
-    list.setInt("level", level);
+    list.setInt(FIREBASE_PLAYER_LEVEL, level);
     list.append(own);
     logCustomEvent(name, list);
 }
@@ -51,7 +54,7 @@ void Statistics2_Firebase::setUserData(const StatisticsUserData& data) {
 }
 
 void Statistics2_Firebase::logLevelUp(int newLevel) {
-    logCustomEvent("level_up", {{"level", newLevel}});
+    logCustomEvent(FIREBASE_PLAYER_LEVEL_UP, {{FIREBASE_PLAYER_LEVEL, newLevel}});
 }
 
 void Statistics2_Firebase::logRealMoneyPaymentCancel(const RealMoneyPayment& payment, const OptionalParameters& extra) {
