@@ -21,6 +21,8 @@ using Direction = StandartFruitLineDirection;
 /// Milliseconds within which many detonations at once play their sound only once.
 constexpr int kSoundInterval = 150;
 constexpr float kTractorSecondsPerCell = 0.13f;
+/// How far, in degrees, a tractor tips along a column.
+constexpr float kTractorClimb = 35;
 
 /// Of the blasts that play together the first few are drawn whole, and then one in so many.
 constexpr std::size_t kWholeBlasts = 2;
@@ -378,10 +380,13 @@ void DefaultFruitDetonationAnimation::showLineBooster(Point from, Point to) {
         createSpriteFromClip(assets().tractorBooster, parent().pointToPoint(from), ZOrder::BoosterLayer);
     tractor.playForever();
     Node& node = tractor.node();
-    node.setRotation(180 - Point::getAngleBetweenPoints(from, to.toVector()));
-    if (to.x < from.x) {
-        // Mirrored, or it would drive on its roof.
-        node.setScale({-1, 1});
+    // The tractor keeps to its wheels: it faces its way along a row, and climbs or dives along a column,
+    // where turned on its side it would read as some other thing.
+    const glm::vec2 way = parent().pointToPoint(to) - parent().pointToPoint(from);
+    if (std::abs(way.x) >= std::abs(way.y)) {
+        node.setScale({way.x < 0 ? -1.0f : 1.0f, 1});
+    } else {
+        node.setRotation(way.y > 0 ? kTractorClimb : -kTractorClimb);
     }
     const float duration = cells * kTractorSecondsPerCell;
     tween().runAction(node, Tween::MoveTo(duration, parent().pointToPoint(to)).then(Tween::RemoveFromParent()));
