@@ -30,8 +30,10 @@ public:
         for (const auto& [signal, name] : signals) {
             signal->add(nullptr, [this, name = name] { events_.push_back(name); });
         }
+        // As a level scene does: the board fills, then the game starts.
         game->startGame();
         endPlan();
+        game->gameRunner.startGame();
         events_.clear();
     }
 
