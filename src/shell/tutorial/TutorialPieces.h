@@ -60,6 +60,8 @@ public:
     MaybeBound<GGButton> continueButton{this, "continueButton"};
     /// The character's figure.
     MaybeBound<Node> heroSprite{this, "hero"};
+    /// The tail of her speech bubble, which points up at her.
+    MaybeBound<Node> speechTail{this, "tail"};
 
 protected:
     void onStart() override;
