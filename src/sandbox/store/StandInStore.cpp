@@ -1,6 +1,8 @@
 #include "sandbox/store/StandInStore.h"
 
+#include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductId.h"
+#include "framework/text/NumbersFormat.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/files/Files.h"
@@ -32,7 +34,12 @@ public:
     void ask(const InAppProduct& product, CallbackSuccess onAnswer) {
         onAnswer_ = std::move(onAnswer);
         node().ensure<Panel>().setDepth(GameScene::TopMostDepth() + 1);
-        product_->setText(product.storeId);
+        const auto row = PricelistManager::paymentRow(product.id);
+        const int coins = row ? row->gift.coins : 0;
+        coins_->setActive(coins > 0);
+        shop_->setActive(coins == 0);
+        product_->setText(coins > 0 ? NumbersFormat::formatLongNumber(coins) + " coins" : product.id);
+        storeId_->setText(product.storeId);
         price_->setText(product.price.toString());
         buyButton_->signalOnClick.add(this, [this] { answer(true); });
         cancelButton_->signalOnClick.add(this, [this] { answer(false); });
@@ -44,7 +51,10 @@ private:
         takeAndCall(onAnswer_, isBought);
     }
 
+    Bound<Node> coins_{this, "coins"};
+    Bound<Node> shop_{this, "shop"};
     Bound<Label> product_{this, "product"};
+    Bound<Label> storeId_{this, "storeId"};
     Bound<Label> price_{this, "price"};
     Bound<Button> buyButton_{this, "buyButton"};
     Bound<Button> cancelButton_{this, "cancelButton"};
