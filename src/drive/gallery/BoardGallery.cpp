@@ -103,11 +103,14 @@ void addMoves(Gallery& gallery) {
             FilmStrip::record(driver, Rect::centered({0, 0}, kBoardArea.size() / film.zoom), film.start, film.interval);
         });
     }
-    gallery.add("board/film-shuffle", [](Driver& driver) {
-        showBoard(driver, {"r. g. b. y. r. g.", "b. y. r. g. b. y.", "r. g. b. y. r. g.", "b. y. r. g. b. y.",
-                           "r. g. b. y. r. g.", "b. y. r. g. b. y."});
+    const Rows stuck{"r. g. b. y. r. g.", "b. y. r. g. b. y.", "r. g. b. y. r. g.",
+                     "b. y. r. g. b. y.", "r. g. b. y. r. g.", "b. y. r. g. b. y."};
+    gallery.add("board/film-shuffle", [stuck](Driver& driver) {
+        showBoard(driver, stuck);
         FilmStrip::record(driver, kBoardArea, 0.1f, 0.15f);
     });
+    // The caption is the one text on a board, so it is looked at with the texts.
+    gallery.add("texts/shuffle", [stuck](Driver& driver) { showBoard(driver, stuck); }).seconds = 0.6f;
     gallery.add("board/film-bonus", [](Driver& driver) {
         BoardPreview& board = showSettledBoard(driver, around("b. r. g. y. r. g. r. b. y."), R"({"moves": 6})");
         board.game().gameRunner.getAddBonusScore().finish();

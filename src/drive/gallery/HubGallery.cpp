@@ -32,6 +32,7 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("tutorials/SpecialFruitStep", "play-level 3\ntap-best\nwait-board");
     gallery.add("tutorials/BoosterStep", "play-level 10\nwait-board");
     gallery.add("tutorials/BoosterUsage", "give 1 2\nplay-level 12\nwait-board\ntap tractor/button");
+    gallery.add("tutorials/BoosterUsage-hammer", "give 0 2\nplay-level 12\nwait-board\ntap hammer/button");
 }
 
 } // namespace zovav

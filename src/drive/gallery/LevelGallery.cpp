@@ -38,11 +38,13 @@ void addLevelPopUps(Gallery& gallery) {
         LevelPopUp::createPopUp(scene, {.level = getLevel(levelId)});
     };
     gallery.add("level/LevelPopUp-first", [=](Driver& driver) { open(driver, 2); });
-    gallery.add("level/LevelPopUp-boosters", [=](Driver& driver) {
-        driver.run("pass-levels 8\ngive 3 3\ngive 4 2");
-        open(driver, kLevel);
-        driver.run("tap super/button");
-    });
+    for (const std::string button : {"bombStripe", "super", "moves5"}) {
+        gallery.add("level/LevelPopUp-" + button, [=](Driver& driver) {
+            driver.run("pass-levels 8\ngive 2 1\ngive 3 3\ngive 4 2");
+            open(driver, kLevel);
+            driver.run(fmt::format("tap {}/button", button));
+        });
+    }
     gallery.add("level/LevelPopUp-hard", [](Driver& driver) {
         driver.run("pass-levels 8");
         const auto info = std::make_shared<LevelInfo>(kHardLevel, getLevel(kLevel)->levelInfo()->json(), 1);

@@ -3,6 +3,7 @@
 #include "framework/loading/LoadingTasks.h"
 #include "shell/popups/InfoPopUp.h"
 #include "shell/popups/MessagePopUp.h"
+#include "shell/routes/ExternalPages.h"
 #include "shell/scenes/LoadingOverlay.h"
 #include "shell/scenes/LoadingScene.h"
 #include "shell/tutorial/Tutorial.h"
@@ -30,7 +31,13 @@ void addShellGallery(Gallery& gallery) {
     gallery.add("shell/Loading", [](Driver& driver) { showLoading(driver, LoadingStyle::Loading); });
     gallery.add("shell/LoadingLevel", [](Driver& driver) { showLoading(driver, LoadingStyle::LoadingLevel); });
     gallery.add("shell/LoadingOverlay", [](Driver& driver) { driver.scene().loading().show(); });
-    gallery.add("shell/Toast", [](Driver& driver) { driver.scene().showToast("Not enough coins"); }).seconds = 0.5f;
+    gallery
+        .add("shell/Toast",
+             [](Driver& driver) {
+                 driver.scene();
+                 ExternalPages::open("");
+             })
+        .seconds = 0.5f;
 
     gallery.add("shell/InfoPopUp", [](Driver& driver) { InfoPopUp::createPopUp(driver.scene(), "1234567"); });
     gallery.add("shell/InWorkPopUp", [](Driver& driver) { InWorkPopUp::create(driver.scene()); });

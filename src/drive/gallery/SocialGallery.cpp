@@ -68,12 +68,28 @@ void addSocialGallery(Gallery& gallery) {
              })
         .profile = "";
     gallery.add("social/Friends-messages", [](Driver& driver) { openAmongFriends(driver, true); }).profile = "";
+    gallery
+        .add("social/Friends-gift",
+             [](Driver& driver) {
+                 openAmongFriends(driver, false);
+                 driver.run("wheel friends 10\ntap friend-row[0]/buttonSendGift");
+             })
+        .profile = "";
+    gallery
+        .add("social/Friends-livesFull",
+             [](Driver& driver) {
+                 openAmongFriends(driver, true);
+                 driver.run("tap message-row[0]/acceptLifeButton");
+             })
+        .profile = "";
     gallery.add("social/MergeProfilesPopUp", [](Driver& driver) {
         const MergeProfileResult conflict{{}, false, "", {{{}, "p1", 1320, 0, 4}}, {{{}, "p2", 18450, 35, 212}}};
         MergeProfilesPopUp::createPopUp(driver.scene(), conflict);
     });
     gallery.add("social/SocialLogIn", [](Driver& driver) { SocialLogInPopUp::createPopUp(driver.scene()); });
     gallery.add("social/InviteForCoinsPopUp", [](Driver& driver) { InviteFriends::startRoute(driver.scene(), {}); });
+    gallery.add("social/InviteForCoinsPopUp-invited", "open social/InviteForCoinsPopUp\ntap continueButton").seconds =
+        0.5f;
     const std::string offered = "social-network\nprofile regular\npass-levels 3\nrestart\nexpect log-in-coins-button";
     gallery.add("social/Hub-logInOffer", offered).profile = "";
     gallery.add("social/TestLogInSheet", offered + "\ntap log-in-coins-button").profile = "";

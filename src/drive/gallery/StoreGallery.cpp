@@ -38,11 +38,12 @@ void addPurchases(Gallery& gallery) {
     addResult("coins", Status::Success, "coins_55");
     addResult("crystals", Status::Success, "crystals_5");
     addResult("failed", Status::Fail, "coins_55");
-    gallery.add("store/PurchasePopUp-boosters", [](Driver& driver) {
-        GameScene& scene = driver.scene();
-        PurchasePopUp::createPopUp(scene,
-                                   {.info = ProductId_Inner::getBoosterInfo(Booster::Stripes).createConfirmation(3)});
-    });
+    for (const Booster booster : kAllBoosters) {
+        gallery.add(fmt::format("store/PurchasePopUp-{}", enumName(booster)), [booster](Driver& driver) {
+            GameScene& scene = driver.scene();
+            PurchasePopUp::createPopUp(scene, {.info = ProductId_Inner::getBoosterInfo(booster).createConfirmation(3)});
+        });
+    }
     gallery.add("store/TransactionProcessingPopUp",
                 [](Driver& driver) { TransactionProcessingPopUp::create(driver.scene(), {}); });
     gallery.add("store/StandInStoreSheet", [](Driver& driver) {
@@ -79,6 +80,10 @@ void addStoreGallery(Gallery& gallery) {
         PaywallRoute::showPaywallIfNeeded(driver.scene(), {});
     });
     gallery.add("store/hub-offers", "pass-levels 23\nrestart\ntap StarterPackPopUp/closeButton");
+    gallery.add("store/hub-sale", [](Driver& driver) {
+        startSale(driver, "WeekendSale", 47);
+        driver.run("restart\nwait-loaded\nwait 2\ndismiss-until ChooseLevelScene");
+    });
 }
 
 } // namespace zovav

@@ -10,6 +10,7 @@
 #include "economy/wallet/daily/DailyBonusPopUp.h"
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesRoute.h"
+#include "framework/util/EnumName.h"
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
@@ -40,10 +41,12 @@ void addShops(Gallery& gallery) {
     gallery.add("wallet/CoinsPacksPopUp-all-piles", "open wallet/CoinsPacksPopUp-all\n wheel scrollView -30");
     gallery.add("wallet/CrystalsPopUp",
                 [](Driver& driver) { BuyCrystalsRoute::of(driver.scene()).startBuyCrystalsRoute({}); });
-    gallery.add("wallet/BuyBoosterPopUp", [](Driver& driver) {
-        BuyBoosterRoute::startBuyBooster(Booster::Stripes, {}, {});
-        driver.runFrames();
-    });
+    for (const Booster booster : kAllBoosters) {
+        gallery.add(fmt::format("wallet/BuyBoosterPopUp-{}", enumName(booster)), [booster](Driver& driver) {
+            BuyBoosterRoute::startBuyBooster(booster, {}, {});
+            driver.runFrames();
+        });
+    }
     gallery.add("wallet/BuyBoosterPopUp-video",
                 [](Driver& driver) { BuyBoosterPopUp::createPopUp(driver.scene(), Booster::Start_BombStripe, true); });
 }
@@ -66,6 +69,7 @@ void addWheel(Gallery& gallery) {
     gallery.add("wallet/DailyBonusPopUp-stopped", spinTo(4, "expect-sound star")).seconds = 0.25f;
     gallery.add("wallet/DailyBonusPopUp-prize", spinTo(4, "expect startButton"));
     gallery.add("wallet/DailyBonusPopUp-jackpot", spinTo(0, "expect startButton"));
+    gallery.add("wallet/DailyBonusPopUp-coins", spinTo(7, "expect startButton"));
 }
 
 void addAchievements(Gallery& gallery) {

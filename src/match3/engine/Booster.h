@@ -11,6 +11,10 @@ enum class Booster {
     Start_Super = 4,
 };
 
+/// Every kind, in the order of their values.
+inline constexpr Booster kAllBoosters[] = {Booster::Bomb, Booster::Stripes, Booster::Start_Moves5,
+                                           Booster::Start_BombStripe, Booster::Start_Super};
+
 /// A special fruit that comes with extra moves bought after a loss.
 enum class OfferFruitType { Super = 1, Line = 2, Bomb = 3 };
 
