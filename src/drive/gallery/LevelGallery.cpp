@@ -2,6 +2,7 @@
 #include "drive/Gallery.h"
 #include "economy/wallet/products/ProductId_Inner.h"
 #include "framework/loading/LoadingTask.h"
+#include "level/GeneratedScore.h"
 #include "level/LevelManager.h"
 #include "level/end/EndLevelScene.h"
 #include "level/features/MainLevelInfoExtra.h"
@@ -15,7 +16,6 @@ namespace {
 
 /// It has three orders and no tutorial.
 constexpr int kLevel = 30;
-constexpr int kHardLevel = 38;
 
 LevelPtr getLevel(int levelId) {
     const LevelPtr level = LevelManager::Instance().getMainLevelInfo(levelId);
@@ -47,7 +47,9 @@ void addLevelPopUps(Gallery& gallery) {
     }
     gallery.add("level/LevelPopUp-hard", [](Driver& driver) {
         driver.run("pass-levels 8");
-        const auto info = std::make_shared<LevelInfo>(kHardLevel, getLevel(kLevel)->levelInfo()->json(), 1);
+        // The last, whose number is as long as they come.
+        const int hardLevel = GeneratedScore::HardLevels().back();
+        const auto info = std::make_shared<LevelInfo>(hardLevel, getLevel(kLevel)->levelInfo()->json(), 1);
         LevelPopUp::createPopUp(driver.scene(),
                                 {std::make_shared<MainLevelInfoExtra>(info, LevelAssistanceType::None)});
     });

@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "framework/loading/LoadingTasks.h"
-#include "shell/popups/InfoPopUp.h"
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/ExternalPages.h"
 #include "shell/scenes/LoadingOverlay.h"
@@ -39,7 +38,8 @@ void addShellGallery(Gallery& gallery) {
              })
         .seconds = 0.5f;
 
-    gallery.add("shell/InfoPopUp", [](Driver& driver) { InfoPopUp::createPopUp(driver.scene(), "1234567"); });
+    // With the player's own number, which is as long as they come.
+    gallery.add("shell/InfoPopUp", "open hub/SettingsPopUp\ntap infoButton");
     gallery.add("shell/InWorkPopUp", [](Driver& driver) { InWorkPopUp::create(driver.scene()); });
     gallery.add("shell/CannotSavePopUp", [](Driver& driver) { CannotSavePopUp::create(driver.scene()); });
     gallery.add("shell/NoInternetPopUp", [](Driver& driver) { NoInternetPopUp::createWithCancel(driver.scene()); });

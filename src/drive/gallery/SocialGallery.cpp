@@ -17,10 +17,11 @@ struct Neighbour {
     RequestType request;
 };
 
+/// Short names and long ones; the longest message, a friend request, comes with a long name.
 constexpr Neighbour kNeighbours[] = {{"Marigold", 3, 212, RequestType::SendLives},
                                      {"Bramble", 7, 48, RequestType::AskLives},
                                      {"Wilhelmina the Magnificent", 9, 31, RequestType::Unknown},
-                                     {"Pip", 5, 9, RequestType::FriendRequest}};
+                                     {"Bartholomew Honeysuckle", 5, 9, RequestType::FriendRequest}};
 
 /// Gives the player friends, and perhaps their requests, then opens the pop-up as a player would.
 void openAmongFriends(Driver& driver, bool withRequests) {
