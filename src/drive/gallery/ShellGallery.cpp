@@ -15,7 +15,9 @@ void showLoading(Driver& driver, LoadingStyle style) {
     LoadingScene::executeLoadingTaskInteractive("Gallery", style, WaitLoadingTask::create(2));
 }
 
+/// Tutorials teach the board, so they are shown over a level, as players meet them.
 void showTutorial(Driver& driver, const TutorialConfig& config) {
+    driver.run("play-level 30\nwait-board");
     Tutorial* tutorial = Tutorial::createWithConfig(driver.scene(), Tutorial::kPlain, config);
     if (tutorial != nullptr) {
         tutorial->setTutorialText("Tap two or more cubes of the same colour to collect them. Larger groups leave a "
