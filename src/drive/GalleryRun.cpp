@@ -132,14 +132,17 @@ void writeIndex(const std::filesystem::path& folder) {
     }
     std::ofstream page(folder / "index.html");
     page << kIndexHead;
+    // An entry without pictures, such as one shot only on request, gets no caption either.
     for (const Gallery::Entry& entry : Gallery::all().entries()) {
-        page << "<figure><figcaption>" << entry.name << "</figcaption>";
+        std::string images;
         for (const std::string& picture : pictures) {
             if (picture.starts_with(entry.name + ".")) {
-                page << fmt::format(R"(<a href="{0}"><img src="{0}" loading="lazy"></a>)", picture);
+                images += fmt::format(R"(<a href="{0}"><img src="{0}" loading="lazy"></a>)", picture);
             }
         }
-        page << "</figure>\n";
+        if (!images.empty()) {
+            page << "<figure><figcaption>" << entry.name << "</figcaption>" << images << "</figure>\n";
+        }
     }
 }
 
