@@ -119,7 +119,7 @@ void addLevelScenes(Gallery& gallery) {
                  win(driver);
                  driver.run("tap getButton");
              })
-        .seconds = 0.6f;
+        .seconds = 0.9f; // the score has faded out, the coins and the star are on their way
 }
 
 } // namespace
