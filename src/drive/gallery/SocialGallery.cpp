@@ -69,20 +69,17 @@ void addSocialGallery(Gallery& gallery) {
              })
         .profile = "";
     gallery.add("social/Friends-messages", [](Driver& driver) { openAmongFriends(driver, true); }).profile = "";
-    gallery
-        .add("social/Friends-gift",
-             [](Driver& driver) {
-                 openAmongFriends(driver, false);
-                 driver.run("wheel friends 10\ntap friend-row[0]/buttonSendGift");
-             })
-        .profile = "";
-    gallery
-        .add("social/Friends-livesFull",
-             [](Driver& driver) {
-                 openAmongFriends(driver, true);
-                 driver.run("tap message-row[0]/acceptLifeButton");
-             })
-        .profile = "";
+    // Their toasts are gone within a second.
+    const auto addToast = [&gallery](std::string name, bool withRequests, std::string tap) {
+        Gallery::Entry& entry = gallery.add(std::move(name), [withRequests, tap](Driver& driver) {
+            openAmongFriends(driver, withRequests);
+            driver.run(tap);
+        });
+        entry.profile = "";
+        entry.seconds = 0.5f;
+    };
+    addToast("social/Friends-gift", false, "wheel friends 10\ntap friend-row[0]/buttonSendGift");
+    addToast("social/Friends-livesFull", true, "tap message-row[0]/acceptLifeButton");
     gallery.add("social/MergeProfilesPopUp", [](Driver& driver) {
         const MergeProfileResult conflict{{}, false, "", {{{}, "p1", 1320, 0, 4}}, {{{}, "p2", 18450, 35, 212}}};
         MergeProfilesPopUp::createPopUp(driver.scene(), conflict);
