@@ -47,6 +47,9 @@ Driver::Options Round::drawDriverOptions() {
 }
 
 void Round::preparePlayer(Driver& driver) {
+    // So that a report shows both kinds of player met both kinds of game.
+    count(isOnline ? "players online" : "players offline");
+    count(isVeteran ? "veterans" : "new players");
     environment().seed = seed;
     driver.run(fmt::format("skip {}h", random.range(0, 24 * 14)));
     if (isOnline) {

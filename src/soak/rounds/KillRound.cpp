@@ -36,6 +36,7 @@ public:
           folder_(environment().dataDir.parent_path()), save_(folder_ / "victim") {}
 
     void run() {
+        round_.count(round_.isOnline ? "players online" : "players offline");
         driver_.run("profile regular\nquit");
         fs::copy(environment().dataDir, save_);
         if (round_.isOnline) {
