@@ -1,5 +1,6 @@
 #include "stage/widgets/Label.h"
 #include "stage/StageFixture.h"
+#include "stage/draw/DrawList.h"
 #include "stage/text/TextLayout.h"
 #include "stage/text/Utf8.h"
 
@@ -87,6 +88,28 @@ TEST_F(LabelTest, MarkupStylesTextAndEscapedTextStaysAsItIs) {
     auto& label = *show("<label/>").component<Label>();
     label.setText("[1] [ \xff" + Label::escape(" [u][[ff0000]"));
     EXPECT_EQ(label.plainText(), "[1] [ \uFFFD [u][[ff0000]");
+}
+
+/// How wide the plain rectangles are that the stage draws, which for a label are its underlines.
+float underlinedWidth() {
+    DrawList list;
+    StageFixture::stage().draw(list);
+    float width = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture == nullptr) {
+            width += batch.bounds.size().x;
+        }
+    }
+    return width;
+}
+
+TEST_F(LabelTest, UnderlineMarkupDrawsALineUnderItsTextOnly) {
+    auto& label = *show(R"(<label fontSize="40" raw="[u]mm[/u]mm"/>)").component<Label>();
+    EXPECT_NEAR(underlinedWidth(), widthOf("mm"), 0.5f);
+
+    label.setText(Label::escape("[u]mm[/u]"));
+    runFrames();
+    EXPECT_EQ(underlinedWidth(), 0);
 }
 
 } // namespace
