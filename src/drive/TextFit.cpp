@@ -41,6 +41,19 @@ bool splitsWord(Label& label) {
     return false;
 }
 
+/// Japanese and Chinese may break anywhere, but a line of one character reads as a mistake.
+bool leavesCharacterAlone(Label& label) {
+    const std::u32string text = decodeUtf8(label.plainText());
+    const auto length = static_cast<int>(text.size());
+    int lastLine = 0;
+    for (int index = 1; index < length; ++index) {
+        if (label.caretPosition(index).y != label.caretPosition(index - 1).y) {
+            lastLine = index;
+        }
+    }
+    return lastLine > 0 && length - lastLine == 1 && text.back() >= 0x2E80;
+}
+
 /// What the letters cover, in the label's own space.
 Rect inkOf(Label& label) {
     const auto length = static_cast<int>(decodeUtf8(label.plainText()).size());
@@ -105,6 +118,9 @@ std::optional<std::string> faultInOwnBox(Label& label) {
     }
     if (splitsWord(label)) {
         return "is broken inside a word";
+    }
+    if (leavesCharacterAlone(label)) {
+        return "leaves one character alone on its last line";
     }
     if (const float size = shrunkSize(label);
         size < std::max(label.fontSize() / 2, std::min(label.fontSize(), kSmallestReadable))) {
