@@ -3,7 +3,9 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "level/scene/BoosterPanel.h"
 #include "level/scene/LevelScene.h"
+#include "level/scene/ScorePanel.h"
 #include "tutorials/level/LevelTutorial.h"
 
 namespace zovav {
@@ -17,14 +19,40 @@ LevelTutorial* findTutorial() {
     return scene ? scene->node().component<LevelTutorial>() : nullptr;
 }
 
-void checkGuideIsClear(const LevelTutorial& tutorial) {
-    const TutorialContent& content = *tutorial.activeOverlay()->content;
-    const Node& guide = tutorial.activeOverlay()->content->girl()->node();
-    for (const Rect& lit : tutorial.litAreas()) {
-        for (const Node* part : {guide.findNode("figure"), guide.findNode("plate"), &content.skipButton->node()}) {
-            if (part->worldRect().overlaps(lit)) {
-                throw ScriptFailure(fmt::format("'{}' covers what the tutorial shows", part->name()));
+/// What the player must see while any step is shown.
+std::vector<std::pair<std::string, Rect>> panels(const LevelScene& scene) {
+    std::vector<std::pair<std::string, Rect>> panels;
+    for (const Node* panel :
+         {scene.panel->aims->node().findNode("ordersFrame"), &*scene.panel->movesSprite, &scene.boosterPanel->node()}) {
+        if (panel->isActiveInTree()) {
+            panels.emplace_back(panel->name(), panel->worldRect());
+        }
+    }
+    return panels;
+}
+
+void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
+    TutorialContent& content = *tutorial.activeOverlay()->content;
+    const Node& guide = content.girl()->node();
+    const Rect screen = content.node().worldRect();
+    const std::vector<Rect> lit = tutorial.litAreas();
+    // The pointer is left out: it stands where the step says, and its box is much larger than the hand.
+    for (const Node* part : {guide.findNode("figure"), guide.findNode("plate"), guide.findNode("continueButton"),
+                             &content.skipButton->node()}) {
+        if (!part || !part->isActiveInTree()) {
+            continue;
+        }
+        const Rect rect = part->worldRect();
+        if (std::ranges::any_of(lit, [&](const Rect& area) { return rect.overlaps(area); })) {
+            throw ScriptFailure(fmt::format("'{}' covers what the tutorial shows", part->name()));
+        }
+        for (const auto& [name, panel] : panels(scene)) {
+            if (rect.overlaps(panel)) {
+                throw ScriptFailure(fmt::format("'{}' covers the {}", part->name(), name));
             }
+        }
+        if (rect.intersected(screen) != rect) {
+            throw ScriptFailure(fmt::format("'{}' reaches off the screen", part->name()));
         }
     }
     if (guide.find<Label>("label")->overflows()) {
@@ -51,7 +79,7 @@ void followTutorial(Driver& driver, const Arguments& args) {
         if (args.size() > 0) {
             driver.run(fmt::format("screenshot {}-{}", args.text(0), step));
         }
-        checkGuideIsClear(tutorial);
+        checkGuideIsClear(dynamic_cast<const LevelScene&>(driver.scene()), tutorial);
         const Handle<Tutorial> shown = tutorial.activeOverlay();
         obey(driver, tutorial);
         driver.waitUntil(fmt::format("step {} of the tutorial to take its tap", step), [&] {

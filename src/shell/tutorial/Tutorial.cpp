@@ -119,13 +119,8 @@ void Tutorial::setUp(int depth, const TutorialConfig& config) {
 }
 
 void Tutorial::setUpGirl(TutorialGirl& girl, const TutorialConfig& config) {
-    if (config.flipTutorialImage && girl.heroSprite) {
-        girl.heroSprite->setScale(girl.heroSprite->scale() * glm::vec2(-1, 1));
-        // The tail keeps to the side away from her pointing hand.
-        if (girl.speechTail) {
-            girl.speechTail->setX(-girl.speechTail->position().x);
-            girl.speechTail->setScale(girl.speechTail->scale() * glm::vec2(-1, 1));
-        }
+    if (config.flipTutorialImage) {
+        girl.mirror();
     }
     if (!girl.continueButton) {
         return;

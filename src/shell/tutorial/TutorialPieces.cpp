@@ -82,6 +82,22 @@ void TutorialArrow::onStart() {
              Tween::RepeatForever(Tween::MoveTo(kSwingSeconds, back).then(Tween::MoveTo(kSwingSeconds, {0, 0}))));
 }
 
+void TutorialGirl::mirror() {
+    if (!heroSprite) {
+        return;
+    }
+    heroSprite->setScale(heroSprite->scale() * glm::vec2(-1, 1));
+    // The tail keeps to the side away from her pointing hand.
+    if (speechTail) {
+        speechTail->setX(-speechTail->position().x);
+        speechTail->setScale(speechTail->scale() * glm::vec2(-1, 1));
+    }
+}
+
+bool TutorialGirl::pointsRight() const {
+    return !heroSprite || heroSprite->scale().x > 0;
+}
+
 void TutorialGirl::onStart() {
     if (hidden_) {
         node().setScale(0);

@@ -55,6 +55,10 @@ class TutorialGirl : public Component {
 public:
     /// Shrinks away, calls `callback` if there is one, and is destroyed.
     void hide(CallbackVoid callback = {});
+    /// Turns her the other way, with the tail of her bubble.
+    void mirror();
+    /// Whether her hand points to the right, as her art does unturned.
+    bool pointsRight() const;
 
     Bound<Label> label{this, "label"};
     MaybeBound<GGButton> continueButton{this, "continueButton"};

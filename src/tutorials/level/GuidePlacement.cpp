@@ -1,36 +1,212 @@
 #include "tutorials/level/GuidePlacement.h"
 
+#include "level/scene/BoosterPanel.h"
+#include "level/scene/LevelScene.h"
+#include "level/scene/ScorePanel.h"
+#include "match3/presentation/BasicAnimation.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace zovav {
 namespace {
 
-constexpr float kBoardHalfWidth = 486;
-/// With her margin.
-constexpr float kGuideWidth = 474;
 /// Any smaller, and her text is hard to read.
-constexpr float kSmallestScale = 0.72f;
+constexpr std::array<float, 3> kScales{1.0f, 0.86f, 0.72f};
+/// Of a unit of area covered: what is shown, a panel, the darkened board.
+constexpr double kShownWeight = 10000;
+constexpr double kPanelWeight = 100;
+constexpr double kBoardWeight = 1;
+/// A step smaller weighs as much as moving this far from her place.
+constexpr double kShrinkCost = 600;
+constexpr float kStep = 12;
+/// Kept clear at the screen's edges, so that a pulsing button stays on it.
+constexpr float kEdgeMargin = 16;
+
+double area(const Rect& a, const Rect& b) {
+    const Rect common = a.intersected(b);
+    return common.isEmpty() ? 0.0 : double(common.width()) * common.height();
+}
+
+/// The rectangle of `part` in `frame`'s units, whatever the scale of the nodes between them.
+Rect boundsIn(const Node& part, const Node& frame) {
+    const Rect local = part.rect();
+    Rect bounds{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+    for (const glm::vec2 corner :
+         {local.min, local.max, glm::vec2(local.min.x, local.max.y), glm::vec2(local.max.x, local.min.y)}) {
+        const glm::vec2 point = frame.toLocal(part.toWorld(corner));
+        bounds = bounds.united({point, point});
+    }
+    return bounds;
+}
+
+Rect moved(const Rect& box, glm::vec2 offset, float scale = 1) {
+    return {box.min * scale + offset, box.max * scale + offset};
+}
+
+/// The offsets, `kStep` apart, that keep a box from `boxLow` to `boxHigh` between `low` and `high`: both ends, and
+/// `also` if it is between them.
+std::vector<float> offsets(float boxLow, float boxHigh, float low, float high, std::optional<float> also = {}) {
+    std::vector<float> all;
+    const float first = low - boxLow;
+    const float last = std::max(first, high - boxHigh);
+    for (float offset = first; offset < last; offset += kStep) {
+        all.push_back(offset);
+    }
+    all.push_back(last);
+    if (also && *also > first && *also < last) {
+        all.push_back(*also);
+    }
+    return all;
+}
 
 } // namespace
 
-void GuidePlacement::onStart() {
-    tutorial_.content->placeSkipButton(true);
-    place();
+Rect cellArea(const BasicAnimation& board, Point cell) {
+    return {board.tablePointToRealWorldSpace(cell.toVector() - 0.5f),
+            board.tablePointToRealWorldSpace(cell.toVector() + 0.5f)};
+}
+
+double GuidePlacement::Areas::cost(const Rect& box) const {
+    double cost = kBoardWeight * area(box, board);
+    for (const Rect& rect : shown) {
+        cost += kShownWeight * area(box, rect);
+    }
+    for (const Rect& rect : panels) {
+        cost += kPanelWeight * area(box, rect);
+    }
+    return cost;
+}
+
+void GuidePlacement::onUpdate(float /*seconds*/) {
+    if (node().size() != placedFor_) {
+        place();
+    }
+}
+
+GuidePlacement::Areas GuidePlacement::areas() const {
+    Areas areas{.shown = shown_ ? shown_() : std::vector<Rect>{}, .board = scene_.animation->node().worldRect()};
+    if (const Node& pointer = tutorial_.content->tutorialArrow->node(); pointer.isActive()) {
+        areas.shown.push_back(pointer.worldRect());
+    }
+    const ScorePanel& panel = *scene_.panel;
+    for (const Node* part : {panel.aims->node().findNode("ordersFrame"), &*panel.movesSprite}) {
+        if (part && part->isActiveInTree()) {
+            areas.panels.push_back(part->worldRect());
+        }
+    }
+    for (const Booster booster : {Booster::Bomb, Booster::Stripes}) {
+        if (const BoosterButton* button = scene_.boosterPanel->getBoosterButton(booster)) {
+            areas.panels.push_back(button->node().worldRect());
+        }
+    }
+    return areas;
 }
 
 void GuidePlacement::place() {
-    const TutorialGirl* guide = tutorial_.content->girl();
-    if (!guide) {
+    placedFor_ = node().size();
+    Areas all = areas();
+    placeSkipButton(all);
+    placeGuide(all);
+}
+
+void GuidePlacement::placeSkipButton(Areas& areas) {
+    Node& skip = tutorial_.content->skipButton->node();
+    if (!skip.isActive()) {
         return;
     }
-    const float halfWidth = node().width() / 2;
-    const float scale = std::clamp((halfWidth - kBoardHalfWidth) / kGuideWidth, kSmallestScale, 1.0f);
-    // Her own x counts inwards from the edge at which she stands.
-    const float edge = -std::copysign(halfWidth, guide->node().position().x);
+    // Along the top edge from the left corner, at the height and margin that the template gives it.
+    if (!skipHomeX_) {
+        skipHomeX_ = std::abs(skip.position().x);
+    }
+    tutorial_.content->placeSkipButton(true);
+    skip.setX(*skipHomeX_);
+    const Rect screen = tutorial_.content->node().worldRect();
+    const Rect corner = moved(skip.rect(), skip.worldPosition());
+    const float margin = corner.min.x - screen.min.x;
+    float bestX = 0;
+    double best = INFINITY;
+    for (const float x : offsets(corner.min.x, corner.max.x, corner.min.x, screen.max.x - margin)) {
+        if (const double cost = areas.cost(moved(corner, {x, 0})) + x; cost < best) {
+            best = cost;
+            bestX = x;
+        }
+    }
+    skip.setX(*skipHomeX_ + bestX);
+    areas.shown.push_back(moved(corner, {bestX, 0}));
+}
+
+void GuidePlacement::placeGuide(const Areas& areas) {
+    const TutorialGirl* guide = tutorial_.content->girl();
+    if (!guide || guide->node().scale().x == 0) {
+        return;
+    }
+    const Node& girl = guide->node();
     Node& place = *tutorial_.content->girlPlace;
-    place.setScale(scale);
-    place.setX(edge * (1 - scale));
+    if (!home_) {
+        home_ = place.position();
+    }
+    // Her parts in the place's units: the place's scale and offset are what is chosen.
+    std::vector<Rect> parts;
+    const glm::vec2 origin = place.toLocal(girl.worldPosition());
+    for (const Node* part : {girl.findNode("figure"), girl.findNode("plate"), girl.findNode("continueButton")}) {
+        if (part && part->isActive()) {
+            parts.push_back(moved(boundsIn(*part, girl), origin));
+        }
+    }
+    if (parts.empty()) {
+        return;
+    }
+    Rect all = parts.front();
+    for (const Rect& part : parts) {
+        all = all.united(part);
+    }
+    // Where the place's own offset is zero, and so her full-size home.
+    const glm::vec2 zero = place.worldPosition() - place.position();
+    const Rect whole = tutorial_.content->node().worldRect();
+    const Rect screen{whole.min + kEdgeMargin, whole.max - kEdgeMargin};
+    const float halfWidth = whole.width() / 2;
+    // Shrunk, she keeps to the edge at which she stands.
+    const float edge = -std::copysign(halfWidth, girl.position().x);
+
+    double best = INFINITY;
+    float bestScale = 1;
+    glm::vec2 bestOffset = *home_;
+    for (const float scale : kScales) {
+        const glm::vec2 homeOffset{home_->x + edge * (1 - scale), home_->y};
+        const Rect box = moved(all, zero, scale);
+        for (const float x : offsets(box.min.x, box.max.x, screen.min.x, screen.max.x, homeOffset.x)) {
+            for (const float y : offsets(box.min.y, box.max.y, screen.min.y, screen.max.y, homeOffset.y)) {
+                double cost = (1 - scale) / (kScales.front() - kScales.back()) * kShrinkCost +
+                              std::abs(x - homeOffset.x) + std::abs(y - homeOffset.y);
+                for (const Rect& part : parts) {
+                    cost += areas.cost(moved(part, zero + glm::vec2(x, y), scale));
+                }
+                if (cost < best) {
+                    best = cost;
+                    bestScale = scale;
+                    bestOffset = {x, y};
+                }
+            }
+        }
+    }
+    place.setScale(bestScale);
+    place.setPosition(bestOffset);
+    pointAt(areas, zero.x + bestOffset.x + all.center().x * bestScale);
+}
+
+void GuidePlacement::pointAt(const Areas& areas, float guideX) {
+    TutorialGirl& guide = *tutorial_.content->girl();
+    if (areas.shown.empty()) {
+        return;
+    }
+    // The first of them is what the step is about; the skip button comes last.
+    const float target = areas.shown.front().center().x;
+    if ((target > guideX) != guide.pointsRight()) {
+        guide.mirror();
+    }
 }
 
 } // namespace zovav

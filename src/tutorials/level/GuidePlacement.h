@@ -1,23 +1,61 @@
 #pragma once
 
+#include "framework/util/Point.h"
 #include "shell/tutorial/Tutorial.h"
+#include "stage/draw/Rect.h"
+
+#include <functional>
 
 namespace zovav {
 
-/// Keeps a level tutorial's guide beside the board: on a narrow screen she shrinks towards her edge. The skip button
-/// stays top left, clear of the moves in the other corner; she stands at mid-height when on the left.
+class BasicAnimation;
+class LevelScene;
+
+/// A cell of the board, on the screen.
+Rect cellArea(const BasicAnimation& board, Point cell);
+
+/// Keeps a level tutorial's guide and skip button off what matters, on any screen from 4:3 to 21:9. Most of all
+/// off what the step shows, then off the panels of aims, moves and boosters, then off the rest of the board. The
+/// skip button keeps to the top edge, in the left corner where it can; the guide to her side and height, shrinking
+/// or moving inwards only as far as she must.
 class GuidePlacement : public Component {
 public:
-    explicit GuidePlacement(Tutorial& tutorial) : tutorial_(tutorial) {}
+    /// What the step shows, on the screen. It may change from frame to frame.
+    using Shown = std::function<std::vector<Rect>()>;
+
+    GuidePlacement(Tutorial& tutorial, const LevelScene& scene, Shown shown)
+        : tutorial_(tutorial), scene_(scene), shown_(std::move(shown)) {}
+
+    /// What a box costs where it lies: the more it covers and the more that matters, the higher.
+    struct Areas {
+        std::vector<Rect> shown;
+        std::vector<Rect> panels;
+        Rect board;
+
+        double cost(const Rect& box) const;
+    };
 
 protected:
-    void onStart() override;
-    void onResize() override { place(); }
+    void onStart() override { place(); }
+    // The scene lays itself out again on a resize, perhaps after this has heard of it.
+    void onUpdate(float /*seconds*/) override;
 
 private:
     void place();
+    Areas areas() const;
+    void placeSkipButton(Areas& areas);
+    void placeGuide(const Areas& areas);
+    /// Turns the guide towards what the step shows.
+    void pointAt(const Areas& areas, float guideX);
 
     Tutorial& tutorial_;
+    const LevelScene& scene_;
+    Shown shown_;
+    glm::vec2 placedFor_{};
+    /// The guide's place as the tutorial set it, at full size: her height is the step's.
+    std::optional<glm::vec2> home_;
+    /// The skip button's distance from its corner, as the template gives it.
+    std::optional<float> skipHomeX_;
 };
 
 } // namespace zovav

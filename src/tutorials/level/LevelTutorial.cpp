@@ -140,7 +140,7 @@ bool LevelTutorial::addOverlay(std::string_view design, std::string_view text, c
     activeOverlay_->setTutorialText(Translation::_(text));
     activeOverlay_->signalSkipTutorialClick.add(this, &LevelTutorial::skip);
     activeOverlay_->signalContinueTutorialClick.add(this, &LevelTutorial::skip);
-    activeOverlay_->node().add<GuidePlacement>(*activeOverlay_);
+    activeOverlay_->node().add<GuidePlacement>(*activeOverlay_, scene_, [this] { return litAreas(); });
     return true;
 }
 
@@ -182,8 +182,7 @@ std::vector<Rect> LevelTutorial::litAreas() const {
     }
     std::vector<Rect> areas;
     for (const Point cell : openCells_) {
-        areas.push_back({scene_.animation->tablePointToRealWorldSpace(cell.toVector() - 0.5f),
-                         scene_.animation->tablePointToRealWorldSpace(cell.toVector() + 0.5f)});
+        areas.push_back(cellArea(*scene_.animation, cell));
     }
     return areas;
 }

@@ -23,9 +23,9 @@ CallbackVoid TableTutorial_BoosterUsage::showUsageTutorial(LevelScene& scene, Bo
     if (!overlay) {
         return {};
     }
-    overlay->node().add<GuidePlacement>(*overlay);
     auto& usage = overlay->get("blackBackground").add<TableTutorial_BoosterUsage>(scene, *overlay);
     usage.start(panel, booster);
+    overlay->node().add<GuidePlacement>(*overlay, scene, [&usage] { return usage.litAreas(); });
     return owned(&usage, [&usage] { usage.onEnd(); });
 }
 
@@ -54,6 +54,14 @@ void TableTutorial_BoosterUsage::placeSpotlight() {
         spotlight.setWorldPosition(boosterButton_->worldPosition());
         spotlight.setSize(boosterButton_->worldRect().size() * kSpotlightScale);
     }
+}
+
+std::vector<Rect> TableTutorial_BoosterUsage::litAreas() const {
+    std::vector<Rect> areas{overlay_.get("spotlight").worldRect()};
+    for (const Point cell : openCells_) {
+        areas.push_back(cellArea(*scene_.animation, cell));
+    }
+    return areas;
 }
 
 bool TableTutorial_BoosterUsage::contains(glm::vec2 local) const {

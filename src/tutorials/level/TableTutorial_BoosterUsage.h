@@ -3,6 +3,7 @@
 #include "framework/core/Callbacks.h"
 #include "framework/util/Point.h"
 #include "match3/engine/Booster.h"
+#include "stage/draw/Rect.h"
 #include "stage/input/Collider.h"
 
 namespace zovav {
@@ -21,6 +22,8 @@ public:
     TableTutorial_BoosterUsage(LevelScene& scene, Tutorial& overlay) : scene_(scene), overlay_(overlay) {}
 
     bool contains(glm::vec2 local) const override;
+    /// The open cells and the booster's button, on the screen.
+    std::vector<Rect> litAreas() const;
 
 protected:
     void onUpdate(float /*seconds*/) override { placeSpotlight(); }
