@@ -68,7 +68,7 @@ void addBoards(Gallery& gallery) {
 }
 
 void addMoves(Gallery& gallery) {
-    /// A move at the middle of the board, and when its pictures are taken.
+    /// A move, at the middle of the board unless another cell is named, and when its pictures are taken.
     struct Film {
         const char* name;
         const char* middleRow;
@@ -76,6 +76,7 @@ void addMoves(Gallery& gallery) {
         float interval;
         float zoom = 1;
         std::optional<Booster> booster{};
+        Point cell{4, 4};
     };
     static constexpr Film kFilms[] = {
         {"pop", "b. r. g. o. o. o. r. b. y.", 0.05f, 0.05f, 2},
@@ -91,14 +92,15 @@ void addMoves(Gallery& gallery) {
         {"super-super", "b. r. g. y. r@ b@ r. b. y.", 0.8f, 0.2f},
         {"hammer", "b. r. g. y. r. g. r. b. y.", 0.2f, 0.1f, 1.5f, Booster::Bomb},
         {"tractor", "b. r. g. y. r. g. r. b. y.", 0.05f, 0.1f, 1, Booster::Stripes},
+        {"tractor-corner", "b. r. g. y. r. g. r. b. y.", 0.05f, 0.1f, 1, Booster::Stripes, {0, 8}},
     };
     for (const Film& film : kFilms) {
         gallery.add(fmt::format("board/film-{}", film.name), [&film](Driver& driver) {
             BoardPreview& board = showSettledBoard(driver, around(film.middleRow));
             if (film.booster) {
-                board.useBooster(*film.booster, {4, 4});
+                board.useBooster(*film.booster, film.cell);
             } else {
-                board.tap({4, 4});
+                board.tap(film.cell);
             }
             FilmStrip::record(driver, Rect::centered({0, 0}, kBoardArea.size() / film.zoom), film.start, film.interval);
         });

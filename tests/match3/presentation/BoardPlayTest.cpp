@@ -1,3 +1,6 @@
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "BoardFixture.h"
 #include "match3/presentation/AimPanelProtocol.h"
 #include "stage/audio/Audio.h"
@@ -58,6 +61,44 @@ TEST_F(BoardPlayTest, BoostersLeaveNothingBehind) {
         EXPECT_TRUE(settles());
     }
     EXPECT_THAT(sounds_, testing::IsSupersetOf({"booster-hammer", "booster-tractor", "super-born"}));
+}
+
+TEST_F(BoardPlayTest, TractorsDriveToEveryFarEdgeFacingTheirWay) {
+    const auto tractors = [this] {
+        std::vector<TableSprite*> found = animation().node().findAll<TableSprite>();
+        std::erase_if(found, [clip = SkeletalClip::named("booster-tractor")](const TableSprite* sprite) {
+            return sprite->spriteName().skeletalAnimation != clip;
+        });
+        return found;
+    };
+    const std::pair<Point, std::vector<std::string>> cases[] = {
+        {{2, 2}, {"down", "left", "right", "up"}},
+        {{0, 0}, {"right", "up"}},
+        {{4, 4}, {"down", "left"}},
+    };
+    for (const auto& [cell, expected] : cases) {
+        SCOPED_TRACE(cell);
+        start(levelAround("g. v. r. g. v."));
+        board().useBooster(Booster::Stripes, cell);
+        ASSERT_TRUE(runUntil([&tractors] { return !tractors().empty(); }, 2));
+        std::map<const TableSprite*, glm::vec2> starts;
+        for (const TableSprite* tractor : tractors()) {
+            starts.emplace(tractor, tractor->node().position());
+        }
+        runSeconds(0.1f);
+        std::vector<std::string> ways;
+        for (const auto& [tractor, from] : starts) {
+            // Unturned, the clip drives down the screen, so a turn of r degrees sends it along (sin r, -cos r).
+            const Node& node = tractor->node();
+            const float turn = glm::radians(node.rotation());
+            const glm::vec2 way = glm::normalize(node.position() - from);
+            EXPECT_GT(glm::dot(glm::vec2(std::sin(turn), -std::cos(turn)), way), 0.999f) << node.rotation();
+            EXPECT_THAT(node.scale(), IsAt(1, 1));
+            ways.push_back(way.x < -0.5f ? "left" : way.x > 0.5f ? "right" : way.y > 0 ? "up" : "down");
+        }
+        EXPECT_THAT(ways, testing::UnorderedElementsAreArray(expected));
+        EXPECT_TRUE(settles());
+    }
 }
 
 TEST_F(BoardPlayTest, SolverGamesOverHolesAndPortalsMatchTheRulesAtAnyFrameRate) {

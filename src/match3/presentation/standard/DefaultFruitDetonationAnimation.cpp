@@ -21,8 +21,6 @@ using Direction = StandartFruitLineDirection;
 /// Milliseconds within which many detonations at once play their sound only once.
 constexpr int kSoundInterval = 150;
 constexpr float kTractorSecondsPerCell = 0.13f;
-/// How far, in degrees, a tractor tips along a column.
-constexpr float kTractorClimb = 35;
 
 /// Of the blasts that play together the first few are drawn whole, and then one in so many.
 constexpr std::size_t kWholeBlasts = 2;
@@ -380,14 +378,8 @@ void DefaultFruitDetonationAnimation::showLineBooster(Point from, Point to) {
         createSpriteFromClip(assets().tractorBooster, parent().pointToPoint(from), ZOrder::BoosterLayer);
     tractor.playForever();
     Node& node = tractor.node();
-    // The tractor keeps to its wheels: it faces its way along a row, and climbs or dives along a column,
-    // where turned on its side it would read as some other thing.
-    const glm::vec2 way = parent().pointToPoint(to) - parent().pointToPoint(from);
-    if (std::abs(way.x) >= std::abs(way.y)) {
-        node.setScale({way.x < 0 ? -1.0f : 1.0f, 1});
-    } else {
-        node.setRotation(way.y > 0 ? kTractorClimb : -kTractorClimb);
-    }
+    // Unturned, the clip drives down the screen; the board's rows count from the bottom.
+    node.setRotation(from.x > to.x ? -90.0f : from.y < to.y ? 180.0f : from.x < to.x ? 90.0f : 0.0f);
     const float duration = cells * kTractorSecondsPerCell;
     tween().runAction(node, Tween::MoveTo(duration, parent().pointToPoint(to)).then(Tween::RemoveFromParent()));
     tween().runAction(
