@@ -23,10 +23,10 @@ constexpr float kSmallestReadable = 22;
 /// How far a text may reach over an edge before anyone would notice.
 constexpr float kSlack = 4;
 
-/// Latin and Cyrillic; Japanese and Chinese may be broken anywhere.
+/// Latin, Cyrillic and katakana words; kanji, hiragana and Chinese may be broken anywhere.
 bool isLetter(char32_t character) {
     return (character < 0x80 && std::isalpha(static_cast<int>(character)) != 0) ||
-           (character >= 0xC0 && character < 0x500);
+           (character >= 0xC0 && character < 0x500) || (character >= U'ァ' && character <= U'ー');
 }
 
 bool splitsWord(Label& label) {
