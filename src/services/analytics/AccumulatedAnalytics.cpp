@@ -1,6 +1,7 @@
 #include "services/analytics/AccumulatedAnalytics.h"
 
 #include "framework/json/JsonDictionary.h"
+#include "framework/util/Rounding.h"
 
 namespace zovav {
 
@@ -43,7 +44,7 @@ void AccumulatedAnalyticsInfo::describe(JsonFields& json) {
 }
 
 void AccumulatedAnalyticsInfoForLevels::logLevelLose(int level) {
-    ++loses[level];
+    loses[level] = saturatingAdd(loses[level], 1);
     if (std::ssize(loses) <= QUANTITY_OF_LEVELS_TO_STORE_IN_LOSES) {
         return;
     }

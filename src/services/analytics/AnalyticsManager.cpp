@@ -77,7 +77,9 @@ void AnalyticsManager::ensureLoaded() {
 
 void AnalyticsManager::count(int level, int AccumulatedAnalyticsInfo::*counter, int amount) {
     ensureLoaded();
-    currentInfo_.setLevelId(level).*counter += amount;
+    // A damaged save may hold any count.
+    int& total = currentInfo_.setLevelId(level).*counter;
+    total = saturatingAdd(total, amount);
     SecuredKeyValue::writeAsyncLater(kCountersKey, currentInfo_);
 }
 
@@ -194,7 +196,7 @@ int AnalyticsManager::getTotalLosesBeforeLevel(int level, int quantityOfLevels) 
     int total = 0;
     for (const auto& [lostLevel, loses] : currentInfoForLevels_.loses) {
         if (lostLevel < level && lostLevel >= level - quantityOfLevels) {
-            total += loses;
+            total = saturatingAdd(total, loses);
         }
     }
     return total;

@@ -3,6 +3,7 @@
 #include "backend/client/Api.h"
 #include "backend/progress/PlayerProgress.h"
 #include "framework/storage/SecuredKeyValue.h"
+#include "framework/util/Rounding.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tracking/Statistics2.h"
@@ -119,7 +120,7 @@ void AnalyticsManager::logRewardedVideo(RewardedVideoReferrer referrer, AdvertAc
 
 void AnalyticsManager::safeRewardedVideoImpression() {
     ensureLoaded();
-    const int watched = ++userInfo_.rewardedVideos;
+    const int watched = userInfo_.rewardedVideos = saturatingAdd(userInfo_.rewardedVideos, 1);
     SecuredKeyValue::writeAsyncLater(kUserKey, userInfo_);
     if (std::ranges::count(kRewardedMilestones, watched) > 0) {
         Statistics2_AppsFlyer::logDirectEvent("Rewarded_" + std::to_string(watched));

@@ -142,6 +142,21 @@ TEST_F(AnalyticsTest, OnlyRecentLossesAreRememberedAndNoProviderIsNeeded) {
               R"({"level5moves":0,"loses":[[6,2],[12,1]]})");
 }
 
+TEST_F(AnalyticsTest, CountsFromADamagedSaveStopAtTheEndOfTheirRange) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    SecuredKeyValue::writeAsyncJsonLater("analytics.stats", JSONObject().set("level", 12).set("levelBoosters", kMost));
+    SecuredKeyValue::writeAsyncJsonLater("analytics.stats.forlevels",
+                                         JSONObject(fmt::format(R"({{"loses":[[10,{0}],[11,{0}]]}})", kMost)));
+    SecuredKeyValue::writeAsyncJsonLater("analytics.stats.user", JSONObject().set("rewardedVideos", kMost));
+    start(12);
+
+    analytics().logLevelBoosterUsage(level(12), Booster::Bomb);
+    analytics().logLevelLose(level(11), LoseType::Quit);
+    analytics().logRewardedVideo(RewardedVideoReferrer::Lives, AdvertAction::Finish);
+    EXPECT_THAT(take().at(0), testing::HasSubstr(fmt::format("levelBoosters={}", kMost)));
+    EXPECT_EQ(analytics().getTotalLosesBeforeLevel(12, 3), kMost);
+}
+
 TEST_F(AnalyticsTest, APurchaseReportsTheMilestonesThatItReaches) {
     const struct {
         std::vector<int> history;
