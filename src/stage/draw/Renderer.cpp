@@ -33,14 +33,6 @@ void Renderer::tendCaches() {
     Font::Instance().trimCache();
 }
 
-void Renderer::drawInto(Texture& target, const DrawList& list) {
-    if (GpuTexture* surface = target.upload(gpu_)) {
-        gpu_.setTarget(surface);
-        draw(list, {});
-        gpu_.setTarget(nullptr);
-    }
-}
-
 Image Renderer::capture(const DrawList& list) {
     const glm::ivec2 size = list.viewport().pixelSize();
     const std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);

@@ -22,9 +22,6 @@ public:
     /// What follows every frame: uploads a page that was asked for ahead, and trims the glyphs. `present` calls it.
     void tendCaches();
 
-    /// Draws the list into a render target of the size of its viewport.
-    void drawInto(Texture& target, const DrawList& list);
-
     /// Draws the list aside and returns the picture, whatever the window's own size.
     Image capture(const DrawList& list);
 

@@ -101,9 +101,7 @@ GpuTexture* Texture::upload(Gpu& gpu) {
         }
     } else if (state.image) {
         state.uploaded = gpu.createTexture(*state.image);
-    } else if (state.file.empty()) {
-        state.uploaded = gpu.createTarget(size_);
-    } else if (!state.unreadable) {
+    } else if (!state.file.empty() && !state.unreadable) {
         prefetch();
         const Decoded decoded = state.decoding.get();
         opaque_ = decoded.opaque;

@@ -21,9 +21,6 @@ public:
     /// A picture in memory, already premultiplied.
     explicit Texture(Image image);
 
-    /// A render target: blank until `Renderer::drawInto` fills it.
-    explicit Texture(glm::ivec2 size);
-
     ~Texture();
 
     glm::ivec2 size() const { return size_; }
@@ -48,6 +45,8 @@ public:
 
 private:
     struct State;
+
+    explicit Texture(glm::ivec2 size);
 
     glm::ivec2 size_;
     bool opaque_ = false;

@@ -71,24 +71,10 @@ void Label::setMaxLines(int lines) {
     invalidate();
 }
 
-void Label::setAlign(Align align) {
-    align_ = align;
-    invalidate();
-}
-
-void Label::setVerticalAlign(VerticalAlign align) {
-    verticalAlign_ = align;
-}
-
 void Label::setOutline(float width, Color color) {
     outlineWidth_ = width;
     outlineColor_ = color;
     invalidate();
-}
-
-void Label::setShadow(glm::vec2 offset, Color color) {
-    shadowOffset_ = offset;
-    shadowColor_ = color;
 }
 
 glm::vec2 Label::textSize() {

@@ -34,11 +34,8 @@ public:
     /// The most lines to use; 0 for any number.
     void setMaxLines(int lines);
     int maxLines() const { return maxLines_; }
-    void setAlign(Align align);
-    void setVerticalAlign(VerticalAlign align);
     void setOutline(float width, Color color);
     void setOutlineColor(Color color) { outlineColor_ = color; }
-    void setShadow(glm::vec2 offset, Color color);
     /// Draws only the first characters, laid out as in the whole text (for typing it out); none shows all.
     void setVisibleCharacters(std::optional<int> count) { visibleCharacters_ = count; }
 

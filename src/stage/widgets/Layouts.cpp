@@ -34,16 +34,6 @@ void Layout::onLayout() {
     signalOnReposition.raise();
 }
 
-void Grid::setCellSize(glm::vec2 size) {
-    cell_ = size;
-    requestLayout();
-}
-
-void Grid::setColumns(int columns) {
-    columns_ = columns;
-    requestLayout();
-}
-
 void Grid::configure(Attributes& attributes) {
     Layout::configure(attributes);
     attributes.read("cell", cell_);

@@ -33,14 +33,8 @@ private:
 
 /// Equal cells, row by row; a last row that is not full is centred.
 class Grid : public Layout {
-public:
-    glm::vec2 cellSize() const { return cell_; }
-    void setCellSize(glm::vec2 size);
-    /// 0 puts all children in one row.
-    void setColumns(int columns);
-
 protected:
-    /// Attributes: `cell`, `columns`.
+    /// Attributes: `cell`, `columns` (0 puts all children in one row).
     void configure(Attributes& attributes) override;
     Arrangement arrange(const std::vector<Node*>& children) const override;
 

@@ -97,12 +97,6 @@ void SpriteWidget::setSprite(std::string_view name) {
     setSprite(name.empty() ? nullptr : Atlas::Instance().get(name));
 }
 
-void SpriteWidget::useNaturalSize() {
-    if (sprite_) {
-        node().setSize(sprite_->size * pixelSize_);
-    }
-}
-
 void SpriteWidget::setFillAmount(float amount) {
     fillAmount_ = amount > 0 ? std::min(amount, 1.0f) : 0;
 }

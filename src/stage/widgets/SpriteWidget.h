@@ -29,8 +29,6 @@ public:
     void setSprite(const Sprite* sprite);
     /// An unknown name is logged and draws nothing; so does an empty one, silently.
     void setSprite(std::string_view name);
-    /// Gives the node the picture's own size.
-    void useNaturalSize();
 
     void setMode(Mode mode) { mode_ = mode; }
     bool isFlippedX() const { return flipX_; }

@@ -24,7 +24,7 @@ TEST(ViewportTest, WidthFollowsTheWindowWithinItsLimits) {
 }
 
 TEST(DrawListTest, ShapesJoinAnEarlierBatchOnlyWhenNothingBetweenOverlapsThem) {
-    Texture page(glm::ivec2(4, 4));
+    Texture page(Image({4, 4}, kRed));
     DrawList list;
     const auto add = [&list](Texture* texture, float x) {
         list.addRect(texture, Rect::centered({x, 0}, {10, 10}), {}, {}, kRed);
@@ -117,17 +117,13 @@ TEST_F(RendererTest, AFinePatternDrawnSmallIsAveragedInsteadOfFlickering) {
     }
 }
 
-TEST_F(RendererTest, BlendsClipsAndDrawsThroughARenderTarget) {
+TEST_F(RendererTest, BlendsAndClips) {
     list_.addFill({{-900, 0}, {900, 500}}, {}, Color::rgb(0xff0000));
     list_.pushClip({{-900, 200}, {0, 500}});
     list_.addFill(list_.viewport().bounds(), {}, Color::rgb(0x0000ff, 0.2f));
     list_.popClip();
     list_.addRect(nullptr, {{400, 0}, {900, 500}}, {}, {}, additive(Color::rgb(0x00ff00)));
 
-    const auto target = std::make_shared<Texture>(list_.viewport().pixelSize());
-    renderer_.drawInto(*target, list_);
-    list_.reset(list_.viewport());
-    list_.addSprite(Sprite::whole(target), list_.viewport().bounds(), {});
     const Image picture = renderer_.capture(list_);
 
     EXPECT_EQ(pixelAt(picture, {-100, 300}), (Rgba{204, 0, 51, 255}));
