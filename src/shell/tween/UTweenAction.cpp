@@ -114,13 +114,6 @@ void UTweenAction::add(UTweenAction next) {
     std::ranges::move(next.steps_, std::back_inserter(steps_));
 }
 
-UTweenAction UTweenAction::withTag(int tag) && {
-    if (!empty()) {
-        steps_.front().tag = tag;
-    }
-    return std::move(*this);
-}
-
 UTweenAction UTweenAction::withCallback(CallbackVoid callback) && {
     if (!empty()) {
         steps_.back().callback = std::move(callback);

@@ -69,8 +69,6 @@ public:
     /// Appends `next` in place, for chains built in a loop.
     void add(UTweenAction next);
 
-    /// Tags the first step, so that `stopAllActionsByTag` reaches the chain while that step runs.
-    [[nodiscard]] UTweenAction withTag(int tag) &&;
     /// Calls `callback` at the end of the frame in which the last step so far completes.
     [[nodiscard]] UTweenAction withCallback(CallbackVoid callback) &&;
 
