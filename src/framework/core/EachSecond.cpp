@@ -40,16 +40,16 @@ void EachSecond::onNextFrame(const Object* owner, CallbackVoid callback) {
     onNextFrame(owned(owner, std::move(callback)));
 }
 
-RoutineId EachSecond::waitSeconds(float afterSeconds, CallbackVoid callback) {
-    return waitSecondsInObject(nullptr, afterSeconds, std::move(callback));
+void EachSecond::waitSeconds(float afterSeconds, CallbackVoid callback) {
+    waitSecondsInObject(nullptr, afterSeconds, std::move(callback));
 }
 
-RoutineId EachSecond::waitSecondsInObject(const Object* owner, float afterSeconds, CallbackVoid callback) {
-    return startRoutine(owner, callAfter(afterSeconds, std::move(callback)));
+void EachSecond::waitSecondsInObject(const Object* owner, float afterSeconds, CallbackVoid callback) {
+    startRoutine(owner, callAfter(afterSeconds, std::move(callback)));
 }
 
-RoutineId EachSecond::startCoroutine(Routine routine) {
-    return startRoutine(nullptr, std::move(routine));
+void EachSecond::startCoroutine(Routine routine) {
+    startRoutine(nullptr, std::move(routine));
 }
 
 void EachSecond::onSplashScreenGone(const CallbackVoid& callback) {

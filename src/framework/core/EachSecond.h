@@ -33,11 +33,11 @@ public:
     /// Runs `callback` in the next `step`, which is this frame's when called before it.
     static void onNextFrame(CallbackVoid callback);
     static void onNextFrame(const Object* owner, CallbackVoid callback);
-    static RoutineId waitSeconds(float afterSeconds, CallbackVoid callback);
+    static void waitSeconds(float afterSeconds, CallbackVoid callback);
     /// As `waitSeconds`, but never calls back once `owner` is gone or its routines are stopped.
-    static RoutineId waitSecondsInObject(const Object* owner, float afterSeconds, CallbackVoid callback);
+    static void waitSecondsInObject(const Object* owner, float afterSeconds, CallbackVoid callback);
     /// Runs a routine that outlives scenes.
-    static RoutineId startCoroutine(Routine routine);
+    static void startCoroutine(Routine routine);
     static void onSplashScreenGone(const CallbackVoid& callback);
 
     void beginFrame(float deltaTime);

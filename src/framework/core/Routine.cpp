@@ -32,20 +32,12 @@ void Routine::await_resume() const {
     }
 }
 
-RoutineId RoutineRunner::start(const Object* owner, Routine routine) {
-    const RoutineId id{++lastId_};
-    Running& running = *running_.emplace_back(std::make_unique<Running>(Running{id, owner, std::move(routine)}));
+void RoutineRunner::start(const Object* owner, Routine routine) {
+    Running& running = *running_.emplace_back(std::make_unique<Running>(Running{owner, std::move(routine)}));
     running.thread.current = running.routine.frame_;
     running.routine.frame_.promise().thread = &running.thread;
     if (!running.isOver()) {
         resume(running);
-    }
-    return id;
-}
-
-void RoutineRunner::stop(RoutineId id) {
-    for (const auto& running : running_) {
-        running->ended = running->ended || running->id == id;
     }
 }
 
@@ -85,14 +77,8 @@ void RoutineRunner::resume(Running& running) {
     }
 }
 
-RoutineId startRoutine(const Object* owner, Routine routine) {
-    return EachSecond::Instance().routines().start(owner, std::move(routine));
-}
-
-void stopRoutine(RoutineId id) {
-    if (EachSecond* scheduler = EachSecond::existing()) {
-        scheduler->routines().stop(id);
-    }
+void startRoutine(const Object* owner, Routine routine) {
+    EachSecond::Instance().routines().start(owner, std::move(routine));
 }
 
 void stopRoutines(const Object* owner) {

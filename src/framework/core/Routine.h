@@ -3,7 +3,6 @@
 #include "framework/core/Object.h"
 
 #include <coroutine>
-#include <cstdint>
 #include <exception>
 
 namespace zovav {
@@ -84,12 +83,9 @@ Routine until(Condition condition) {
     }
 }
 
-enum class RoutineId : std::int64_t { None };
-
 /// Runs `routine` up to its first wait, then on each frame's step until it ends or `owner` is gone.
 /// A failure is logged and ends it. A null owner lets it run for as long as the scheduler lives.
-RoutineId startRoutine(const Object* owner, Routine routine);
-void stopRoutine(RoutineId id);
+void startRoutine(const Object* owner, Routine routine);
 void stopRoutines(const Object* owner);
 
 } // namespace zovav

@@ -2,6 +2,7 @@
 
 #include "framework/core/Routine.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zovav {
@@ -9,14 +10,12 @@ namespace zovav {
 /// The routines in progress. The scheduler owns the one runner and steps it once a frame.
 class RoutineRunner {
 public:
-    RoutineId start(const Object* owner, Routine routine);
-    void stop(RoutineId id);
+    void start(const Object* owner, Routine routine);
     void stopAllOf(const Object* owner);
     void step();
 
 private:
     struct Running {
-        RoutineId id;
         Owner owner;
         Routine routine;
         Routine::Thread thread = {};
@@ -30,7 +29,6 @@ private:
     static void resume(Running& running);
 
     std::vector<std::unique_ptr<Running>> running_;
-    std::int64_t lastId_ = 0;
 };
 
 } // namespace zovav

@@ -65,11 +65,10 @@ Routine outer(std::string* heard) {
 }
 
 TEST_F(EachSecondTest, RoutinesNestAndEndWithTheirOwner) {
-    std::string kept, orphaned, stopped;
+    std::string kept, orphaned;
     auto owner = std::make_unique<Object>();
     startRoutine(nullptr, outer(&kept));
     startRoutine(owner.get(), outer(&orphaned));
-    stopRoutine(startRoutine(nullptr, outer(&stopped)));
 
     runFrames(29);
     EXPECT_EQ(kept, "i");
@@ -79,7 +78,6 @@ TEST_F(EachSecondTest, RoutinesNestAndEndWithTheirOwner) {
 
     EXPECT_EQ(kept, "ixo");
     EXPECT_EQ(orphaned, "ix");
-    EXPECT_EQ(stopped, "i");
 }
 
 TEST_F(EachSecondTest, TheMainQueueRunsOneCallbackAFrame) {
