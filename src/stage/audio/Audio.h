@@ -35,9 +35,6 @@ public:
     /// The tune that is playing, or an empty text.
     const std::string& music() const { return music_; }
 
-    bool hasEffect(std::string_view name) const { return effects_.contains(name); }
-    bool hasMusic(std::string_view name) const { return tunes_.contains(name); }
-
     /// Raised with the name of each effect that starts.
     Signal<std::string> signalOnEffect;
 

@@ -33,8 +33,6 @@ public:
         signalOnClick.raise();
     }
 
-    /// Extends the rectangle on every side, for small targets.
-    void setHitMargin(float margin) { hitMargin_ = margin; }
     /// Whether a point of the node's space hits it.
     virtual bool contains(glm::vec2 local) const;
 

@@ -6,9 +6,6 @@ namespace zovav {
 
 /// A collider that squashes while it is pressed. Disabled (`setEnabled`), it is greyed and taps pass through it.
 class Button : public Collider {
-public:
-    bool isPressed() const { return pressed_; }
-
 protected:
     /// Attributes: `squash` (the scale while pressed; 1 for none), `disabledTint`, `enabled`.
     void configure(Attributes& attributes) override;

@@ -175,11 +175,7 @@ void Label::draw(DrawList& list, const Affine& toWorld, Color tint) {
     const Color shade = tint.withAlpha(1);
 
     painted_.clear();
-    int remaining = visibleCharacters_.value_or(static_cast<int>(laidOut.glyphs.size()));
     for (const TextLayout::Glyph& glyph : laidOut.glyphs) {
-        if (remaining-- <= 0) {
-            break;
-        }
         const Color ink = glyph.styled.color.value_or(color()).withAlpha(1) * shade;
         if (glyph.styled.underlined) {
             const glm::vec2 start = glyph.pen + glm::vec2(0, Font::kUnderlineOffset * em);

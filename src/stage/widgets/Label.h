@@ -35,9 +35,6 @@ public:
     void setMaxLines(int lines);
     int maxLines() const { return maxLines_; }
     void setOutline(float width, Color color);
-    void setOutlineColor(Color color) { outlineColor_ = color; }
-    /// Draws only the first characters, laid out as in the whole text (for typing it out); none shows all.
-    void setVisibleCharacters(std::optional<int> count) { visibleCharacters_ = count; }
 
     /// The size that the text takes as drawn.
     glm::vec2 textSize();
@@ -72,7 +69,6 @@ private:
     Color outlineColor_{0, 0, 0, 1};
     glm::vec2 shadowOffset_{0, 0};
     std::optional<Color> shadowColor_;
-    std::optional<int> visibleCharacters_;
 
     /// The room given from outside; 0 on an axis that follows the text.
     glm::vec2 box_{0, 0};

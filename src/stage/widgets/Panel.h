@@ -13,7 +13,6 @@ public:
     /// The depth among all panels of the stage. Until one is set, it is the enclosing panel's plus `above`.
     int depth() const;
     void setDepth(int depth) { depth_ = depth; }
-    void setAbove(int above) { above_ = above; }
 
 protected:
     /// Attribute: `above`.

@@ -19,8 +19,6 @@ public:
     void resetPosition() { scrollTo(0); }
     /// Brings a node of the content as near to the middle as the range allows.
     void centerOn(const Node& target);
-    /// Ends any overshoot and motion at once.
-    void restrictWithinBounds() { scrollTo(offset_); }
 
 protected:
     /// Attribute: `direction` (vertical, horizontal).

@@ -31,10 +31,6 @@ public:
     void setSprite(std::string_view name);
 
     void setMode(Mode mode) { mode_ = mode; }
-    bool isFlippedX() const { return flipX_; }
-    void setFlippedX(bool flipped) { flipX_ = flipped; }
-    bool isFlippedY() const { return flipY_; }
-    void setFlippedY(bool flipped) { flipY_ = flipped; }
     /// The part shown, from 0 to 1.
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);

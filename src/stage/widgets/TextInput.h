@@ -11,8 +11,6 @@ public:
     const std::string& text() const { return text_; }
     /// Drops control characters and what exceeds the length limit.
     void setText(std::string_view text);
-    /// In characters.
-    void setMaxLength(int length) { maxLength_ = length; }
 
     /// Takes the keyboard, as a click on it does.
     void select();
