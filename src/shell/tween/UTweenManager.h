@@ -24,9 +24,6 @@ public:
     void stopAllActionsByTag(const Node& target, int tag);
     void stopAllActionsByField(const Node& target, UTweenAction::Field field);
 
-    /// Whether nothing is running.
-    bool isIdle() const { return running_.empty(); }
-
 protected:
     void onUpdate(float seconds) override;
 
