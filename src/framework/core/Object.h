@@ -26,8 +26,6 @@ public:
         life_.reset();
     }
 
-    bool isExpired() const noexcept { return expired_; }
-
 private:
     template <class T>
     friend class Handle;
