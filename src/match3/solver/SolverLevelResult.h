@@ -15,8 +15,6 @@ struct SolverLevelResult : JSONSupport {
     int score = 0;
 
     bool isWin() const { return moves != kLostMoves; }
-    /// Of a won run, the winning move included.
-    int movesPlayed() const { return moves + 1; }
 
     JSONObject toJSON() const override { return JSONObject().set("moves", moves).set("score", score); }
 };

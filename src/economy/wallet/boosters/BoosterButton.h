@@ -26,7 +26,6 @@ public:
     void setQuantity(int quantity);
 
     /// A disabled button is greyed and takes no taps.
-    bool isButtonEnabled() const { return button->isEnabled(); }
     void setButtonEnabled(bool enabled) { button->setEnabled(enabled); }
 
     /// Enables the button and shows "∞", whatever count is set later.
