@@ -13,14 +13,15 @@
 namespace zovav {
 namespace {
 
-/// Any smaller, and her text is hard to read.
-constexpr std::array<float, 3> kScales{1.0f, 0.86f, 0.72f};
+/// Any smaller, and her text reads smaller than a pop-up's.
+constexpr std::array<float, 2> kScales{1.0f, 0.86f};
 /// Of a unit of area covered: what is shown, a panel, the darkened board.
 constexpr double kShownWeight = 10000;
 constexpr double kPanelWeight = 100;
 constexpr double kBoardWeight = 1;
-/// A step smaller weighs as much as moving this far from her place.
-constexpr double kShrinkCost = 600;
+/// A step smaller weighs as much as covering a quarter of the board's height squared, or a corner of a panel:
+/// she would rather stand over the darkened board than shrink.
+constexpr double kShrinkCost = 60000;
 constexpr float kStep = 12;
 /// Kept clear at the screen's edges, so that a pulsing button stays on it.
 constexpr float kEdgeMargin = 16;
