@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "backend/actions/ApiPendingActions.h"
+#include "framework/core/Routine.h"
 #include "framework/device/DeviceServices.h"
 #include "framework/loading/LoadingTasks.h"
+#include "platform/Memory.h"
 #include "services/adverts/InterstitialManager.h"
 #include "services/adverts/RewardedVideoManager.h"
 #include "shell/popups/PopUps.h"
@@ -12,15 +14,29 @@
 #include "stage/draw/Atlas.h"
 
 namespace zovav {
+namespace {
+
+/// What the scene before drew while it faded out is in use until the new scene has been drawn once.
+Routine releaseThePreviousScenesPages() {
+    co_await nextFrame();
+    Atlas::Instance().releaseIdlePages();
+    // Pictures and levels come and go with the scenes, and leave holes in the heap that would only grow.
+    returnFreedMemory();
+}
+
+} // namespace
 
 void EverySceneLoading::connect() {
     Scenes::Instance().everySceneTask = [this](const std::string& name) { return getEverySceneLoadingTask(name); };
     PopUps::Instance().signalOnRequested.add(
         this, [this](const std::string& name) { AnrCheck::setMessage(getPopUpId(name)); });
 
-    // A scene's pictures leave with it, except the board's, which every level needs and which are slow to read.
-    Atlas::Instance().keep("board/");
-    Scenes::Instance().signalOnStartBeforeVisible.add(this, [](GameScene&) { Atlas::Instance().releaseIdlePages(); });
+    // A scene's pictures leave with it, except the board's shared page, which every level needs.
+    Atlas::Instance().keep("board/cube-");
+    Scenes::Instance().signalOnStartBeforeVisible.add(this, [this](GameScene&) {
+        Atlas::Instance().releaseIdlePages();
+        startRoutine(this, releaseThePreviousScenesPages());
+    });
 }
 
 LoadingTaskPtr EverySceneLoading::getOnFirstLoadingFinishedTask() {

@@ -5,9 +5,9 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/media/Window.h"
 
 namespace zovav {
@@ -26,14 +26,6 @@ SDL_BlendMode toSdl(Gpu::Blend blend) {
     }
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-/// Left to itself the allocator learns to keep blocks as large as whole textures, and never gives their memory back.
-void returnLargeBlocksWhenFreed() {
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
-#endif
 }
 
 template <class Function>

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zovav {
+
+/// Makes the allocator hand blocks as large as pictures back to the system as soon as they are freed.
+void returnLargeBlocksWhenFreed();
+
+/// Hands back to the system the freed memory that lies between blocks still in use. It takes a few milliseconds.
+void returnFreedMemory();
+
+} // namespace zovav
