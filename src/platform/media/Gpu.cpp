@@ -45,9 +45,9 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-void GpuTexture::update(const Image& image, const PixelRect& area) {
-    const SDL_Rect rect = toSdl(area);
-    SDL_UpdateTexture(texture_, &rect, &image.at(rect.x, rect.y), image.size().x * 4);
+void GpuTexture::update(const Image& pixels, glm::ivec2 origin) {
+    const SDL_Rect rect = toSdl({origin, pixels.size()});
+    SDL_UpdateTexture(texture_, &rect, &pixels.at(0, 0), pixels.size().x * 4);
 }
 
 Gpu::Gpu(Window& window) {
@@ -65,7 +65,7 @@ Gpu::Gpu(Window& window) {
 std::unique_ptr<GpuTexture> Gpu::createTexture(const Image& image) {
     std::unique_ptr<GpuTexture> texture = create(image.size(), SDL_TEXTUREACCESS_STATIC);
     if (texture) {
-        texture->update(image, {{}, image.size()});
+        texture->update(image, {});
     }
     return texture;
 }

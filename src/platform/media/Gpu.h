@@ -28,8 +28,8 @@ public:
 
     bool isValid() const { return !renderer_.expired(); }
 
-    /// Copies `area` of `image` to the same place in the texture.
-    void update(const Image& image, const PixelRect& area);
+    /// Copies all of `pixels` to the texture, with its top left corner at `origin`.
+    void update(const Image& pixels, glm::ivec2 origin);
 
 private:
     friend class Gpu;

@@ -1,5 +1,7 @@
 #include "stage/draw/GlyphCache.h"
 
+#include <algorithm>
+
 #include "platform/media/Image.h"
 #include "platform/media/Typeface.h"
 #include "stage/draw/Texture.h"
@@ -54,12 +56,11 @@ GlyphCache::Glyph GlyphCache::rasterise(const Key& key, const Typeface& typeface
     }
 
     const glm::ivec2 place = reserve(padded + 1);
-    Image& image = pages_.back()->edit({place, padded});
+    std::vector<std::uint8_t>& pixels = pages_.back()->editCoverage({place, padded});
     auto coverage = bitmap.coverage.begin();
     for (int y = 1; y <= bitmap.size.y; ++y) {
-        for (int x = 1; x <= bitmap.size.x; ++x, ++coverage) {
-            image.at(place.x + x, place.y + y) = {*coverage, *coverage, *coverage, *coverage};
-        }
+        std::copy_n(coverage, bitmap.size.x, pixels.begin() + (place.y + y) * kPageSize.x + place.x + 1);
+        coverage += bitmap.size.x;
     }
 
     const glm::vec2 bottomLeft(bitmap.corner.x - 1, bitmap.corner.y + 1 - padded.y);
@@ -75,7 +76,7 @@ glm::ivec2 GlyphCache::reserve(glm::ivec2 size) {
         rowHeight_ = 0;
     }
     if (pages_.empty() || cursor_.y + size.y > kPageSize.y) {
-        pages_.push_back(std::make_unique<Texture>(Image(kPageSize)));
+        pages_.push_back(Texture::coverage(kPageSize));
         cursor_ = {};
         rowHeight_ = 0;
     }

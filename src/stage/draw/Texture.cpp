@@ -42,6 +42,7 @@ struct Texture::State {
     bool unreadable = false;
 
     std::optional<Image> image;
+    std::vector<std::uint8_t> coverage;
     std::optional<PixelRect> edited;
 
     std::unique_ptr<GpuTexture> uploaded;
@@ -61,14 +62,32 @@ Texture::Texture(Image image) : Texture(image.size()) {
 
 Texture::Texture(glm::ivec2 size) : size_(size), state_(std::make_unique<State>()) {}
 
+std::unique_ptr<Texture> Texture::coverage(glm::ivec2 size) {
+    std::unique_ptr<Texture> texture(new Texture(size));
+    texture->state_->coverage.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
+    return texture;
+}
+
 Texture::~Texture() = default;
 
-Image& Texture::edit(const PixelRect& area) {
+std::vector<std::uint8_t>& Texture::editCoverage(const PixelRect& area) {
     const PixelRect before = state_->edited.value_or(area);
     const glm::ivec2 origin = glm::min(before.origin, area.origin);
     state_->edited = PixelRect{origin, glm::max(before.origin + before.size, area.origin + area.size) - origin};
     opaque_ = false;
-    return state_->image.value();
+    return state_->coverage;
+}
+
+Image Texture::expandCoverage(const PixelRect& area) const {
+    Image pixels(area.size);
+    for (int y = 0; y < area.size.y; ++y) {
+        const std::uint8_t* row = &state_->coverage[static_cast<std::size_t>((area.origin.y + y) * size_.x)];
+        for (int x = 0; x < area.size.x; ++x) {
+            const std::uint8_t value = row[area.origin.x + x];
+            pixels.at(x, y) = {value, value, value, value};
+        }
+    }
+    return pixels;
 }
 
 bool Texture::prefetch() {
@@ -97,8 +116,10 @@ GpuTexture* Texture::upload(Gpu& gpu) {
     state.wasUsed = true;
     if (state.isUploaded()) {
         if (state.edited) {
-            state.uploaded->update(*state.image, *state.edited);
+            state.uploaded->update(expandCoverage(*state.edited), state.edited->origin);
         }
+    } else if (!state.coverage.empty()) {
+        state.uploaded = gpu.createTexture(expandCoverage({{}, size_}));
     } else if (state.image) {
         state.uploaded = gpu.createTexture(*state.image);
     } else if (!state.file.empty() && !state.unreadable) {

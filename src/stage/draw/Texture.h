@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -21,6 +23,9 @@ public:
     /// A picture in memory, already premultiplied.
     explicit Texture(Image image);
 
+    /// Premultiplied white of varying coverage, as glyphs are. Only the coverage is kept, a quarter of the pixels.
+    static std::unique_ptr<Texture> coverage(glm::ivec2 size);
+
     ~Texture();
 
     glm::ivec2 size() const { return size_; }
@@ -28,8 +33,9 @@ public:
     /// Whether every pixel is known to be opaque, which lets the renderer skip blending.
     bool isOpaque() const { return opaque_; }
 
-    /// The pixels of a picture in memory, of which the caller is about to change `area`.
-    Image& edit(const PixelRect& area);
+    /// The coverage of a texture made by `coverage`, one byte a pixel, top row first; the caller is about to change
+    /// `area`.
+    std::vector<std::uint8_t>& editCoverage(const PixelRect& area);
 
     /// Starts decoding the file on another thread. True once `upload` would not have to wait.
     bool prefetch();
@@ -47,6 +53,9 @@ private:
     struct State;
 
     explicit Texture(glm::ivec2 size);
+
+    /// That part of a coverage texture as premultiplied pixels.
+    Image expandCoverage(const PixelRect& area) const;
 
     glm::ivec2 size_;
     bool opaque_ = false;
