@@ -8,6 +8,9 @@ namespace {
 /// How many batches back a shape looks for one that it may join.
 constexpr std::size_t kLookBack = 12;
 
+/// How often the batches that no recent frame has needed give their memory back.
+constexpr int kFramesBetweenTrims = 600;
+
 std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -36,6 +39,13 @@ DrawList::DrawList(const Viewport& viewport) {
 void DrawList::reset(const Viewport& viewport) {
     viewport_ = viewport;
     clips_.assign(1, viewport.bounds());
+    // A crowded moment would otherwise leave its many batches, and their vertices, for as long as the list lives.
+    mostBatchesLately_ = std::max(mostBatchesLately_, batchCount_);
+    if (++framesSinceTrim_ == kFramesBetweenTrims) {
+        batches_.resize(mostBatchesLately_);
+        mostBatchesLately_ = 0;
+        framesSinceTrim_ = 0;
+    }
     batchCount_ = 0;
 }
 

@@ -78,6 +78,8 @@ private:
     std::vector<Rect> clips_;
     std::vector<Batch> batches_;
     std::size_t batchCount_ = 0;
+    std::size_t mostBatchesLately_ = 0;
+    int framesSinceTrim_ = 0;
     std::vector<Vertex> placed_;
 };
 
