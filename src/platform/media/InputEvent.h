@@ -16,6 +16,13 @@ struct PointerInput {
     glm::vec2 pixel{};
 };
 
+/// A second finger beside the pointing one, as for a pinch. It ends with `Up`, or `Cancel` when the pointing finger
+/// lifts first; a third finger is ignored.
+struct SecondFingerInput {
+    PointerInput::Phase phase = PointerInput::Phase::Move;
+    glm::vec2 pixel{};
+};
+
 /// A turn of the wheel, in notches; y is positive away from the player, x to the right.
 struct WheelInput {
     glm::vec2 pixel{};
@@ -35,6 +42,6 @@ struct TypedInput {
     std::string text;
 };
 
-using InputEvent = std::variant<PointerInput, WheelInput, KeyInput, TypedInput>;
+using InputEvent = std::variant<PointerInput, SecondFingerInput, WheelInput, KeyInput, TypedInput>;
 
 } // namespace zovav

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -122,6 +123,9 @@ Window::Events Window::poll() {
             case SDL_QUIT: events.closeRequested = true; break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    if (std::exchange(secondFinger_, std::nullopt)) {
+                        events.input.emplace_back(SecondFingerInput{Phase::Cancel, {}});
+                    }
                     events.input.emplace_back(PointerInput{Phase::Cancel, {}});
                     pointingFinger_.reset();
                 }
@@ -141,11 +145,7 @@ Window::Events Window::poll() {
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                if (std::optional<PointerInput> input = translateFinger(event.tfinger)) {
-                    events.input.emplace_back(*input);
-                }
-                break;
+            case SDL_FINGERUP: translateFinger(event.tfinger, events.input); break;
             case SDL_MOUSEWHEEL: {
                 glm::ivec2 mouse{};
                 SDL_GetMouseState(&mouse.x, &mouse.y);
@@ -179,28 +179,44 @@ glm::ivec2 Window::pixelSize() const {
     return size;
 }
 
-std::optional<PointerInput> Window::translateFinger(const SDL_TouchFingerEvent& event) {
+void Window::translateFinger(const SDL_TouchFingerEvent& event, std::vector<InputEvent>& input) {
     using Phase = PointerInput::Phase;
     if (event.touchId == SDL_MOUSE_TOUCHID) {
-        return std::nullopt; // The mouse, seen already as itself.
+        return; // The mouse, seen already as itself.
     }
     const Finger finger{event.touchId, event.fingerId};
     const glm::vec2 pixel = glm::vec2(event.x, event.y) * glm::vec2(pixelSize());
     if (event.type == SDL_FINGERDOWN) {
-        if (pointingFinger_) {
-            return std::nullopt;
+        if (!pointingFinger_) {
+            pointingFinger_ = finger;
+            input.emplace_back(PointerInput{Phase::Down, pixel});
+        } else if (!secondFinger_ && finger.device == pointingFinger_->device) {
+            // A pinch is two fingers of one screen.
+            secondFinger_ = finger;
+            input.emplace_back(SecondFingerInput{Phase::Down, pixel});
         }
-        pointingFinger_ = finger;
-        return PointerInput{Phase::Down, pixel};
+        return;
+    }
+    if (secondFinger_ == finger) {
+        if (event.type == SDL_FINGERUP) {
+            secondFinger_.reset();
+        }
+        input.emplace_back(SecondFingerInput{event.type == SDL_FINGERUP ? Phase::Up : Phase::Move, pixel});
+        return;
     }
     if (pointingFinger_ != finger) {
-        return std::nullopt;
+        return;
     }
     if (event.type == SDL_FINGERUP) {
         pointingFinger_.reset();
-        return PointerInput{Phase::Up, pixel};
+        // The finger left over points at nothing until it lifts: it would make the press jump.
+        if (std::exchange(secondFinger_, std::nullopt)) {
+            input.emplace_back(SecondFingerInput{Phase::Cancel, pixel});
+        }
+        input.emplace_back(PointerInput{Phase::Up, pixel});
+        return;
     }
-    return PointerInput{Phase::Move, pixel};
+    input.emplace_back(PointerInput{Phase::Move, pixel});
 }
 
 glm::vec2 Window::toPixels(int x, int y) const {

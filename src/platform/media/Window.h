@@ -53,11 +53,12 @@ private:
     };
 
     glm::vec2 toPixels(int x, int y) const;
-    std::optional<PointerInput> translateFinger(const SDL_TouchFingerEvent& event);
+    void translateFinger(const SDL_TouchFingerEvent& event, std::vector<InputEvent>& input);
 
     SDL_Window* window_ = nullptr;
-    /// The finger that acts as the pointer; the others are ignored until it lifts.
+    /// The finger that acts as the pointer, and one beside it for pinches; others are ignored until these lift.
     std::optional<Finger> pointingFinger_;
+    std::optional<Finger> secondFinger_;
     bool offscreen_ = false;
     bool minimised_ = false;
 };

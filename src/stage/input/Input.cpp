@@ -28,6 +28,9 @@ void Input::handle(const InputEvent& event) {
             case PointerInput::Phase::Up: release(position); break;
             case PointerInput::Phase::Cancel: cancel(); break;
         }
+    } else if (const auto* finger = std::get_if<SecondFingerInput>(&event)) {
+        const bool down = finger->phase == PointerInput::Phase::Down || finger->phase == PointerInput::Phase::Move;
+        setSecondFinger(down ? std::optional(stage_.viewport().toUnits(finger->pixel)) : std::nullopt);
     } else if (const auto* turn = std::get_if<WheelInput>(&event)) {
         wheel(stage_.viewport().toUnits(turn->pixel), turn->notches.y - turn->notches.x);
     } else if (const auto* pressedKey = std::get_if<KeyInput>(&event)) {

@@ -3,6 +3,8 @@
 #include "platform/media/InputEvent.h"
 #include "stage/input/Collider.h"
 
+#include <optional>
+
 namespace zovav {
 
 class TextInput;
@@ -22,6 +24,10 @@ public:
     /// Lets go without a click, as when the window loses the focus.
     void cancel();
     void wheel(glm::vec2 position, float notches);
+    /// A second finger beside the pointer, for pinches; `nullopt` lifts it.
+    void setSecondFinger(std::optional<glm::vec2> position) { secondFinger_ = position; }
+    /// Where the second finger is, in screen units, while it and the pointer both touch.
+    std::optional<glm::vec2> secondFinger() const { return pressed_ ? secondFinger_ : std::nullopt; }
     void key(Key key);
     void type(std::string_view utf8);
 
@@ -46,6 +52,7 @@ private:
     bool dragging_ = false;
     bool takenOver_ = false;
     Handle<Collider> focus_;
+    std::optional<glm::vec2> secondFinger_;
 };
 
 } // namespace zovav

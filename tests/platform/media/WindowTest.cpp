@@ -40,6 +40,17 @@ protected:
         return seen;
     }
 
+    /// The second finger's phases and pixels.
+    std::vector<std::tuple<Phase, float, float>> secondFinger() {
+        std::vector<std::tuple<Phase, float, float>> seen;
+        for (const InputEvent& event : window.poll().input) {
+            if (const auto* input = std::get_if<SecondFingerInput>(&event)) {
+                seen.emplace_back(input->phase, input->pixel.x, input->pixel.y);
+            }
+        }
+        return seen;
+    }
+
     Window window{{.size = {200, 100}, .offscreen = true}};
 };
 
@@ -77,6 +88,34 @@ TEST_F(WindowTest, AFingerTapsAndDragsOnceAsTheMouseWould) {
     button(SDL_MOUSEBUTTONUP, 10, 20);
     EXPECT_THAT(pointer(), ElementsAre(Seen{Phase::Down, 100, 50}, Seen{Phase::Up, 100, 50}, Seen{Phase::Move, 10, 20},
                                        Seen{Phase::Down, 10, 20}, Seen{Phase::Up, 10, 20}));
+}
+
+TEST_F(WindowTest, ASecondFingerOfTheSameScreenPinchesUntilEitherLifts) {
+    using testing::ElementsAre;
+    using Seen = std::tuple<Phase, float, float>;
+    finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f);
+    finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f);
+    finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);    // a third finger
+    finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f, 2); // another screen
+    finger(SDL_FINGERMOTION, 2, 0.8f, 0.9f);
+    finger(SDL_FINGERMOTION, 3, 0.6f, 0.6f);
+    finger(SDL_FINGERUP, 2, 0.8f, 0.9f);
+    EXPECT_THAT(secondFinger(),
+                ElementsAre(Seen{Phase::Down, 180, 90}, Seen{Phase::Move, 160, 90}, Seen{Phase::Up, 160, 90}));
+
+    // When the pointing finger lifts first, the pinch ends with it and the finger left over points at nothing.
+    finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 1, 0.1f, 0.1f);
+    finger(SDL_FINGERMOTION, 5, 0.6f, 0.5f);
+    finger(SDL_FINGERUP, 5, 0.6f, 0.5f);
+    EXPECT_THAT(secondFinger(), ElementsAre(Seen{Phase::Down, 100, 50}, Seen{Phase::Cancel, 20, 10}));
+
+    finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f);
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f);
+    SDL_Event lost{};
+    lost.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST};
+    SDL_PushEvent(&lost);
+    EXPECT_THAT(secondFinger(), ElementsAre(Seen{Phase::Down, 50, 25}, Seen{Phase::Cancel, 0, 0}));
 }
 
 TEST_F(WindowTest, LosingTheFocusCancelsATouchAndFreesTheFinger) {

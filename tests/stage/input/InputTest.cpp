@@ -157,5 +157,23 @@ TEST_F(InputTest, ATextInputEditsWholeCharactersWhileSelected) {
     EXPECT_FALSE(name.isSelected());
 }
 
+TEST_F(InputTest, ASecondFingerCountsOnlyWhileThePointerPresses) {
+    show(R"(<collider id="map" size="1920 1080"/>)");
+    const Viewport& viewport = stage().viewport();
+    const auto second = [&](PointerInput::Phase phase, glm::vec2 units) {
+        input().handle(SecondFingerInput{phase, viewport.toPixels(units)});
+    };
+    second(PointerInput::Phase::Down, {100, 0});
+    EXPECT_FALSE(input().secondFinger());
+
+    input().press({0, 0});
+    ASSERT_TRUE(input().secondFinger());
+    EXPECT_THAT(*input().secondFinger(), IsAt(100, 0));
+    second(PointerInput::Phase::Move, {200, 50});
+    EXPECT_THAT(*input().secondFinger(), IsAt(200, 50));
+    second(PointerInput::Phase::Cancel, {});
+    EXPECT_FALSE(input().secondFinger());
+}
+
 } // namespace
 } // namespace zovav
