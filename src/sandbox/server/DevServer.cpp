@@ -20,11 +20,13 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kAnyGamePath = "/g/tessarin(?:Debug)?(/.*)";
 constexpr size_t kThreadsPerPort = 8;
+/// Far above the longest queue of actions that a player could gather offline, and far below what would strain memory.
+constexpr size_t kLargestBody = size_t{16} << 20;
 
 /// One port, served until it is destroyed.
 class Listener {
 public:
-    Listener(int wantedPort, httplib::Server::Handler handler, httplib::Server::Handler fileHandler) {
+    Listener(int wantedPort, httplib::Server::HandlerWithContentReader handler, httplib::Server::Handler fileHandler) {
         server_.new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerPort); };
         // The library's default would let a second server share the port, and with it half of the requests.
         server_.set_socket_options([](socket_t socket) {
@@ -33,6 +35,8 @@ public:
         });
         // An idle connection would hold a thread, and the shutdown, for seconds.
         server_.set_keep_alive_max_count(1);
+        // A body with a length is refused unread; a chunked one is stopped by `readBody`.
+        server_.set_payload_max_length(kLargestBody);
         server_.Post(kAnyGamePath, std::move(handler));
         server_.Get("/files/(.+)", std::move(fileHandler));
 
@@ -61,6 +65,23 @@ private:
     std::jthread thread_;
 };
 
+/// The body, or nothing when it could not be read or would be longer than `kLargestBody`.
+std::optional<std::string> readBody(const httplib::ContentReader& reader, httplib::Response& response) {
+    std::string body;
+    bool isTooLarge = false;
+    const bool isRead = reader([&](const char* data, size_t length) {
+        isTooLarge = length > kLargestBody - body.size();
+        if (!isTooLarge) {
+            body.append(data, length);
+        }
+        return !isTooLarge;
+    });
+    if (isTooLarge) {
+        response.status = 413;
+    }
+    return isRead ? std::optional(std::move(body)) : std::nullopt;
+}
+
 template <class T>
 std::optional<T> takeFirst(std::deque<T>& waiting) {
     if (waiting.empty()) {
@@ -88,9 +109,13 @@ public:
         resumed.notify_all();
     }
 
-    void serve(const httplib::Request& request, httplib::Response& response) {
+    void serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+        const std::optional<std::string> text = readBody(reader, response);
+        if (!text) {
+            return; // Its status says why: 413 for a body too long, 400 for one cut short.
+        }
         const std::string path = request.matches[1];
-        const JSONObject body(request.body);
+        const JSONObject body(*text);
         std::unique_lock lock(mutex);
         if (options.keepRequests) {
             const size_t query = request.target.find('?');

@@ -17,12 +17,14 @@ struct Payment : JsonRecord<Payment> {
         json("productId", productId);
         json("price", price);
         json("benefit", gift);
+        json("transactionId", transactionId);
     }
 
     std::string playerId;
     std::string productId;
     int price = 0;
     BonusGift gift;
+    std::string transactionId; ///< The one that redeemed it; empty while it is unused.
 };
 
 std::string paymentIdOf(const ServerCall& call) {
@@ -51,13 +53,19 @@ void givePaymentId(ServerCall& call) {
 }
 
 void checkTransaction(ServerCall& call) {
-    const Payment payment = paymentOf(call);
+    Payment payment = paymentOf(call);
+    // One store purchase takes one payment id, so a second check of it can only be a replay.
+    if (!payment.transactionId.empty()) {
+        throw Refusal("the payment id is used");
+    }
     const std::string transactionId = call.data.getString("transactionId").value_or("");
     const bool isPaid = transactionId.starts_with(StandInStore::transactionPrefix(payment.productId));
     call.reply.set("success", isPaid);
     if (!isPaid) {
         return;
     }
+    payment.transactionId = transactionId;
+    call.store.put(kPayments, paymentIdOf(call), payment.toJSON().ToString());
     if (call.store.get(kTransactions, transactionId)) {
         call.reply.set("alreadyPurchased", true);
         return;

@@ -1,11 +1,26 @@
 #include "sandbox/server/ServerStore.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zovav {
 namespace {
 
 constexpr const char* kPlayers = "player";
+
+/// SQLite would make a new file readable by all; its journals take the rights of this one, which holds every player.
+void createOwnerOnly(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        throw std::system_error(errno, std::generic_category(), "Cannot open " + file.string());
+    }
+    close(descriptor);
+}
 
 } // namespace
 
@@ -14,6 +29,9 @@ void ServerStore::Closer::operator()(sqlite3* connection) const {
 }
 
 ServerStore::ServerStore(const std::filesystem::path& file) {
+    if (!file.empty()) {
+        createOwnerOnly(file);
+    }
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &connection);
     connection_.reset(connection);

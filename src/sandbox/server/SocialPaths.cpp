@@ -12,6 +12,9 @@ namespace {
 /// in the very batch that accepts it.
 constexpr const char* kFriendRequests = "friend-request";
 constexpr int kSuggestedPlayers = 10;
+/// What one player may leave waiting for another: as many lives as a player can hold. More would say nothing new, and
+/// would only swell every record that the receiver is sent.
+constexpr int kMostRequestsFromOneSender = 5;
 
 std::optional<JSONObject> identityOf(const ServerCall& call, const char* key) {
     return call.body.getObject("auth").value_or(JSONObject()).getObject(key);
@@ -125,6 +128,9 @@ std::string senderNameOf(const Player& player) {
 void sendRequest(ServerCall& call) {
     const Player& sender = call.player;
     Player receiver = otherPlayer(call, "to");
+    if (std::ranges::count(receiver.requests, sender.playerId, &RequestInfo::fromId) >= kMostRequestsFromOneSender) {
+        throw Refusal("the receiver has enough requests from this player");
+    }
     const auto type = static_cast<RequestType>(call.data.getInt("type"));
     const std::string token = Crypto::toBase64(Crypto::randomBytes(12));
     receiver.requests.push_back(

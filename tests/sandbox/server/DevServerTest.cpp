@@ -4,6 +4,8 @@
 #include "backend/client/ApiUserId.h"
 #include "support/AppTest.h"
 
+#include <httplib.h>
+
 namespace zovav {
 namespace {
 
@@ -38,6 +40,12 @@ protected:
               const std::string& path = "/play/update_me/") {
         const JSONArray batch("[" + actions + "]");
         return post(path, JSONObject().set("token", token).set("playerId", playerId).set("pa", batch)).getBool("pa");
+    }
+
+    /// The reply to an authorised request.
+    JSONObject call(const std::string& token, const std::string& playerId, const std::string& path,
+                    const JSONObject& data) {
+        return post(path, JSONObject().set("token", token).set("playerId", playerId).set("data", data));
     }
 
     std::optional<DevServer> server;
@@ -82,6 +90,85 @@ TEST_F(DevServerTest, ARefusedRequestLeavesNoTrace) {
     EXPECT_EQ(server->player("p1").coins, 5000);
     EXPECT_TRUE(send(token, "p1", kSpend, "/shop/open/"));
     EXPECT_EQ(server->player("p1").coins, 4990);
+}
+
+TEST_F(DevServerTest, APaymentIdIsRedeemedOnce) {
+    startServer();
+    const std::string token = logIn("one");
+    const auto paymentId = [&] {
+        return replyData(call(token, "p1", "/play/eco/product/coins_55/payment_id/", {})).getString("paymentId");
+    };
+    const auto check = [&](const std::optional<std::string>& payment, const std::string& transaction) {
+        const JSONObject data = JSONObject().set("paymentId", payment.value()).set("transactionId", transaction);
+        return call(token, "p1", "/play/eco/check_transaction/", data);
+    };
+
+    const std::optional<std::string> first = paymentId();
+    EXPECT_TRUE(replyData(check(first, "test:coins_55:1")).getBool("success"));
+    for (const char* replay : {"test:coins_55:2", "test:coins_55:1"}) {
+        EXPECT_FALSE(check(first, replay).getBool("success")) << replay;
+    }
+    EXPECT_EQ(server->player("p1").coins, 10500);
+    EXPECT_EQ(server->player("p1").pendingPayments.size(), 1);
+
+    // A purchase that the store offers again after a restart comes under a fresh id, and is not paid twice.
+    const JSONObject restored = replyData(check(paymentId(), "test:coins_55:1"));
+    EXPECT_TRUE(restored.getBool("alreadyPurchased"));
+    EXPECT_EQ(server->player("p1").coins, 10500);
+}
+
+TEST_F(DevServerTest, OneSenderLeavesOneReceiverAFewRequestsAtMost) {
+    startServer();
+    const std::string first = logIn("one");
+    const std::string second = logIn("two");
+    logIn("three");
+    const auto sendLife = [&](const std::string& token, const std::string& from) {
+        const JSONObject data = JSONObject().set("type", static_cast<int>(RequestType::SendLives)).set("to", "p3");
+        return call(token, from, "/play/request/send/", data).getBool("success");
+    };
+
+    for (int sent = 0; sent < 5; ++sent) {
+        EXPECT_TRUE(sendLife(first, "p1"));
+    }
+    EXPECT_FALSE(sendLife(first, "p1"));
+    EXPECT_TRUE(sendLife(second, "p2"));
+    EXPECT_EQ(server->player("p3").requests.size(), 6);
+}
+
+TEST_F(DevServerTest, ABodyBeyondAnyRealQueueIsRefusedUnread) {
+    startServer();
+    httplib::Client client("127.0.0.1", server->port());
+    const std::string path = "/g/tessarinDebug/ping/";
+    const std::string huge(size_t{17} << 20, ' ');
+
+    const httplib::Result sized = client.Post(path, huge, "text/json");
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->status, 413);
+
+    // Sent in chunks, it has no length to refuse it by, so it is cut off where it outgrows the limit.
+    const httplib::Result chunked = client.Post(
+        path,
+        [&](size_t offset, httplib::DataSink& sink) {
+            const size_t piece = std::min<size_t>(huge.size() - offset, 1 << 20);
+            sink.write(huge.data() + offset, piece);
+            if (offset + piece == huge.size()) {
+                sink.done();
+            }
+            return true;
+        },
+        "text/json");
+    EXPECT_TRUE(!chunked || chunked->status == 413);
+
+    EXPECT_TRUE(server->received("/ping/").empty());
+    EXPECT_TRUE(post("/ping/", {}).getBool("success"));
+}
+
+TEST_F(DevServerTest, TheDatabaseIsTheOwnersAlone) {
+    const std::filesystem::path file = tempDir() / "server.sqlite";
+    startServer({.database = file});
+    logIn("one");
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(DevServerTest, ATakenPortIsAnError) {
