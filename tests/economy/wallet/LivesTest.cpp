@@ -41,6 +41,17 @@ TEST_F(LivesTest, OneTimerServesAllMissingLives) {
     EXPECT_EQ(lives().timeToAddLife(), 0);
 }
 
+TEST_F(LivesTest, AClockSetBackLeavesTheNextLifeOnePeriodAwayAtMost) {
+    run("profile regular\n use-lives 2\n skip 10m");
+    driver.advanceClock(-TimeUtilsMS::kDay);
+    run("wait 1");
+    EXPECT_GT(lives().timeToNext(), 29 * kMinute);
+    EXPECT_LE(lives().timeToNext(), 30 * kMinute);
+
+    run("skip 31m");
+    EXPECT_EQ(lives().lifeQuantity(), 4);
+}
+
 TEST_F(LivesTest, ADamagedTimerCountsAsOverdue) {
     run("store-int live_q 1\n store-text live_add soon\n profile regular");
     EXPECT_EQ(lives().lifeQuantity(), 5);

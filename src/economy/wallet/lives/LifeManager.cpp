@@ -108,6 +108,10 @@ void LifeManager::updateTimeToNext() {
 
 void LifeManager::addEarnedLives() {
     const int64_t now = TimeUtilsMS::Now();
+    // No life is ever further away than one period, so a clock set back cannot leave the timer waiting for days.
+    if (!isFullLife() && timeToAddLife_ > now + kAddLifeEveryMs) {
+        setTimeToAddLife(now + kAddLifeEveryMs);
+    }
     while (!isFullLife() && timeToAddLife_ < now) {
         // Counted from the last life rather than from now, so that time away is worth as much as time in the game.
         setTimeToAddLife(timeToAddLife_ + kAddLifeEveryMs);
