@@ -119,8 +119,12 @@ void ApiPendingActions::updatePlayer(Player& player, bool notify) const {
     if (!requireLoaded("updatePlayer")) {
         return;
     }
-    for (const auto& entry : queue_->pendingActions) {
-        guarded([&] { entry->action->updatePlayer(player); });
+    // A record that another reply brings before the batch in flight is settled has not seen it yet: were the batch left
+    // out, a win or a spend would look undone until the next record.
+    for (const auto* entries : {&inFlight_, &queue_->pendingActions}) {
+        for (const auto& entry : *entries) {
+            guarded([&] { entry->action->updatePlayer(player); });
+        }
     }
     if (notify) {
         Api::Instance().notifyPlayerUpdated();

@@ -47,7 +47,7 @@ public:
     PendingActionList getPendingActions() const;
     bool removePendingAction(const PendingActionPtr& action);
 
-    /// Replays the waiting actions on `player`.
+    /// Replays the batch in flight, then the waiting actions, on `player`.
     void updatePlayer(Player& player, bool notify) const;
 
     /// Hands the whole queue to a request, unless another one has a batch in flight.

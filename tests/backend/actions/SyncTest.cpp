@@ -123,6 +123,28 @@ TEST_F(SyncTest, OnlyOneRequestCarriesABatch) {
     EXPECT_TRUE(runUntil([] { return queue().getPendingActions().size() == 2; }));
 }
 
+TEST_F(SyncTest, ARecordThatOvertakesABatchInFlightStillShowsIt) {
+    startSettled();
+    ApiLevel::setLevelScore(1, 10);
+    queue().addAction(UseCoinsAction(7));
+    server().failNext(kUpdate, {Kind::Stall});
+    queue().flush();
+    waitForStall();
+
+    queue().addAction(UseCoinsAction(5));
+    ASSERT_TRUE(sync());
+    EXPECT_EQ(onServer().coins, 1000);
+    EXPECT_THAT(player().level, ElementsAre(10));
+    EXPECT_EQ(player().coins, 998);
+
+    server().resume();
+    ASSERT_TRUE(runUntil([] { return queue().getPendingActions().size() == 3; }));
+    EXPECT_EQ(player().coins, 998);
+    ASSERT_TRUE(sync());
+    EXPECT_EQ(onServer().coins, 998);
+    EXPECT_EQ(player().coins, 998);
+}
+
 TEST_F(SyncTest, AKillAtAnyPointOfASyncNeitherLosesNorDoublesAWonLevel) {
     startSettled();
     const auto survivesKill = [this](const std::function<void()>& playUntilKilled) {
