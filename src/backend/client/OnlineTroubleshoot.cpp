@@ -52,10 +52,9 @@ void resolveBackendAuthorization(IssueTicket ticket, const CallbackIssueTicket& 
 }
 
 void resolveStoreConnection(IssueTicket ticket, const CallbackIssueTicket& next) {
-    // The store may have come up by itself while the login was being repaired.
-    ticket.storeLoaded = ticket.storeLoaded || isStoreLoadedAndReady();
+    // A store that came up meanwhile is not started twice. Its issue stays open until a check finds it ready.
     const auto& init = OnlineTroubleshoot::Instance().store.init;
-    if (ticket.storeLoaded || !ticket.internetConnection || !init) {
+    if (ticket.storeLoaded || !ticket.internetConnection || isStoreLoadedAndReady() || !init) {
         next(ticket);
         return;
     }

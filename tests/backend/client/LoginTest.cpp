@@ -165,6 +165,23 @@ TEST_F(LoginTest, TroubleshootingRepairsTheLoginAndTheStore) {
     EXPECT_THAT(server().player("p1").level, ElementsAre(50));
 }
 
+TEST_F(LoginTest, AStoreThatCameUpDuringTheRunIsNotStartedAgain) {
+    startOnline();
+    int asked = 0;
+    int started = 0;
+    OnlineTroubleshoot::Instance().store = {[&] { return ++asked > 1; },
+                                            [&](CallbackSuccess done) {
+                                                ++started;
+                                                done(true);
+                                            }};
+    EXPECT_FALSE(troubleshoot());
+    EXPECT_EQ(started, 0);
+    EXPECT_THAT(logText(), HasSubstr("Remaining issues: StoreLoaded \n"));
+
+    EXPECT_TRUE(troubleshoot());
+    EXPECT_EQ(started, 0);
+}
+
 TEST_F(LoginTest, TroubleshootingNeverMakesTheFirstLogin) {
     startOffline();
     server().connectGame();
