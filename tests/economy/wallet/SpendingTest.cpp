@@ -9,6 +9,7 @@
 #include "economy/wallet/coins/CoinsManager.h"
 #include "economy/wallet/coins/DiscountManager.h"
 #include "economy/wallet/products/BuyInnerProductRoute.h"
+#include "economy/wallet/products/ProductId_Inner.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stage/templates/Templates.h"
 
@@ -94,17 +95,31 @@ TEST_F(SpendingTest, TheStoredChoiceOfBoostersSurvivesDamage) {
 }
 
 TEST_F(SpendingTest, PacksShowTheirSavingAndAnEmptyOneIsLeftOut) {
+    using Shown = std::vector<std::pair<int, bool>>;
+    const auto shown = [] {
+        Shown packs;
+        for (const BoosterPurchase& pack : BoosterManager::getBoosterPrice(Bomb)) {
+            packs.emplace_back(pack.discount, pack.isPopular);
+        }
+        return packs;
+    };
+    const Shown before = shown();
+    EXPECT_EQ(&ProductId_Inner::getBoosterPurhcases(Bomb), &ProductId_Inner::getBoosterPurhcases(Bomb));
     PricelistManager::Instance().readNewPricesFromBackend(JSONObject(R"({"inner": [
         {"id": "bomb_x1", "price": 100, "benefit": {"boosters": [{"id": 0, "q": 1}]}},
         {"id": "bomb_x3", "price": 270, "benefit": {"boosters": [{"id": 0, "q": 3}]}},
         {"id": "bomb_x9", "price": 720, "benefit": {}},
         {"id": "bomb_x18", "price": 1260, "benefit": {"boosters": [{"id": 0, "q": 18}]}}]})"));
-    run("expect-error bomb_x9");
-    std::vector<std::pair<int, bool>> shown;
-    for (const BoosterPurchase& pack : BoosterManager::getBoosterPrice(Bomb)) {
-        shown.emplace_back(pack.discount, pack.isPopular);
-    }
-    EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{0, false}, {10, true}, {30, false}}));
+    // The packs on sale change with the next start only.
+    EXPECT_EQ(shown(), before);
+    run("expect-error bomb_x9\nrestart\nwait-loaded");
+    EXPECT_EQ(shown(), (Shown{{0, false}, {10, true}, {30, false}}));
+}
+
+TEST_F(SpendingTest, BoosterTextsFollowTheLanguage) {
+    EXPECT_EQ(BoosterManager::getBoosterDescription(Stripes).title, "Tractor");
+    run("tap settingsButton\ntap languageButton\ntap de\nexpect-no SettingsPopUp\nwait-loaded");
+    EXPECT_NE(BoosterManager::getBoosterDescription(Stripes).title, "Tractor");
 }
 
 TEST_F(SpendingTest, TheLogInRewardIsPaidOnce) {

@@ -76,9 +76,9 @@ void BoosterManager::setActiveBoosters(const std::vector<Booster>& boosters) {
 std::vector<BoosterPurchase> BoosterManager::getBoosterPrice(Booster booster) {
     const BoosterInfo info = getBoosterDescription(booster);
     std::vector<BoosterPurchase> packs;
-    for (InnerProduct& product : ProductId_Inner::getBoosterPurhcases(booster)) {
+    for (const InnerProduct& product : ProductId_Inner::getBoosterPurhcases(booster)) {
         const int quantity = product.confirmationInfo->quantity;
-        packs.push_back({.boosterInfo = info, .boosterQuantity = quantity, .product = std::move(product)});
+        packs.push_back({.boosterInfo = info, .boosterQuantity = quantity, .product = product});
     }
     if (packs.empty()) {
         return packs;

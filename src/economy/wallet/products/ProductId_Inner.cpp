@@ -2,10 +2,12 @@
 
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductIds.h"
+#include "framework/core/Singleton.h"
 #include "framework/text/Translation.h"
 #include "platform/Log.h"
 
 #include <array>
+#include <map>
 
 namespace zovav {
 namespace {
@@ -38,6 +40,26 @@ constexpr std::array<BoosterKind, 5> kBoosterKinds{{
 const BoosterKind* findKind(Booster booster) {
     const auto found = std::ranges::find(kBoosterKinds, booster, &BoosterKind::booster);
     return found == kBoosterKinds.end() ? nullptr : &*found;
+}
+
+/// Made once a process: neither a new price list nor a re-login changes the packs on sale. The texts follow a change
+/// of language, which happens without a restart.
+struct BoosterCatalogue : Singleton<BoosterCatalogue> {
+    std::map<Booster, std::vector<InnerProduct>> purchases;
+    std::map<Booster, BoosterInfo> infos;
+    std::string infosLanguage;
+};
+
+BoosterInfo makeInfo(Booster booster) {
+    BoosterInfo info;
+    info.booster = booster;
+    if (const BoosterKind* kind = findKind(booster)) {
+        info.title = Translation::_(kind->title);
+        info.description = Translation::_(kind->description);
+        info.usageDescription = kind->usage ? Translation::_(kind->usage) : "";
+        info.purchaseLabel = kind->purchaseLabel;
+    }
+    return info;
 }
 
 InnerProduct makeProduct(const std::string& id, PaymentCategory category) {
@@ -103,12 +125,17 @@ InnerProduct LoseVideoCoins() {
     return makeProduct(ProductId::kLoseVideoCoins, PaymentCategory::LoseVideoCoins);
 }
 
-std::vector<InnerProduct> getBoosterPurhcases(Booster booster) {
+const std::vector<InnerProduct>& getBoosterPurhcases(Booster booster) {
+    static const std::vector<InnerProduct> kNone;
     if (!findKind(booster)) {
-        return {};
+        return kNone;
+    }
+    auto& purchases = BoosterCatalogue::Instance().purchases;
+    if (const auto made = purchases.find(booster); made != purchases.end()) {
+        return made->second;
     }
     const std::string prefix = ProductId::kBoosterPrefixes[static_cast<size_t>(booster)];
-    const BoosterInfo info = getBoosterInfo(booster);
+    const BoosterInfo& info = getBoosterInfo(booster);
     std::vector<InnerProduct> packs;
     for (const char* suffix : ProductId::kBoosterPackSuffixes) {
         InnerProduct pack = makeProduct(prefix + suffix, PaymentCategory::Boosters);
@@ -122,19 +149,21 @@ std::vector<InnerProduct> getBoosterPurhcases(Booster booster) {
         pack.addBoosterQuantity(booster, quantity);
         packs.push_back(std::move(pack));
     }
-    return packs;
+    return purchases.emplace(booster, std::move(packs)).first->second;
 }
 
-BoosterInfo getBoosterInfo(Booster booster) {
-    BoosterInfo info;
-    info.booster = booster;
-    if (const BoosterKind* kind = findKind(booster)) {
-        info.title = Translation::_(kind->title);
-        info.description = Translation::_(kind->description);
-        info.usageDescription = kind->usage ? Translation::_(kind->usage) : "";
-        info.purchaseLabel = kind->purchaseLabel;
+const BoosterInfo& getBoosterInfo(Booster booster) {
+    BoosterCatalogue& catalogue = BoosterCatalogue::Instance();
+    const std::string& language = Translation::Instance().language();
+    if (catalogue.infosLanguage != language) {
+        catalogue.infos.clear();
+        catalogue.infosLanguage = language;
     }
-    return info;
+    auto made = catalogue.infos.find(booster);
+    if (made == catalogue.infos.end()) {
+        made = catalogue.infos.emplace(booster, makeInfo(booster)).first;
+    }
+    return made->second;
 }
 
 } // namespace ProductId_Inner

@@ -31,10 +31,12 @@ InnerProduct AdditionalMovesDiscount();
 InnerProduct AdditionalMovesNoLivesDiscount();
 InnerProduct LoseVideoCoins();
 
-/// The kind's packs, from the smallest. One that the price list lacks, or that is empty, is logged and left out.
-std::vector<InnerProduct> getBoosterPurhcases(Booster booster);
+/// The kind's packs, from the smallest, at the prices of their first use in the process. One that the price list
+/// lacks, or that is empty, is logged and left out.
+const std::vector<InnerProduct>& getBoosterPurhcases(Booster booster);
 
-BoosterInfo getBoosterInfo(Booster booster);
+/// Made on first use, and again after a change of language.
+const BoosterInfo& getBoosterInfo(Booster booster);
 
 } // namespace ProductId_Inner
 
