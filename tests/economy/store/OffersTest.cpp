@@ -81,6 +81,36 @@ TEST_F(OffersTest, WeekendSalesShowRoundOldPricesAndChangeTheirLook) {
                 ElementsAre("$4.99 -60%", "$10.99 -60%", "$19.99 -50%", "$39.99 -50%", "$69.99 -40%", "$199.99 -50%"));
 }
 
+TEST_F(OffersTest, AnAutomaticSaleComparesWithItsOwnProductWhateverThePlayerPaysMeanwhile) {
+    run("profile regular");
+    setPayments({5});
+    const auto info = startSale("AutomaticPlannedSale", TimeUtilsMS::kHour).info;
+    const auto offer = [&info] {
+        return info->getPurchaseId(0) + " " + info->getOldPrice(0)->toString() + " " +
+               SaleManager::formatDiscount(info->getDiscount(0));
+    };
+    EXPECT_EQ(offer(), "hc_sale_8 $9.99 -20%");
+    setPayments({5, 40});
+    EXPECT_EQ(offer(), "hc_sale_8 $9.99 -20%");
+    setPayments({5}, 61);
+    EXPECT_EQ(offer(), "hc_sale_8 $9.99 -20%");
+}
+
+TEST_F(OffersTest, ASaleIsStillRunningWhileItsEndIsAnnounced) {
+    run("profile regular");
+    SaleManager& sales = SaleManager::Instance();
+    std::vector<std::string> announced;
+    sales.saleFinished.add(nullptr, [&] {
+        const std::optional<Sale>& running = sales.activeSale();
+        announced.push_back(running ? running->info->getSaleId() : "");
+    });
+    startSale("Discount90", TimeUtilsMS::kHour);
+    sales.endSaleIfItIsActive("promo_sale");
+    startSale("Discount90", -1000);
+    sales.getActiveSale();
+    EXPECT_THAT(announced, ElementsAre("Discount90", "Discount90"));
+}
+
 TEST_F(OffersTest, OnlyABoughtStarterPackDressesThePets) {
     run("profile regular");
     PricelistManager::paymentRow("st_pack_5")->gift.modifications.resize(2);

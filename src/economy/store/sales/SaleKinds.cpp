@@ -201,6 +201,8 @@ private:
                    : PaymentsManager::getHigherCheckPurchase(ProductId::higherCheckIds);
     }
 
+    // Of the product on sale, never of the one the rules would pick now: a payment or an hour more can change that
+    // pick, and the sale would cross out another product's price.
     ProductId::SalePurchaseInfo comparison() const {
         return ProductId::checkInfoById(purchaseId_).value_or(ProductId::SalePurchaseInfo());
     }

@@ -93,13 +93,15 @@ void SaleManager::finishActiveSale() {
     if (!activeSale()) {
         return;
     }
+    // Listeners still find the sale that ends.
+    const Sale ending = *activeSale_;
+    saleFinished.raiseGuarded();
     {
         const KeyValue::Transaction together;
-        activeSale_->info->onSaleFinish();
+        ending.info->onSaleFinish();
         KeyValue::writeString(Storage_LastSaleId, "");
     }
     activeSale_.reset();
-    saleFinished.raiseGuarded();
 }
 
 void SaleManager::endSaleIfItIsActive(const std::string& productId) {
