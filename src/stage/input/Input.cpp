@@ -53,6 +53,7 @@ Collider* Input::colliderAt(glm::vec2 position) const {
 }
 
 void Input::press(glm::vec2 position) {
+    pointer_ = position;
     cancel();
     Collider* target = colliderAt(position);
     if (target != focus_.get()) {
@@ -80,6 +81,7 @@ void Input::moveTouch(glm::vec2 position) {
 }
 
 void Input::move(glm::vec2 position) {
+    pointer_ = position;
     if (!pressed_) {
         return;
     }
@@ -109,6 +111,7 @@ void Input::move(glm::vec2 position) {
 }
 
 void Input::release(glm::vec2 position) {
+    pointer_ = position;
     Collider* target = pressed_.get();
     if (!target) {
         return;
@@ -141,6 +144,7 @@ Collider* Input::dragTakerOf(const Collider& collider) {
 }
 
 void Input::wheel(glm::vec2 position, float notches) {
+    pointer_ = position;
     Collider* hit = colliderAt(position);
     if (!hit) {
         return;

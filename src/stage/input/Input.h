@@ -26,6 +26,9 @@ public:
     void wheel(glm::vec2 position, float notches);
     /// A second finger beside the pointer, for pinches; `nullopt` lifts it.
     void setSecondFinger(std::optional<glm::vec2> position) { secondFinger_ = position; }
+    /// Where the pointer was last seen, pressed or not, in screen units.
+    glm::vec2 pointer() const { return pointer_; }
+
     /// Where the second finger is, in screen units, while it and the pointer both touch.
     std::optional<glm::vec2> secondFinger() const { return pressed_ ? secondFinger_ : std::nullopt; }
     void key(Key key);
@@ -53,6 +56,7 @@ private:
     bool takenOver_ = false;
     Handle<Collider> focus_;
     std::optional<glm::vec2> secondFinger_;
+    glm::vec2 pointer_{0, 0};
 };
 
 } // namespace zovav
