@@ -1,0 +1,98 @@
+#include "world/map/IsoBacking.h"
+
+#include "platform/Log.h"
+#include "stage/draw/DrawList.h"
+#include "stage/draw/Sprite.h"
+#include "stage/widgets/MeshWidget.h"
+#include "world/map/HeuristicSorting.h"
+#include "world/map/Isometric.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zovav {
+namespace {
+
+/// Beneath the deepest map object.
+constexpr int kBeneathObjects = -100'000'001;
+
+} // namespace
+
+void IsoBacking::BackingNode::SetColor(Color color) {
+    if (IsoBacking* backing = parent_.get()) {
+        backing->mesh().setVertexColor(VerticeFirst, VerticeCount, premultiplied(color));
+    }
+}
+
+MeshWidget& IsoBacking::mesh() {
+    if (!mesh_) {
+        mesh_ = &node().ensure<MeshWidget>();
+        node().setDepth(kBeneathObjects);
+    }
+    return *mesh_;
+}
+
+IsoBacking::BackingNode* IsoBacking::bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY) {
+    if (texture_ && sprite.texture && sprite.texture != texture_) {
+        Log::warning("{}: {} is on another texture than the map's other baked pictures", node().path(), sprite.name);
+    }
+    texture_ = sprite.texture;
+    auto piece = std::make_unique<BackingNode>();
+    piece->parent_ = this;
+    piece->z = pos.z;
+    // Pictures are centred on their object, and drawn at the map's scale.
+    const glm::vec2 min = (sprite.trim.min - sprite.size / 2.0f) / Isometric::SpriteUnitsPerSceneUnit;
+    const glm::vec2 max = (sprite.trim.max - sprite.size / 2.0f) / Isometric::SpriteUnitsPerSceneUnit;
+    const glm::vec2 sign{flipX ? -1 : 1, flipY ? -1 : 1};
+    for (const glm::vec2 corner : {min, glm::vec2{max.x, min.y}, max, glm::vec2{min.x, max.y}}) {
+        piece->vertices.push_back(glm::vec3(corner * sign, 0) + glm::vec3(pos.x, pos.y, 0));
+    }
+    piece->uv = {sprite.uv.min, {sprite.uv.max.x, sprite.uv.min.y}, sprite.uv.max, {sprite.uv.min.x, sprite.uv.max.y}};
+    piece->tris = {0, 1, 2, 0, 2, 3};
+    nodes_.push_back(std::move(piece));
+    return nodes_.back().get();
+}
+
+void IsoBacking::finishBaking() {
+    // Deepest first; depths closer than a ten-thousandth keep no defined order.
+    std::ranges::stable_sort(
+        nodes_, [](const auto& x, const auto& y) { return static_cast<int>(std::trunc((y->z - x->z) * 10000)) < 0; });
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (const auto& piece : nodes_) {
+        vertexCount += piece->vertices.size();
+        indexCount += piece->tris.size();
+    }
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    const Rgba white = premultiplied(Color{1, 1, 1, 1});
+    for (const auto& piece : nodes_) {
+        piece->VerticeFirst = static_cast<int>(vertices.size());
+        piece->VerticeCount = static_cast<int>(piece->vertices.size());
+        for (const int index : piece->tris) {
+            indices.push_back(piece->VerticeFirst + index);
+        }
+        for (std::size_t i = 0; i < piece->vertices.size(); ++i) {
+            vertices.push_back({glm::vec2(piece->vertices[i]), white, piece->uv[i]});
+        }
+        // Only the offsets are needed from now on.
+        piece->vertices = {};
+        piece->uv = {};
+        piece->tris = {};
+    }
+    mesh().setMesh(texture_, std::move(vertices), std::move(indices));
+}
+
+void IsoBacking::Destroy() {
+    nodes_.clear();
+    texture_.reset();
+    mesh().clear();
+}
+
+void IsoBacking::updatePosition(glm::vec3 pos) {
+    node().setPosition({pos.x, pos.y});
+}
+
+} // namespace zovav
