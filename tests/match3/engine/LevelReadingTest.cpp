@@ -17,14 +17,36 @@ protected:
 
 TEST_F(LevelReadingTest, DamageThatLeavesNoBoardIsAnErrorNamingTheKey) {
     const std::pair<const char*, const char*> cases[] = {
-        {"score", "null"},   {"moves", R"("many")"}, {"moves", "-1"},   {"size", "[2]"},
-        {"size", "[2,999]"}, {"size", "[2,1e30]"},   {"table", "true"}, {"table", "[[1,1]]"},
+        {"score", "null"},
+        {"moves", R"("many")"},
+        {"moves", "-1"},
+        {"size", "[2]"},
+        {"size", "[2,999]"},
+        {"size", "[2,1e30]"},
+        {"table", "true"},
+        {"table", "[[1,1]]"},
+        {"table", R"([["1",1],[1,1]])"},
+        {"table", "[[1,1],[1,[1]]]"},
     };
     for (const auto& [key, value] : cases) {
         const JSONObject json = levelWith(fmt::format(R"("{}": {})", key, value));
         EXPECT_THAT([&] { LevelInfo(7, json, 1); },
                     testing::ThrowsMessage<LevelError>(HasSubstr(fmt::format(R"(Level 7: "{}")", key))));
     }
+}
+
+TEST_F(LevelReadingTest, ALevelWithMoreAimsThanAnyRealOneIsRefusedBeforeTheyAreRead) {
+    const auto aimsList = [](int count) {
+        std::string list;
+        for (int aim = 0; aim < count; ++aim) {
+            list += R"({"task": "AimFruits", "taskTag": "Green", "quantity": 1},)";
+        }
+        list.pop_back();
+        return levelWith(fmt::format(R"("tasks": {{"maxActive": {}, "list": [{}]}})", count, list));
+    };
+    EXPECT_EQ(LevelInfo(7, aimsList(LevelInfo::kMostAims), 1).tasks->getAllAims().size(), LevelInfo::kMostAims);
+    EXPECT_THAT([&] { LevelInfo(7, aimsList(16000), 1); },
+                testing::ThrowsMessage<LevelError>(HasSubstr(R"(Level 7: "tasks" must list at most 64 aims)")));
 }
 
 TEST_F(LevelReadingTest, ALevelThatCannotBeWonIsReadButNeverPlayed) {
@@ -78,6 +100,25 @@ TEST_F(LevelReadingTest, BadEntriesAreSkippedWithALogLine) {
         EXPECT_THAT(logText(), HasSubstr(fmt::format(R"(skipped in "{}": {})", key, entry)));
         EXPECT_TRUE(game.core().algorithm.levelInfo.coreInfo.portals.empty());
         EXPECT_FALSE(game.table().at({0, 0}).hasBottomLayers);
+    }
+
+    // A board is read from the cells that it has room for; the rest is named in the log.
+    struct Board {
+        const char* table;
+        bool isCornerPlayable;
+        const char* skipped;
+    };
+    const Board boards[] = {
+        {"[[1,1,0],[1,1]]", true, "the end of row 1: [1,1,0]"},
+        {"[[1,1],[1,1],[0,0]]", true, "the rows after the first 2"},
+        {"[[1,null],[1]]", false, nullptr},
+    };
+    for (const auto& [table, isCornerPlayable, skipped] : boards) {
+        const LevelInfo level(7, levelWith(fmt::format(R"("table": {})", table)), 1);
+        EXPECT_EQ(level.table.at({1, 0}).showable, isCornerPlayable) << table;
+        if (skipped != nullptr) {
+            EXPECT_THAT(logText(), HasSubstr(fmt::format(R"(skipped in "table": {})", skipped)));
+        }
     }
 }
 

@@ -24,6 +24,11 @@ AimPart readAim(const JSONObject& json) {
 AimList readAims(const LevelInfo& level, const JSONObject& tasks) {
     std::vector<AimPart> aims;
     const JSONArray list = tasks.getArray("list").value_or(JSONArray());
+    // Real levels have a handful; thousands would only make the game and its screens slow to build.
+    if (list.Count() > LevelInfo::kMostAims) {
+        throw LevelError(fmt::format(R"(Level {}: "tasks" must list at most {} aims, not {})", level.levelId,
+                                     LevelInfo::kMostAims, list.Count()));
+    }
     for (const JSONType& entry : list) {
         if (const std::optional<JSONObject> aim = entry.toObject()) {
             aims.push_back(readAim(*aim));

@@ -39,6 +39,9 @@ struct VevidOrare3Core_LevelInfo {
 /// A parsed level. A game never plays the catalogue's record but a clone of it.
 class LevelInfo {
 public:
+    /// The longest list of aims that a level may have.
+    static constexpr int kMostAims = 64;
+
     int levelId = 0;
     int collectionId = 0;
     std::optional<std::string> version;

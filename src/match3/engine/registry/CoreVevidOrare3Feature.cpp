@@ -37,15 +37,27 @@ void readPlayableCells(LevelInfo& level, const JSONObject& json) {
     if (!rows) {
         reject(level, "table", "a list of rows");
     }
+    if (rows->Count() > table.height()) {
+        level.reportSkipped("table", fmt::format("the rows after the first {}", table.height()));
+    }
     for (int row = 0; row < table.height(); ++row) {
         const std::optional<JSONArray> values = rows->getArray(row);
         if (!values) {
             reject(level, "table", fmt::format("a list of {} rows", table.height()));
         }
+        if (values->Count() > table.width()) {
+            level.reportSkipped("table", fmt::format("the end of row {}: {}", row + 1, values->ToString()));
+        }
         // The file lists the top row first.
         const int y = table.height() - 1 - row;
         for (int x = 0; x < table.width(); ++x) {
-            table.at({x, y}).showable = values->getInt(x) > 0;
+            // A missing cell is a hole; one that is not a number would be read as one without a word.
+            const JSONType* value = values->get(x);
+            const std::optional<int> number = value == nullptr || value->isNull() ? 0 : readNumber(value);
+            if (!number) {
+                reject(level, "table", fmt::format("rows of numbers, not {}", value->ToString()));
+            }
+            table.at({x, y}).showable = *number > 0;
         }
     }
 }
