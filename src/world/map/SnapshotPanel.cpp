@@ -1,0 +1,104 @@
+#include "world/map/SnapshotPanel.h"
+
+#include "shell/popups/PopUp.h"
+#include "stage/Stage.h"
+#include "stage/draw/DrawList.h"
+#include "world/map/IsoInput.h"
+#include "world/map/SnapshotHandler.h"
+
+namespace zovav {
+
+void SnapshotPanel::setUp(SnapshotHandler& handler, SnapshotPicture& picture) {
+    handler_ = &handler;
+    picture_ = &picture;
+}
+
+void SnapshotPanel::onCreate() {
+    // The picture is of the screen as it was; a new size of window needs a new one.
+    Stage::Instance().signalOnResize.add(this, [this] {
+        if (isSnapshotCreated_ && handler_ && picture_) {
+            handler_->returnCameraParams();
+            handler_->takeSnapshot(
+                [this](std::unique_ptr<DrawList> picture) { picture_->setPicture(std::move(picture)); });
+            handler_->configureCameraParams();
+        }
+    });
+}
+
+void SnapshotPanel::onUpdate(float /*seconds*/) {
+    if (!USE_SNAPSHOT_FEATURE) {
+        return;
+    }
+    const int count = PopUp::PopUpsWithSnapshotsNumber();
+    if (count > 0 && !isSnapshotCreated_ && !isScenePlaying()) {
+        addSnapshot();
+    } else if (count == 0 && isSnapshotCreated_ && !isRemovalPending_) {
+        isRemovalPending_ = true;
+        startRoutine(this, removeAfterPause());
+    }
+}
+
+void SnapshotPanel::addSnapshot() {
+    if (!isAddSnapshotRunning_) {
+        isAddSnapshotRunning_ = true;
+        startRoutine(this, makeSnapshot());
+    }
+}
+
+void SnapshotPanel::removeSnapshotAfterAdding() {
+    if (!isAddSnapshotRunning_) {
+        removeSnapshot();
+    }
+}
+
+Routine SnapshotPanel::makeSnapshot() {
+    if (!handler_ || !picture_ || !handler_->isCameraOn()) {
+        isAddSnapshotRunning_ = false;
+        co_return;
+    }
+    signalOnFreeze.raiseGuarded();
+    handler_->takeSnapshot([this](std::unique_ptr<DrawList> picture) {
+        picture_->setPicture(std::move(picture));
+        picture_->setVisible(true);
+    });
+    if (IsoInput* input = IsoInput::currentInput()) {
+        input->stopZoomAnimation();
+    }
+    // The map still draws under its picture for a moment, so that nothing blinks.
+    co_await seconds(PAUSE_BEFORE_CAMERA_OFF);
+    if (handler_) {
+        handler_->configureCameraParams();
+    }
+    isSnapshotCreated_ = true;
+    isAddSnapshotRunning_ = false;
+}
+
+Routine SnapshotPanel::removeAfterPause() {
+    co_await seconds(PAUSE_BEFORE_SNAPSHOT_REMOVE);
+    isRemovalPending_ = false;
+    if (PopUp::PopUpsWithSnapshotsNumber() == 0 && isSnapshotCreated_ && !isAddSnapshotRunning_) {
+        removeSnapshot();
+    }
+}
+
+void SnapshotPanel::removeSnapshot() {
+    if (picture_) {
+        picture_->setVisible(false);
+        picture_->clear();
+    }
+    if (!isScenePlaying()) {
+        signalOnThaw.raiseGuarded();
+    }
+    if (handler_) {
+        handler_->returnCameraParams();
+    }
+    isSnapshotCreated_ = false;
+}
+
+void SnapshotPanel::onDestroy() {
+    if (picture_) {
+        picture_->clear();
+    }
+}
+
+} // namespace zovav

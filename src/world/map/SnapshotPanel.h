@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/core/Routine.h"
+#include "framework/core/Signal.h"
+#include "stage/Component.h"
+
+#include <functional>
+
+namespace zovav {
+
+class SnapshotHandler;
+class SnapshotPicture;
+
+/// Freezes the map behind pop-ups, where its drawing would cost time for nothing: while at least one open pop-up
+/// allows it, the map is shown as a still picture of itself and its camera is switched off. When the last such
+/// pop-up has been closed for 0.3 seconds, the picture is freed and the map comes back.
+class SnapshotPanel : public Component {
+public:
+    static constexpr bool USE_SNAPSHOT_FEATURE = true;
+    static constexpr float PAUSE_BEFORE_SNAPSHOT_REMOVE = 0.3f;
+    /// The picture covers the map this long before the camera goes off.
+    static constexpr float PAUSE_BEFORE_CAMERA_OFF = 0.1f;
+
+    /// The map's camera and the widget that shows its picture.
+    void setUp(SnapshotHandler& handler, SnapshotPicture& picture);
+
+    /// Whether a task's scene plays on the map, which is never frozen then; unset means none.
+    std::function<bool()> isTaskScenePlaying;
+    /// Raised as the map freezes, for the heroes to pause and hide and the speech bubbles to go.
+    SignalVoid signalOnFreeze;
+    /// Raised as it comes back, unless a task's scene plays.
+    SignalVoid signalOnThaw;
+
+    bool isSnapshotCreated() const { return isSnapshotCreated_; }
+
+    void addSnapshot();
+    void removeSnapshotAfterAdding();
+
+protected:
+    void onCreate() override;
+    void onUpdate(float seconds) override;
+    void onDestroy() override;
+
+private:
+    bool isScenePlaying() const { return isTaskScenePlaying && isTaskScenePlaying(); }
+    Routine makeSnapshot();
+    Routine removeAfterPause();
+    void removeSnapshot();
+
+    Handle<SnapshotHandler> handler_;
+    Handle<SnapshotPicture> picture_;
+    bool isSnapshotCreated_ = false;
+    bool isAddSnapshotRunning_ = false;
+    bool isRemovalPending_ = false;
+};
+
+} // namespace zovav

@@ -1,0 +1,94 @@
+#include "world/map/SnapshotPanel.h"
+#include "shell/ShellFixture.h"
+#include "shell/popups/MessagePopUp.h"
+#include "stage/WorldCamera.h"
+#include "stage/draw/DrawList.h"
+#include "stage/widgets/ColorWidget.h"
+#include "world/map/SnapshotHandler.h"
+
+namespace zovav {
+namespace {
+
+/// A hub whose map is one coloured square, frozen behind pop-ups.
+class SnapshotPanelTest : public ShellFixture {
+protected:
+    SnapshotPanelTest() {
+        scene.bakes = true;
+        Templates::Instance().define("Note", R"(<message text="Hello"/>)");
+        Node& map = scene.node().addChild("map");
+        Node& cameraNode = map.addChild("camera");
+        cameraNode.add<WorldCamera>();
+        handler = &cameraNode.add<SnapshotHandler>();
+        Node& square = cameraNode.addChild("square");
+        square.setSize({1, 1});
+        square.add<ColorWidget>().setColor({1, 0, 0, 1});
+        Node& pictureNode = map.addChild("picture");
+        picture = &pictureNode.add<SnapshotPicture>();
+        pictureNode.setActive(false);
+        panel = &map.add<SnapshotPanel>();
+        panel->setUp(*handler, *picture);
+        panel->signalOnFreeze.add(nullptr, [this] { events += "freeze "; });
+        panel->signalOnThaw.add(nullptr, [this] { events += "thaw "; });
+        stage().finishFrame();
+    }
+
+    MessagePopUp* open() {
+        MessagePopUp* opened = nullptr;
+        MessagePopUp::createPopUp(scene, "Note", {}).then([&opened](MessagePopUp& popUp) { opened = &popUp; });
+        runSeconds(0.5f);
+        return opened;
+    }
+
+    SampleScene& scene = openScene();
+    SnapshotHandler* handler = nullptr;
+    SnapshotPicture* picture = nullptr;
+    SnapshotPanel* panel = nullptr;
+    std::string events;
+};
+
+TEST_F(SnapshotPanelTest, APopUpFreezesTheMapAndTheLastOneToCloseFreesItsPicture) {
+    MessagePopUp* first = open();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(events, "freeze ");
+    EXPECT_TRUE(panel->isSnapshotCreated());
+    EXPECT_FALSE(handler->isCameraOn());
+    EXPECT_TRUE(picture->hasPicture());
+
+    // Another pop-up within the pause keeps the picture.
+    first->hideInitiated();
+    runSeconds(0.1f);
+    MessagePopUp* second = open();
+    ASSERT_TRUE(second);
+    runSeconds(0.5f);
+    EXPECT_TRUE(panel->isSnapshotCreated());
+    EXPECT_EQ(events, "freeze ");
+
+    second->hideInitiated();
+    runSeconds(1);
+    EXPECT_EQ(events, "freeze thaw ");
+    EXPECT_FALSE(panel->isSnapshotCreated());
+    EXPECT_TRUE(handler->isCameraOn());
+    EXPECT_FALSE(picture->hasPicture());
+}
+
+TEST_F(SnapshotPanelTest, ThePictureShowsWhatTheCameraDrew) {
+    DrawList live;
+    stage().draw(live);
+    ASSERT_NE(open(), nullptr);
+    DrawList frozen;
+    picture->draw(frozen, {}, {1, 1, 1, 1});
+    ASSERT_EQ(frozen.batches().size(), 1u);
+    ASSERT_FALSE(live.batches().empty());
+    EXPECT_EQ(frozen.batches()[0].vertices.size(), 4u);
+    EXPECT_EQ(frozen.batches()[0].bounds.center(), live.batches()[0].bounds.center());
+}
+
+TEST_F(SnapshotPanelTest, NothingFreezesWhileATaskScenePlays) {
+    panel->isTaskScenePlaying = [] { return true; };
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(events, "");
+    EXPECT_TRUE(handler->isCameraOn());
+}
+
+} // namespace
+} // namespace zovav
