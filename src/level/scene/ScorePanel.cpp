@@ -12,8 +12,6 @@ namespace {
 
 using Tween = UTweenAction;
 
-constexpr int kFewMoves = 5;
-
 void pulse(Node& node, float scale, float halfSeconds) {
     restartTween(node, Tween::Ease(Easing::EaseOut, Tween::ScaleTo(halfSeconds, scale))
                            .then(Tween::Ease(Easing::EaseOut, Tween::ScaleTo(halfSeconds, 1))));
@@ -29,30 +27,20 @@ void popUp(Node& node) {
 
 void ScorePanel::configure(Attributes& attributes) {
     attributes.read("scoreSound", basicScoreAdded_);
-    attributes.read("fewMovesSound", soundFewMoves_);
 }
 
 void ScorePanel::init(GameStatus& status, const ILevelInfoExtra& level) {
     gameStatus_ = &status;
     labelLevelId_->setText(fmt::format("-{}-", level.getDisplayedLevelId()));
-    status.signalMovesChanged.add(this, &ScorePanel::onMovesChanged);
+    status.signalMovesChanged.add(this, &ScorePanel::showMoves);
     status.signalScoreChanged.add(this, &ScorePanel::showScore);
     showMoves();
     showScore();
     aims->init(status, labelScore_->node());
 }
 
-void ScorePanel::onMovesChanged() {
-    showMoves();
-    pulse(labelMoves->node(), 1.15f, 0.1f);
-    if (gameStatus_->moves() == kFewMoves && !gameStatus_->isTaskDone()) {
-        SoundManager::playEffect(soundFewMoves_);
-    }
-}
-
 void ScorePanel::showMoves() {
     labelMoves->setNumber(gameStatus_->moves());
-    movesLook_->setState(gameStatus_->moves() <= kFewMoves ? "Few" : "Plenty");
 }
 
 void ScorePanel::showScore() {

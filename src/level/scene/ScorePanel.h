@@ -33,17 +33,15 @@ public:
     Bound<Node> movesSprite{this, "movesSprite"};
 
 protected:
-    /// Attributes: `scoreSound`, `fewMovesSound`.
+    /// Attribute: `scoreSound`.
     void configure(Attributes& attributes) override;
 
 private:
-    void onMovesChanged();
     void showMoves();
     void showScore();
     void revealScore();
 
     Bound<Label> labelLevelId_{this, "labelLevelId"};
-    Bound<StateLayout> movesLook_{this, "movesSprite"};
     Bound<Node> plus5_{this, "plus5"};
     Bound<Node> scorePlate_{this, "scorePlate"};
     Bound<Label> labelScore_{this, "labelScore"};
@@ -51,7 +49,6 @@ private:
     Bound<Panel> backPanel_{this, "backPanel"};
     Bound<Node> guests_{this, "guests"};
     std::string basicScoreAdded_;
-    std::string soundFewMoves_;
     const GameStatus* gameStatus_ = nullptr;
 };
 
