@@ -7,6 +7,7 @@
 #include "level/LevelRoute.h"
 #include "level/SolverSceneApi.h"
 #include "level/popups/HintForStarterBoostersPopUp.h"
+#include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
 #include "level/scene/MouseInput.h"
 #include "level/scene/ScorePanel.h"
@@ -15,6 +16,7 @@
 #include "match3/preview/BoardPreview.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stage/Stage.h"
+#include "stage/draw/Sprite.h"
 #include "stage/input/Input.h"
 #include "support/SourceDir.h"
 
@@ -155,15 +157,31 @@ TEST_F(LevelSceneTest, ALevelWithoutMovesIsLostOnceAndOnlyAfterTheBoardHasFilled
     driver_.run("tap closePopUpButton\nexpect-screen LevelPopUp");
 }
 
-TEST_F(LevelSceneTest, TheLosePopUpGivesNoCountToAnIconThatStandsForSeveralOrders) {
-    const char* orders = R"({{"moves": 1, "tasks": {{"maxActive": {}, "list": [
-        {{"task": "AimFruits", "taskTag": "Pink", "quantity": 2}},
-        {{"task": "AimFruits", "taskTag": "Blue", "quantity": 40}}]}}}})";
-    for (const int shown : {1, 2}) {
-        open(prepare(fmt::format(fmt::runtime(orders), shown))).manager().signalLose.raise();
-        driver_.run("expect aimsPanel/icon");
-        driver_.run(shown == 1 ? "expect-label aimsPanel/count 2" : "expect-no aimsPanel/count");
-    }
+TEST_F(LevelSceneTest, AimIconsStandForOneKindEachAndOnlyTheLosePopUpCountsThem) {
+    // Pink twice and blue: two kinds of one type, each with an icon of its own, or the blue would not seem missing.
+    const std::string orders = R"({"moves": 1, "tasks": {"maxActive": 3, "list": [
+        {"task": "AimFruits", "taskTag": "Pink", "quantity": 2},
+        {"task": "AimFruits", "taskTag": "Blue", "quantity": 40},
+        {"task": "AimFruits", "taskTag": "Pink", "quantity": 5}]}})";
+    const auto shown = [](const std::string& row) {
+        std::vector<std::string> aims;
+        for (const Node* icon : Screen::find(row + "/icon")) {
+            const Label& count = *icon->parent()->find<Label>("count");
+            aims.push_back(icon->component<SpriteWidget>()->sprite()->name +
+                           (Screen::isVisible(count.node()) ? " " + count.text() : ""));
+        }
+        return aims;
+    };
+    const std::string pink = "board/aim-AimFruits_7", blue = "board/aim-AimFruits_6";
+
+    LevelPopUp::createPopUp(driver_.scene(), {.level = prepare(orders).level});
+    driver_.run("expect aimsIcons/icon");
+    EXPECT_THAT(shown("aimsIcons"), testing::ElementsAre(pink, blue));
+    driver_.run("tap closeButton\nexpect-no LevelPopUp");
+
+    open(prepare(orders)).manager().signalLose.raise();
+    driver_.run("expect aimsPanel/icon");
+    EXPECT_THAT(shown("aimsPanel"), testing::ElementsAre(pink + " 7", blue + " 40"));
 }
 
 TEST_F(LevelSceneTest, TheLosePopUpAnswersAgainAfterAnImmediateFailureAndAsksEveryEventBeforeClosing) {

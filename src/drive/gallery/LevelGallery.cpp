@@ -92,6 +92,9 @@ void addLosePopUps(Gallery& gallery) {
 
     const std::string lose = "set-moves 1\nlose-level\n";
     gallery.add("level/LoseLevelPopUp-coins", fmt::format("play-level {}\n{}", kLevel, lose));
+    // Three orders of one type, told apart by their colours.
+    gallery.add("level/LoseLevelPopUp-colours",
+                fmt::format("pass-levels 4\nplay-level 5\ntap tutorialContent/skipButton\n{}", lose));
     gallery.add("level/LoseLevelPopUp-free",
                 fmt::format("pass-levels 17\nplay-level 18\n{0}tap closePopUpButton\ntap retryButton\n{0}", lose));
 }

@@ -6,8 +6,6 @@
 #include "match3/engine/level/LevelInfo.h"
 #include "shell/scenes/LoadingScene.h"
 
-#include <algorithm>
-
 namespace zovav {
 
 PopUpRequest<LevelPopUp> LevelPopUp::createPopUp(GameScene& parent, Params params) {
@@ -48,17 +46,8 @@ void LevelPopUp::showTitle() {
 }
 
 void LevelPopUp::initAimsIcons() {
-    // One icon for each kind, with all that the level asks of it.
-    std::vector<AimPart> kinds;
-    for (const AimPart& aim : getLevelInfo().tasks->getAllAims()) {
-        const auto kind = std::ranges::find(kinds, aim.getTypeHash(), &AimPart::getTypeHash);
-        if (kind == kinds.end()) {
-            kinds.push_back(aim);
-        } else {
-            kind->remaining += aim.remaining;
-        }
-    }
-    showAimIcons(*aimsIcons_, kinds);
+    // What the level asks for, not how much: the counts come with the orders on the board.
+    showAimIcons(*aimsIcons_, aimKinds(getLevelInfo().tasks->getAllAims()), false);
 }
 
 void LevelPopUp::onPlayClick() {

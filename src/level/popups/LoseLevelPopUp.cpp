@@ -48,18 +48,12 @@ void LoseLevelPopUp::init(const Params& params) {
 }
 
 void LoseLevelPopUp::showMissingAims() {
-    std::vector<AimPart> kinds;
+    // By kind, colour included: fruits of three colours are three icons, or only one of them would seem missing.
+    std::vector<AimPart> missing;
     for (int partId : params_.tasks.activeAims()) {
-        const AimPart& aim = params_.tasks.getAim(partId);
-        const auto kind = std::ranges::find(kinds, aim.taskType, &AimPart::taskType);
-        if (kind == kinds.end()) {
-            kinds.push_back(aim);
-        } else {
-            // One icon now stands for several orders, and the count of the first would make the win look nearer.
-            kind->remaining = 0;
-        }
+        missing.push_back(params_.tasks.getAim(partId));
     }
-    showAimIcons(*aimsPanel_, kinds);
+    showAimIcons(*aimsPanel_, aimKinds(missing));
 }
 
 void LoseLevelPopUp::showFruitsOffer() {
