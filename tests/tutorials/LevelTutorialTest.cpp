@@ -3,8 +3,11 @@
 #include "drive/Driver.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/MouseInput.h"
+#include "level/scene/ScorePanel.h"
 #include "match3/engine/VevidOrare3Core.h"
 #include "match3/presentation/BasicAnimation.h"
+#include "match3/presentation/sprites/TableSprite.h"
+#include "stage/widgets/ColorWidget.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +19,7 @@ class LevelTutorialTest : public testing::Test {
 protected:
     void play(int level) { driver_.run(fmt::format("profile regular\nplay-level {}\nwait-board", level)); }
     LevelScene& scene() { return dynamic_cast<LevelScene&>(driver_.scene()); }
+    LevelTutorial* findTutorial() { return scene().node().component<LevelTutorial>(); }
     int moves() { return scene().manager().gameStatus.moves(); }
 
     /// Whether the hint is a move that the board has now.
@@ -49,13 +53,43 @@ TEST_F(LevelTutorialTest, OnlyTheShownGroupTakesATapUntilItIsSkipped) {
     EXPECT_EQ(moves(), movesAtStart - 1);
 }
 
-TEST_F(LevelTutorialTest, TheHintAfterTheAimsStepFitsTheBoardAsItIsNow) {
+TEST_F(LevelTutorialTest, TheAimsStepLightsTheOrdersAndEndsOnTheEverydayHint) {
     play(1);
     driver_.run("tap-cell 1 5\nwait-board");
     const std::vector<GameMove> movesNow = scene().manager().findMoves.moves();
-    driver_.run("expect-text \"These animals need\"\nwait 1\ntap-at 0 0\nexpect-no tutorialContent");
+    driver_.run("expect-text \"These animals need\"\nwait 1");
+    const Node& orders = scene().panel->aims->get("aimPlace");
+    const std::optional<Rect> hole = findTutorial()->activeOverlay()->overlay->node().findFirst<ColorWidget>()->hole();
+    ASSERT_TRUE(hole);
+    EXPECT_EQ(hole->center(), orders.worldPosition());
+    EXPECT_EQ(hole->size(), orders.toWorld({200, 375}) - orders.toWorld({-200, -375})) << "as tall as three orders";
+
+    driver_.run("tap-at 0 0\nexpect-no tutorialContent");
     EXPECT_TRUE(hintsAtRealMove());
     EXPECT_EQ(scene().manager().findMoves.moves().size(), movesNow.size()) << "the tap must not reach the board";
+    const auto wobbles = [&] {
+        return std::ranges::any_of(scene().animation->getHintInfo()->detonate, [&](Point cell) {
+            return scene().animation->getTableSpriteByPoint(cell)->node().rotation() != 0;
+        });
+    };
+    for (int tenth = 0; tenth < 55; ++tenth) {
+        driver_.runSeconds(0.1f);
+        ASSERT_FALSE(wobbles()) << "after " << tenth << " tenths of a second";
+    }
+    driver_.waitUntil("the hint", wobbles);
+}
+
+TEST_F(LevelTutorialTest, ASkippedLessonStaysAwayFromTheRetriesButAFollowedOneComesBack) {
+    play(5);
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
+    play(5);
+    driver_.run("wait 2");
+    EXPECT_FALSE(findTutorial());
+
+    play(6);
+    driver_.run("follow-tutorial");
+    play(6);
+    driver_.run("expect tutorialContent");
 }
 
 TEST_F(LevelTutorialTest, PointsAtTheSpecialFruitInTheColumnThatWasTapped) {

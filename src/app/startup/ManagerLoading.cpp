@@ -26,6 +26,7 @@
 #include "social/friends/FriendsManager.h"
 #include "social/friends/RequestsManager.h"
 #include "social/login/FBLoginManager.h"
+#include "tutorials/level/LevelTutorial.h"
 
 namespace zovav::ManagerLoading {
 namespace {
@@ -104,6 +105,7 @@ void dropManagers() {
     StartingBoosterRewardManager::relogin();
     FBLoginManager::relogin();
     AchievementsManager::relogin();
+    SkippedLessons::relogin();
 }
 
 } // namespace zovav::ManagerLoading

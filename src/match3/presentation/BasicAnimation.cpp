@@ -19,12 +19,8 @@ namespace zovav {
 namespace {
 
 /// Seconds before the first showing of a hint, and between showings.
-struct HintTiming {
-    float delay;
-    float interval;
-};
-constexpr HintTiming kPatientHint{6, 4};
-constexpr HintTiming kExpressHint{0.1f, 2};
+constexpr float kHintDelay = 6;
+constexpr float kHintInterval = 4;
 
 constexpr int kPortalColors = 4;
 /// The pictures of portals are drawn for cells of this size.
@@ -198,10 +194,9 @@ void BasicAnimation::setHintInfo(const std::optional<GameMove>& move) {
     ++hintTag_;
 }
 
-void BasicAnimation::showHint(bool express) {
+void BasicAnimation::showHint() {
     if (hintInfo_) {
-        const HintTiming timing = express ? kExpressHint : kPatientHint;
-        planHint(++hintTag_, timing.delay, timing.interval);
+        planHint(++hintTag_, kHintDelay, kHintInterval);
     }
 }
 

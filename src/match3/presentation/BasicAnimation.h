@@ -59,14 +59,13 @@ public:
     void addStateChange(StateChange change) override;
     void startAnimation() override;
     void setHintInfo(const std::optional<GameMove>& move) override;
-    void showHint() override { showHint(false); }
+    /// Wobbles the hint's pieces again and again until the next move, first after some idle seconds.
+    void showHint() override;
     void setCombosInfo(std::vector<HighlightFigureInfo> figures) override { figuresInfo_ = std::move(figures); }
     void showCombos() override;
     void showBlockedCell(const ShowBlockedCellInfo& info) override;
     Point getTouchPoint(glm::vec2 position) const override;
 
-    /// Wobbles the hint's pieces again and again until the next move; an express hint starts at once.
-    void showHint(bool express);
     const std::optional<GameMove>& getHintInfo() const { return hintInfo_; }
     bool isAnimationRunning() const { return animationRunning_; }
 

@@ -19,9 +19,8 @@ namespace {
 constexpr std::string_view kBoardDesign = "tutorial-board";
 
 constexpr float kHandSize = 200;
-// The hole round the orders follows their frame, whose height changes with their number.
-constexpr float kAimsHoleMargin = 14;
-constexpr float kAimsHoleCorner = 56;
+/// As tall as three orders, whatever their number.
+constexpr glm::vec2 kAimsHoleRadius{200, 375};
 constexpr glm::vec2 kBoosterHoleRadius{115, 115};
 constexpr TutorialArrowConfig kBoosterArrow{.arrowAngle = 180, .arrowSize = 140};
 constexpr glm::vec2 kBoosterArrowOffset{-200, -1};
@@ -43,7 +42,7 @@ Point findPointToHighlight(const std::vector<Point>& candidates, Point tapped) {
 void LevelTutorial::startTutorials(LevelScene& scene) {
     const ILevelInfoExtra& level = *scene.currentLevel();
     const LevelLesson* lesson = LevelSceneTutorials::find(level.getDisplayedLevelId());
-    if (lesson && level.isMainLevel()) {
+    if (lesson && level.isMainLevel() && !SkippedLessons::Instance().contains(lesson->level)) {
         scene.node().add<LevelTutorial>(scene, *lesson).start();
     }
 }
@@ -123,8 +122,8 @@ void LevelTutorial::show(const AimsStep& step) {
         .textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight,
     };
     if (addOverlay(Tutorial::kPlain, step.text, config)) {
-        holeTarget_ = &scene_.panel->aims->get("ordersFrame");
-        holeRadius_ = std::nullopt;
+        holeTarget_ = &scene_.panel->aims->get("aimPlace");
+        holeRadius_ = kAimsHoleRadius;
     }
 }
 
@@ -138,7 +137,7 @@ bool LevelTutorial::addOverlay(std::string_view design, std::string_view text, c
         return false;
     }
     activeOverlay_->setTutorialText(Translation::_(text));
-    activeOverlay_->signalSkipTutorialClick.add(this, &LevelTutorial::skip);
+    activeOverlay_->signalSkipTutorialClick.add(this, &LevelTutorial::skipByPlayer);
     activeOverlay_->signalContinueTutorialClick.add(this, &LevelTutorial::skip);
     activeOverlay_->node().add<GuidePlacement>(*activeOverlay_, scene_, [this] { return litAreas(); });
     return true;
@@ -160,8 +159,7 @@ void LevelTutorial::followTargets() {
     Node& pointer = activeOverlay_->content->tutorialArrow->node();
     if (holeTarget_) {
         const Rect hole = holeArea();
-        activeOverlay_->overlay->setHole(hole.center(), hole.size(),
-                                         holeRadius_ ? std::nullopt : std::optional(kAimsHoleCorner));
+        activeOverlay_->overlay->setHole(hole.center(), hole.size());
         pointer.setWorldPosition(hole.center() + kBoosterArrowOffset);
     } else {
         pointer.setWorldPosition(scene_.animation->tablePointToRealWorldSpace(handCell_.toVector()));
@@ -169,11 +167,7 @@ void LevelTutorial::followTargets() {
 }
 
 Rect LevelTutorial::holeArea() const {
-    if (holeRadius_) {
-        return {holeTarget_->toWorld(-*holeRadius_), holeTarget_->toWorld(*holeRadius_)};
-    }
-    const Rect frame = holeTarget_->rect();
-    return {holeTarget_->toWorld(frame.min - kAimsHoleMargin), holeTarget_->toWorld(frame.max + kAimsHoleMargin)};
+    return {holeTarget_->toWorld(-holeRadius_), holeTarget_->toWorld(holeRadius_)};
 }
 
 std::vector<Rect> LevelTutorial::litAreas() const {
@@ -218,10 +212,16 @@ void LevelTutorial::skip() {
         return;
     }
     scene_.animation->setHintInfo(hintInfoBeforeTutorial_);
-    // A player who has just been shown the aims is shown the next move at once.
-    scene_.animation->showHint(std::holds_alternative<AimsStep>(step()));
+    scene_.animation->showHint();
     status_.fullTutorialSkipped();
     onEnd();
+}
+
+void LevelTutorial::skipByPlayer() {
+    if (!isEnded()) {
+        SkippedLessons::Instance().add(lesson_.level);
+    }
+    skip();
 }
 
 void LevelTutorial::onEnd() {

@@ -1,15 +1,29 @@
 #pragma once
 
+#include "framework/core/Singleton.h"
 #include "match3/engine/board/GameMove.h"
 #include "shell/tutorial/Tutorial.h"
 #include "tutorials/level/LevelLessons.h"
+
+#include <set>
 
 namespace zovav {
 
 class LevelScene;
 
-/// Plays a level's lesson, step by step. Nothing of it is stored, so it runs on every attempt. It lives on the
-/// scene's node, and goes on counting moves for the funnel after it has ended.
+/// The levels whose lessons the player has skipped since the game started: a retry does not show them again.
+class SkippedLessons : public Singleton<SkippedLessons> {
+public:
+    bool contains(int level) const { return levels_.contains(level); }
+    void add(int level) { levels_.insert(level); }
+
+private:
+    std::set<int> levels_;
+};
+
+/// Plays a level's lesson, step by step. Nothing of it is stored, so it runs on every attempt, but for those that
+/// follow a skip in the same run of the game. It lives on the scene's node, and goes on counting moves for the funnel
+/// after it has ended.
 class LevelTutorial : public Component {
 public:
     /// Starts the lesson of the scene's level, if it is a main level that has one.
@@ -43,6 +57,8 @@ private:
     void onMovePlayed();
     void advance();
     void skip();
+    /// Skip was pressed, rather than a step's last button.
+    void skipByPlayer();
     void onEnd();
 
     const LevelLesson::Step& step() const;
@@ -59,8 +75,8 @@ private:
     std::vector<Point> openCells_;
     Point handCell_;
     Handle<Node> holeTarget_;
-    /// Half the hole's size round the target's pivot; without it, the hole hugs the target's rectangle.
-    std::optional<glm::vec2> holeRadius_;
+    /// Half the hole's size round the target's pivot, in its units.
+    glm::vec2 holeRadius_{};
 };
 
 } // namespace zovav
