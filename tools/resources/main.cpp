@@ -13,6 +13,8 @@
 #include "screens/ScreenStep.h"
 #include "sound/SoundStep.h"
 #include "translations/Translations.h"
+#include "world/MapPicture.h"
+#include "world/WorldStep.h"
 
 namespace zovav {
 namespace {
@@ -31,6 +33,8 @@ constexpr Step kSteps[] = {
 
     buildScreens,
 
+    buildWorld,
+
     buildLevels,
 
     buildPrices,
@@ -42,6 +46,8 @@ constexpr const char* kUsage = R"(usage: zovav-resources PROJECT OUTPUT
            builds PROJECT/content into the folder OUTPUT
        zovav-resources PROJECT --sheet PICTURE.png [--zoom FACTOR] PATTERN...
            draws the sprites whose name or source file matches a pattern, side by side
+       zovav-resources PROJECT --map PICTURE.png DAY [--zoom FACTOR]
+           draws the map as it looks once the tasks of the days up to DAY are done (0: at the start)
        zovav-resources PROJECT --update-translations
            adds the new texts of code and screens to the catalogues, and drops the unused ones
 )";
@@ -66,6 +72,11 @@ int run(const std::vector<std::string>& arguments) {
     }
     if (arguments.size() == 2 && std::filesystem::is_directory(Path(arguments[0]) / "content")) {
         return buildResources(arguments[0], arguments[1]) ? 0 : 1;
+    }
+    if ((arguments.size() == 4 || arguments.size() == 6) && arguments[1] == "--map") {
+        const double zoom = arguments.size() == 6 && arguments[4] == "--zoom" ? std::stod(arguments[5]) : 0.5;
+        writeMapPicture(arguments[0], std::stoi(arguments[3]), zoom, arguments[2]);
+        return 0;
     }
     if (arguments.size() >= 4 && arguments[1] == "--sheet") {
         const bool zoomed = arguments[3] == "--zoom" && arguments.size() >= 6;

@@ -20,7 +20,23 @@ std::vector<std::string> Library::atlases(const Path& artDir) {
 std::vector<Path> Library::sheetsOf(const Path& artDir, const std::string& atlas) {
     std::vector<Path> sheets = listFiles(artDir, ".svg");
     std::erase_if(sheets, [&](const Path& file) { return file.parent_path() != artDir; });
-    std::ranges::copy(listFiles(artDir / atlas, ".svg"), std::back_inserter(sheets));
+    const std::vector<Path> own = listFiles(artDir / atlas, ".svg");
+    for (const Path& file : own) {
+        // Parts are lent only by sheets that draw no sprites, which would otherwise be drawn twice.
+        pugi::xml_document sheet;
+        sheet.load_file(file.c_str());
+        for (const std::string& name : split(sheet.document_element().attribute("borrows").value())) {
+            const Path lent = artDir / name;
+            const std::string text = std::filesystem::exists(lent) ? readFile(lent) : std::string();
+            if (text.empty() || text.find("<sprite") != std::string::npos) {
+                throw SourceError(file, 1, fmt::format("borrows {}, which is no sheet of parts alone", name));
+            }
+            if (std::ranges::find(sheets, lent) == sheets.end()) {
+                sheets.push_back(lent);
+            }
+        }
+    }
+    std::ranges::copy(own, std::back_inserter(sheets));
     return sheets;
 }
 

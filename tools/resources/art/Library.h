@@ -43,7 +43,8 @@ public:
     /// The atlases under `artDir`, one for each folder.
     static std::vector<std::string> atlases(const Path& artDir);
 
-    /// The shared sheets at the top of `artDir`, then those of the atlas.
+    /// The shared sheets at the top of `artDir`, the sheets of parts that the atlas's own borrow
+    /// (`<svg borrows="backgrounds/nature.svg">`), then the atlas's own.
     static std::vector<Path> sheetsOf(const Path& artDir, const std::string& atlas);
 
     explicit Library(const std::vector<Path>& sheets);
