@@ -20,25 +20,97 @@ glm::vec2 displaySize(glm::vec2 wanted, glm::vec2 natural) {
 Armature::Armature(const ArmatureData& data, const SkinData& skin) : data_(&data), skin_(&skin) {}
 
 void Armature::setPose(const AnimationData* animation, float time) {
-    dirty_ = dirty_ || animation != animation_ || time != time_;
-    animation_ = animation;
-    time_ = time;
+    const Layer layer{animation, time, 1};
+    setBlend({&layer, 1});
+}
+
+void Armature::setBlend(std::span<const Layer> layers) {
+    if (!std::ranges::equal(layers, layers_)) {
+        layers_.assign(layers.begin(), layers.end());
+        dirty_ = true;
+        posed_ = false;
+    }
+}
+
+int Armature::findBone(std::string_view name) const {
+    const auto found = std::ranges::find(data_->sortedBones, name, &BoneData::name);
+    return found == data_->sortedBones.end() ? -1 : static_cast<int>(found - data_->sortedBones.begin());
+}
+
+Affine Armature::boneTransform(int bone) {
+    pose();
+    return bone >= 0 && bone < std::ssize(globals_) ? globals_[bone] : Affine{};
+}
+
+void Armature::pose() {
+    if (std::exchange(posed_, true)) {
+        return;
+    }
+    if (restGlobals_.empty()) {
+        rest();
+        computeGlobals(restGlobals_);
+    }
+    if (layers_.size() <= 1) {
+        rest();
+        if (!layers_.empty() && layers_.front().animation) {
+            for (const TimelineData& timeline : layers_.front().animation->timelines) {
+                apply(timeline, layers_.front().time);
+            }
+        }
+    } else {
+        mix();
+    }
+    computeGlobals(globals_);
+}
+
+void Armature::mix() {
+    float total = 0;
+    const Layer* heaviest = &layers_.front();
+    for (const Layer& layer : layers_) {
+        total += std::max(layer.weight, 0.0f);
+        heaviest = layer.weight > heaviest->weight ? &layer : heaviest;
+    }
+    mixedBones_.assign(data_->sortedBones.size(), {{0, 0}, 0, {0, 0}});
+    mixedSlots_.clear();
+    for (const Layer& layer : layers_) {
+        rest();
+        if (layer.animation) {
+            for (const TimelineData& timeline : layer.animation->timelines) {
+                apply(timeline, layer.time);
+            }
+        }
+        const float share = total > 0 ? std::max(layer.weight, 0.0f) / total : 1.0f / layers_.size();
+        for (std::size_t index = 0; index < bones_.size(); ++index) {
+            mixedBones_[index].position += bones_[index].position * share;
+            mixedBones_[index].rotation += bones_[index].rotation * share;
+            mixedBones_[index].scale += bones_[index].scale * share;
+        }
+        if (mixedSlots_.empty()) {
+            mixedSlots_ = slots_;
+            for (SlotPose& slot : mixedSlots_) {
+                slot.color = {0, 0, 0, 0};
+            }
+        }
+        for (std::size_t index = 0; index < slots_.size(); ++index) {
+            Color& color = mixedSlots_[index].color;
+            const Color& own = slots_[index].color;
+            color = {color.r + own.r * share, color.g + own.g * share, color.b + own.b * share,
+                     color.a + own.a * share};
+            if (&layer == heaviest) {
+                mixedSlots_[index].display = slots_[index].display;
+                mixedSlots_[index].zOrder = slots_[index].zOrder;
+            }
+        }
+    }
+    bones_ = mixedBones_;
+    slots_ = mixedSlots_;
 }
 
 std::span<const Vertex> Armature::vertices() {
     if (!std::exchange(dirty_, false)) {
         return vertices_;
     }
-    rest();
-    if (restGlobals_.empty()) {
-        computeGlobals(restGlobals_);
-    }
-    if (animation_) {
-        for (const TimelineData& timeline : animation_->timelines) {
-            apply(timeline);
-        }
-    }
-    computeGlobals(globals_);
+    pose();
     if (!std::ranges::is_sorted(slots_, {}, &SlotPose::zOrder)) {
         std::ranges::stable_sort(slots_, {}, &SlotPose::zOrder);
     }
@@ -71,8 +143,8 @@ void Armature::rest() {
     }
 }
 
-void Armature::apply(const TimelineData& timeline) {
-    const float value = timeline.valueAt(time_);
+void Armature::apply(const TimelineData& timeline, float time) {
+    const float value = timeline.valueAt(time);
     const int target = timeline.target;
     switch (timeline.channel) {
         case Channel::X: bones_[target].position.x += value; break;
