@@ -10,6 +10,7 @@
 #include "services/ServicesClasses.h"
 #include "shell/ShellClasses.h"
 #include "social/SocialLinks.h"
+#include "world/WorldClasses.h"
 
 namespace zovav {
 
@@ -22,6 +23,7 @@ void registerClasses() {
     registerStoreClasses();
     registerSocialClasses();
     registerLevelClasses();
+    registerWorldClasses();
     registerHubClasses();
     StandInStore::registerClasses();
 }

@@ -19,7 +19,7 @@ LoadingTaskPtr createResourcesTask() {
     }
     return LoadingTaskList::create({
         {LoadingTaskSimple::createSync(Match3Config::init), 1},
-        {LoadPrefabFromFile::createLoadMultiple({"prefabs/GlobalIconStorageHolder"}), 50},
+        {LoadPrefabFromFile::createLoadMultiple({"prefabs/GlobalIconStorageHolder", "prefabs/MapConfigHolder"}), 50},
         {BasicAnimation::loadAnimations(), 5},
         {LoadingTaskSimple::createSync([] { State::Instance().isResourcesReady = true; }), 1},
     });

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zovav {
+
+/// Lets templates use the map's classes.
+void registerWorldClasses();
+
+} // namespace zovav

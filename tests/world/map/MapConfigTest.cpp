@@ -1,0 +1,52 @@
+#include "world/map/config/MapConfig.h"
+
+#include "stage/StageFixture.h"
+#include "stage/draw/Sprite.h"
+#include "world/WorldClasses.h"
+
+namespace zovav {
+namespace {
+
+class MapConfigTest : public StageFixture {
+protected:
+    MapConfigTest() { registerWorldClasses(); }
+};
+
+TEST_F(MapConfigTest, LooksKeysUpWithTheTableDefaultForTheRest) {
+    show(R"(<MapConfig>
+      <MapDictionary id="mapSprites" kind="sprite" prefix="ui/booster-" defaultSprite="ui/booster-super">
+        <data.entry name="fence" sprite="ui/booster-rocket-bomb"/>
+      </MapDictionary>
+      <MapDictionary id="clickSounds" kind="sound" defaultSound="tap">
+        <data.entry name="splash" sound="water"/>
+      </MapDictionary>
+      <MapDictionary id="particleSystems" kind="template"><data.entry name="puff" template="Leaves"/></MapDictionary>
+      <MapDictionary id="tasks" kind="sprite"/>
+      <MapDictionary id="mapAnimations" kind="skeletal"/>
+      <MapDictionary id="animalSprites" kind="sprite"/>
+      <MapDictionary id="heroes" kind="template"/>
+      <MapDictionary id="objectsPrefab" kind="sound"/>
+    </MapConfig>)");
+    EXPECT_EQ(takeErrors("Wrong dictionary type MapConfig"), 1); // The templates' table holds sounds.
+
+    const MapConfig* config = MapConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->mapSprites.getValue("hammer")->name, "ui/booster-hammer");
+    EXPECT_EQ(config->mapSprites.getValue("fence")->name, "ui/booster-rocket-bomb");
+    EXPECT_EQ(config->mapSprites.getValue("weeds")->name, "ui/booster-super");
+    EXPECT_EQ(config->mapSprites.getValue(std::nullopt)->name, "ui/booster-super");
+    EXPECT_EQ(config->clickSounds.getValue("splash"), "water");
+    EXPECT_EQ(config->clickSounds.getValue("bang"), "tap");
+    EXPECT_EQ(config->particleSystems.getValue("puff"), "Leaves");
+    EXPECT_EQ(config->tasks.getValue("weeds"), nullptr);
+    EXPECT_EQ(config->mapAnimations.getValue("gate"), nullptr);
+    EXPECT_TRUE(config->objectsPrefab.dic.empty());
+
+    // The first one made stays the one that readers ask.
+    show("<MapConfig/>");
+    EXPECT_EQ(takeErrors("Wrong dictionary type MapConfig"), 8);
+    EXPECT_EQ(MapConfig::Instance(), config);
+}
+
+} // namespace
+} // namespace zovav
