@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(MapConfigTest, LooksKeysUpWithTheTableDefaultForTheRest) {
-    show(R"(<MapConfig>
+    show(R"(<node class="MapConfig">
       <MapDictionary id="mapSprites" kind="sprite" prefix="ui/booster-" defaultSprite="ui/booster-super">
         <data.entry name="fence" sprite="ui/booster-rocket-bomb"/>
       </MapDictionary>
@@ -26,7 +26,7 @@ TEST_F(MapConfigTest, LooksKeysUpWithTheTableDefaultForTheRest) {
       <MapDictionary id="animalSprites" kind="sprite"/>
       <MapDictionary id="heroes" kind="template"/>
       <MapDictionary id="objectsPrefab" kind="sound"/>
-    </MapConfig>)");
+    </node>)");
     EXPECT_EQ(takeErrors("Wrong dictionary type MapConfig"), 1); // The templates' table holds sounds.
 
     const MapConfig* config = MapConfig::Instance();
@@ -43,7 +43,7 @@ TEST_F(MapConfigTest, LooksKeysUpWithTheTableDefaultForTheRest) {
     EXPECT_TRUE(config->objectsPrefab.dic.empty());
 
     // The first one made stays the one that readers ask.
-    show("<MapConfig/>");
+    show(R"(<node class="MapConfig"/>)");
     EXPECT_EQ(takeErrors("Wrong dictionary type MapConfig"), 8);
     EXPECT_EQ(MapConfig::Instance(), config);
 }
