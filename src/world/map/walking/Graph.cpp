@@ -2,6 +2,7 @@
 
 #include "world/map/Isometric.h"
 #include "world/map/SerWorld.h"
+#include "world/map/walking/GraphAStar.h"
 
 #include <algorithm>
 #include <limits>
@@ -141,6 +142,12 @@ void Graph::connectVertex(GraphVertex& a, GraphVertex& b) {
 
 void Graph::setTrackId(const std::string& trackId, GraphVertex& vertex) {
     trackIds_.insert_or_assign(trackId, &vertex);
+}
+
+std::unique_ptr<GraphTrace> Graph::buildTrace(const GraphPoint* start_point, const GraphPoint* end_point, int day_id,
+                                              TrackHeroType heroId) {
+    currentDay = day_id;
+    return GraphAStar(*this).buildTrace(start_point, end_point, heroId);
 }
 
 GraphVertex* Graph::getVertex(int id) const {

@@ -121,6 +121,10 @@ public:
     bool isVertexActive(const GraphVertex& v, TrackHeroType heroId) const;
     void releaseTrack();
 
+    /// Stores the day for the activity rule, then searches the route (GraphAStar); null when there is none.
+    std::unique_ptr<GraphTrace> buildTrace(const GraphPoint* start_point, const GraphPoint* end_point, int day_id,
+                                           TrackHeroType heroId);
+
     /// The nearest point that a walker of `heroType` may stand on, from the vertices nearer than `search_distance`.
     std::optional<GraphPoint> getNearestPoint(glm::vec3 p, TrackHeroType heroType, float search_distance) const;
     /// Depth first from the active initial vertices; the predicate decides what is kept and what is followed.
