@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "drive/gallery/FilmStrip.h"
 #include "framework/loading/LoadingTasks.h"
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/ExternalPages.h"
@@ -39,6 +40,11 @@ void addShellGallery(Gallery& gallery) {
                  ExternalPages::open("");
              })
         .seconds = 0.5f;
+    // A toast's whole life, to see how long it can be read.
+    gallery.add("shell/Toast-film", [](Driver& driver) {
+        driver.run("open social/InviteForCoinsPopUp\ntap continueButton");
+        FilmStrip::record(driver, Rect::centered({0, 60}, {1600, 900}), 0.05f, 0.125f);
+    });
 
     // With the player's own number, which is as long as they come.
     gallery.add("shell/InfoPopUp", "open hub/SettingsPopUp\ntap infoButton");

@@ -16,6 +16,8 @@ using Tween = UTweenAction;
 constexpr float MOVE_TOAST = 300;
 constexpr float TOAST_DURATION = 1;
 constexpr float kFadeSeconds = 0.2f;
+/// A text that moves all its life can hardly be read, so a toast rises quickly and then holds still.
+constexpr float kRiseSeconds = 0.25f;
 
 } // namespace
 
@@ -36,7 +38,9 @@ void ToastViewer::showToast(const std::string& text) {
         label->setText(text);
     }
     runTween(*toast_, Tween::DelayTime(TOAST_DURATION - kFadeSeconds).then(Tween::FadeToWidget(kFadeSeconds, 0)));
-    runTween(*toast_, Tween::MoveBy(TOAST_DURATION, {0, MOVE_TOAST}).then(Tween::RemoveFromParent()));
+    runTween(*toast_, Tween::Ease(Easing::EaseOut, Tween::MoveBy(kRiseSeconds, {0, MOVE_TOAST}))
+                          .then(Tween::DelayTime(TOAST_DURATION - kRiseSeconds))
+                          .then(Tween::RemoveFromParent()));
     SoundManager::playEffect("toast");
 }
 

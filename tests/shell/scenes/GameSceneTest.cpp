@@ -122,6 +122,21 @@ TEST_F(GameSceneTest, TheBusyOverlayIsCountedAndKeepsTapsAway) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(GameSceneTest, AToastHoldsStillAndClearForMostOfItsSecond) {
+    GameScene& scene = openScene();
+    scene.showToast("one");
+    Node& toast = *get("toastStartPoint").children().front();
+    const float start = toast.position().y;
+    runSeconds(0.3f);
+    const glm::vec2 risen = toast.position();
+    EXPECT_EQ(risen.y, start + 300);
+    runSeconds(0.45f);
+    EXPECT_EQ(toast.position(), risen);
+    EXPECT_EQ(toast.alpha(), 1);
+    runSeconds(0.3f);
+    EXPECT_TRUE(get("toastStartPoint").children().empty());
+}
+
 TEST_F(GameSceneTest, AToastIsDroppedWhileAnotherRuns) {
     GameScene& scene = openScene();
     scene.showToast("one");
