@@ -17,6 +17,8 @@ void addHubGallery(Gallery& gallery) {
         .profile = "everything";
     gallery.add("hub/SettingsPopUp", "tap settingsButton");
     gallery.add("hub/LanguageSettingPopUp", "open hub/SettingsPopUp\ntap languageButton");
+    // Offline, the notice comes over the settings.
+    gallery.add("hub/SettingsPopUp-resetOffline", "open hub/SettingsPopUp\ntap resetProgressButton");
     gallery.add("hub/ResetProgressConfirmationPopUp",
                 [](Driver& driver) { ResetProgressConfirmationPopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/EditProfilePopUp", "open hub/SettingsPopUp\ntap editProfileButton");

@@ -49,6 +49,10 @@ void PopUp::onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::ty
 
 void PopUp::arrive(PopUpTicket& ticket, GameScene& parent) {
     takeNextDepth();
+    if (auto* below = dynamic_cast<PopUp*>(parent.topPopUp()); below && !below->hideStarted_) {
+        covered_ = below;
+        below->setCovered(true);
+    }
     parent.registerPopUp(*this);
     parentScene_ = &parent;
 
@@ -131,6 +135,9 @@ void PopUp::hide() {
     if (parentScene_) {
         parentScene_->unregisterPopUp(*this);
     }
+    if (covered_) {
+        covered_->setCovered(false);
+    }
     if (blackOverlay) {
         blackOverlay->hide();
     }
@@ -141,6 +148,12 @@ void PopUp::hide() {
         popUpHolder->hide([this] { finishHiding(); });
     } else {
         finishHiding();
+    }
+}
+
+void PopUp::setCovered(bool isCovered) {
+    if (popUpBackground && popUpBackground->closeButton) {
+        popUpBackground->closeButton->node().setAlpha(isCovered ? 0 : 1);
     }
 }
 

@@ -77,8 +77,12 @@ private:
     void arrive(PopUpTicket& ticket, GameScene& parent);
     void prepareContent();
     void finishHiding();
+    /// A pop-up under another shows no close button of its own, which would stand beside the other's.
+    void setCovered(bool isCovered);
 
     Handle<GameScene> parentScene_;
+    /// The pop-up that this one lies over.
+    Handle<PopUp> covered_;
     bool hideStarted_ = false;
     bool closeRaised_ = false;
     bool snapshotsAllowed_ = true;

@@ -12,6 +12,7 @@
 #include "stage/widgets/Panel.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace zovav {
@@ -79,6 +80,15 @@ void GameScene::unregisterPopUp(const ISceneLayer& popUp) {
 
 bool GameScene::hasPopUps() const {
     return std::ranges::any_of(popUps_, [](const auto& popUp) { return popUp.get() != nullptr; });
+}
+
+ISceneLayer* GameScene::topPopUp() const {
+    for (const Handle<ISceneLayer>& popUp : std::views::reverse(popUps_)) {
+        if (popUp) {
+            return popUp.get();
+        }
+    }
+    return nullptr;
 }
 
 LoadingTaskPtr GameScene::withEverySceneTask(const std::string& name, LoadingTaskPtr open) {

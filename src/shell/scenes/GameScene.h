@@ -84,6 +84,8 @@ public:
     void registerPopUp(ISceneLayer& popUp);
     void unregisterPopUp(const ISceneLayer& popUp);
     bool hasPopUps() const;
+    /// The pop-up opened last of those still open, or null.
+    ISceneLayer* topPopUp() const;
 
     /// Whether the scene may be replaced by a still picture while pop-ups cover it.
     virtual bool canBakeAllPopUps() const { return false; }

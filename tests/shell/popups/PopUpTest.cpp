@@ -46,6 +46,20 @@ TEST_F(PopUpTest, ARequestIsDroppedWhileAnotherLoadsButNotFromItsArrival) {
     EXPECT_EQ(PopUp::PopUpsWithSnapshotsNumber(), 1);
 }
 
+TEST_F(PopUpTest, OnlyTheUpperOfTwoShowsItsCloseButton) {
+    ask().then([this](PopUp&) { ask(); });
+    runSeconds(1);
+    ASSERT_EQ(popUps().size(), 2);
+    const auto closeButton = [](PopUp* popUp) -> Node& { return popUp->popUpBackground->closeButton->node(); };
+    EXPECT_EQ(closeButton(popUps()[0]).alpha(), 0);
+    EXPECT_EQ(closeButton(popUps()[1]).alpha(), 1);
+
+    tap(closeButton(popUps()[1]));
+    runSeconds(0.3f);
+    ASSERT_EQ(popUps().size(), 1);
+    EXPECT_EQ(closeButton(popUps()[0]).alpha(), 1);
+}
+
 TEST_F(PopUpTest, OnlyTheFirstAnswerCounts) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"yesButton", "closeButton", "noButton"}, "yes"},
