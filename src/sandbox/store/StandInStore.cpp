@@ -1,5 +1,6 @@
 #include "sandbox/store/StandInStore.h"
 
+#include "economy/store/payments/PaymentsManager.h"
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductId.h"
 #include "framework/text/NumbersFormat.h"
@@ -28,14 +29,24 @@ bool saveCharges(const std::vector<StandInStore::Charge>& charges) {
     return guarded([&] { writeFileAtomically(chargesFile(), JSONArray::toArray(charges).ToString()); });
 }
 
+/// What the purchase grants: the coins of the bundle that it was made for, as the shop showed them.
+int coinsOf(const InAppProduct& product) {
+    const auto row = PricelistManager::paymentRow(product.id);
+    if (!row) {
+        return 0;
+    }
+    const std::optional<std::string> bundle = PaymentsManager::bundleInStore(product);
+    const auto extra = bundle ? row->extraBenefits.find(*bundle) : row->extraBenefits.end();
+    return extra != row->extraBenefits.end() ? extra->second.gift.coins : row->gift.coins;
+}
+
 /// Asks whether to buy. It lies above everything of the game's, the busy overlay included.
 class StandInStoreSheet : public Component {
 public:
     void ask(const InAppProduct& product, CallbackSuccess onAnswer) {
         onAnswer_ = std::move(onAnswer);
         node().ensure<Panel>().setDepth(GameScene::TopMostDepth() + 1);
-        const auto row = PricelistManager::paymentRow(product.id);
-        const int coins = row ? row->gift.coins : 0;
+        const int coins = coinsOf(product);
         coins_->setActive(coins > 0);
         shop_->setActive(coins == 0);
         product_->setText(coins > 0 ? NumbersFormat::formatLongNumber(coins) + " coins" : product.id);

@@ -8,6 +8,7 @@
 #include "economy/store/sales/SaleKinds.h"
 #include "economy/store/sales/SaleManager.h"
 #include "framework/loading/LoadingTasks.h"
+#include "framework/text/NumbersFormat.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "sandbox/server/DevServer.h"
 #include "shell/popups/MessagePopUp.h"
@@ -114,6 +115,21 @@ TEST_F(PaymentsTest, AnUnconfirmedPurchaseOfAnotherBundleIsSettledBeforeANewOne)
     run("repeat 2 tap PurchasePopUp/closeButton");
     expectAnswers({false, true});
     run("expect-player coins 7100\nexpect-charges 2 0");
+}
+
+TEST_F(PaymentsTest, TheStandInStoreNamesTheCoinsOfTheBundleThatWasChosen) {
+    run("profile buyer");
+    for (const auto& [bundle, coins] : std::vector<std::pair<std::optional<std::string>, int>>{
+             {std::nullopt, 1000}, {"mini", 1100}, {"no_such_bundle", 1000}}) {
+        SCOPED_TRACE(bundle.value_or("none"));
+        const int before = player().coins;
+        answers.clear();
+        buy("coins_10", {.extraId = bundle});
+        run(fmt::format("expect-label StandInStoreSheet/product \"{} coins\"", NumbersFormat::formatLongNumber(coins)));
+        run("tap StandInStoreSheet/buyButton\ntap PurchasePopUp/closeButton");
+        expectAnswers({true});
+        EXPECT_EQ(player().coins, before + coins);
+    }
 }
 
 TEST_F(PaymentsTest, ATransactionIsFulfilledOnTheClientOnlyOnce) {

@@ -74,6 +74,8 @@ public:
     /// same transaction never counts as a purchase again.
     static void markFulfilled(const PaymentResult& result);
     static void logPaymentCancel(const PaymentResult& result);
+    /// The bundle (`extraId`) that the purchase of the product now with the store was made for.
+    static std::optional<std::string> bundleInStore(const InAppProduct& product);
 
     // The offer of extra moves.
 

@@ -137,6 +137,10 @@ void PaymentsManager::markFulfilled(const PaymentResult& result) {
     Unconfirmed{.extraId = result.paymentParams.extraId, .isFulfilled = true}.save(*result.product);
 }
 
+std::optional<std::string> PaymentsManager::bundleInStore(const InAppProduct& product) {
+    return Unconfirmed::load(product).extraId;
+}
+
 void PaymentsManager::logPaymentCancel(const PaymentResult& result) {
     AnalyticsManager::Instance().logRealMoneyPaymentCancel(reportOf(result));
 }
