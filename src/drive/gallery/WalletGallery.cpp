@@ -1,6 +1,7 @@
 #include "backend/actions/ApiPendingActions.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "drive/gallery/FilmStrip.h"
 #include "economy/wallet/achievements/AchievementPopUps.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/boosters/BuyBoosterPopUp.h"
@@ -65,11 +66,19 @@ void addWheel(Gallery& gallery) {
     gallery.add("wallet/DailyBonusButton", "server\n pass-levels 5\n restart\n expect daily-bonus-button").profile =
         "consenting";
     gallery.add("wallet/DailyBonusPopUp", offer(DailyBonusMode::RewardedVideo));
+    // The day's first spin, as the hub opens it.
+    gallery.add("wallet/DailyBonusPopUp-first", "server\nadverts\npass-levels 5\nrestart\nexpect getVideoBtn").profile =
+        "consenting";
     gallery.add("wallet/DailyBonusPopUp-no-video", offer(DailyBonusMode::RewardedVideoNoFill));
     gallery.add("wallet/DailyBonusPopUp-stopped", spinTo(4, "expect-sound star")).seconds = 0.25f;
     gallery.add("wallet/DailyBonusPopUp-prize", spinTo(4, "expect startButton"));
     gallery.add("wallet/DailyBonusPopUp-jackpot", spinTo(0, "expect startButton"));
     gallery.add("wallet/DailyBonusPopUp-coins", spinTo(7, "expect startButton"));
+    // The coins fly to the balance, which lies over the window.
+    gallery.add("wallet/DailyBonusPopUp-coins-film", [spinTo](Driver& driver) {
+        spinTo(7, "expect startButton\nwait 0.5\ntap startButton")(driver);
+        FilmStrip::record(driver, Rect::centered({0, 0}, {1940, 1090}), 0, 0.15f);
+    });
 }
 
 void addAchievements(Gallery& gallery) {

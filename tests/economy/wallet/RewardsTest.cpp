@@ -3,6 +3,7 @@
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/daily/DailyBonusPopUp.h"
+#include "framework/text/NumbersFormat.h"
 #include "stage/Stage.h"
 
 #include <cmath>
@@ -59,6 +60,21 @@ TEST_F(WheelTest, StopsWithThePictureOfThePrizeUnderThePointerAndPaysItOnce) {
     EXPECT_EQ(spins, 3);
     EXPECT_EQ(player().coins, coins + 1000 + 50 + 100);
     EXPECT_THAT(player().boosters, ElementsAre(3, 0, 0, 3, 3));
+}
+
+TEST_F(WheelTest, WonCoinsFlyToABalanceThatTheWindowLeavesInSight) {
+    run("profile regular");
+    const auto balance = [](int coins) { return NumbersFormat::formatLongNumber(coins); };
+    const int coins = player().coins;
+    open(DailyBonusMode::Simple, 7);
+    run("tap spinnerButton\n expect startButton\n wait 1");
+    const Node* purse = Screen::find("DailyBonusPopUp/coins").at(0);
+    EXPECT_EQ(Screen::find("mainPrize").at(0)->component<DailyBonusPrize>()->flyTo.get(), purse);
+
+    run("tap startButton\n wait 0.5");
+    EXPECT_EQ(player().coins, coins + 100);
+    run(fmt::format("expect-label DailyBonusPopUp/coins \"{}\"", balance(coins)));
+    run(fmt::format("wait 0.4\n expect-label DailyBonusPopUp/coins \"{}\"", balance(coins + 100)));
 }
 
 TEST_F(WheelTest, NeverSpinsBeforeItsVideo) {

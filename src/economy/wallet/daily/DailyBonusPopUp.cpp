@@ -91,7 +91,8 @@ void DailyBonusPopUp::showMode(const Params& params) {
     wheel_->setClickable(params.mode == DailyBonusMode::RewardedVideo || params.mode == DailyBonusMode::Simple);
 
     if (params.mode == DailyBonusMode::RewardedVideo) {
-        messageText_->setText(Translation::_("Watch a short video and spin again for free!"));
+        messageText_->setText(params.spinsUsed == 0 ? Translation::_("Watch a short video and spin for free!")
+                                                    : Translation::_("Watch a short video and spin again for free!"));
     } else if (params.mode == DailyBonusMode::RewardedVideoNoFill) {
         messageText_->setText(Translation::_("Oops, the video is not available now. Come back later."));
     } else {
@@ -134,7 +135,12 @@ void DailyBonusPopUp::showPrizes(const BonusGift& gift) {
     prizeHolder_->setState(isJackpot ? TypePrizeState::JackPot : TypePrizeState::Simple);
     prizeTitle_->setText(gift.title);
 
-    const std::vector<PrizeLook> looks = listPrizes(gift, RewardTargets::of(*parentScene()));
+    RewardTargets targets = RewardTargets::of(*parentScene());
+    if (coinsCounter_) {
+        coinsCounter_->node().setActive(gift.coins > 0);
+        targets.coinsCounter = &coinsCounter_->node();
+    }
+    const std::vector<PrizeLook> looks = listPrizes(gift, targets);
     const auto widgets = isJackpot ? jackpotList_->findAll<DailyBonusPrize>() : std::vector{mainPrize_.get()};
     for (size_t i = 0; i < std::min(looks.size(), widgets.size()); ++i) {
         widgets[i]->setIcon(looks[i].icon, looks[i].text);
@@ -146,6 +152,11 @@ void DailyBonusPopUp::showPrizes(const BonusGift& gift) {
 void DailyBonusPopUp::onGetRewardClick() {
     if (std::exchange(isRewardTaken_, true)) {
         return;
+    }
+    if (coinsCounter_) {
+        // It counts the coins when they land, not when they are paid.
+        coinsCounter_->enableAnimationMode();
+        EachSecond::waitSecondsInObject(this, 0.8f * kFlyDuration, [this] { coinsCounter_->disableAnimationMode(); });
     }
     if (gift_) {
         DailyBonusManager::Instance().getDailyBonusReward(*gift_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/wallet/coins/CoinsQuantityAutoupdate.h"
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/daily/Wheel.h"
 #include "shell/popups/PopUp.h"
@@ -70,6 +71,7 @@ private:
     Bound<DailyBonusPrize> mainPrize_{this, "mainPrize"};
     Bound<Node> jackpotList_{this, "jackpotList"};
     Bound<Node> closeButton_{this, "closeButton"};
+    MaybeBound<CoinsQuantityAutoupdate> coinsCounter_{this, "coins"};
     std::string soundOnPrize_;
 
     std::optional<BonusGift> gift_;

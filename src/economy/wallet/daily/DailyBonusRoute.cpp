@@ -14,8 +14,9 @@ bool isSpinLeft() {
 }
 
 DailyBonusPopUp::Params getDailyArgs() {
-    // Until its first spin, a new day still has the count of the day before.
-    const int spins = Api::Instance().currentPlayer().dbonSpins;
+    // Until its first spin, a new day still has the count of the day before, which is not today's.
+    const Player& player = Api::Instance().currentPlayer();
+    const int spins = player.isDailyBonus ? 0 : player.dbonSpins;
     return {.mode = DailyBonusManager::getDailyBonusMode(),
             .spinsUsed = spins < DailyBonusManager::MaxDailyBonusSpins ? spins : 0,
             .sector = DailyBonusManager::getDailyBonusSector()};
