@@ -13,4 +13,8 @@ void copyFolder(Build& build, std::string_view folder) {
     build.run(jobs);
 }
 
+void copyPages(Build& build) {
+    copyFolder(build, "pages");
+}
+
 } // namespace zovav

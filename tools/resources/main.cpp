@@ -5,6 +5,7 @@
 
 #include "Build.h"
 #include "ClipStep.h"
+#include "CopyStep.h"
 #include "LevelStep.h"
 #include "PriceStep.h"
 #include "art/ArtStep.h"
@@ -40,6 +41,8 @@ constexpr Step kSteps[] = {
     buildPrices,
 
     buildTranslations,
+
+    copyPages,
 };
 
 constexpr const char* kUsage = R"(usage: zovav-resources PROJECT OUTPUT

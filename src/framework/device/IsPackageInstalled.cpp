@@ -86,6 +86,14 @@ void IsPackageInstalled::openUrl(const std::string& url) {
     }
 }
 
+void IsPackageInstalled::openShippedFile(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const std::filesystem::path& part : file.relative_path()) {
+        url += "/" + escapeUrlComponent(part.string());
+    }
+    guarded([&] { ports().device->openUrl(url); }, Log::Level::Warning);
+}
+
 void IsPackageInstalled::moveGameToBackground() {
     ports().device->moveToBackground();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/device/ApplicationPackage.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
     /// Hands a web or store link to the system. An empty link opens nothing; any other scheme, or a failure, is logged.
     static void openUrl(const std::string& url);
+    /// Opens a file that comes with the game, such as one of its pages, as `openUrl` opens a link.
+    static void openShippedFile(const std::filesystem::path& file);
 
     static bool canUseUrlSchema(const std::string& /*url*/) { return false; }
     static void moveGameToBackground();
