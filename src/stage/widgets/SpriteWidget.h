@@ -31,6 +31,11 @@ public:
     void setSprite(std::string_view name);
 
     void setMode(Mode mode) { mode_ = mode; }
+    /// Mirrors the picture within its rectangle.
+    void setFlip(bool x, bool y) {
+        flipX_ = x;
+        flipY_ = y;
+    }
     /// The part shown, from 0 to 1.
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);

@@ -1,0 +1,356 @@
+#include "world/map/GroupStates.h"
+
+#include "framework/util/Easing.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/widgets/SpriteWidget.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/Isometric.h"
+#include "world/map/WorldRenderer.h"
+
+namespace zovav {
+namespace {
+
+using AnimationType = TransitionConfig::TransitionAnimationType;
+using Tween = UTweenAction;
+
+bool showsAnimated(const TransitionConfig& config) {
+    return config.animationType == AnimationType::ShowAnimationOnly ||
+           config.animationType == AnimationType::BothShowHideAnimation;
+}
+
+bool hidesAnimated(const TransitionConfig& config) {
+    return config.animationType == AnimationType::HideAnimationOnly ||
+           config.animationType == AnimationType::BothShowHideAnimation;
+}
+
+bool listsState(const SerGroup& group, const std::string& state) {
+    return group.visibleInStates && group.visibleInStates->contains(state);
+}
+
+/// The object's node, when it is drawn as one.
+Node* nodeOf(const SerObject& object) {
+    return object.objectTransform ? &object.objectTransform->node() : nullptr;
+}
+
+void setSpriteColor(SpriteWidget* sprite, bool isBlack) {
+    if (sprite) {
+        sprite->setColor(GroupStates::getBlackColor(isBlack));
+    }
+}
+
+} // namespace
+
+WorldRenderer* GroupStates::rendererOf(const SerGroup& group) {
+    return WorldRenderer::of(group);
+}
+
+UTweenManager* GroupStates::tweensOf(const SerObject& object) {
+    WorldRenderer* renderer = object.parent ? rendererOf(*object.parent) : nullptr;
+    return renderer ? &renderer->tweenManager() : nullptr;
+}
+
+// Changes of state
+
+void GroupStates::transitToState(SerGroup& group, const std::string& state, const TransitionConfig& config) {
+    if (group.currentState == state) {
+        return;
+    }
+    group.currentState = state;
+    performTransition(group, state, config);
+}
+
+void GroupStates::performTransition(SerGroup& group, const std::string& state, const TransitionConfig& config) {
+    const std::string transitionState = SerGroup::createTransitionState(state);
+    if (config.type == TransitionConfig::AnimationType::FullAnimation && group.transitionStates &&
+        group.transitionStates->contains(transitionState)) {
+        performTransitionToTransitionState(group, state, transitionState);
+        return;
+    }
+    group.currentTransitionState.reset();
+    performSimpleTransition(group, state, config);
+}
+
+void GroupStates::performTransitionToTransitionState(SerGroup& group, const std::string& state,
+                                                     const std::string& transitionState) {
+    if (group.currentTransitionState != transitionState) {
+        group.currentTransitionState = transitionState;
+        TransitionConfig growIn = TransitionConfig::createDecorFullTransition();
+        growIn.animationType = AnimationType::ShowAnimationOnly;
+        growIn.redrawMode = TransitionConfig::RedrawMode::Redraw;
+        performSimpleTransition(group, transitionState, growIn);
+    }
+    WorldRenderer* renderer = rendererOf(group);
+    if (!renderer) {
+        return;
+    }
+    const float delay = group.transitionStates->at(transitionState);
+    renderer->tweenManager().delayTime(
+        delay, [handle = Handle<WorldRenderer>(renderer), generation = renderer->generation(), &group, state] {
+            // A newer change may have taken over while the transition state showed, or a new world been drawn.
+            if (!handle || handle->generation() != generation || group.currentState != state ||
+                !group.currentTransitionState) {
+                return;
+            }
+            group.currentTransitionState.reset();
+            TransitionConfig final = TransitionConfig::createDecorSimpleTransition();
+            final.redrawMode = TransitionConfig::RedrawMode::Redraw;
+            performSimpleTransition(group, state, final);
+        });
+}
+
+void GroupStates::performSimpleTransition(SerGroup& group, const std::string& state, const TransitionConfig& config) {
+    if (group.isConditionalGroup) {
+        if (listsState(group, state)) {
+            if (WorldRenderer* renderer = rendererOf(group)) {
+                renderer->drawGroup(group, &config);
+            }
+        } else {
+            hideGroup(group, config);
+        }
+    }
+    // The list is copied: drawing a group may not change it, but a callback might redraw the world.
+    const std::vector<SerGroup*> nested = group.stateGroups;
+    for (SerGroup* child : nested) {
+        performSimpleTransition(*child, state, config);
+    }
+}
+
+void GroupStates::updateHighlight(SerGroup& group, const std::string& state, SerGroup::AdditionalEffect effect) {
+    performHighlight(group, state, effect);
+}
+
+void GroupStates::performHighlight(SerGroup& group, const std::string& state, SerGroup::AdditionalEffect effect) {
+    if (group.isConditionalGroup && listsState(group, state)) {
+        setHighlight(group, effect);
+    }
+    for (SerGroup* child : group.stateGroups) {
+        performHighlight(*child, state, effect);
+    }
+}
+
+// Showing and hiding one group
+
+void GroupStates::hideGroup(SerGroup& group, const TransitionConfig& config) {
+    if (!group.groupTransform) {
+        return;
+    }
+    if (hidesAnimated(config)) {
+        stopAnimations(group, false);
+        hideAnimation(group, &config);
+    } else {
+        stopAnimations(group, true);
+        group.groupTransform->setActive(false);
+    }
+    setHighlight(group, SerGroup::AdditionalEffect::None);
+}
+
+void GroupStates::ensureVisible(SerGroup& group, const TransitionConfig& config) {
+    if (!group.groupTransform) {
+        return;
+    }
+    if (showsAnimated(config)) {
+        group.groupTransform->setActive(true);
+        stopAnimations(group, false);
+        if (group.isConditionalGroup) {
+            showAnimation(group, &config);
+        }
+    } else {
+        stopAnimations(group, true);
+        group.groupTransform->setActive(true);
+        if (group.isConditionalGroup) {
+            showImmediate(group);
+        }
+    }
+}
+
+// Over a subtree
+
+void GroupStates::showAnimation(SerGroup& group, const TransitionConfig* config) {
+    for (const auto& child : group.childGroups) {
+        showAnimation(*child, config);
+    }
+    for (const auto& object : group.childObjects) {
+        showAnimation(*object, config);
+    }
+}
+
+void GroupStates::hideAnimation(SerGroup& group, const TransitionConfig* config) {
+    for (const auto& child : group.childGroups) {
+        hideAnimation(*child, config);
+    }
+    for (const auto& object : group.childObjects) {
+        hideAnimation(*object, config);
+    }
+}
+
+void GroupStates::showImmediate(SerGroup& group) {
+    for (const auto& child : group.childGroups) {
+        showImmediate(*child);
+    }
+    for (const auto& object : group.childObjects) {
+        showImmediate(*object);
+    }
+}
+
+void GroupStates::stopAnimations(SerGroup& group, bool makeNormal) {
+    for (const auto& child : group.childGroups) {
+        stopAnimations(*child, makeNormal);
+    }
+    for (const auto& object : group.childObjects) {
+        stopAnimations(*object, makeNormal);
+    }
+}
+
+void GroupStates::setHighlight(SerGroup& group, SerGroup::AdditionalEffect effect) {
+    if (group.currentEffect == effect) {
+        return;
+    }
+    group.currentEffect = effect;
+    for (const auto& child : group.childGroups) {
+        setHighlight(*child, effect);
+    }
+    for (const auto& object : group.childObjects) {
+        setHighlight(*object, effect);
+    }
+}
+
+void GroupStates::setGroupBlack(SerGroup& group, bool isBlack) {
+    if (group.is_black == isBlack) {
+        return;
+    }
+    group.is_black = isBlack;
+    for (const auto& child : group.childGroups) {
+        setGroupBlack(*child, isBlack);
+    }
+    for (const auto& object : group.childObjects) {
+        setBlack(*object, isBlack);
+    }
+}
+
+void GroupStates::setDayId(SerGroup& group, int day) {
+    if (group.blackUntilDay != 0) {
+        setGroupBlack(group, day < group.blackUntilDay);
+    }
+    if (group.hideOnDay != 0) {
+        if (day < group.hideOnDay) {
+            if (WorldRenderer* renderer = rendererOf(group)) {
+                renderer->drawGroup(group);
+            }
+        } else {
+            hideGroup(group, TransitionConfig::createDecorSimpleTransition());
+        }
+    }
+    for (const auto& child : group.childGroups) {
+        setDayId(*child, day);
+    }
+}
+
+// One object
+
+void GroupStates::showAnimation(SerObject& object, const TransitionConfig* config) {
+    Node* node = nodeOf(object);
+    UTweenManager* tweens = tweensOf(object);
+    if (!node || !tweens) {
+        return;
+    }
+    const TransitionConfig simple;
+    const TransitionConfig& setting = config ? *config : simple;
+    object.isHiding = false;
+    node->setActive(true);
+    if (setting.style == TransitionConfig::GroupAnimationStyle::ChooseDecorPreview) {
+        // A squash as it lands, and a little hop.
+        tweens->runAction(
+            *node, Tween::ScaleTo(0.15f, 1, 0.85f).then(Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.3f, 1, 1))),
+            SerObject::DefaultActionTag);
+        const glm::vec3 scene = Isometric::IsoToScreen(object.position);
+        const glm::vec2 at{scene.x, scene.y};
+        const float half = node->height() / 2;
+        tweens->runAction(*node,
+                          Tween::MoveTo(0.15f, at + glm::vec2(0, half * -0.06499994f)).then(Tween::MoveTo(0.15f, at)),
+                          SerObject::DefaultActionTag);
+        return;
+    }
+    if (setting.redrawMode == TransitionConfig::RedrawMode::Skip) {
+        node->setScale({1, 0});
+    }
+    tweens->runAction(*node, Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(ShowTime, 1, 1)),
+                      SerObject::DefaultActionTag);
+}
+
+void GroupStates::hideAnimation(SerObject& object, const TransitionConfig* config) {
+    Node* node = nodeOf(object);
+    UTweenManager* tweens = tweensOf(object);
+    if (!node || !tweens) {
+        return;
+    }
+    object.isHiding = true;
+    if (config && config->style != TransitionConfig::GroupAnimationStyle::Default) {
+        node->setActive(false);
+        return;
+    }
+    tweens->runAction(
+        *node,
+        Tween::Ease(Easing::EaseIn, Tween::ScaleTo(HideTime, 1, 0)).then(Tween::CallFunc([node = Handle<Node>(node)] {
+            if (node) {
+                node->setActive(false);
+            }
+        })),
+        SerObject::DefaultActionTag);
+}
+
+void GroupStates::showImmediate(SerObject& object) {
+    if (Node* node = nodeOf(object)) {
+        object.isHiding = false;
+        node->setActive(true);
+    }
+}
+
+void GroupStates::stopAnimations(SerObject& object, bool makeNormal) {
+    Node* node = nodeOf(object);
+    UTweenManager* tweens = tweensOf(object);
+    if (!node || !tweens || !object.objectTransform->hasTweenNode()) {
+        return;
+    }
+    tweens->stopAllActionsByTag(*node, SerObject::DefaultActionTag);
+    tweens->stopAllActionsByField(*node, UTweenAction::Field::Position);
+    tweens->stopAllActionsByField(*node, UTweenAction::Field::Scale);
+    if (makeNormal) {
+        node->setScale({1, 1});
+        const glm::vec3 scene = Isometric::IsoToScreen(object.position);
+        node->setPosition({scene.x, scene.y});
+    }
+}
+
+void GroupStates::setHighlight(SerObject& object, SerGroup::AdditionalEffect effect) {
+    Node* node = nodeOf(object);
+    UTweenManager* tweens = tweensOf(object);
+    if (!node || !tweens) {
+        return;
+    }
+    tweens->stopAllActionsByTag(*node, SerObject::HighlightActionTag);
+    if (effect == SerGroup::AdditionalEffect::None) {
+        setSpriteColor(object.objectTransform->sprite.get(), object.is_black);
+        return;
+    }
+    tweens->runAction(
+        *node,
+        Tween::RepeatForever(
+            Tween::ColorToSprite(HighlightTime, HighlightLevel).then(Tween::ColorToSprite(HighlightTime, 1))),
+        SerObject::HighlightActionTag);
+}
+
+void GroupStates::setBlack(SerObject& object, bool isBlack) {
+    if (object.is_black == isBlack) {
+        return;
+    }
+    object.is_black = isBlack;
+    if (object.objectTransform) {
+        setSpriteColor(object.objectTransform->sprite.get(), isBlack);
+    }
+    WorldRenderer* renderer = object.parent ? rendererOf(*object.parent) : nullptr;
+    if (IsoBacking::BackingNode* piece = renderer ? renderer->bakedPiece(object) : nullptr) {
+        piece->SetColor(getBlackColor(isBlack));
+    }
+}
+
+} // namespace zovav

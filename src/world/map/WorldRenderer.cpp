@@ -1,0 +1,364 @@
+#include "world/map/WorldRenderer.h"
+
+#include "framework/loading/LoadingTaskList.h"
+#include "framework/loading/LoadingTasks.h"
+#include "framework/loading/LoadingTimer.h"
+#include "framework/util/Rounding.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/draw/Atlas.h"
+#include "stage/widgets/SpriteWidget.h"
+#include "world/map/GroupStates.h"
+#include "world/map/HeuristicSorting.h"
+#include "world/map/IsoInput.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/Isometric.h"
+
+#include <fmt/format.h>
+
+namespace zovav {
+namespace {
+
+using AnimationType = TransitionConfig::TransitionAnimationType;
+
+TransitionConfig simpleTransition(AnimationType animationType, TransitionConfig::RedrawMode redrawMode) {
+    TransitionConfig config = TransitionConfig::createDecorSimpleTransition();
+    config.animationType = animationType;
+    config.redrawMode = redrawMode;
+    return config;
+}
+
+/// Slices a routine to the frame's loading budget.
+Routine pauseIfDue() {
+    if (LoadingTimer::isTimeForPause()) {
+        co_await LoadingTimer::getPauseBreak();
+    }
+}
+
+} // namespace
+
+WorldRenderer* WorldRenderer::of(const SerGroup& group) {
+    const SerWorld* world = group.world();
+    return world ? dynamic_cast<WorldRenderer*>(world->worldRenderer.get()) : nullptr;
+}
+
+const Sprite* WorldRenderer::mapSprite(const std::optional<std::string>& name) {
+    return name ? Atlas::Instance().find(*name) : nullptr;
+}
+
+UTweenManager& WorldRenderer::tweenManager() {
+    if (!tweens_) {
+        tweens_ = &node().ensure<UTweenManager>();
+    }
+    return *tweens_;
+}
+
+IsoBacking& WorldRenderer::baker() {
+    if (!baker_) {
+        baker_ = &node().addChild("backing").add<IsoBacking>();
+    }
+    return *baker_;
+}
+
+IsoInput* WorldRenderer::input() const {
+    return node().findAbove<IsoInput>();
+}
+
+IsoBacking::BackingNode* WorldRenderer::bakedPiece(const SerObject& object) const {
+    const auto found = bakedPieces_.find(&object);
+    return found == bakedPieces_.end() ? nullptr : found->second;
+}
+
+// Drawing
+
+LoadingTaskPtr WorldRenderer::getDrawAllWorldLoadingTask(const SerWorld* world, StateTable states, int day) {
+    return LoadingTaskCoroutine::create(
+        [this, world, states = std::move(states), day](CallbackPercents percents) {
+            return drawAllWorldAsync(world && world->root ? world->clone() : nullptr, states, day, std::move(percents));
+        },
+        this);
+}
+
+Routine WorldRenderer::drawAllWorldAsync(std::unique_ptr<SerWorld> copy, StateTable states, int day,
+                                         CallbackPercents percents) {
+    co_await nextFrame();
+    const CallbackPercents copying = LoadingTaskList::createModifiedPercent(percents, 0, 5);
+    const CallbackPercents drawing = LoadingTaskList::createModifiedPercent(percents, 5, 90);
+    if (drawn_ || drawing_ || !copy) {
+        percents(100);
+        co_return;
+    }
+    drawing_ = true;
+    copying(100);
+    co_await pauseIfDue();
+    prepareToDrawWorld(std::move(copy), states);
+    // Removing the world while it is drawn ends the drawing.
+    const int generation = generation_;
+    co_await pauseIfDue();
+    co_await drawGroupAsync(*world_->root, drawing, AnimationType::NoAnimation, generation);
+    if (generation != generation_) {
+        drawing_ = false;
+        co_return;
+    }
+    co_await pauseIfDue();
+    bakeWorld();
+    co_await pauseIfDue();
+    finishWorldDrawing(day);
+    drawing(100);
+    co_await pauseIfDue();
+    drawing_ = false;
+    drawn_ = generation == generation_;
+    percents(100);
+}
+
+void WorldRenderer::drawWorld(std::unique_ptr<SerWorld> newWorld, const StateTable& states, int day) {
+    if (!newWorld || !newWorld->root) {
+        return;
+    }
+    prepareToDrawWorld(std::move(newWorld), states);
+    drawGroup(*world_->root);
+    bakeWorld();
+    finishWorldDrawing(day);
+    drawn_ = true;
+}
+
+void WorldRenderer::prepareToDrawWorld(std::unique_ptr<SerWorld> newWorld, const StateTable& states) {
+    destroyWorld();
+    group_id_ = 0;
+    object_id_ = 0;
+    world_ = std::move(newWorld);
+    world_->worldTransform = &node();
+    world_->worldRenderer = this;
+    world_->worldState = states;
+    for (const auto& [id, group] : world_->stateGroups) {
+        if (const auto state = states.find(id); state != states.end()) {
+            group->currentState = state->second;
+        }
+    }
+}
+
+Routine WorldRenderer::drawGroupAsync(SerGroup& group, CallbackPercents percents, AnimationType animated,
+                                      int generation) {
+    TransitionConfig config = simpleTransition(animated, TransitionConfig::RedrawMode::Redraw);
+    if (!drawInternalPartOfGroup(group, config)) {
+        co_return;
+    }
+    if (group.childGroups.empty()) {
+        percents(100);
+        drawGroupChildObjects(group);
+        finishGroupDrawing(group, config);
+        co_return;
+    }
+    const auto count = static_cast<double>(group.childGroups.size());
+    for (std::size_t i = 0; i < group.childGroups.size(); ++i) {
+        const int from = roundToInt(100 / count * static_cast<double>(i));
+        const int to = roundToInt(100 / count * static_cast<double>(i + 1));
+        co_await pauseIfDue();
+        if (generation != generation_) {
+            co_return;
+        }
+        co_await drawGroupAsync(*group.childGroups[i], LoadingTaskList::createModifiedPercent(percents, from, to),
+                                AnimationType::NoAnimation, generation);
+        if (generation != generation_) {
+            co_return;
+        }
+    }
+    drawGroupChildObjects(group);
+    finishGroupDrawing(group, config);
+}
+
+void WorldRenderer::drawGroup(SerGroup& group, const TransitionConfig* given) {
+    TransitionConfig config =
+        given ? *given : simpleTransition(AnimationType::NoAnimation, TransitionConfig::RedrawMode::Redraw);
+    if (!drawInternalPartOfGroup(group, config)) {
+        return;
+    }
+    for (const auto& child : group.childGroups) {
+        drawGroup(*child);
+    }
+    drawGroupChildObjects(group);
+    finishGroupDrawing(group, config);
+}
+
+bool WorldRenderer::drawInternalPartOfGroup(SerGroup& group, const TransitionConfig& config) {
+    if (group.bakeGroup) {
+        drawBakedGroup(group);
+        return false;
+    }
+    if (group.groupTransform) {
+        GroupStates::ensureVisible(group, config);
+        return false;
+    }
+    // A group that its parent's state hides is not made until a change shows it.
+    if (group.isConditionalGroup && group.parent && group.visibleInStates &&
+        !group.visibleInStates->contains(group.parent->getCurrentTransitionStateOrCurrentState())) {
+        return false;
+    }
+    if (group.parent && !group.parent->groupTransform) {
+        const TransitionConfig parentConfig =
+            simpleTransition(config.animationType, TransitionConfig::RedrawMode::Redraw);
+        drawGroup(*group.parent, &parentConfig);
+    }
+    Node* parentNode = group.parent ? group.parent->groupTransform.get() : &node();
+    if (!parentNode) {
+        return false;
+    }
+    Node& made =
+        parentNode->addChild(group.statesGroupId ? *group.statesGroupId : fmt::format("group_{}", group_id_++));
+    group.groupTransform = &made;
+    return true;
+}
+
+void WorldRenderer::drawBakedGroup(SerGroup& group) {
+    if (std::exchange(group.isBakedDrawn, true)) {
+        return;
+    }
+    for (const auto& child : group.childGroups) {
+        drawBakedGroup(*child);
+    }
+    IsoBacking& backing = baker();
+    for (const auto& object : group.childObjects) {
+        if (bakedPieces_.contains(object.get())) {
+            continue;
+        }
+        const Sprite* sprite = mapSprite(object->getCurrentSpriteName(""));
+        if (!sprite) {
+            continue;
+        }
+        const glm::vec3 scene = Isometric::IsoToScreen(object->position);
+        const float z = HeuristicSorting::getZCoordinate(object->sortingAnchor, object->size, object->position);
+        bakedPieces_[object.get()] = backing.bakeSprite(*sprite, {scene.x, scene.y, z}, object->flipX, object->flipY);
+        object->bakedNode = &backing.node();
+    }
+}
+
+void WorldRenderer::drawGroupChildObjects(SerGroup& group) {
+    if (group.childObjects.empty()) {
+        return;
+    }
+    const std::string* state = group.getCurrentState();
+    for (const auto& object : group.childObjects) {
+        drawObject(*object, state);
+    }
+}
+
+void WorldRenderer::drawObject(SerObject& object, const std::string* currentState) {
+    if (object.objectTransform || object.bakedNode || !object.parent) {
+        return;
+    }
+    SerGroup& group = *object.parent;
+    if (!group.groupTransform) {
+        drawGroup(group);
+        if (!group.groupTransform) {
+            return;
+        }
+    }
+    Node& made = group.groupTransform->addChild(fmt::format("iso_{}", object_id_++));
+    auto& iso = made.add<IsoTransform>();
+    auto& picture = made.add<SpriteWidget>();
+    if (const Sprite* sprite = mapSprite(object.getCurrentSpriteName(currentState ? *currentState : ""))) {
+        picture.setSprite(sprite);
+        made.setSize(sprite->size / Isometric::SpriteUnitsPerSceneUnit);
+    }
+    picture.setFlip(object.flipX, object.flipY);
+    picture.setColor(GroupStates::getBlackColor(object.is_black));
+    iso.sprite = &picture;
+    iso.sortingAnchor = object.sortingAnchor;
+    iso.sortingConstant = object.sortingConstant;
+    iso.colliderType = areClicksAllowed ? static_cast<IsoTransform::ColliderType>(object.colliderType)
+                                        : IsoTransform::ColliderType::NoCollider;
+    iso.setInitialPositionAndSize(object.position, object.size);
+    if (iso.colliderType != IsoTransform::ColliderType::NoCollider) {
+        iso.updateCollider();
+    }
+    object.objectTransform = &iso;
+
+    if (object.clickAction && areClicksAllowed) {
+        // The records live as long as the drawn world, and their nodes go with it.
+        SerObject* target = &object;
+        iso.signalOnClick = [this, target] { return onObjectClick && onObjectClick(*target); };
+        iso.longClickHandler = [this, target](IsoTransform& tr) { return onLongClick && onLongClick(*target, tr); };
+        iso.touchStartHandler = [this, target](IsoTransform& tr) { return onTouchStart && onTouchStart(*target, tr); };
+        iso.touchEndHandler = [this, target](IsoTransform& tr) { return onTouchEnd && onTouchEnd(*target, tr); };
+        if (object.clickAction->autoId > 0) {
+            drawnClickActionObjects_[object.clickAction->autoId] = &object;
+        }
+    }
+}
+
+void WorldRenderer::finishGroupDrawing(SerGroup& group, TransitionConfig& config) {
+    // Objects that grow into a group made just now start from no height.
+    const TransitionConfig::RedrawMode saved = std::exchange(config.redrawMode, TransitionConfig::RedrawMode::Skip);
+    GroupStates::ensureVisible(group, config);
+    config.redrawMode = saved;
+}
+
+void WorldRenderer::bakeWorld() {
+    baker().finishBaking();
+}
+
+void WorldRenderer::finishWorldDrawing(int day) {
+    if (IsoInput* map = input(); map && world_->cameraBorder) {
+        std::vector<IsoInput::BorderLine> borders;
+        for (const SerCameraBorderInfo& border : *world_->cameraBorder) {
+            borders.push_back({static_cast<IsoInput::CameraBorder>(border.type), border.position, border.minDay});
+        }
+        map->setCameraBorders(std::move(borders));
+    }
+    setDayId(day);
+}
+
+// Queries
+
+SerGroup* WorldRenderer::getStateGroup(const std::string& id) {
+    SerGroup* group = world_ ? world_->getStateGroup(id) : nullptr;
+    if (group) {
+        drawGroup(*group);
+    }
+    return group;
+}
+
+SerObject* WorldRenderer::getIsoById(const std::string& id) const {
+    return world_ ? world_->getIdObject(id) : nullptr;
+}
+
+SerObject* WorldRenderer::getDrawnClickActionObject(int id) const {
+    const auto found = drawnClickActionObjects_.find(id);
+    return found == drawnClickActionObjects_.end() ? nullptr : found->second;
+}
+
+void WorldRenderer::setDayId(int day) {
+    if (day == day_id_ || !world_) {
+        return;
+    }
+    day_id_ = day;
+    GroupStates::setDayId(*world_->root, day);
+    if (IsoInput* map = input()) {
+        map->setDay(day);
+    }
+}
+
+// Tear-down
+
+void WorldRenderer::destroyWorld() {
+    ++generation_;
+    if (IsoInput* map = input()) {
+        map->followTransform(nullptr);
+    }
+    if (world_ && world_->root && world_->root->groupTransform) {
+        world_->root->groupTransform->destroy();
+    }
+    world_.reset();
+    drawn_ = false;
+    day_id_ = -1;
+    drawnClickActionObjects_.clear();
+    bakedPieces_.clear();
+    if (baker_) {
+        baker_->Destroy();
+    }
+}
+
+void WorldRenderer::onDestroy() {
+    ++generation_;
+}
+
+} // namespace zovav
