@@ -14,6 +14,7 @@
 #include "screens/ScreenStep.h"
 #include "sound/SoundStep.h"
 #include "translations/Translations.h"
+#include "world/BookStep.h"
 #include "world/MapPicture.h"
 #include "world/WorldStep.h"
 
@@ -35,6 +36,8 @@ constexpr Step kSteps[] = {
     buildScreens,
 
     buildWorld,
+
+    buildBooks,
 
     buildLevels,
 

@@ -5,6 +5,7 @@
 #include "match3/features/Match3Config.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "shell/resources/LoadPrefabFromFile.h"
+#include "world/map/WorldHolder.h"
 
 namespace zovav::ResourcesLoading {
 namespace {
@@ -20,6 +21,7 @@ LoadingTaskPtr createResourcesTask() {
     return LoadingTaskList::create({
         {LoadingTaskSimple::createSync(Match3Config::init), 1},
         {LoadPrefabFromFile::createLoadMultiple({"prefabs/GlobalIconStorageHolder", "prefabs/MapConfigHolder"}), 50},
+        {WorldHolder::Instance().getLoadingTask(), 25},
         {BasicAnimation::loadAnimations(), 5},
         {LoadingTaskSimple::createSync([] { State::Instance().isResourcesReady = true; }), 1},
     });
