@@ -4,6 +4,9 @@
 #include "platform/Log.h"
 #include "platform/media/AudioDevice.h"
 
+#include <cstring>
+#include <fstream>
+
 namespace zovav {
 
 Audio::Audio()
@@ -33,6 +36,41 @@ void Audio::playEffect(std::string_view name, float volume) {
         device_->playEffect(effect->second, volume);
     }
     signalOnEffect.raise(effect->first);
+}
+
+float Audio::effectSeconds(std::string_view name) {
+    if (const auto known = lengths_.find(name); known != lengths_.end()) {
+        return known->second;
+    }
+    const auto effect = effects_.find(name);
+    if (effect == effects_.end()) {
+        return 0;
+    }
+    // A wave file: the data chunk's size over the format chunk's bytes a second.
+    float seconds = 0;
+    std::ifstream file(effect->second, std::ios::binary);
+    char riff[12];
+    std::uint32_t byteRate = 0;
+    if (file.read(riff, sizeof riff) && std::memcmp(riff, "RIFF", 4) == 0) {
+        char chunk[8];
+        while (file.read(chunk, sizeof chunk)) {
+            std::uint32_t size = 0;
+            std::memcpy(&size, chunk + 4, 4);
+            if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 12) {
+                char format[12];
+                file.read(format, sizeof format);
+                std::memcpy(&byteRate, format + 8, 4);
+                file.seekg(size - sizeof format + (size & 1), std::ios::cur);
+            } else if (std::memcmp(chunk, "data", 4) == 0) {
+                seconds = byteRate > 0 ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
+                break;
+            } else {
+                file.seekg(size + (size & 1), std::ios::cur);
+            }
+        }
+    }
+    lengths_.emplace(effect->first, seconds);
+    return seconds;
 }
 
 void Audio::playMusic(std::string_view name) {

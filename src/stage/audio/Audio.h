@@ -24,6 +24,9 @@ public:
     /// Plays over whatever is playing. An unknown name is logged and plays nothing.
     void playEffect(std::string_view name, float volume = 1.0f);
 
+    /// How long an effect sounds; 0 for one that is unknown or cannot be read.
+    float effectSeconds(std::string_view name);
+
     /// Loops the tune from its start, in place of the one playing. An unknown name is logged and plays nothing.
     void playMusic(std::string_view name);
     void stopMusic();
@@ -45,6 +48,7 @@ private:
 
     Files effects_;
     Files tunes_;
+    std::map<std::string, float, std::less<>> lengths_;
     AudioDevice* device_ = nullptr;
     std::string music_;
     bool paused_ = false;
