@@ -30,7 +30,11 @@ void moveToFront(StoredQueue::Entries& from, StoredQueue::Entries& to) {
 } // namespace
 
 std::string ApiPendingActions::storageKey() {
-    return "pending." + ApiUserId::getUserDeviceId();
+    return storageKeyOf(ApiUserId::getUserDeviceId());
+}
+
+std::string ApiPendingActions::storageKeyOf(const std::string& deviceId) {
+    return "pending." + deviceId;
 }
 
 std::string ApiPendingActions::storageScope() {

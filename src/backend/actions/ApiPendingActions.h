@@ -22,6 +22,8 @@ public:
 
     /// The name of the queue in the enciphered store, and the scope that it is kept under.
     static std::string storageKey();
+    /// The key under which the device `deviceId` keeps its queue.
+    static std::string storageKeyOf(const std::string& deviceId);
     static std::string storageScope();
 
     /// Loads the stored queue, whose actions `kinds` must know, and sends it on every pause and resume.

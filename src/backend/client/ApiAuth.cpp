@@ -7,6 +7,7 @@
 #include "backend/progress/PlayerProgress.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
+#include "framework/storage/KeyValue.h"
 #include "shell/scenes/LoadingScene.h"
 
 namespace zovav {
@@ -24,7 +25,8 @@ void adjustFirstLaunchCoins() {
 }
 
 void performApiAuth(const CallbackVoid& done) {
-    if (!ApiOnline::hasInternetConnection()) {
+    // A save that could not be opened holds the device's identifier: any other would log in as a new player.
+    if (!ApiOnline::hasInternetConnection() || KeyValue::isSaveHeldBack()) {
         Api::Instance().authenticateOffline(done);
         return;
     }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/client/OfflineCopy.h"
 #include "framework/storage/KeyValue.h"
+#include "framework/storage/SecuredKeyValue.h"
 #include "framework/util/Random.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Crypto.h"
@@ -40,15 +43,36 @@ void ApiUserId::init(CallbackVoid callback) {
 
 std::string ApiUserId::getUserDeviceId() {
     ApiUserId& state = Instance();
-    if (state.deviceUserId_.empty()) {
-        state.deviceUserId_ = KeyValue::readString(USER_ID_KEY);
+    if (!state.deviceUserId_.empty()) {
+        return state.deviceUserId_;
     }
-    if (state.deviceUserId_.empty()) {
-        state.deviceUserId_ = state.createDeviceId();
-        KeyValue::writeString(USER_ID_KEY, state.deviceUserId_);
+    std::string id = KeyValue::readString(USER_ID_KEY);
+    bool isStored = !id.empty();
+    if (!isStored) {
+        id = state.createDeviceId();
+    }
+    if (!opensTheSave(id)) {
+        // A new identifier would start a new player beside the records, online too, and leave them for good.
+        KeyValue::setAsideSave(isStored ? "its device identifier does not open its records"
+                                        : "it has lost its device identifier");
+        if (isStored) {
+            id = state.createDeviceId();
+            isStored = false;
+        }
+    }
+    state.deviceUserId_ = id;
+    if (!isStored) {
+        KeyValue::writeString(USER_ID_KEY, id);
         KeyValue::flush();
     }
-    return state.deviceUserId_;
+    return id;
+}
+
+bool ApiUserId::opensTheSave(const std::string& deviceId) {
+    // The queue is the first record that a device writes, and it is never removed.
+    return !SecuredKeyValue::holdsRecords() ||
+           SecuredKeyValue::holds(ApiPendingActions::storageKeyOf(deviceId), ApiPendingActions::storageScope()) ||
+           SecuredKeyValue::holds(OfflineCopy::STORAGE_PLAYER, deviceId);
 }
 
 std::string ApiUserId::createDeviceId() const {

@@ -13,7 +13,8 @@ public:
     /// On the first start, asks the platform for the advertising identifier to derive it from.
     static void init(CallbackVoid callback);
 
-    /// Made and stored on first use, and never changed.
+    /// Made and stored on first use, and never changed. A stored one that does not open the records that are there,
+    /// or none beside them, sets the save aside as damaged, and a new one is made.
     static std::string getUserDeviceId();
 
     static std::string generateDeviceIdFromAdId(std::string advertisingId);
@@ -26,6 +27,8 @@ private:
     static constexpr size_t AD_ID_INSERT_CODE_INDEX = 6;
 
     std::string createDeviceId() const;
+    /// Whether the records in store are this device's, or there are none.
+    static bool opensTheSave(const std::string& deviceId);
 
     std::string adIdBasedDeviceId_;
     std::string deviceUserId_;

@@ -6,6 +6,7 @@
 #include "platform/Environment.h"
 #include "platform/files/Preferences.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zovav {
@@ -13,6 +14,12 @@ namespace zovav {
 namespace {
 
 struct PreferenceStore : Singleton<PreferenceStore> {
+    PreferenceStore() {
+        if (preferences.isHeldBack()) {
+            troubles.push_back({.isHeldBack = true, .place = preferences.path().string()});
+        }
+    }
+
     /// The writer finds out on a thread of its own.
     static void tell(bool works) {
         UIThread::switchToUiThread([works] {
@@ -22,8 +29,19 @@ struct PreferenceStore : Singleton<PreferenceStore> {
         });
     }
 
+    /// The file is set aside when it is loaded, or by the writer later on.
+    static void setAside(const std::filesystem::path& copy) {
+        UIThread::switchToUiThread([place = copy.string()] {
+            if (existing()) {
+                KeyValue::reportSaveTrouble({.place = place});
+            }
+        });
+    }
+
     Signal<bool> signalOnSavingChanged;
-    Preferences preferences{environment().dataDir / "preferences.db", tell};
+    Signal<> signalOnSaveTrouble;
+    std::vector<KeyValue::SaveTrouble> troubles;
+    Preferences preferences{environment().dataDir / "preferences.db", tell, setAside};
     std::string prefix;
     bool flushesOnPause = false;
 };
@@ -40,6 +58,30 @@ KeyValue::Transaction::~Transaction() {
 
 Signal<bool>& KeyValue::signalOnSavingChanged() {
     return PreferenceStore::Instance().signalOnSavingChanged;
+}
+
+Signal<>& KeyValue::signalOnSaveTrouble() {
+    return PreferenceStore::Instance().signalOnSaveTrouble;
+}
+
+std::vector<KeyValue::SaveTrouble> KeyValue::takeSaveTroubles() {
+    return std::exchange(PreferenceStore::Instance().troubles, {});
+}
+
+void KeyValue::reportSaveTrouble(SaveTrouble trouble) {
+    PreferenceStore& store = PreferenceStore::Instance();
+    if (std::ranges::find(store.troubles, trouble) == store.troubles.end()) {
+        store.troubles.push_back(std::move(trouble));
+    }
+    store.signalOnSaveTrouble.raiseGuarded();
+}
+
+bool KeyValue::isSaveHeldBack() {
+    return raw().isHeldBack();
+}
+
+void KeyValue::setAsideSave(std::string_view reason) {
+    raw().setAside(reason);
 }
 
 Preferences& KeyValue::raw() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zovav {
 
@@ -53,6 +54,29 @@ public:
     /// Raised with false when changes stop reaching the disk, as when it is full or read-only, and with true when
     /// they reach it again. Meanwhile nothing is lost from memory, and writing is tried again and again.
     static Signal<bool>& signalOnSavingChanged();
+
+    /// What the player is to be told about the save.
+    struct SaveTrouble {
+        /// The save could not be opened, and is kept as it is; otherwise a damaged part of it was set aside.
+        bool isHeldBack = false;
+        /// Where the save, or the damaged copy, is kept.
+        std::string place;
+
+        bool operator==(const SaveTrouble&) const = default;
+    };
+
+    /// Raised on the main thread when there is a trouble to take.
+    static Signal<>& signalOnSaveTrouble();
+    static std::vector<SaveTrouble> takeSaveTroubles();
+    /// Main thread only.
+    static void reportSaveTrouble(SaveTrouble trouble);
+
+    /// The save is there but could not be opened: this run writes nothing to it. See `Preferences::isHeldBack`.
+    static bool isSaveHeldBack();
+
+    /// Sets the whole save aside as damaged, tells the player, and starts afresh: for a save that opens but cannot
+    /// be used.
+    static void setAsideSave(std::string_view reason);
 
     /// The store underneath, for the few keys that are kept without the prefix.
     static Preferences& raw();

@@ -7,6 +7,8 @@
 #include "platform/Settings.h"
 #include "platform/files/Preferences.h"
 
+#include <algorithm>
+
 namespace zovav {
 
 namespace {
@@ -51,6 +53,8 @@ void keepAside(const std::string& name, const std::string& stored, std::string_v
         if (kept.empty() || kept == stored) {
             KeyValue::writeString(sideName, stored);
             Log::error("A saved record is damaged ({}); it is kept as {}", reason, sideName);
+            KeyValue::reportSaveTrouble(
+                {.place = fmt::format("{} ({})", KeyValue::raw().path().string(), KeyValue::prefixed(sideName))});
             return;
         }
     }
@@ -202,6 +206,23 @@ std::string SecuredKeyValue::readSimpleStringEncoded(const std::string& key, con
 
 void SecuredKeyValue::deleteKey(const std::string& key) {
     writeEncodedString(key, "");
+}
+
+bool SecuredKeyValue::holds(const std::string& key, const OverrideKey& overrideKey) {
+    return !KeyValue::readString(slotOf(key, overrideKey).name).empty();
+}
+
+bool SecuredKeyValue::holdsRecords() {
+    const std::string prefix = KeyValue::prefixed("");
+    const std::size_t nameSize = Crypto::hash64("").size();
+    return std::ranges::any_of(KeyValue::raw().keys(), [&](const std::string& key) {
+        // A record's name is a hash, which no plain key and no damaged copy looks like.
+        if (!key.starts_with(prefix) || key.size() != prefix.size() + nameSize || !key.ends_with('=')) {
+            return false;
+        }
+        const auto text = KeyValue::raw().getText(key);
+        return text && !text->isEmpty();
+    });
 }
 
 void SecuredKeyValue::setAside(const std::string& key, const OverrideKey& overrideKey) {

@@ -110,8 +110,13 @@ public:
 
     static void deleteKey(const std::string& key);
 
-    /// Logs an error and copies the stored text to the record's name plus ".damaged-1" (or -2, ...), where no write
-    /// reaches it. For a record that opens but makes no sense to its owner.
+    /// Whether a record is stored under `key`.
+    static bool holds(const std::string& key, const OverrideKey& overrideKey = {});
+    /// Whether any record is stored, under whatever key and scope.
+    static bool holdsRecords();
+
+    /// Logs an error, copies the stored text to the record's name plus ".damaged-1" (or -2, ...), where no write
+    /// reaches it, and reports where. For a record that opens but makes no sense to its owner.
     static void setAside(const std::string& key, const OverrideKey& overrideKey = {});
 
 private:

@@ -26,6 +26,12 @@ public:
         return text_;
     }
 
+    /// True for a text that is made and empty; it makes nothing.
+    bool isEmpty() {
+        const std::lock_guard lock(mutex_);
+        return !make_ && text_.empty();
+    }
+
 private:
     std::mutex mutex_;
     Maker make_;

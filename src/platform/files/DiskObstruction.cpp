@@ -38,13 +38,17 @@ PermissionsObeyed::PermissionsObeyed() {
     Capabilities capabilities;
     hadOverride_ = capabilities.has(CAP_DAC_OVERRIDE);
     if (hadOverride_) {
+        // Reading past a file's rights is a capability of its own.
         capabilities.set(CAP_DAC_OVERRIDE, false);
+        capabilities.set(CAP_DAC_READ_SEARCH, false);
     }
 }
 
 PermissionsObeyed::~PermissionsObeyed() {
     if (hadOverride_) {
-        Capabilities().set(CAP_DAC_OVERRIDE, true);
+        Capabilities capabilities;
+        capabilities.set(CAP_DAC_OVERRIDE, true);
+        capabilities.set(CAP_DAC_READ_SEARCH, true);
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace zovav {
 
-/// Root writes wherever it likes. While this lives, the thread that made it obeys file permissions, and so do the
-/// threads that it starts meanwhile, for their whole lives: make it before the threads that write.
+/// Root reads and writes wherever it likes. While this lives, the thread that made it obeys file permissions, and so do
+/// the threads that it starts meanwhile, for their whole lives: make it before the threads that write.
 class PermissionsObeyed {
 public:
     PermissionsObeyed();

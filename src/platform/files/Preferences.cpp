@@ -21,11 +21,13 @@ constexpr std::chrono::milliseconds kLongestRetry{30'000};
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path file, TroubleListener onTrouble)
-    : file_(std::move(file)), onTrouble_(std::move(onTrouble)) {
+Preferences::Preferences(std::filesystem::path file, TroubleListener onTrouble, DamageListener onDamage)
+    : file_(std::move(file)), onTrouble_(std::move(onTrouble)), onDamage_(std::move(onDamage)) {
     if (!file_.path().empty()) {
         load();
-        writer_ = std::thread(&Preferences::writeBehind, this);
+        if (!heldBack_) {
+            writer_ = std::thread(&Preferences::writeBehind, this);
+        }
     }
 }
 
@@ -40,6 +42,7 @@ Preferences::~Preferences() {
     changed_.notify_one();
     writer_.join();
     onTrouble_ = nullptr; // Nobody is left to tell.
+    onDamage_ = nullptr;
     if (!flush()) {
         const std::lock_guard lock(mutex_);
         // An open transaction holds its changes back on purpose.
@@ -63,10 +66,17 @@ void Preferences::load() {
                 value = std::make_shared<DeferredText>(std::string(std::get<std::string_view>(row.value)));
             }
         });
-    } catch (const std::exception& failure) {
+    } catch (const DamagedPreferenceFile& failure) {
         Log::error("Can't read the saved game {}: {}", file_.path().string(), failure.what());
         fileDamaged_ = true;
         flush();
+    } catch (const std::exception& failure) {
+        // Locked, not ours to read, or a journal that cannot be rolled back: the file may well be sound. Writing this
+        // run's fresh values into it would replace the game that it holds.
+        Log::error("Can't open the saved game {}: {}. It is kept as it is, and this game is not saved.",
+                   file_.path().string(), failure.what());
+        values_.clear();
+        heldBack_ = true;
     }
 }
 
@@ -100,6 +110,32 @@ void Preferences::remove(const std::string& key) {
     set(key, std::monostate());
 }
 
+std::vector<std::string> Preferences::keys() const {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> found;
+    for (const auto& [key, value] : values_) {
+        if (!std::holds_alternative<std::monostate>(value)) {
+            found.push_back(key);
+        }
+    }
+    return found;
+}
+
+void Preferences::setAside(std::string_view reason) {
+    if (file_.path().empty() || heldBack_) {
+        return;
+    }
+    {
+        const std::lock_guard fileLock(fileMutex_);
+        Log::error("Can't use the saved game {}: {}", file_.path().string(), reason);
+        fileDamaged_ = true;
+        const std::lock_guard lock(mutex_);
+        values_.clear();
+        pending_.clear();
+    }
+    flush();
+}
+
 void Preferences::set(const std::string& key, Value value) {
     const std::lock_guard lock(mutex_);
     if (pending_.empty()) {
@@ -131,14 +167,25 @@ void Preferences::writeBehind() {
             return;
         }
         lock.unlock();
-        flush();
+        flushPending();
         lock.lock();
     }
 }
 
 bool Preferences::flush() {
+    return flush(false);
+}
+
+bool Preferences::flushPending() {
+    return flush(true);
+}
+
+bool Preferences::flush(bool onlyWhenPending) {
     if (file_.path().empty()) {
         return true;
+    }
+    if (heldBack_) {
+        return false;
     }
     const std::lock_guard fileLock(fileMutex_);
     const bool startsAfresh = fileDamaged_ || !file_.exists();
@@ -147,6 +194,9 @@ bool Preferences::flush() {
         const std::lock_guard lock(mutex_);
         if (openTransactions_ > 0) {
             return false;
+        }
+        if (onlyWhenPending && pending_.empty()) {
+            return true;
         }
         changes = std::exchange(pending_, {});
         if (startsAfresh) {
@@ -198,7 +248,11 @@ void Preferences::note(bool works, std::string_view reason) {
 void Preferences::write(const Values& changes) {
     if (fileDamaged_) {
         if (file_.exists()) {
-            Log::warning("The damaged saved game is kept as {}", file_.setAside().string());
+            const std::filesystem::path copy = file_.setAside();
+            Log::warning("The damaged saved game is kept as {}", copy.string());
+            if (onDamage_) {
+                onDamage_(copy);
+            }
         }
         fileDamaged_ = false;
     }

@@ -10,7 +10,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace zovav {
 
@@ -22,9 +24,12 @@ public:
     /// Called with false when writing starts to fail, and with true when it works again; on the thread that found
     /// out, so it must not block.
     using TroubleListener = std::function<void(bool works)>;
+    /// Called with the name that a damaged file was given, on the thread that set it aside.
+    using DamageListener = std::function<void(const std::filesystem::path& copy)>;
 
-    /// Loads the file; one that cannot be read is set aside. With an empty path nothing is ever written.
-    explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {});
+    /// Loads the file. One that says it is damaged is set aside; one that cannot be opened for another reason, as when
+    /// it is locked or may not be read, is held back. With an empty path nothing is ever written.
+    explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {}, DamageListener onDamage = {});
 
     /// Writes what is pending, and logs what cannot be.
     ~Preferences();
@@ -41,6 +46,19 @@ public:
 
     void remove(const std::string& key);
 
+    /// The keys that hold a value.
+    std::vector<std::string> keys() const;
+
+    const std::filesystem::path& path() const { return file_.path(); }
+
+    /// The file is there but could not be opened. It is kept as it is: nothing of this run is ever written to it,
+    /// since this run does not hold what it holds, and the next start opens it again.
+    bool isHeldBack() const { return heldBack_; }
+
+    /// Sets the file aside as damaged and forgets every value: for a file that opens, but whose content its owner
+    /// finds unusable.
+    void setAside(std::string_view reason);
+
     /// Writes every pending change now, and answers whether the disk is up to date.
     /// Inside a transaction nothing can be written yet, and the answer is false.
     bool flush();
@@ -56,6 +74,10 @@ private:
     void load();
     void set(const std::string& key, Value value);
     void writeBehind();
+    /// The writer's flush, which has nothing to do once another thread has written what was pending: a file that
+    /// was removed meanwhile is written anew only with the next change.
+    bool flushPending();
+    bool flush(bool onlyWhenPending);
     void write(const Values& changes);
     /// Logs and reports a change between writing and failing. `reason` is why it failed.
     void note(bool works, std::string_view reason = {});
@@ -75,6 +97,9 @@ private:
     bool fileDamaged_ = false;
     bool failing_ = false;
     TroubleListener onTrouble_;
+    DamageListener onDamage_;
+    /// Set once, before the writer starts.
+    bool heldBack_ = false;
 
     std::thread writer_;
 };

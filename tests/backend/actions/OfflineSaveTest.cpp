@@ -6,11 +6,19 @@
 #include "framework/network/NetworkRequest.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "platform/files/Preferences.h"
+#include "platform/ports/DevicePort.h"
+#include "platform/ports/Ports.h"
 
 namespace zovav {
 namespace {
 
 using testing::ElementsAre;
+
+std::string textOf(const Preferences& preferences, std::string_view key) {
+    const auto text = preferences.getText(key);
+    return text ? text->get() : "";
+}
 
 class OfflineSaveTest : public BackendFixture {
 protected:
@@ -126,6 +134,65 @@ TEST_F(OfflineSaveTest, ADamagedOfflineCopyIsKeptAsideAndTheQueueStillCounts) {
     EXPECT_EQ(takeErrors("damaged"), 1);
     EXPECT_EQ(player().coins, 100);
     EXPECT_NE(KeyValue::readString(SecuredKeyValue::slotOf(OfflineCopy::STORAGE_PLAYER).name + ".damaged-1"), "");
+}
+
+TEST_F(OfflineSaveTest, ADeviceIdThatDoesNotOpenTheRecordsSetsTheSaveAside) {
+    const auto save = environment().dataDir / "preferences.db";
+    for (const char* change : {"changed", "removed"}) {
+        SCOPED_TRACE(change);
+        startOffline();
+        ApiLevel::setLevelScore(1, 100);
+        const std::string id = ApiUserId::getUserDeviceId();
+        const std::string queue = queueName();
+        restart();
+        if (change == std::string("changed")) {
+            std::string changed = id;
+            changed[4] = changed[4] == '1' ? '2' : '1';
+            KeyValue::writeString("UID4", changed);
+        } else {
+            KeyValue::deleteKey("UID4");
+        }
+
+        startOffline();
+        EXPECT_EQ(takeErrors("Can't use the saved game"), 1);
+        EXPECT_NE(ApiUserId::getUserDeviceId(), id);
+        EXPECT_THAT(player().level, testing::IsEmpty());
+        const auto troubles = KeyValue::takeSaveTroubles();
+        ASSERT_EQ(troubles.size(), 1u);
+        EXPECT_FALSE(troubles[0].isHeldBack);
+        const Preferences copy(troubles[0].place);
+        EXPECT_EQ(textOf(copy, "UID4").empty(), change == std::string("removed"));
+        EXPECT_NE(copy.getText(queue), nullptr) << "the records are kept";
+
+        // The new game is this device's from now on.
+        ApiLevel::setLevelScore(1, 20);
+        startOffline();
+        EXPECT_THAT(player().level, ElementsAre(20));
+        std::filesystem::remove(save);
+    }
+}
+
+TEST_F(OfflineSaveTest, AnIdDerivedAgainOpensItsRecords) {
+    struct AdvertisingDevice : DevicePort {
+        bool requestAdvertisingId(std::function<void(const AdvertisingId&)> done) override {
+            done({"abcdefgh", true});
+            return true;
+        }
+    };
+    ports().device = std::make_shared<AdvertisingDevice>();
+    ApiUserId::init([] {});
+    const std::string id = ApiUserId::getUserDeviceId();
+    startOffline();
+    ApiLevel::setLevelScore(1, 100);
+    restart();
+    KeyValue::deleteKey("UID4");
+
+    restart();
+    ApiUserId::init([] {});
+    EXPECT_EQ(ApiUserId::getUserDeviceId(), id);
+    startOffline();
+    EXPECT_THAT(player().level, ElementsAre(100));
+    EXPECT_THAT(KeyValue::takeSaveTroubles(), testing::IsEmpty());
 }
 
 TEST_F(OfflineSaveTest, TheOfflineCopyKeepsItsTimesAndUnknownKeys) {

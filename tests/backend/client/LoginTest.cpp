@@ -1,9 +1,11 @@
 #include "backend/BackendFixture.h"
 #include "backend/client/OnlineTroubleshoot.h"
 #include "backend/facades/ApiLevel.h"
+#include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Crypto.h"
 #include "platform/Settings.h"
+#include "platform/files/DiskObstruction.h"
 #include "platform/ports/DevicePort.h"
 #include "platform/ports/Ports.h"
 
@@ -123,6 +125,31 @@ TEST_F(LoginTest, ARecordWithoutATokenIsKeptForPlayingOffline) {
     EXPECT_FALSE(Api::Instance().isOnline());
     EXPECT_EQ(player().playerId, "p1");
     EXPECT_EQ(player().coins, 5050);
+}
+
+TEST_F(LoginTest, ASaveThatCannotBeOpenedNeverLogsInAsANewPlayer) {
+    startOnline();
+    const std::string id = ApiUserId::getUserDeviceId();
+    const auto save = environment().dataDir / "preferences.db";
+    restart();
+    std::filesystem::permissions(save, std::filesystem::perms::none);
+    {
+        const PermissionsObeyed obeyed;
+        startOnline();
+        EXPECT_TRUE(KeyValue::isSaveHeldBack());
+        EXPECT_FALSE(Api::Instance().isOnline());
+        EXPECT_THAT(KeyValue::takeSaveTroubles(),
+                    ElementsAre(KeyValue::SaveTrouble{.isHeldBack = true, .place = save.string()}));
+        restart();
+    }
+    EXPECT_EQ(takeErrors("Can't open the saved game"), 1);
+    EXPECT_EQ(server().received("/auth/").size(), 1u);
+
+    std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    startOnline();
+    EXPECT_EQ(ApiUserId::getUserDeviceId(), id);
+    EXPECT_TRUE(Api::Instance().isOnline());
+    EXPECT_EQ(server().received("/auth/").size(), 2u);
 }
 
 TEST_F(LoginTest, NoSecretIsLogged) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -194,24 +195,152 @@ TEST_F(PreferencesTest, AFolderThatIsMissingOrComesBackGetsEverything) {
     fs::remove(file.parent_path());
     EXPECT_TRUE(preferences.flush());
 
-    fs::remove_all(file.parent_path());
+    // The writer is still gathering the change that the flush wrote, and must not bring the folder back for it.
     preferences.setInt("second", 2);
     EXPECT_TRUE(preferences.flush());
-    EXPECT_EQ(Preferences(file).getInt("first"), 1);
+    fs::remove_all(file.parent_path());
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(fs::exists(file.parent_path()));
+
+    preferences.setInt("third", 3);
+    EXPECT_TRUE(preferences.flush());
+    const Preferences reopened(file);
+    EXPECT_EQ(reopened.getInt("first"), 1);
+    EXPECT_EQ(reopened.getInt("third"), 3);
 }
 
 TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
     Preferences(file).setText("long", std::string(50'000, 'x'));
     const std::string damages[] = {readFile(file)->substr(0, 20'000), "not a database at all, however you read it"};
+    std::vector<fs::path> copies;
     for (const std::string& damaged : damages) {
         writeFileAtomically(file, damaged);
-        Preferences(file).setInt("fresh", 1);
+        Preferences(file, {}, [&](const fs::path& copy) { copies.push_back(copy); }).setInt("fresh", 1);
         EXPECT_EQ(takeErrors("Can't read the saved game"), 1);
         EXPECT_EQ(Preferences(file).getInt("fresh"), 1);
     }
-    EXPECT_EQ(readFile(file.string() + ".damaged-1"), damages[0]);
-    EXPECT_EQ(readFile(file.string() + ".damaged-2"), damages[1]);
+    EXPECT_THAT(copies, testing::ElementsAre(file.string() + ".damaged-1", file.string() + ".damaged-2"));
+    EXPECT_EQ(readFile(copies[0]), damages[0]);
+    EXPECT_EQ(readFile(copies[1]), damages[1]);
+
+    // A file that reads well can be found unusable by its owner.
+    Preferences preferences(file);
+    preferences.setAside("its owner says so");
+    EXPECT_EQ(takeErrors("its owner says so"), 1);
+    EXPECT_EQ(preferences.getInt("fresh"), std::nullopt);
+    preferences.setInt("new", 1);
+    EXPECT_TRUE(preferences.flush());
+    EXPECT_EQ(Preferences(file.string() + ".damaged-3").getInt("fresh"), 1);
+    EXPECT_EQ(Preferences(file).getInt("fresh"), std::nullopt);
 }
+
+/// Ways in which a sound save cannot be opened for a while.
+enum class Obstacle { Locked, Unreadable, ReadOnlyWithJournal };
+
+/// Makes the obstacle real, and takes it away again.
+class Obstruction {
+public:
+    Obstruction(Obstacle obstacle, const fs::path& file) : file_(file) {
+        switch (obstacle) {
+            case Obstacle::Locked: lockInAnotherProcess(); break;
+            case Obstacle::Unreadable: fs::permissions(file, fs::perms::none); break;
+            case Obstacle::ReadOnlyWithJournal:
+                leaveHotJournal();
+                readOnly_.emplace(DiskObstruction::Kind::ReadOnly, file.parent_path());
+                break;
+        }
+    }
+
+    ~Obstruction() {
+        if (holder_ > 0) {
+            kill(holder_, SIGKILL);
+            waitpid(holder_, nullptr, 0);
+        }
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    Obstruction(const Obstruction&) = delete;
+    Obstruction& operator=(const Obstruction&) = delete;
+
+private:
+    /// Another program that reads the file and holds on to it.
+    void lockInAnotherProcess() {
+        int locked[2];
+        ASSERT_EQ(pipe(locked), 0);
+        holder_ = fork();
+        if (holder_ == 0) {
+            sqlite3* connection = nullptr;
+            sqlite3_open_v2(file_.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+            if (sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                close(locked[1]);
+            }
+            pause();
+        }
+        close(locked[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(locked[0], &nothing, 1), 0);
+        close(locked[0]);
+    }
+
+    /// What a kill in the middle of a large transaction leaves: changed pages in the file, and the journal to undo
+    /// them.
+    void leaveHotJournal() {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            sqlite3* connection = nullptr;
+            sqlite3_open_v2(file_.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(connection,
+                         "PRAGMA cache_size = 1; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 2000) INSERT INTO preferences SELECT 'k' || i, randomblob(200) FROM n",
+                         nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(fs::exists(file_.string() + "-journal"));
+    }
+
+    fs::path file_;
+    pid_t holder_ = 0;
+    std::optional<DiskObstruction> readOnly_;
+};
+
+class PreferencesObstacleTest : public PreferencesTest, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(PreferencesObstacleTest, ASaveThatCannotBeOpenedIsHeldBackAsItIs) {
+    Preferences(file).setInt("coins", 7);
+    const std::string sound = readFile(file).value();
+    {
+        const PermissionsObeyed obeyed;
+        const Obstruction obstruction(GetParam(), file);
+        std::vector<fs::path> copies;
+        Preferences preferences(file, {}, [&](const fs::path& copy) { copies.push_back(copy); });
+        EXPECT_TRUE(preferences.isHeldBack());
+        EXPECT_EQ(takeErrors("Can't open the saved game"), 1);
+        EXPECT_EQ(preferences.getInt("coins"), std::nullopt);
+        preferences.setInt("coins", 1);
+        preferences.setAside("nothing may replace it");
+        EXPECT_FALSE(preferences.flush());
+        EXPECT_THAT(copies, testing::IsEmpty());
+    }
+    EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("damaged")));
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+        EXPECT_THAT(entry.path().string(), testing::StartsWith(file.string()));
+        EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr("damaged")));
+    }
+    EXPECT_EQ(Preferences(file).getInt("coins"), 7);
+    if (GetParam() != Obstacle::ReadOnlyWithJournal) {
+        EXPECT_EQ(readFile(file), sound);
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Obstacle>& info) {
+    constexpr const char* names[] = {"Locked", "Unreadable", "ReadOnlyWithJournal"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, PreferencesObstacleTest,
+                         testing::Values(Obstacle::Locked, Obstacle::Unreadable, Obstacle::ReadOnlyWithJournal),
+                         nameOf);
 
 TEST_F(PreferencesTest, OneProcessAtATimeHoldsTheDataFolder) {
     std::optional<DataFolder> first(std::in_place, file.parent_path());
