@@ -22,6 +22,7 @@
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
+#include "hub/prompts/SaveTroubleNotice.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "level/LevelLinks.h"
 #include "services/adverts/InterstitialViewer.h"
@@ -47,6 +48,7 @@ namespace {
 
 void connectSaving() {
     KeyValue::signalOnSavingChanged().add(&SavingNotice::Instance(), &SavingNotice::onSavingChanged);
+    SaveTroubleNotice::Instance();
 }
 
 void connectLogin() {

@@ -40,16 +40,22 @@ void addSetUp(Commands& commands) {
                  [](Driver&, const Arguments& args) { environment().debugBuild = args.flag(0); });
     commands.add("size WxH", "Resizes the window", Nothing,
                  [](Driver& driver, const Arguments& args) { driver.setSize(parseWindowSize(args.text(0))); });
-    commands.add("disk full|read-only|writable",
-                 "The data folder fails writes as a full disk or a read-only one does, or takes them again", Nothing,
-                 [](Driver& driver, const Arguments& args) {
-                     const std::string& state = args.text(0);
-                     if (state != "full" && state != "read-only" && state != "writable") {
-                         throw ScriptFailure("expected full, read-only or writable");
-                     }
+    commands.add("disk full|read-only|locked|unreadable|writable",
+                 "The data folder fails writes as a full disk or a read-only one does, its save is locked by another "
+                 "program or may not be read, or it is all as it should be again",
+                 Nothing, [](Driver& driver, const Arguments& args) {
                      using enum DiskObstruction::Kind;
-                     driver.obstructDisk(state == "writable" ? std::nullopt
-                                                             : std::optional(state == "full" ? Full : ReadOnly));
+                     static const std::map<std::string, std::optional<DiskObstruction::Kind>, std::less<>> states{
+                         {"full", Full},
+                         {"read-only", ReadOnly},
+                         {"locked", Locked},
+                         {"unreadable", Unreadable},
+                         {"writable", std::nullopt}};
+                     const auto state = states.find(args.text(0));
+                     if (state == states.end()) {
+                         throw ScriptFailure("expected full, read-only, locked, unreadable or writable");
+                     }
+                     driver.obstructDisk(state->second);
                  });
 }
 

@@ -2,6 +2,7 @@
 #include "drive/Gallery.h"
 #include "hub/consent/TermsOfService.h"
 #include "hub/prompts/Prompts.h"
+#include "hub/prompts/SaveTroubleNotice.h"
 #include "hub/settings/ResetProgressRoute.h"
 
 namespace zovav {
@@ -28,6 +29,16 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("hub/RateGamePopUp", [](Driver& driver) { RateGamePopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/LikeGamePopUp", [](Driver& driver) { LikeGamePopUp::create(driver.scene(), {}, {}); });
     gallery.add("hub/UpdateGamePopUp", [](Driver& driver) { UpdateGamePopUp::create(driver.scene(), {}, {}); });
+    gallery.add("hub/SaveDamagedPopUp", [](Driver& driver) {
+        SaveDamagedPopUp::create(driver.scene(), "/home/sam/.local/share/zovav/preferences.db.damaged-1");
+    });
+    gallery.add("hub/SaveDamagedPopUp-record", [](Driver& driver) {
+        SaveDamagedPopUp::create(driver.scene(), "/home/sam/.local/share/zovav/preferences.db "
+                                                 "(vantrel-zovav.2jmj7l5rSw0yVb/vlWAYkK/YBwk=.damaged-1)");
+    });
+    gallery.add("hub/SaveHeldBackPopUp", [](Driver& driver) {
+        SaveHeldBackPopUp::create(driver.scene(), "/home/sam/.local/share/zovav/preferences.db");
+    });
 
     gallery.add("tutorials/BoardStep", "play-level 6\nwait-board");
     gallery.add("tutorials/AimsStep", "play-level 1\ntap-best\nwait-board");

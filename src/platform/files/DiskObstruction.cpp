@@ -4,7 +4,9 @@
 
 #include <csignal>
 
+#include <fmt/format.h>
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -31,6 +33,17 @@ struct Capabilities {
 
 /// Bytes: less than one page, so that no database or journal can grow.
 constexpr rlim_t kFullDiskSize = 1000;
+
+/// A connection of its own with an exclusive lock on the database, as another program would hold it.
+std::shared_ptr<void> holdDatabase(const fs::path& file) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    std::shared_ptr<void> holder(connection, [](void* held) { sqlite3_close_v2(static_cast<sqlite3*>(held)); });
+    if (opened != SQLITE_OK || sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("Can't lock {}: {}", file.string(), sqlite3_errmsg(connection)));
+    }
+    return holder;
+}
 
 } // namespace
 
@@ -67,6 +80,21 @@ DiskObstruction::DiskObstruction(Kind kind, fs::path folder) : kind_(kind) {
             locked_.push_back(entry.path());
         }
     }
+    if (kind == Kind::Locked) {
+        for (const fs::path& file : std::exchange(locked_, {})) {
+            if (file.extension() == ".db") {
+                holders_.push_back(holdDatabase(file));
+            }
+        }
+        return;
+    }
+    if (kind == Kind::Unreadable) {
+        std::erase_if(locked_, [](const fs::path& file) { return file.extension() != ".db"; });
+        for (const fs::path& file : locked_) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::remove);
+        }
+        return;
+    }
     locked_.push_back(std::move(folder));
     for (const fs::path& path : locked_) {
         fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
@@ -77,9 +105,12 @@ DiskObstruction::~DiskObstruction() {
     if (kind_ == Kind::Full) {
         setrlimit(RLIMIT_FSIZE, &limit_);
     }
+    holders_.clear();
+    const fs::perms rights =
+        kind_ == Kind::Unreadable ? fs::perms::owner_read | fs::perms::owner_write : fs::perms::owner_write;
     std::error_code gone;
     for (const fs::path& path : locked_) {
-        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, gone);
+        fs::permissions(path, rights, fs::perm_options::add, gone);
     }
 }
 

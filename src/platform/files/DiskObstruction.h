@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include <sys/resource.h>
@@ -20,12 +21,13 @@ private:
     bool hadOverride_ = false;
 };
 
-/// While it lives, writes to a folder fail as they do on a full disk or in a read-only folder: for seeing what the
-/// game does then. A full disk is stood in for by a limit on the size of every file that the process writes; a
-/// read-only folder stops root only under `PermissionsObeyed`. Throws when the folder cannot be made read-only.
+/// While it lives, writes to a folder fail as they do on a full disk or in a read-only folder, or its databases cannot
+/// be opened, as when another program locks them or the game may not read them: for seeing what the game does then.
+/// A full disk is stood in for by a limit on the size of every file that the process writes; a read-only folder and
+/// unreadable files stop root only under `PermissionsObeyed`. Throws when the folder cannot be obstructed.
 class DiskObstruction {
 public:
-    enum class Kind { Full, ReadOnly };
+    enum class Kind { Full, ReadOnly, Locked, Unreadable };
 
     DiskObstruction(Kind kind, std::filesystem::path folder);
     ~DiskObstruction();
@@ -37,6 +39,8 @@ private:
     rlimit limit_{};
     /// The files in the folder, and the folder, which their owner may write to again afterwards.
     std::vector<std::filesystem::path> locked_;
+    /// Connections that hold the databases of the folder.
+    std::vector<std::shared_ptr<void>> holders_;
 };
 
 } // namespace zovav

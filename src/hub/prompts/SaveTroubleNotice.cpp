@@ -1,0 +1,51 @@
+#include "hub/prompts/SaveTroubleNotice.h"
+
+#include "framework/core/EachSecond.h"
+#include "framework/text/Translation.h"
+#include "hub/scene/ChooseLevelScene.h"
+#include "shell/popups/PopUps.h"
+#include "shell/scenes/LoadingScene.h"
+
+namespace zovav {
+
+PopUpRequest<MessagePopUp> SaveDamagedPopUp::create(GameScene& parent, const std::string& place) {
+    return MessagePopUp::createPopUp(
+        parent, "SaveDamagedPopUp",
+        {.title = Translation::_("Save damaged"),
+         .message = Translation::_("Your saved game could not be read. The damaged copy is kept in {place}",
+                                   {{"place", place}})});
+}
+
+PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const std::string& place) {
+    return MessagePopUp::createPopUp(
+        parent, "SaveHeldBackPopUp",
+        {.title = Translation::_("Can't open the save"),
+         .message = Translation::_("Your saved game can't be opened just now, so this game won't be saved. Your save "
+                                   "is kept as it was in {place}",
+                                   {{"place", place}})});
+}
+
+SaveTroubleNotice::SaveTroubleNotice() {
+    KeyValue::signalOnSaveTrouble().add(this, [this] { showWhenFree(); });
+    // Troubles are found during the start, long before the hub is there.
+    EachSecond::Instance().signalEachSecond.add(this, [this] { showWhenFree(); });
+}
+
+void SaveTroubleNotice::showWhenFree() {
+    for (KeyValue::SaveTrouble& trouble : KeyValue::takeSaveTroubles()) {
+        owed_.push_back(std::move(trouble));
+    }
+    auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    const bool isFree = hub != nullptr && !LoadingScene::IsInteractiveLoadingActive() &&
+                        !PopUps::Instance().isPending() && !hub->hasPopUps() && !hub->isBlocked();
+    if (owed_.empty() || isOnScreen_ || !isFree) {
+        return;
+    }
+    isOnScreen_ = true;
+    const KeyValue::SaveTrouble trouble = std::move(owed_.front());
+    owed_.pop_front();
+    (trouble.isHeldBack ? SaveHeldBackPopUp::create : SaveDamagedPopUp::create)(*hub, trouble.place)
+        .whenGone(owned(this, [this] { isOnScreen_ = false; }));
+}
+
+} // namespace zovav

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "framework/storage/KeyValue.h"
+#include "shell/popups/MessagePopUp.h"
+
+#include <deque>
+
+namespace zovav {
+
+/// Says that a damaged save could not be read and where its copy is kept.
+struct SaveDamagedPopUp {
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
+};
+
+/// Says that the save could not be opened, so that this game is not saved, and where the save is kept as it was.
+struct SaveHeldBackPopUp {
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
+};
+
+/// Tells the player at the hub of each trouble with the save, one pop-up at a time: a player who starts from a menu
+/// never sees the log.
+class SaveTroubleNotice : public Singleton<SaveTroubleNotice> {
+public:
+    SaveTroubleNotice();
+
+private:
+    void showWhenFree();
+
+    std::deque<KeyValue::SaveTrouble> owed_;
+    bool isOnScreen_ = false;
+};
+
+} // namespace zovav
