@@ -59,6 +59,8 @@ void runKillRound(Round& round);
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);
 void runSavesRound(Round& round);
+/// Saves that are locked, may not be read, or whose device id opens none of their records.
+void runOpeningRound(Round& round);
 void runSettingsRound(Round& round);
 void runRepliesRound(Round& round);
 void runParcelsRound(Round& round);

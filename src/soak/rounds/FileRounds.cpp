@@ -1,7 +1,8 @@
-// Damaged saves, damaged settings, and a data folder that takes no writes.
+// Damaged saves, saves that cannot be opened, damaged settings, and a data folder that takes no writes.
 
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
+#include "backend/client/ApiUserId.h"
 #include "backend/client/OfflineCopy.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
@@ -176,6 +177,66 @@ void runSavesRound(Round& round) {
         driver.quit();
         requireKept(round, wreckage);
         require(!wreckage.file || !driver.takeErrors().empty(), "a damaged save was not reported");
+    }
+    driver.finish();
+}
+
+void runOpeningRound(Round& round) {
+    round.isVeteran = true;
+    Driver driver(round.drawDriverOptions(), round.camera);
+    round.preparePlayer(driver);
+    RandomPlayer player(round, driver);
+    player.play(30);
+    driver.run("restart\nwait-loaded");
+    driver.allowError("Can't open the saved game");
+    driver.allowError("Can't use the saved game");
+    for (int attempt = 0; attempt < round.steps(4); ++attempt) {
+        const JSONObject before = Api::Instance().currentPlayer().toJSON();
+        const std::string id = ApiUserId::getUserDeviceId();
+        const std::string idKey = KeyValue::prefixed("UID4");
+        driver.quit();
+        driver.takeErrors();
+        const std::string sound = readFile(saveFile()).value();
+        enum class Trouble { Locked, Unreadable, ChangedId };
+        const Trouble trouble = round.random.pick(std::array{Trouble::Locked, Trouble::Unreadable, Trouble::ChangedId});
+        if (trouble == Trouble::ChangedId) {
+            // One character of the device id, as a flipped bit would change it.
+            std::string changed = id;
+            changed[changed.size() / 2] ^= 1;
+            writeRow(idKey, changed);
+            player.returnToHub();
+            require(ApiUserId::getUserDeviceId() != changed, "a device id that opens no record was kept");
+            require(!driver.takeErrors().empty(), "a changed device id was not reported");
+            player.play(10);
+            driver.quit();
+            const auto holdsIt = [&](const fs::directory_entry& file) {
+                const auto kept = file.path().string().starts_with(saveFile().string() + ".damaged-")
+                                      ? readRows(file.path())
+                                      : std::nullopt;
+                return kept && kept->contains(idKey) && kept->at(idKey) == Rows::mapped_type(changed);
+            };
+            const fs::directory_iterator files(environment().dataDir);
+            require(std::any_of(begin(files), end(files), holdsIt), "the save with a changed device id was not kept");
+            round.count("changed device ids");
+            driver.run("restart\nwait-loaded");
+            continue;
+        }
+        driver.obstructDisk(trouble == Trouble::Locked ? DiskObstruction::Kind::Locked
+                                                       : DiskObstruction::Kind::Unreadable);
+        player.returnToHub();
+        require(KeyValue::isSaveHeldBack(), "a save that cannot be opened is played as if it were new");
+        require(!Api::Instance().isOnline(), "a save that cannot be opened logged in as a new player");
+        require(!driver.takeErrors().empty(), "a save that cannot be opened was not reported");
+        player.play(10);
+        driver.quit();
+        driver.obstructDisk(std::nullopt);
+        require(readFile(saveFile()) == sound, "a save that could not be opened was changed");
+        driver.run("restart\nwait-loaded");
+        const JSONObject after = Api::Instance().currentPlayer().toJSON();
+        for (const char* key : {"level", "coins", "crystals"}) {
+            require(after.get(key)->ToString() == before.get(key)->ToString(), "\"{}\" was lost", key);
+        }
+        round.count(trouble == Trouble::Locked ? "locked saves" : "unreadable saves");
     }
     driver.finish();
 }
