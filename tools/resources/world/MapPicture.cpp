@@ -16,7 +16,7 @@ namespace zovav {
 namespace {
 
 /// Sprite units to a scene unit, and the projection's factors.
-constexpr double kUnitsPerScene = 100;
+constexpr double kUnitsPerScene = 200;
 constexpr double kSin45 = 0.70710678;
 constexpr double kHalfSin45 = 0.35355339;
 constexpr double kCos30 = 0.8660254;

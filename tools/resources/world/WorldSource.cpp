@@ -148,8 +148,9 @@ IsoPoint standingAnchor(const IsoPoint& size, float top, bool baked) {
 }
 
 AuthoredObject readObject(const Reader& reader, pugi::xml_node element, bool baked) {
-    reader.expect(element, {"id", "sprite", "at", "size", "anchor", "sc", "collider", "flip", "floor", "tap", "kind",
-                            "sound", "particles", "building", "frames", "frameStates", "appear", "sort"});
+    reader.expect(element, {"id",     "sprite",      "at",     "size", "anchor", "sc",        "collider",
+                            "flip",   "floor",       "tap",    "kind", "sound",  "particles", "building",
+                            "frames", "frameStates", "appear", "sort", "count",  "step"});
     AuthoredObject object;
     object.place = reader.place(element);
     object.id = element.attribute("id").value();
@@ -302,7 +303,19 @@ AuthoredGroup readGroup(const Reader& reader, pugi::xml_node element, bool baked
         if (kind == "group") {
             group.groups.push_back(readGroup(reader, child, bakedAbove || group.bake));
         } else if (kind == "object") {
-            group.objects.push_back(readObject(reader, child, bakedAbove || group.bake));
+            AuthoredObject object = readObject(reader, child, bakedAbove || group.bake);
+            // A row of equal objects, such as the stretches of a fence: count of them, step apart on the ground.
+            const int count = child.attribute("count") ? reader.whole(child, "count", 1) : 1;
+            const IsoPoint step = child.attribute("step") ? reader.point(child, "step", true) : IsoPoint{};
+            if (count > 1 && !object.id.empty()) {
+                throw reader.error(child, "a row of objects cannot share one id");
+            }
+            for (int i = 0; i < count; ++i) {
+                group.objects.push_back(object);
+                for (size_t axis = 0; axis < 3; ++axis) {
+                    group.objects.back().position[axis] += step[axis] * static_cast<float>(i);
+                }
+            }
         } else if (kind == "tiles") {
             readTiles(reader, child, group);
         } else {
