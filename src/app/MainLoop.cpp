@@ -36,7 +36,7 @@ void requestExitOnSignals() {
 /// Starting OpenGL and decoding the first screens' pictures take about equally long, so they run side by side.
 Window openWindow(glm::ivec2 size) {
     Atlas& atlas = Atlas::Instance();
-    for (const char* prefix : {"ui/", "backgrounds/loading", "backgrounds/hub"}) {
+    for (const char* prefix : {"ui/", "backgrounds/loading", "world/"}) {
         atlas.preload(prefix);
     }
     for (const std::shared_ptr<Texture>& page : atlas.wantedPages()) {

@@ -3,7 +3,6 @@
 #include "hub/consent/TermsOfService.h"
 #include "hub/prompts/StarsPopUp.h"
 #include "hub/scene/ChooseLevelScene.h"
-#include "hub/scene/GardenFigure.h"
 #include "hub/settings/LanguageSettingPopUp.h"
 #include "hub/settings/ProfilePopUps.h"
 #include "hub/settings/SettingsPopUp.h"
@@ -16,7 +15,6 @@ void registerHubClasses() {
     templates.registerClass<ChangePlayerNamePopUp>("ChangePlayerNamePopUp");
     templates.registerClass<ChooseLevelScene>("ChooseLevelScene");
     templates.registerClass<EditProfilePopUp>("EditProfilePopUp");
-    templates.registerClass<GardenFigure>("GardenFigure");
     templates.registerClass<OneLanguageButton>("OneLanguageButton");
     templates.registerClass<PlayButton>("PlayButton");
     templates.registerClass<LanguageSettingPopUp>("LanguageSettingPopUp");

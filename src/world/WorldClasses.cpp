@@ -1,14 +1,23 @@
 #include "world/WorldClasses.h"
 
 #include "stage/templates/Templates.h"
+#include "world/map/IsoInput.h"
+#include "world/map/SnapshotHandler.h"
+#include "world/map/SnapshotPanel.h"
+#include "world/map/WorldRenderer.h"
 #include "world/map/config/MapConfig.h"
 
 namespace zovav {
 
 void registerWorldClasses() {
     Templates& templates = Templates::Instance();
+    templates.registerClass<IsoInput>("IsoInput");
     templates.registerClass<MapConfig>("MapConfig");
     templates.registerClass<MapDictionary>("MapDictionary");
+    templates.registerClass<SnapshotHandler>("SnapshotHandler");
+    templates.registerClass<SnapshotPanel>("SnapshotPanel");
+    templates.registerClass<SnapshotPicture>("SnapshotPicture");
+    templates.registerClass<WorldRenderer>("WorldRenderer");
 }
 
 } // namespace zovav

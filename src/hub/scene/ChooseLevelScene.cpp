@@ -11,7 +11,6 @@
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
 #include "hub/prompts/StarsPopUp.h"
-#include "hub/scene/GardenFigure.h"
 #include "hub/scene/LaunchChain.h"
 #include "hub/settings/SettingsPopUp.h"
 #include "level/LevelManager.h"
@@ -22,6 +21,8 @@
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
+#include "world/map/WorldRenderer.h"
+#include "world/map/WorldStateInfo.h"
 
 namespace zovav {
 namespace {
@@ -49,7 +50,10 @@ LoadingTaskPtr ChooseLevelScene::getLoadingTask(const Params& params) {
 }
 
 LoadingTaskPtr ChooseLevelScene::getBeforeStartLoadingTask() {
-    return LoadingTaskSimple::createSync(owned(this, [this] { initButtons(); }));
+    return LoadingTaskList::createFromList({
+        LoadingTaskSimple::createSync(owned(this, [this] { initButtons(); })),
+        worldRenderer->getDrawAllWorldLoadingTask(std::make_shared<PlayersWorldStateInfo>()),
+    });
 }
 
 void ChooseLevelScene::initButtons() {
@@ -77,9 +81,6 @@ void ChooseLevelScene::initButtons() {
 void ChooseLevelScene::onStartFullyVisible() {
     showOnLaunch();
     SoundManager::playBackgroundMusic(kMusic);
-    for (GardenFigure* figure : node().findAll<GardenFigure>()) {
-        figure->welcome(params_.hasJustWonLevel);
-    }
 }
 
 void ChooseLevelScene::showOnLaunch() {

@@ -4,6 +4,7 @@
 #include "level/HubParams.h"
 #include "level/LevelRoute.h"
 #include "shell/scenes/GameScene.h"
+#include "world/map/WorldRenderer.h"
 
 namespace zovav {
 
@@ -27,6 +28,7 @@ public:
     bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {});
 
     Bound<PlayButton> playButton{this, "playButton"};
+    Bound<WorldRenderer> worldRenderer{this, "world"};
 
 protected:
     LoadingTaskPtr getBeforeStartLoadingTask() override;

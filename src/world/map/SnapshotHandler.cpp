@@ -6,6 +6,9 @@
 
 namespace zovav {
 
+SnapshotPicture::SnapshotPicture() = default;
+SnapshotPicture::~SnapshotPicture() = default;
+
 void SnapshotPicture::setPicture(std::unique_ptr<DrawList> picture) {
     picture_ = std::move(picture);
 }

@@ -13,6 +13,9 @@ class WorldCamera;
 /// A still picture of the map: what its camera drew in one frame, drawn again as it was.
 class SnapshotPicture : public Widget {
 public:
+    SnapshotPicture();
+    ~SnapshotPicture() override;
+
     void setPicture(std::unique_ptr<DrawList> picture);
     /// Frees the picture.
     void clear();

@@ -14,6 +14,14 @@ void SnapshotPanel::setUp(SnapshotHandler& handler, SnapshotPicture& picture) {
 }
 
 void SnapshotPanel::onCreate() {
+    // In a template, the camera and the picture are below the panel.
+    if (!handler_ && !picture_) {
+        SnapshotHandler* handler = node().findFirst<SnapshotHandler>();
+        SnapshotPicture* picture = node().findFirst<SnapshotPicture>();
+        if (handler && picture) {
+            setUp(*handler, *picture);
+        }
+    }
     // The picture is of the screen as it was; a new size of window needs a new one.
     Stage::Instance().signalOnResize.add(this, [this] {
         if (isSnapshotCreated_ && handler_ && picture_) {

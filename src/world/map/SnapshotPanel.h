@@ -21,7 +21,7 @@ public:
     /// The picture covers the map this long before the camera goes off.
     static constexpr float PAUSE_BEFORE_CAMERA_OFF = 0.1f;
 
-    /// The map's camera and the widget that shows its picture.
+    /// The map's camera and the widget that shows its picture; by default the first of each below the panel.
     void setUp(SnapshotHandler& handler, SnapshotPicture& picture);
 
     /// Whether a task's scene plays on the map, which is never frozen then; unset means none.

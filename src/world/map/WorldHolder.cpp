@@ -227,6 +227,14 @@ void WorldHolder::applyWorldState(SerWorld& copy, const WorldState& state) {
     }
 }
 
+int WorldHolder::getCurrentDayId(const std::vector<CompletedTask>& list) const {
+    if (!tasks || tasks->days.empty()) {
+        return 1;
+    }
+    const SerTaskDay* today = currentDay(*tasks, doneTaskIds(list));
+    return today ? today->dayId : tasks->days.back().dayId;
+}
+
 OrderedMap<std::string, std::string> WorldHolder::getHeroSpawningPoints(const std::vector<CompletedTask>& list,
                                                                         const IWorldStateInfo& worldStateInfo) const {
     OrderedMap<std::string, std::string> points;

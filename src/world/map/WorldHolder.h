@@ -52,6 +52,10 @@ public:
     /// Puts every state group of a drawn copy in its state from `state`, or in "default".
     static void applyWorldState(SerWorld& copy, const WorldState& state);
 
+    /// The day that the player is on: the first of the ordinary book with a task not yet done, the last when all
+    /// are done, and 1 for an empty book.
+    int getCurrentDayId(const std::vector<CompletedTask>& list) const;
+
     /// Hero id to walk-graph track id, from the ordinary book's days up to the current one.
     OrderedMap<std::string, std::string> getHeroSpawningPoints(const std::vector<CompletedTask>& list,
                                                                const IWorldStateInfo& worldStateInfo) const;

@@ -1,5 +1,6 @@
 #include "world/map/WorldRenderer.h"
 
+#include "backend/client/Api.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/loading/LoadingTimer.h"
@@ -12,6 +13,9 @@
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
+#include "world/map/WorldHolder.h"
+#include "world/map/WorldStateInfo.h"
+#include "world/map/config/MapConfig.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +46,30 @@ WorldRenderer* WorldRenderer::of(const SerGroup& group) {
 }
 
 const Sprite* WorldRenderer::mapSprite(const std::optional<std::string>& name) {
+    if (const MapConfig* config = MapConfig::Instance()) {
+        if (const Sprite* sprite = config->mapSprites.getValue(name)) {
+            return sprite;
+        }
+    }
     return name ? Atlas::Instance().find(*name) : nullptr;
+}
+
+void WorldRenderer::setWorldState(std::shared_ptr<const IWorldStateInfo> state) {
+    worldState_ = std::move(state);
+    areClicksAllowed = !worldState_ || worldState_->areClicksAllowed();
+}
+
+void WorldRenderer::onEnable() {
+    // A finished day moves the borders and brings the groups of the next one out of the dark.
+    Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) {
+        if (drawn_ && worldState_ && worldState_->isCurrentPlayerMode()) {
+            setDayId(WorldHolder::Instance().getCurrentDayId(worldState_->getCompletedTasks()));
+        }
+    });
+}
+
+void WorldRenderer::onDisable() {
+    Api::Instance().signalPlayerUpdated.remove(this);
 }
 
 UTweenManager& WorldRenderer::tweenManager() {
@@ -69,6 +96,13 @@ IsoBacking::BackingNode* WorldRenderer::bakedPiece(const SerObject& object) cons
 }
 
 // Drawing
+
+LoadingTaskPtr WorldRenderer::getDrawAllWorldLoadingTask(std::shared_ptr<const IWorldStateInfo> newWorldState) {
+    setWorldState(std::move(newWorldState));
+    const WorldHolder& holder = WorldHolder::Instance();
+    return getDrawAllWorldLoadingTask(holder.world.get(), holder.getDrawnWorldState(*worldState_),
+                                      holder.getCurrentDayId(worldState_->getCompletedTasks()));
+}
 
 LoadingTaskPtr WorldRenderer::getDrawAllWorldLoadingTask(const SerWorld* world, StateTable states, int day) {
     return LoadingTaskCoroutine::create(
@@ -128,12 +162,7 @@ void WorldRenderer::prepareToDrawWorld(std::unique_ptr<SerWorld> newWorld, const
     world_ = std::move(newWorld);
     world_->worldTransform = &node();
     world_->worldRenderer = this;
-    world_->worldState = states;
-    for (const auto& [id, group] : world_->stateGroups) {
-        if (const auto state = states.find(id); state != states.end()) {
-            group->currentState = state->second;
-        }
-    }
+    WorldHolder::applyWorldState(*world_, states);
 }
 
 Routine WorldRenderer::drawGroupAsync(SerGroup& group, CallbackPercents percents, AnimationType animated,

@@ -15,6 +15,7 @@
 
 namespace zovav {
 
+class IWorldStateInfo;
 class IsoInput;
 class IsoTransform;
 class UTweenManager;
@@ -31,10 +32,17 @@ public:
     /// The renderer that draws a group of a drawn world, or null.
     static WorldRenderer* of(const SerGroup& group);
 
-    /// A loading task that draws a copy of `world` in its states, then applies `day`; nothing without a world.
+    /// A loading task that draws a copy of the holder's world as `newWorldState` has it: its groups in the states
+    /// of its completed tasks, on its current day. Nothing is drawn without a world, nor a second time.
+    LoadingTaskPtr getDrawAllWorldLoadingTask(std::shared_ptr<const IWorldStateInfo> newWorldState);
+    /// The same for any world, states and day.
     LoadingTaskPtr getDrawAllWorldLoadingTask(const SerWorld* world, StateTable states, int day);
-    /// The same at once.
+    /// Draws at once.
     void drawWorld(std::unique_ptr<SerWorld> newWorld, const StateTable& states, int day);
+
+    /// Whose map is drawn; null before the drawing.
+    const IWorldStateInfo* worldState() const { return worldState_.get(); }
+    void setWorldState(std::shared_ptr<const IWorldStateInfo> state);
 
     /// Draws the group with what lies below it, or shows it when it is drawn already.
     void drawGroup(SerGroup& group, const TransitionConfig* config = nullptr);
@@ -61,7 +69,7 @@ public:
     std::function<bool(SerObject&, IsoTransform&)> onTouchStart;
     std::function<bool(SerObject&, IsoTransform&)> onTouchEnd;
 
-    /// The picture of a sprite key of the world; a key the atlas lacks draws nothing.
+    /// The picture of a sprite key of the world, from the map's configuration; without one, the sprite of that name.
     static const Sprite* mapSprite(const std::optional<std::string>& name);
 
     /// The baked piece of an object, or null.
@@ -75,6 +83,8 @@ public:
     void destroyWorld();
 
 protected:
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
@@ -90,6 +100,7 @@ private:
     void bakeWorld();
     void finishWorldDrawing(int day);
 
+    std::shared_ptr<const IWorldStateInfo> worldState_;
     std::unique_ptr<SerWorld> world_;
     bool drawn_ = false;
     bool drawing_ = false;
