@@ -1,8 +1,10 @@
 #include "world/map/config/MapConfig.h"
 
+#include "framework/json/JsonResource.h"
 #include "stage/StageFixture.h"
 #include "stage/draw/Sprite.h"
 #include "world/WorldClasses.h"
+#include "world/map/SerWorld.h"
 
 namespace zovav {
 namespace {
@@ -46,6 +48,33 @@ TEST_F(MapConfigTest, LooksKeysUpWithTheTableDefaultForTheRest) {
     show(R"(<node class="MapConfig"/>)");
     EXPECT_EQ(takeErrors("Wrong dictionary type MapConfig"), 8);
     EXPECT_EQ(MapConfig::Instance(), config);
+}
+
+TEST_F(MapConfigTest, TheShippedTablesHoldEverySpriteSoundAndEffectOfTheShippedWorld) {
+    show("<MapConfig/>");
+    const MapConfig* config = MapConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    const auto world = JsonResource::readResourceFromFile<SerWorld>("world");
+    int tapped = 0;
+    const std::function<void(const SerGroup&)> check = [&](const SerGroup& group) {
+        for (const auto& child : group.childGroups) {
+            check(*child);
+        }
+        for (const auto& object : group.childObjects) {
+            EXPECT_TRUE(config->mapSprites.dic.contains(*object->spriteName)) << *object->spriteName;
+            if (const auto& click = object->clickAction) {
+                ++tapped;
+                EXPECT_TRUE(click->clickSound && config->clickSounds.dic.contains(*click->clickSound));
+                if (click->clickParticleSystem) {
+                    EXPECT_TRUE(config->particleSystems.dic.contains(*click->clickParticleSystem))
+                        << *click->clickParticleSystem;
+                }
+            }
+        }
+    };
+    ASSERT_TRUE(world.root);
+    check(*world.root);
+    EXPECT_GT(tapped, 50);
 }
 
 } // namespace

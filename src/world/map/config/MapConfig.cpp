@@ -75,6 +75,16 @@ void MapDictionary::configure(Attributes& attributes) {
             attributes.fail("prefix", "only sprite and template tables take a prefix");
         }
     }
+    // The world file names its sprites whole ("world/bench-red"), so a folder is taken in under the whole names.
+    if (std::string folder; attributes.read("folder", folder)) {
+        if (kind == Kind::Sprite) {
+            for (const Sprite* sprite : Atlas::Instance().withPrefix(folder)) {
+                entries[sprite->name] = sprite->name;
+            }
+        } else {
+            attributes.fail("folder", "only sprite tables take a folder");
+        }
+    }
     attributes.read(defaultAttribute(kind), defaultValue);
     attributes.readData("entry", [this, value](Attributes& entry) {
         std::string name;

@@ -13,7 +13,8 @@ class SkeletalFile;
 struct Sprite;
 
 /// One table of the map's configuration, filled in its template: `kind` (`sprite`, `sound`, `template` or
-/// `skeletal`), `prefix` to take in every sprite or template so named under the rest of its name, a default
+/// `skeletal`), `prefix` to take in every sprite or template so named under the rest of its name, `folder` to take
+/// in every sprite so named under its whole name, a default
 /// (`defaultSprite`, `defaultSound`, `defaultTemplate`, `defaultArmature`), and children
 /// `<data.entry name="..." sprite|sound|template|armature="..."/>`.
 class MapDictionary : public Component {
