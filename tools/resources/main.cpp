@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ constexpr const char* kUsage = R"(usage: zovav-resources PROJECT OUTPUT
            builds PROJECT/content into the folder OUTPUT
        zovav-resources PROJECT --sheet PICTURE.png [--zoom FACTOR] PATTERN...
            draws the sprites whose name or source file matches a pattern, side by side
-       zovav-resources PROJECT --map PICTURE.png DAY [--zoom FACTOR]
-           draws the map as it looks once the tasks of the days up to DAY are done (0: at the start)
+       zovav-resources PROJECT --map PICTURE.png DAY [--zoom FACTOR] [--at X Z WIDTH HEIGHT]
+           draws the map as it looks once the tasks of the days up to DAY are done (0: at the start),
+           or a picture of WIDTH by HEIGHT pixels around the point X Z of the ground
        zovav-resources PROJECT --update-translations
            adds the new texts of code and screens to the catalogues, and drops the unused ones
 )";
@@ -79,9 +81,22 @@ int run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 2 && std::filesystem::is_directory(Path(arguments[0]) / "content")) {
         return buildResources(arguments[0], arguments[1]) ? 0 : 1;
     }
-    if ((arguments.size() == 4 || arguments.size() == 6) && arguments[1] == "--map") {
-        const double zoom = arguments.size() == 6 && arguments[4] == "--zoom" ? std::stod(arguments[5]) : 0.5;
-        writeMapPicture(arguments[0], std::stoi(arguments[3]), zoom, arguments[2]);
+    if (arguments.size() >= 4 && arguments[1] == "--map") {
+        double zoom = 0.5;
+        std::optional<MapWindow> window;
+        for (size_t i = 4; i < arguments.size(); ++i) {
+            if (arguments[i] == "--zoom" && i + 1 < arguments.size()) {
+                zoom = std::stod(arguments[++i]);
+            } else if (arguments[i] == "--at" && i + 4 < arguments.size()) {
+                window = MapWindow{std::stod(arguments[i + 1]), std::stod(arguments[i + 2]),
+                                   std::stoi(arguments[i + 3]), std::stoi(arguments[i + 4])};
+                i += 4;
+            } else {
+                fmt::print(stderr, "{}", kUsage);
+                return 2;
+            }
+        }
+        writeMapPicture(arguments[0], std::stoi(arguments[3]), zoom, arguments[2], window ? &*window : nullptr);
         return 0;
     }
     if (arguments.size() >= 4 && arguments[1] == "--sheet") {

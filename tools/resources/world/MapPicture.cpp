@@ -71,7 +71,7 @@ void collect(const AuthoredGroup& group, int day, const std::string* state, bool
 
 } // namespace
 
-void writeMapPicture(const Path& projectDir, int day, double zoom, const Path& picture) {
+void writeMapPicture(const Path& projectDir, int day, double zoom, const Path& picture, const MapWindow* window) {
     const AuthoredWorld world = readWorldSources(projectDir / "content/world");
     const Path artDir = projectDir / "content/art";
     const Library library(Library::sheetsOf(artDir, "world"));
@@ -106,10 +106,19 @@ void writeMapPicture(const Path& projectDir, int day, double zoom, const Path& p
     const double scale = kUnitsPerScene * zoom;
     const auto sceneX = [](double x, double z) { return kSin45 * (x - z); };
     const auto sceneY = [](double x, double z) { return kHalfSin45 * (x + z); };
-    const double minX = sceneX(left, top);
-    const double maxX = sceneX(right, bottom);
-    const double minY = sceneY(left, bottom);
-    const double maxY = sceneY(right, top);
+    double minX = sceneX(left, top);
+    double maxX = sceneX(right, bottom);
+    double minY = sceneY(left, bottom);
+    double maxY = sceneY(right, top);
+    if (window) {
+        // A screen's worth around a point, as the camera would show it.
+        const double x = sceneX(window->x, window->z);
+        const double y = sceneY(window->x, window->z);
+        minX = x - window->width / scale / 2;
+        maxX = x + window->width / scale / 2;
+        minY = y - window->height / scale / 2;
+        maxY = y + window->height / scale / 2;
+    }
     const int width = static_cast<int>((maxX - minX) * scale);
     const int height = static_cast<int>((maxY - minY) * scale);
 
