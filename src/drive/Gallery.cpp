@@ -20,6 +20,7 @@ void addHubGallery(Gallery& gallery);
 void addKitGallery(Gallery& gallery);
 void addTextsGallery(Gallery& gallery);
 void addServicesGallery(Gallery& gallery);
+void addWorldGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
@@ -37,6 +38,7 @@ const Gallery& Gallery::all() {
         addKitGallery(table);
         addTextsGallery(table);
         addServicesGallery(table);
+        addWorldGallery(table);
         return table;
     }();
     return gallery;

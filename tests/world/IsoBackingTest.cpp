@@ -13,9 +13,9 @@ class IsoBackingTest : public StageFixture {
 protected:
     IsoBackingTest() : backing(stage().root().addChild("backing").add<IsoBacking>()) {}
 
-    /// A picture of 100 by 50 units, so one scene unit by half of one, whose left half is trimmed away.
+    /// A picture of 200 by 100 units, so one scene unit by half of one, whose left half is trimmed away.
     Sprite picture(std::string name) const {
-        return {std::move(name), page, {100, 50}, {{50, 0}, {100, 50}}, {{0.5f, 0}, {1, 1}}, {}};
+        return {std::move(name), page, {200, 100}, {{100, 0}, {200, 100}}, {{0.5f, 0}, {1, 1}}, {}};
     }
 
     /// The x of the first vertex of each piece, in the mesh's order.

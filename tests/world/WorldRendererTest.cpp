@@ -42,7 +42,7 @@ protected:
     WorldRendererTest() {
         registerShellClasses();
         for (const char* name : {"test/grass", "test/dry", "test/water", "test/scaffold", "test/shed", "test/path"}) {
-            Atlas::Instance().add({name, page, {100, 100}, {{0, 0}, {100, 100}}, {{0, 0}, {1, 1}}, {}});
+            Atlas::Instance().add({name, page, {200, 200}, {{0, 0}, {200, 200}}, {{0, 0}, {1, 1}}, {}});
         }
         world.fromJSON(JSONObject(kGarden));
         Node& mapNode = stage().root().addChild("map");

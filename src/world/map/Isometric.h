@@ -13,7 +13,7 @@ public:
     /// Degrees; the angle whose tangent is one half.
     static constexpr float IsoAngle = 26.565f;
     /// Map pictures are drawn in stage units, this many to one scene unit: about their own size at the start zoom.
-    static constexpr float SpriteUnitsPerSceneUnit = 100;
+    static constexpr float SpriteUnitsPerSceneUnit = 200;
 
     static glm::vec3 IsoToScreen(glm::vec3 iso);
     static glm::vec3 ScreenToIso(glm::vec3 scene);

@@ -1,0 +1,73 @@
+#include "drive/Driver.h"
+#include "drive/Gallery.h"
+#include "drive/Script.h"
+#include "hub/scene/ChooseLevelScene.h"
+#include "world/map/WorldHolder.h"
+#include "world/map/WorldRenderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zovav {
+namespace {
+
+/// The screens that the map must fill without a gap.
+constexpr std::pair<const char*, const char*> kShapes[] = {
+    {"4x3", "1440x1080"}, {"16x9", "1920x1080"}, {"21x9", "2520x1080"}};
+
+/// Each state group in the look of its last variant, as when every task has been done.
+WorldRenderer::StateTable restoredStates(const SerWorld& world) {
+    WorldRenderer::StateTable states;
+    for (const auto& [id, group] : world.stateGroups) {
+        for (const auto& child : group->childGroups) {
+            if (child->isConditionalGroup && child->visibleInStates) {
+                const auto state = std::ranges::find_if(
+                    *child->visibleInStates, [](const std::string& name) { return !SerGroup::isTechnicalState(name); });
+                if (state != child->visibleInStates->end()) {
+                    states[id] = *state;
+                }
+            }
+        }
+    }
+    return states;
+}
+
+/// The last day that changes the map: its borders, or a group hidden or lit on it.
+int lastDay(const SerWorld& world) {
+    int day = 1;
+    if (world.cameraBorder) {
+        for (const SerCameraBorderInfo& border : *world.cameraBorder) {
+            day = std::max(day, border.minDay);
+        }
+    }
+    const auto visit = [&day](const auto& self, const SerGroup& group) -> void {
+        day = std::max({day, group.hideOnDay, group.blackUntilDay});
+        for (const auto& child : group.childGroups) {
+            self(self, *child);
+        }
+    };
+    if (world.root) {
+        visit(visit, *world.root);
+    }
+    return day;
+}
+
+} // namespace
+
+void addWorldGallery(Gallery& gallery) {
+    for (const auto& [shape, size] : kShapes) {
+        gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
+        gallery.add(fmt::format("world/Map-lastDay-{}", shape), [size = std::string(size)](Driver& driver) {
+            driver.run("size " + size + "\nwait-loaded");
+            const SerWorld* world = WorldHolder::Instance().world.get();
+            auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+            if (!world || !hub) {
+                throw ScriptFailure("There is no map on the hub");
+            }
+            hub->worldRenderer->drawWorld(world->clone(), restoredStates(*world), lastDay(*world));
+        });
+    }
+}
+
+} // namespace zovav
