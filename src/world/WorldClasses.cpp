@@ -1,22 +1,28 @@
 #include "world/WorldClasses.h"
 
 #include "stage/templates/Templates.h"
+#include "world/map/ClickAction.h"
 #include "world/map/IsoInput.h"
 #include "world/map/SnapshotHandler.h"
 #include "world/map/SnapshotPanel.h"
 #include "world/map/WorldRenderer.h"
+#include "world/map/buildings/BuildingWidgets.h"
 #include "world/map/config/MapConfig.h"
 
 namespace zovav {
 
 void registerWorldClasses() {
     Templates& templates = Templates::Instance();
+    templates.registerClass<BuildingTimer>("BuildingTimer");
+    templates.registerClass<EditingArrow>("EditingArrow");
     templates.registerClass<IsoInput>("IsoInput");
     templates.registerClass<MapConfig>("MapConfig");
     templates.registerClass<MapDictionary>("MapDictionary");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");
+    templates.registerClass<TapEffect>("TapEffect");
+    templates.registerClass<TextTimer>("TextTimer");
     templates.registerClass<WorldRenderer>("WorldRenderer");
 }
 

@@ -8,13 +8,16 @@
 #include "shell/tween/UTweenManager.h"
 #include "stage/draw/Atlas.h"
 #include "stage/widgets/SpriteWidget.h"
+#include "world/map/ClickAction.h"
 #include "world/map/GroupStates.h"
 #include "world/map/HeuristicSorting.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
+#include "world/map/MapSpriteAnimation.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldStateInfo.h"
+#include "world/map/buildings/BuildingBase.h"
 #include "world/map/config/MapConfig.h"
 
 #include <fmt/format.h>
@@ -304,7 +307,7 @@ void WorldRenderer::drawObject(SerObject& object, const std::string* currentStat
     if (object.clickAction && areClicksAllowed) {
         // The records live as long as the drawn world, and their nodes go with it.
         SerObject* target = &object;
-        iso.signalOnClick = [this, target] { return onObjectClick && onObjectClick(*target); };
+        ClickAction::attach(object, iso).fallback = [this, target] { return onObjectClick && onObjectClick(*target); };
         iso.longClickHandler = [this, target](IsoTransform& tr) { return onLongClick && onLongClick(*target, tr); };
         iso.touchStartHandler = [this, target](IsoTransform& tr) { return onTouchStart && onTouchStart(*target, tr); };
         iso.touchEndHandler = [this, target](IsoTransform& tr) { return onTouchEnd && onTouchEnd(*target, tr); };
@@ -312,6 +315,18 @@ void WorldRenderer::drawObject(SerObject& object, const std::string* currentStat
             drawnClickActionObjects_[object.clickAction->autoId] = &object;
         }
     }
+    if (object.spriteAnimation) {
+        auto& animation = made.add<MapSpriteAnimation>();
+        animation.FPS = object.spriteAnimation->FPS;
+        for (const std::string& frame : object.spriteAnimation->sprites) {
+            animation.sprites.push_back(mapSprite(frame));
+        }
+        std::erase(animation.sprites, nullptr);
+        animation.visibleInStates = object.spriteAnimation->states;
+        animation.setState(currentState ? *currentState : std::string(SerGroup::DefaultState));
+        object.spriteAnimationRenderer = &animation;
+    }
+    BuildingBase::attachBuilding(object, this);
 }
 
 void WorldRenderer::finishGroupDrawing(SerGroup& group, TransitionConfig& config) {
@@ -380,6 +395,7 @@ void WorldRenderer::destroyWorld() {
     drawn_ = false;
     day_id_ = -1;
     drawnClickActionObjects_.clear();
+    renderedBuildings.clear();
     bakedPieces_.clear();
     if (baker_) {
         baker_->Destroy();

@@ -16,6 +16,7 @@
 namespace zovav {
 
 class IWorldStateInfo;
+class BuildingBase;
 class IsoInput;
 class IsoTransform;
 class UTweenManager;
@@ -60,6 +61,9 @@ public:
     /// Darkens and hides the groups for the day and moves the camera's borders to it; nothing for the day in force.
     void setDayId(int day);
     int dayId() const { return day_id_; }
+
+    /// The buildings of the drawn objects, which tutorials and routes look for by kind.
+    std::vector<Handle<BuildingBase>> renderedBuildings;
 
     /// Taps and presses on the map's objects reach them only where this holds, as on the player's own map.
     bool areClicksAllowed = true;

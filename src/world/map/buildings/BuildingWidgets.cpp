@@ -1,0 +1,137 @@
+#include "world/map/buildings/BuildingWidgets.h"
+
+#include "framework/core/EachSecond.h"
+#include "framework/text/TimeFormatMS.h"
+#include "framework/util/TimeUtilsMS.h"
+#include "stage/draw/Atlas.h"
+#include "stage/templates/Attributes.h"
+
+#include <algorithm>
+
+namespace zovav {
+
+void BuildingTimer::configure(Attributes& attributes) {
+    if (std::string done; attributes.read("doneSprite", done)) {
+        spriteDone = Atlas::Instance().get(done);
+    }
+}
+
+void BuildingTimer::setTimeEnd(std::int64_t start, std::int64_t end) {
+    timeStart_ = start;
+    timeEnd_ = end;
+    finished_ = false;
+    progress_->node().setActive(true);
+    listen();
+    updateTimer();
+}
+
+void BuildingTimer::hideTimer() {
+    node().setActive(false);
+    node().destroy();
+}
+
+void BuildingTimer::onStart() {
+    timerBtn_->signalOnClick.add(this, [this] {
+        if (onTimerClick) {
+            onTimerClick();
+        }
+    });
+    updateTimer();
+}
+
+void BuildingTimer::onEnable() {
+    listen();
+}
+
+void BuildingTimer::onDisable() {
+    EachSecond::Instance().signalEachSecond.remove(this);
+}
+
+void BuildingTimer::listen() {
+    if (isRunning() && !finished_) {
+        EachSecond::Instance().signalEachSecond.remove(this);
+        EachSecond::Instance().signalEachSecond.add(this, [this] { updateTimer(); });
+    }
+}
+
+void BuildingTimer::updateTimer() {
+    if (finished_) {
+        return;
+    }
+    const std::int64_t now = TimeUtilsMS::Now();
+    // A clock set back restarts the bar rather than showing less than nothing.
+    timeStart_ = std::min(timeStart_, now);
+    const std::int64_t span = timeEnd_ - timeStart_;
+    // With no time to run, the timer waits for its start to pass rather than divide by nothing.
+    fraction_ = span > 0 ? std::min(static_cast<float>(now - timeStart_) / static_cast<float>(span), 1.0f)
+                         : (now > timeStart_ ? 1.0f : 0.0f);
+    progress_->setValue(fraction_);
+    if (fraction_ >= 1) {
+        finished_ = true;
+        EachSecond::Instance().signalEachSecond.remove(this);
+        if (spriteDone) {
+            background_->setSprite(spriteDone);
+        }
+        progress_->node().setActive(false);
+    }
+}
+
+void TextTimer::setTimeEnd(std::int64_t time_end) {
+    end_time_ = time_end;
+    updateLabel();
+}
+
+void TextTimer::onStart() {
+    updateLabel();
+}
+
+void TextTimer::onEnable() {
+    EachSecond::Instance().signalEachSecond.add(this, [this] { updateLabel(); });
+}
+
+void TextTimer::onDisable() {
+    EachSecond::Instance().signalEachSecond.remove(this);
+}
+
+void TextTimer::updateLabel() {
+    Label* label = targetLabel ? targetLabel.get() : node().component<Label>();
+    if (end_time_ == 0) {
+        if (label) {
+            label->setText("");
+        }
+        return;
+    }
+    const std::int64_t left = end_time_ - TimeUtilsMS::Now();
+    if (label) {
+        label->setText(TimeFormatMS::formatTime(left));
+    }
+    if (left <= 0 && autoFinish) {
+        end_time_ = 0;
+        signalTimeIsUp.raise();
+    }
+}
+
+void EditingArrow::configure(Attributes& attributes) {
+    attributes.read("duration", duration);
+}
+
+void EditingArrow::onStart() {
+    progress_ = 0;
+    progressBar_->setValue(0);
+    setOpacity(0);
+}
+
+void EditingArrow::onUpdate(float seconds) {
+    const float length = std::max(duration, 0.001f);
+    progress_ = std::min(progress_ + seconds / length, 1.0f);
+    progressBar_->setValue(progress_);
+    setOpacity(std::min(opacity_ + seconds / (0.8f * length), 1.0f));
+}
+
+void EditingArrow::setOpacity(float opacity) {
+    opacity_ = opacity;
+    background_->node().setAlpha(opacity);
+    hover_->node().setAlpha(opacity);
+}
+
+} // namespace zovav

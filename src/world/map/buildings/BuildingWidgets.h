@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/core/Callbacks.h"
+#include "framework/core/Signal.h"
+#include "stage/Component.h"
+#include "stage/widgets/Button.h"
+#include "stage/widgets/Label.h"
+#include "stage/widgets/ProgressBar.h"
+#include "stage/widgets/SpriteWidget.h"
+
+#include <cstdint>
+
+// The map's small widgets: the construction timer over a group, a text countdown and the long-press arrow.
+namespace zovav {
+
+struct Sprite;
+
+/// The bar over a map group while its task's timer runs. Its template has a `background` picture, a `timerBtn` and
+/// a `progress` bar; `spriteDone` is shown once the time is up.
+class BuildingTimer : public Component {
+public:
+    /// Unix milliseconds.
+    void setTimeEnd(std::int64_t start, std::int64_t end);
+    /// Hides the widget and takes it away.
+    void hideTimer();
+
+    /// What a tap on the timer does while it has a task: it offers to finish it early.
+    CallbackVoid onTimerClick;
+    const Sprite* spriteDone = nullptr;
+
+    /// The elapsed part of the time shown, 0 to 1.
+    float fraction() const { return fraction_; }
+    bool finished() const { return finished_; }
+
+protected:
+    /// Attribute: `doneSprite`.
+    void configure(Attributes& attributes) override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void updateTimer();
+    void listen();
+
+    std::int64_t timeStart_ = 0;
+    std::int64_t timeEnd_ = 0;
+    float fraction_ = 0;
+    bool finished_ = false;
+    Bound<SpriteWidget> background_{this, "background"};
+    Bound<Button> timerBtn_{this, "timerBtn"};
+    Bound<ProgressBar> progress_{this, "progress"};
+};
+
+/// A label that counts down to an end time, in its two largest units.
+class TextTimer : public Component {
+public:
+    /// 0 for no timer, which leaves the label empty.
+    void setTimeEnd(std::int64_t time_end);
+
+    /// Clears the end and raises `signalTimeIsUp` once the time is up.
+    bool autoFinish = true;
+    Signal<> signalTimeIsUp;
+    Handle<Label> targetLabel;
+
+protected:
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void updateLabel();
+
+    std::int64_t end_time_ = 0;
+};
+
+/// Fills while a press on editable decor lasts: opaque after 0.8 of `duration`, full after all of it. Its template
+/// has `background` and `hover` pictures and a `progress` bar.
+class EditingArrow : public Component {
+public:
+    float duration = 0.5f;
+
+protected:
+    /// Attribute: `duration`.
+    void configure(Attributes& attributes) override;
+    void onStart() override;
+    void onUpdate(float seconds) override;
+
+private:
+    void setOpacity(float opacity);
+
+    float progress_ = 0;
+    float opacity_ = 0;
+    Bound<SpriteWidget> background_{this, "background"};
+    Bound<SpriteWidget> hover_{this, "hover"};
+    Bound<ProgressBar> progressBar_{this, "progress"};
+};
+
+} // namespace zovav

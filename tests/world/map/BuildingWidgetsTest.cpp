@@ -1,0 +1,89 @@
+#include "world/map/buildings/BuildingWidgets.h"
+
+#include "framework/util/TimeUtilsMS.h"
+#include "stage/StageFixture.h"
+#include "stage/draw/Sprite.h"
+#include "world/WorldClasses.h"
+
+namespace zovav {
+namespace {
+
+constexpr std::string_view kTimer = R"(<node class="BuildingTimer" doneSprite="ui/booster-super">
+  <sprite id="background" sprite="ui/booster-hammer"/>
+  <button id="timerBtn" size="100"/>
+  <progress id="progress" size="100 20"><sprite id="bar" sprite="ui/booster-hammer"/></progress>
+</node>)";
+
+class BuildingWidgetsTest : public StageFixture {
+protected:
+    BuildingWidgetsTest() { registerWorldClasses(); }
+
+    BuildingTimer& timer() { return *show(kTimer).component<BuildingTimer>(); }
+};
+
+TEST_F(BuildingWidgetsTest, TheTimerFillsAndFinishesWithoutDividingByNothing) {
+    BuildingTimer& bar = timer();
+    const std::int64_t now = TimeUtilsMS::Now();
+    bar.setTimeEnd(now - 10'000, now + 30'000);
+    EXPECT_FLOAT_EQ(bar.fraction(), 0.25f);
+    runSeconds(10.5f);
+    EXPECT_FLOAT_EQ(bar.fraction(), 0.5f);
+
+    // A clock set back before the start restarts the bar from empty.
+    bar.setTimeEnd(now + 60'000, now + 120'000);
+    EXPECT_FLOAT_EQ(bar.fraction(), 0);
+
+    // No time to run: empty while the start is now, done once it has passed.
+    const std::int64_t later = TimeUtilsMS::Now();
+    bar.setTimeEnd(later, later);
+    EXPECT_FLOAT_EQ(bar.fraction(), 0);
+    EXPECT_FALSE(bar.finished());
+    runSeconds(1.5f);
+    EXPECT_TRUE(bar.finished());
+    EXPECT_FLOAT_EQ(bar.fraction(), 1);
+    EXPECT_FALSE(bar.get<ProgressBar>("progress").node().isActive());
+    EXPECT_EQ(bar.get<SpriteWidget>("background").sprite()->name, "ui/booster-super");
+
+    int taps = 0;
+    bar.onTimerClick = [&taps] { ++taps; };
+    bar.get<Button>("timerBtn").signalOnClick.raise();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(BuildingWidgetsTest, TheCountdownStopsAtZeroOnlyWhenAskedTo) {
+    Node& node = show(R"(<label class="TextTimer" size="300 60"/>)");
+    TextTimer& countdown = *node.component<TextTimer>();
+    int ups = 0;
+    countdown.signalTimeIsUp.add(nullptr, [&ups] { ++ups; });
+    countdown.autoFinish = false;
+    countdown.setTimeEnd(TimeUtilsMS::Now() + 2'000);
+    EXPECT_EQ(node.component<Label>()->text(), "2s");
+    runSeconds(4);
+    EXPECT_EQ(node.component<Label>()->text(), "0s");
+    EXPECT_EQ(ups, 0);
+
+    countdown.autoFinish = true;
+    runSeconds(1.1f);
+    EXPECT_EQ(ups, 1);
+    runSeconds(2);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(node.component<Label>()->text(), "");
+}
+
+TEST_F(BuildingWidgetsTest, TheArrowIsOpaqueBeforeItIsFull) {
+    Node& node = show(R"(<node class="EditingArrow" duration="0.5">
+      <sprite id="background" sprite="ui/booster-hammer"/><sprite id="hover" sprite="ui/booster-hammer"/>
+      <progress id="progress" size="100 20"><sprite id="bar" sprite="ui/booster-hammer"/></progress>
+    </node>)");
+    runSeconds(0.2f);
+    EXPECT_NEAR(node.find("hover")->alpha(), 0.5f, 0.05f);
+    EXPECT_NEAR(node.component<EditingArrow>()->find<ProgressBar>("progress")->value(), 0.4f, 0.05f);
+    runSeconds(0.21f);
+    EXPECT_EQ(node.find("background")->alpha(), 1);
+    EXPECT_LT(node.component<EditingArrow>()->find<ProgressBar>("progress")->value(), 1);
+    runSeconds(0.1f);
+    EXPECT_EQ(node.component<EditingArrow>()->find<ProgressBar>("progress")->value(), 1);
+}
+
+} // namespace
+} // namespace zovav
