@@ -105,14 +105,14 @@ TEST_F(WorldBuilderTest, WritesTheWorldThatTheGameReads) {
     EXPECT_EQ(world.cameraBorder->back().type, 3);
 }
 
-TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowByFileAndLine) {
+TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatItLacks) {
     struct Case {
         std::string file;
         std::string from;
         std::string to;
         std::string error;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"tracks", R"(to="a c")", R"(to="c")", "tracks.xml:3: error: 'a' lists 'b', which does not list it back"},
         {"tracks", R"(to="b" days)", R"(to="d" days)", "tracks.xml:5: error: there is no point 'd'"},
         {"tracks", R"(<point id="c" at="2 0" to="b" days="2-"/>)",
@@ -140,13 +140,21 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowByFileAndLine) {
         {"camera", R"(at="12 0" day="2")", R"(at="15 0" day="2")",
          "camera.xml:4: error: on day 2 the camera can see past the ground"},
     };
+    files["tasks/tasks.json"] =
+        R"({"d": [{"di": 1, "t": [{"ti": 7, "gi": "well", "si": [{"st": "full", "se": 10}]}]}]})";
+    ASSERT_TRUE(build()) << read("errors");
+    cases.push_back({"../tasks/tasks", R"("st": "full")", R"("st": "dry")",
+                     "tasks/tasks.json:1: error: task 7 sets 'well' to 'dry', a state that the world lacks"});
+    cases.push_back({"../tasks/tasks", R"("gi": "well")", R"("gi": "pond")",
+                     "tasks/tasks.json:1: error: task 7 changes 'pond', which is no state group of the world"});
     for (const Case& fault : cases) {
-        std::string& text = files["world/" + fault.file + ".xml"];
+        const bool book = fault.file.starts_with("../");
+        std::string& text = files[book ? fault.file.substr(3) + ".json" : "world/" + fault.file + ".xml"];
         const std::string original = text;
         ASSERT_NE(text.find(fault.from), std::string::npos) << fault.from;
         text.replace(text.find(fault.from), fault.from.size(), fault.to);
         EXPECT_FALSE(build()) << fault.to;
-        EXPECT_THAT(read("errors"), HasSubstr("world/" + fault.error)) << fault.to;
+        EXPECT_THAT(read("errors"), HasSubstr(book ? fault.error : "world/" + fault.error)) << fault.to;
         text = original;
     }
 }

@@ -1,5 +1,7 @@
 #include "world/BookStep.h"
 
+#include <fmt/format.h>
+
 #include "Build.h"
 #include "framework/json/Json.h"
 #include "world/tasks/SerAllTasks.h"
@@ -31,6 +33,36 @@ std::string exportBook(const Path& file) {
     return json;
 }
 
+/// Every group and state that a task names must be one that the world draws.
+void checkStates(const Path& file, const std::set<std::string>& states) {
+    std::string error;
+    const std::optional<JSONType> parsed = JSONType::parse(readFile(file), &error);
+    SerAllTasks book;
+    if (!parsed || !parsed->toObject()) {
+        return; // exportBook says why.
+    }
+    book.fromJSON(*parsed->toObject());
+    for (const SerTaskDay& day : book.days) {
+        for (const SerTask& task : day.tasks) {
+            if (!task.groupId) {
+                continue;
+            }
+            if (!states.contains(*task.groupId)) {
+                throw SourceError(file, 1,
+                                  fmt::format("task {} changes '{}', which is no state group of the world", task.taskId,
+                                              *task.groupId));
+            }
+            for (const SerTask::Pair& pair : task.serverIds) {
+                if (pair.stateId && !states.contains(*task.groupId + ":" + *pair.stateId)) {
+                    throw SourceError(file, 1,
+                                      fmt::format("task {} sets '{}' to '{}', a state that the world lacks",
+                                                  task.taskId, *task.groupId, *pair.stateId));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 void buildBooks(Build& build) {
@@ -43,10 +75,20 @@ void buildBooks(Build& build) {
         }
         std::vector<Path> inputs = build.toolSources("world/BookStep");
         for (const char* source : {"src/world/tasks/SerAllTasks.cpp", "src/world/tasks/dialogs/SerAllDialogs.cpp"}) {
-            inputs.push_back(build.projectDir() / source);
+            if (std::filesystem::exists(build.projectDir() / source)) {
+                inputs.push_back(build.projectDir() / source);
+            }
         }
         inputs.push_back(file);
         const bool isDialogs = std::string_view(name) == "dialogs";
+        if (const std::set<std::string>& states = build.names["map-state"]; !isDialogs && !states.empty()) {
+            try {
+                checkStates(file, states);
+            } catch (const SourceError& fault) {
+                build.report(fault);
+                continue;
+            }
+        }
         jobs.push_back({name, inputs, [file, name, isDialogs](Outputs& outputs) {
                             outputs.write(std::string(name) + ".json",
                                           isDialogs ? exportBook<SerAllDialogs>(file) : exportBook<SerAllTasks>(file));

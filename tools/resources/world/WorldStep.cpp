@@ -1,5 +1,8 @@
 #include "world/WorldStep.h"
 
+#include <functional>
+#include <set>
+
 #include "Build.h"
 #include "world/GraphBuilder.h"
 #include "world/WorldCheck.h"
@@ -172,6 +175,23 @@ void buildWorld(Build& build) {
     if (!errors.empty()) {
         return;
     }
+    // The task books may name only these: "group" and "group:state".
+    std::set<std::string>& states = build.names["map-state"];
+    const std::function<void(const AuthoredGroup&)> offer = [&](const AuthoredGroup& group) {
+        if (!group.stateGroup.empty()) {
+            states.insert(group.stateGroup);
+            states.insert(group.stateGroup + ":" + std::string(SerGroup::DefaultState));
+            for (const AuthoredGroup& child : group.groups) {
+                for (const std::string& state : child.visibleIn.value_or(std::vector<std::string>{})) {
+                    states.insert(group.stateGroup + ":" + state);
+                }
+            }
+        }
+        for (const AuthoredGroup& child : group.groups) {
+            offer(child);
+        }
+    };
+    offer(world.root);
     // Checked at every build, since the sprites and sounds may have changed even if the world has not.
     const std::string json = exportWorld(world);
     std::vector<Path> inputs = build.toolSources("world/");
