@@ -1,13 +1,18 @@
 #include "world/WorldClasses.h"
 
+#include "shell/skeletal/Animator.h"
 #include "stage/templates/Templates.h"
 #include "world/map/ClickAction.h"
 #include "world/map/IsoInput.h"
+#include "world/map/IsoTransform3D.h"
 #include "world/map/SnapshotHandler.h"
 #include "world/map/SnapshotPanel.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/buildings/BuildingWidgets.h"
 #include "world/map/config/MapConfig.h"
+#include "world/map/heroes/Butterflies.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/map/walking/WalkController.h"
 
 namespace zovav {
 
@@ -18,6 +23,11 @@ void registerWorldClasses() {
     templates.registerClass<IsoInput>("IsoInput");
     templates.registerClass<MapConfig>("MapConfig");
     templates.registerClass<MapDictionary>("MapDictionary");
+    templates.registerClass<Animator>("Animator");
+    templates.registerClass<IsoTransform3D>("IsoTransform3D");
+    templates.registerClass<WalkController>("WalkController");
+    templates.registerClass<GenericHero3D>("GenericHero3D");
+    templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");

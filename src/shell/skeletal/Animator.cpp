@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "shell/skeletal/SkeletalFile.h"
 #include "stage/draw/Atlas.h"
+#include "stage/templates/Attributes.h"
 
 #include <cmath>
 #include <numbers>
@@ -49,6 +50,19 @@ int Animator::stateId(std::string_view state) {
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     }
     return static_cast<int>(hash);
+}
+
+void Animator::configure(Attributes& attributes) {
+    Widget::configure(attributes);
+    attributes.read("scale", scale);
+    attributes.read("state", defaultState_);
+    std::string front;
+    std::string back;
+    attributes.read("front", front);
+    attributes.read("back", back);
+    if (!front.empty()) {
+        setPuppet(front, back);
+    }
 }
 
 void Animator::setPuppet(std::string_view front, std::string_view back) {

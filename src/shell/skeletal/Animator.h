@@ -109,6 +109,8 @@ public:
     void draw(DrawList& list, const Affine& toWorld, Color tint) override;
 
 protected:
+    /// Attributes: `front`, `back`, `scale` and `state`, the default state's name.
+    void configure(Attributes& attributes) override;
     void onUpdate(float seconds) override;
     void onDestroy() override;
 

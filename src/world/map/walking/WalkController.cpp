@@ -4,6 +4,7 @@
 #include "shell/skeletal/Animator.h"
 #include "stage/Smoothing.h"
 #include "stage/audio/AudioSource.h"
+#include "stage/templates/Attributes.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
@@ -84,6 +85,18 @@ glm::vec3 WalkRoute::getNextTarget(glm::vec3 current_pos, WalkController& contro
         endPointReached = true;
     }
     return target;
+}
+
+void WalkController::configure(Attributes& attributes) {
+    attributes.read("speed", walkingSpeed);
+    attributes.read("canTeleport", canTeleport);
+    attributes.read("canCutCorners", canCutCorners);
+    attributes.read("track", heroTrack,
+                    {{"Other", TrackHeroType::Other},
+                     {"MainHero", TrackHeroType::MainHero},
+                     {"Granny", TrackHeroType::Granny},
+                     {"Grandpa", TrackHeroType::Grandpa},
+                     {"OrdersCar", TrackHeroType::OrdersCar}});
 }
 
 void WalkController::onCreate() {

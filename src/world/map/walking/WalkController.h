@@ -131,6 +131,8 @@ public:
     static Rect changeRectSize(const Rect& rect, float percents);
 
 protected:
+    /// Attributes: `speed`, `track` (a `TrackHeroType` name), `canTeleport` and `canCutCorners`.
+    void configure(Attributes& attributes) override;
     void onCreate() override;
     void onUpdate(float seconds) override;
     void onDestroy() override;

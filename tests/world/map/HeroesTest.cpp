@@ -1,0 +1,227 @@
+#include "world/map/HeroesFixture.h"
+#include "world/map/heroes/Butterflies.h"
+
+namespace zovav {
+namespace {
+
+class HeroesTest : public HeroesFixture {
+protected:
+    HeroesTest() {
+        heroes->initMainHero(WorldHerosController::MapInitMode::Async);
+        hero = heroes->mainHero();
+    }
+
+    Hero3D* hero = nullptr;
+};
+
+TEST_F(HeroesTest, TheHeroineStandsOnHerSpawningPointFacingTheViewer) {
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->id(), "Hero");
+    EXPECT_EQ(at(*hero), renderer->world()->graph->getVertex(1)->position);
+    EXPECT_FLOAT_EQ(hero->walkContorller->getTargetRotation(), WalkController::FACE_CAMERA_ANGLE);
+    EXPECT_TRUE(hero->hasAction("Reset") && hero->hasAction("ReturnToTrack") && hero->hasAction("Sit"));
+    EXPECT_FALSE(heroes->getHero("Nobody"));
+    EXPECT_EQ(heroes->heroes().size(), 1u) << "a missing template leaves no entry";
+}
+
+TEST_F(HeroesTest, ATimedPoseWithAPropHoldsItThenGoesBackToIdle) {
+    hero->runHeroAction(
+        HeroAction::appendWaitTime(
+            std::make_shared<HeroAction_PlayAnimationWithObject>("sitting", "test-cup", 0.1f, false), 4.7f),
+        note('a'));
+    runFrames(1);
+    EXPECT_TRUE(hero->heldObject());
+    EXPECT_TRUE(hero->isBusy());
+    runSeconds(4.6f);
+    EXPECT_EQ(heard, "");
+    runSeconds(0.2f);
+    EXPECT_EQ(heard, "aS");
+    EXPECT_FALSE(hero->heldObject());
+    runSeconds(0.2f);
+    EXPECT_FALSE(hero->isBusy());
+}
+
+TEST_F(HeroesTest, ActionsByNameReportMisuseAsResults) {
+    hero->runHeroActionByName("", {}, note('a'));
+    hero->runHeroActionByName("Fly", {}, note('b'));
+    hero->runHeroActionByName("Sit", {}, note('c'));
+    hero->runHeroActionByName("Nothing", {}, note('d'));
+    EXPECT_EQ(heard, "aFbFcFdC");
+    EXPECT_THAT(logText(), testing::HasSubstr("The action Fly is missing"));
+}
+
+TEST_F(HeroesTest, ANewActionEndsTheOneRunningFirstAndAWalkingOneFails) {
+    putAt(*hero, 5);
+    hero->runHeroActionByName("Dance", {}, note('a'));
+    EXPECT_EQ(heard, "");
+    hero->runHeroActionByName("Sit", {&object("bench")}, note('b'));
+    EXPECT_EQ(heard, "aC");
+    EXPECT_TRUE(hero->isWalking());
+    EXPECT_TRUE(reserved());
+    hero->runHeroActionByName("Wave", {}, note('c'));
+    EXPECT_EQ(heard, "aCbF");
+    EXPECT_FALSE(hero->isWalking());
+    EXPECT_FALSE(reserved());
+    runSeconds(1.5f);
+    EXPECT_EQ(heard, "aCbFcS");
+}
+
+TEST_F(HeroesTest, AListCancelledWhileWaitingIsCancelledAndTheCharacterReset) {
+    putAt(*hero, 3);
+    hero->runHeroActionByName("Sit", {&object("bench")}, note('a'));
+    ASSERT_TRUE(runUntil([this] { return hero->heldObject() != nullptr; }));
+    EXPECT_LT(glm::distance(at(*hero), glm::vec3(3, 0, 0)), 0.05f);
+    hero->cancelActiveAction();
+    hero->cancelActiveAction();
+    EXPECT_EQ(heard, "aC");
+    EXPECT_FALSE(hero->heldObject());
+}
+
+TEST_F(HeroesTest, ReactionsNeedingAnObjectAreOfferedOnlyWhereTheCharacterCanReachIt) {
+    EXPECT_THAT(hero->getReactionsAbleToPerform(&object("bench"), ClickActionCategory::Bench_Left),
+                testing::ElementsAre("Sit"));
+    EXPECT_THAT(hero->getReactionsAbleToPerform(&object("bush"), ClickActionCategory::Bush), testing::IsEmpty())
+        << "1.2 from the ring";
+    bool answered = true;
+    hero->onWorldObjectClick(&object("bush"), ClickActionCategory::Bush, [&answered](bool ok) { answered = ok; });
+    EXPECT_FALSE(answered);
+
+    hero->setShouldBeIdle(true);
+    EXPECT_FALSE(hero->canReactToAction(ClickActionCategory::Flowers));
+    EXPECT_TRUE(hero->getSelfPerformingActions().empty());
+    hero->onWorldObjectClick(&object("flowers"), ClickActionCategory::Flowers, [&answered](bool ok) { answered = ok; });
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(HeroesTest, PhrasesAreSaidWhereThereIsAListAndStoppedWhenCancelled) {
+    hero->runHeroAction(std::make_shared<HeroAction_DialogBatch>("hero_nothing"), note('a'));
+    hero->runHeroAction(std::make_shared<HeroAction_DialogBatch>("hero_flowers"), note('b'));
+    EXPECT_EQ(heard, "aS");
+    EXPECT_EQ(phrasesShown, 1);
+    hero->cancelActiveAction();
+    EXPECT_EQ(heard, "aSbC");
+    EXPECT_EQ(phrasesStopped, 1);
+    runSeconds(1.5f);
+    EXPECT_EQ(heard, "aSbC") << "the bubble's late answer reaches nobody";
+}
+
+TEST_F(HeroesTest, PlacingWithNoGraphPointInReachFailsAndLeavesTheCharacterWhereItIs) {
+    Node& far = renderer->node().addChild("far");
+    auto& farAway = far.add<IsoTransform>();
+    farAway.setPosition({20, 0, 20});
+    const glm::vec3 before = at(*hero);
+    hero->runHeroAction(std::make_shared<HeroAction_MoveTo>(&farAway, WalkTargetAction::Auto, false), note('a'));
+    hero->runHeroAction(std::make_shared<HeroAction_MoveTo>(&farAway, WalkTargetAction::Auto, true), note('b'));
+    EXPECT_EQ(heard, "aFbF");
+    EXPECT_EQ(at(*hero), before);
+
+    hero->walkContorller->isoTr->setPosition({20, 0, 0});
+    hero->runHeroAction(std::make_shared<HeroAction_ReturnToTrack>(), note('c'));
+    EXPECT_EQ(heard, "aFbFcF") << "6 units or more from the ring";
+}
+
+TEST_F(HeroesTest, AMoveEndsAtItsFinalPosition) {
+    putAt(*hero, 4);
+    auto move =
+        std::make_shared<HeroAction_MoveTo>(object("bench").objectTransform.get(), WalkTargetAction::Auto, true);
+    move->setFinalPosition({3.4f, 0, 0.1f});
+    hero->runHeroAction(move, note('a'));
+    ASSERT_TRUE(runUntil([this] { return !heard.empty(); }));
+    EXPECT_EQ(heard, "aS");
+    EXPECT_EQ(at(*hero), glm::vec3(3.4f, 0, 0.1f));
+}
+
+TEST_F(HeroesTest, HidingAWalkingCharacterEndsItsWalkOnceAndFreesItsRoute) {
+    putAt(*hero, 5);
+    hero->runHeroActionByName("Sit", {&object("bench")}, note('a'));
+    runFrames(2);
+    ASSERT_TRUE(reserved());
+    heroes->hideHero("Hero");
+    EXPECT_EQ(heard, "aF");
+    EXPECT_FALSE(reserved());
+    runFrames(2);
+    EXPECT_EQ(heard, "aF");
+    EXPECT_TRUE(heroes->heroes().empty());
+}
+
+TEST_F(HeroesTest, ACharacterThatGoesWithItsMapReportsWhatItWasDoing) {
+    hero->runHeroActionByName("Wave", {}, note('a'));
+    Hero3D* granny = heroes->getCustomControlledHero("Granny");
+    ASSERT_TRUE(granny);
+    EXPECT_EQ(granny->walkContorller->heroTrack, TrackHeroType::Granny);
+    granny->runHeroActionByName("Dance", {}, note('b'));
+    renderer->node().destroy();
+    runFrames(2);
+    EXPECT_EQ(heard, "aCbC");
+}
+
+TEST_F(HeroesTest, TheFirstWalkComesAboutThreeSecondsAfterTheCharacterIsMadeAndNothingStartsWhileOff) {
+    const auto walkedBy = [this](float seconds) {
+        for (float t = 0; t < seconds; t += WorldHerosController::WAKE_SECONDS) {
+            runSeconds(WorldHerosController::WAKE_SECONDS);
+            heroes->manageHeroes();
+            if (hero->isWalking() || hero->activeAction()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(walkedBy(2.9f));
+    EXPECT_TRUE(walkedBy(0.6f));
+
+    hero->walkContorller->cancelCurrentWalking();
+    WorldHerosController::isTurnedOff = true;
+    EXPECT_FALSE(walkedBy(10));
+    WorldHerosController::isTurnedOff = false;
+    heroes->pauseHeroesAnimations();
+    EXPECT_FALSE(walkedBy(10));
+    heroes->resumeHeroesAnimations();
+    EXPECT_TRUE(walkedBy(1));
+}
+
+TEST_F(HeroesTest, TheFlockGrowsOnlyWhenFewButterfliesWouldLeaveMostSpotsFree) {
+    struct Case {
+        int flock;
+        int spots;
+        std::size_t made;
+    };
+    for (const Case c : {Case{3, 6, 0}, Case{3, 7, 0}, Case{3, 8, 3}, Case{1, 3, 0}, Case{1, 4, 1}}) {
+        keepBeds(c.spots);
+        ASSERT_EQ(heroes->getButterfliesActionObjects().size(), static_cast<std::size_t>(c.spots));
+        WorldButterflies flock(*heroes, c.flock);
+        EXPECT_EQ(flock.butterflies().size(), c.made) << c.flock << " of " << c.spots;
+        for (ButterflyController* butterfly : flock.butterflies()) {
+            EXPECT_EQ(butterfly->state(), ButterflyController::State::FlyingToDestination)
+                << "sent on to another free spot at once";
+        }
+        flock.destroyButterflies();
+        runFrames(1);
+    }
+}
+
+TEST_F(HeroesTest, AButterflyClimbsFliesOverSlowsAndSinksToItsSpot) {
+    keepBeds(1);
+    SerObject& start = object("bed0");
+    auto spot = start.clone();
+    spot->position = start.position + glm::vec3(2, 0, 0);
+    Node* made = Templates::Instance().instantiate("test-butterfly", renderer->node());
+    auto* butterfly = made->findFirst<ButterflyController>();
+    runFrames(1);
+    butterfly->isoTransform()->setPosition(start.position);
+    butterfly->takeDirection(spot.get());
+    float highest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            highest = std::max(highest, butterfly->isoTransform()->Position().y);
+            return butterfly->state() == ButterflyController::State::Resting;
+        },
+        30));
+    EXPECT_NEAR(highest, ButterflyController::FLY_UP_HEIGHT, 0.02f);
+    EXPECT_LT(glm::distance(butterfly->isoTransform()->Position(), spot->position), 0.06f);
+    EXPECT_GE(butterfly->restTime, 2.9f);
+    runSeconds(7.1f);
+    EXPECT_EQ(butterfly->state(), ButterflyController::State::ReadyToGetDirection);
+}
+
+} // namespace
+} // namespace zovav
