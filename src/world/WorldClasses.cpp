@@ -5,6 +5,7 @@
 #include "world/map/ClickAction.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform3D.h"
+#include "world/map/MapBackgroundSound.h"
 #include "world/map/SnapshotHandler.h"
 #include "world/map/SnapshotPanel.h"
 #include "world/map/WorldRenderer.h"
@@ -21,6 +22,7 @@ void registerWorldClasses() {
     templates.registerClass<BuildingTimer>("BuildingTimer");
     templates.registerClass<EditingArrow>("EditingArrow");
     templates.registerClass<IsoInput>("IsoInput");
+    templates.registerClass<MapBackgroundSound>("MapBackgroundSound");
     templates.registerClass<MapConfig>("MapConfig");
     templates.registerClass<MapDictionary>("MapDictionary");
     templates.registerClass<Animator>("Animator");

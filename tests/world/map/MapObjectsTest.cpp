@@ -1,5 +1,6 @@
 #include "platform/media/Image.h"
 #include "shell/ShellClasses.h"
+#include "shell/resources/SoundManager.h"
 #include "stage/StageFixture.h"
 #include "stage/WorldCamera.h"
 #include "stage/audio/Audio.h"
@@ -10,6 +11,7 @@
 #include "world/map/ClickAction.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/MapBackgroundSound.h"
 #include "world/map/MapSpriteAnimation.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/buildings/BuildingBase.h"
@@ -181,6 +183,43 @@ TEST_F(MapObjectsTest, FramesRunInTheirStatesWithoutSkipping) {
     EXPECT_FALSE(birds.isEnabled());
     runSeconds(1);
     EXPECT_EQ(iso("birds").sprite->sprite()->name, "test/bird-1");
+}
+
+TEST_F(MapObjectsTest, BackgroundSoundsComeRoundAgainAndFollowTheSwitch) {
+    SoundManager::setSoundOn(false);
+    draw();
+    Node& holder = stage().root().addChild("sounds");
+    auto& garden = holder.add<MapBackgroundSound>();
+    garden.sounds = {"map-birds", "map-breeze"};
+    auto& fountain = holder.addChild("fountain").add<MapBackgroundSound>();
+    fountain.sounds = {"map-fountain"};
+    fountain.group = "fountain";
+    fountain.states = {"working"};
+    runFrames(2);
+    EXPECT_EQ(garden.sourceCount(), 0u); // Nothing is made while sound is off.
+    EXPECT_TRUE(sounds.empty());
+
+    SoundManager::setSoundOn(true);
+    runFrames(1);
+    EXPECT_THAT(sounds, ElementsAre("map-birds", "map-breeze"));
+    const float birds = Audio::Instance().effectSeconds("map-birds");
+    ASSERT_GT(birds, 1);
+    runSeconds(birds - 0.5f);
+    SoundManager::setSoundOn(false);
+    runSeconds(birds * 3);
+    EXPECT_EQ(std::ranges::count(sounds, "map-birds"), 1);
+    // Back on, the birds finish their round before they sing again.
+    SoundManager::setSoundOn(true);
+    runSeconds(0.4f);
+    EXPECT_EQ(std::ranges::count(sounds, "map-birds"), 1);
+    runSeconds(0.2f);
+    EXPECT_EQ(std::ranges::count(sounds, "map-birds"), 2);
+
+    // The fountain sounds once it runs.
+    EXPECT_EQ(std::ranges::count(sounds, "map-fountain"), 0);
+    renderer->world()->getStateGroup("fountain")->currentState = "working";
+    runFrames(1);
+    EXPECT_EQ(std::ranges::count(sounds, "map-fountain"), 1);
 }
 
 } // namespace
