@@ -6,6 +6,8 @@
 #include "level/scene/BoosterPanel.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/ScorePanel.h"
+#include "match3/presentation/BasicAnimation.h"
+#include "tutorials/level/GuidePlacement.h"
 #include "tutorials/level/LevelTutorial.h"
 
 namespace zovav {
@@ -19,11 +21,17 @@ LevelTutorial* findTutorial() {
     return scene ? scene->node().component<LevelTutorial>() : nullptr;
 }
 
-/// What the player must see while any step is shown.
+/// A piece keeps clear of its cell's edge, which a bubble's shadow may reach.
+constexpr float kPieceInset = 8;
+/// From this shape on, the screen leaves the guide room beside any board. On a narrower one she may stand over
+/// the board's edge, rather than shrink past reading.
+constexpr float kRoomyAspect = 16.0f / 9;
+
+/// What the player must see while any step is shown. The boosters take no taps meanwhile, but for the one that a
+/// step shows.
 std::vector<std::pair<std::string, Rect>> panels(const LevelScene& scene) {
     std::vector<std::pair<std::string, Rect>> panels;
-    for (const Node* panel :
-         {scene.panel->aims->node().findNode("ordersFrame"), &*scene.panel->movesSprite, &scene.boosterPanel->node()}) {
+    for (const Node* panel : {scene.panel->aims->node().findNode("ordersFrame"), &*scene.panel->movesSprite}) {
         if (panel->isActiveInTree()) {
             panels.emplace_back(panel->name(), panel->worldRect());
         }
@@ -31,12 +39,29 @@ std::vector<std::pair<std::string, Rect>> panels(const LevelScene& scene) {
     return panels;
 }
 
+/// What the guide must keep off while a step is about the board.
+std::vector<std::pair<std::string, Rect>> pieces(const LevelScene& scene) {
+    std::vector<std::pair<std::string, Rect>> pieces;
+    for (const Point cell : scene.boosterPanel->getPointsEligibleForBooster()) {
+        const Rect area = cellArea(*scene.animation, cell);
+        pieces.emplace_back(fmt::format("piece at {} {}", cell.x, cell.y),
+                            Rect{area.min + kPieceInset, area.max - kPieceInset});
+    }
+    return pieces;
+}
+
 void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
     TutorialContent& content = *tutorial.activeOverlay()->content;
     const Node& guide = content.girl()->node();
     const Rect screen = content.node().worldRect();
     const std::vector<Rect> lit = tutorial.litAreas();
-    // The pointer is left out: it stands where the step says, and its box is much larger than the hand.
+    std::vector<std::pair<std::string, Rect>> kept = panels(scene);
+    std::vector<std::pair<std::string, Rect>> guideKept = kept;
+    if (tutorial.showsCells() && screen.width() >= screen.height() * kRoomyAspect) {
+        std::ranges::move(pieces(scene), std::back_inserter(guideKept));
+    }
+    // The pointer is left out: it stands where the step says, and its box is much larger than the hand. The skip
+    // button keeps to the top edge, over the board's top row if need be.
     for (const Node* part : {guide.findNode("figure"), guide.findNode("plate"), guide.findNode("continueButton"),
                              &content.skipButton->node()}) {
         if (!part || !part->isActiveInTree()) {
@@ -46,8 +71,8 @@ void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
         if (std::ranges::any_of(lit, [&](const Rect& area) { return rect.overlaps(area); })) {
             throw ScriptFailure(fmt::format("'{}' covers what the tutorial shows", part->name()));
         }
-        for (const auto& [name, panel] : panels(scene)) {
-            if (rect.overlaps(panel)) {
+        for (const auto& [name, area] : part == &content.skipButton->node() ? kept : guideKept) {
+            if (rect.overlaps(area)) {
                 throw ScriptFailure(fmt::format("'{}' covers the {}", part->name(), name));
             }
         }

@@ -41,6 +41,9 @@ void addHubGallery(Gallery& gallery) {
     });
 
     gallery.add("tutorials/BoardStep", "play-level 6\nwait-board");
+    // Nine columns, which leave the guide no room beside the board but over the boosters.
+    gallery.add("tutorials/BoardStep-wide", "play-level 3\nwait-board");
+    gallery.add("tutorials/BoosterStep-cells", "play-level 13\nwait-board\ntap tractor/button");
     gallery.add("tutorials/AimsStep", "play-level 1\ntap-best\nwait-board");
     gallery.add("tutorials/SpecialFruitStep", "play-level 3\ntap-best\nwait-board");
     gallery.add("tutorials/BoosterStep", "play-level 10\nwait-board");

@@ -15,12 +15,18 @@ namespace {
 
 /// Any smaller, and her text reads smaller than a pop-up's.
 constexpr std::array<float, 2> kScales{1.0f, 0.86f};
-/// Of a unit of area covered: what is shown, a panel, the darkened board.
-constexpr double kShownWeight = 10000;
-constexpr double kPanelWeight = 100;
-constexpr double kBoardWeight = 1;
-/// A step smaller weighs as much as covering a quarter of the board's height squared, or a corner of a panel:
-/// she would rather stand over the darkened board than shrink.
+/// Of a unit of area covered: what is shown, the aims and the moves, the board, the boosters. The boosters take no
+/// taps while a step is shown, but for the one that it shows.
+constexpr double kShownWeight = 100000;
+constexpr double kPanelWeight = 10000;
+constexpr double kBoosterWeight = 1;
+/// A step that shows cells is about the board, and what it tells of often lies around them: she keeps off every
+/// piece where the screen leaves her room. A step that shows a button or the aims leaves the board darkened, and
+/// the small skip button had better lie over its top row than over the moves.
+constexpr double kBoardWeight = 100;
+constexpr double kDarkBoardWeight = 1;
+/// A step smaller weighs as much as covering a twentieth of a piece, or some six cells of the darkened board: she
+/// would rather shrink, once, than hide a piece.
 constexpr double kShrinkCost = 60000;
 constexpr float kStep = 12;
 /// Kept clear at the screen's edges, so that a pulsing button stays on it.
@@ -70,13 +76,16 @@ Rect cellArea(const BasicAnimation& board, Point cell) {
             board.tablePointToRealWorldSpace(cell.toVector() + 0.5f)};
 }
 
-double GuidePlacement::Areas::cost(const Rect& box) const {
-    double cost = kBoardWeight * area(box, board);
+double GuidePlacement::Areas::cost(const Rect& box, double boardWeight) const {
+    double cost = boardWeight * area(box, board);
     for (const Rect& rect : shown) {
         cost += kShownWeight * area(box, rect);
     }
     for (const Rect& rect : panels) {
         cost += kPanelWeight * area(box, rect);
+    }
+    for (const Rect& rect : boosters) {
+        cost += kBoosterWeight * area(box, rect);
     }
     return cost;
 }
@@ -88,7 +97,7 @@ void GuidePlacement::onUpdate(float /*seconds*/) {
 }
 
 GuidePlacement::Areas GuidePlacement::areas() const {
-    Areas areas{.shown = shown_ ? shown_() : std::vector<Rect>{}, .board = scene_.animation->node().worldRect()};
+    Areas areas{.shown = shown_ ? shown_() : std::vector<Rect>{}, .board = cellsArea()};
     if (const Node& pointer = tutorial_.content->tutorialArrow->node(); pointer.isActive()) {
         areas.shown.push_back(pointer.worldRect());
     }
@@ -100,10 +109,24 @@ GuidePlacement::Areas GuidePlacement::areas() const {
     }
     for (const Booster booster : {Booster::Bomb, Booster::Stripes}) {
         if (const BoosterButton* button = scene_.boosterPanel->getBoosterButton(booster)) {
-            areas.panels.push_back(button->node().worldRect());
+            areas.boosters.push_back(button->node().worldRect());
         }
     }
     return areas;
+}
+
+// The board's node is square, and wider or taller than most boards.
+Rect GuidePlacement::cellsArea() const {
+    const BasicAnimation& board = *scene_.animation;
+    const std::vector<Point> cells = scene_.boosterPanel->getPointsEligibleForBooster();
+    if (cells.empty()) {
+        return board.node().worldRect();
+    }
+    Rect all = cellArea(board, cells.front());
+    for (const Point cell : cells) {
+        all = all.united(cellArea(board, cell));
+    }
+    return all;
 }
 
 void GuidePlacement::place() {
@@ -130,7 +153,7 @@ void GuidePlacement::placeSkipButton(Areas& areas) {
     float bestX = 0;
     double best = INFINITY;
     for (const float x : offsets(corner.min.x, corner.max.x, corner.min.x, screen.max.x - margin)) {
-        if (const double cost = areas.cost(moved(corner, {x, 0})) + x; cost < best) {
+        if (const double cost = areas.cost(moved(corner, {x, 0}), kDarkBoardWeight) + x; cost < best) {
             best = cost;
             bestX = x;
         }
@@ -172,6 +195,7 @@ void GuidePlacement::placeGuide(const Areas& areas) {
     // Shrunk, she keeps to the edge at which she stands.
     const float edge = -std::copysign(halfWidth, girl.position().x);
 
+    const double boardWeight = showsCells_ ? kBoardWeight : kDarkBoardWeight;
     double best = INFINITY;
     float bestScale = 1;
     glm::vec2 bestOffset = *home_;
@@ -183,7 +207,7 @@ void GuidePlacement::placeGuide(const Areas& areas) {
                 double cost = (1 - scale) / (kScales.front() - kScales.back()) * kShrinkCost +
                               std::abs(x - homeOffset.x) + std::abs(y - homeOffset.y);
                 for (const Rect& part : parts) {
-                    cost += areas.cost(moved(part, zero + glm::vec2(x, y), scale));
+                    cost += areas.cost(moved(part, zero + glm::vec2(x, y), scale), boardWeight);
                 }
                 if (cost < best) {
                     best = cost;

@@ -15,24 +15,26 @@ class LevelScene;
 Rect cellArea(const BasicAnimation& board, Point cell);
 
 /// Keeps a level tutorial's guide and skip button off what matters, on any screen from 4:3 to 21:9. Most of all
-/// off what the step shows, then off the panels of aims, moves and boosters, then off the rest of the board. The
-/// skip button keeps to the top edge, in the left corner where it can; the guide to her side and height, shrinking
-/// or moving inwards only as far as she must.
+/// off what the step shows, then off the panels of aims and moves, then off the board's pieces if the step is about
+/// the board, then off the boosters, which take no taps meanwhile. The skip button keeps to the top edge, in the
+/// left corner where it can; the guide to her side and height, shrinking or moving inwards only as far as she must.
 class GuidePlacement : public Component {
 public:
     /// What the step shows, on the screen. It may change from frame to frame.
     using Shown = std::function<std::vector<Rect>()>;
 
-    GuidePlacement(Tutorial& tutorial, const LevelScene& scene, Shown shown)
-        : tutorial_(tutorial), scene_(scene), shown_(std::move(shown)) {}
+    /// `showsCells` for a step that shows cells of the board, rather than a button or the aims.
+    GuidePlacement(Tutorial& tutorial, const LevelScene& scene, Shown shown, bool showsCells)
+        : tutorial_(tutorial), scene_(scene), shown_(std::move(shown)), showsCells_(showsCells) {}
 
     /// What a box costs where it lies: the more it covers and the more that matters, the higher.
     struct Areas {
         std::vector<Rect> shown;
         std::vector<Rect> panels;
+        std::vector<Rect> boosters;
         Rect board;
 
-        double cost(const Rect& box) const;
+        double cost(const Rect& box, double boardWeight) const;
     };
 
 protected:
@@ -43,6 +45,7 @@ protected:
 private:
     void place();
     Areas areas() const;
+    Rect cellsArea() const;
     void placeSkipButton(Areas& areas);
     void placeGuide(const Areas& areas);
     /// Turns the guide towards what the step shows.
@@ -51,6 +54,7 @@ private:
     Tutorial& tutorial_;
     const LevelScene& scene_;
     Shown shown_;
+    bool showsCells_;
     glm::vec2 placedFor_{};
     /// The guide's place as the tutorial set it, at full size: her height is the step's.
     std::optional<glm::vec2> home_;

@@ -139,7 +139,8 @@ bool LevelTutorial::addOverlay(std::string_view design, std::string_view text, c
     activeOverlay_->setTutorialText(Translation::_(text));
     activeOverlay_->signalSkipTutorialClick.add(this, &LevelTutorial::skipByPlayer);
     activeOverlay_->signalContinueTutorialClick.add(this, &LevelTutorial::skip);
-    activeOverlay_->node().add<GuidePlacement>(*activeOverlay_, scene_, [this] { return litAreas(); });
+    activeOverlay_->node().add<GuidePlacement>(
+        *activeOverlay_, scene_, [this] { return litAreas(); }, showsCells());
     return true;
 }
 
@@ -168,6 +169,10 @@ void LevelTutorial::followTargets() {
 
 Rect LevelTutorial::holeArea() const {
     return {holeTarget_->toWorld(-holeRadius_), holeTarget_->toWorld(holeRadius_)};
+}
+
+bool LevelTutorial::showsCells() const {
+    return std::holds_alternative<BoardStep>(step()) || std::holds_alternative<SpecialFruitStep>(step());
 }
 
 std::vector<Rect> LevelTutorial::litAreas() const {

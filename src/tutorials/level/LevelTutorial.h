@@ -36,6 +36,8 @@ public:
     Tutorial* activeOverlay() const { return activeOverlay_.get(); }
     /// What the overlay leaves lit, on the screen.
     std::vector<Rect> litAreas() const;
+    /// Whether the step on screen shows cells of the board, rather than a button or the aims.
+    bool showsCells() const;
 
 protected:
     void onUpdate(float /*seconds*/) override { followTargets(); }

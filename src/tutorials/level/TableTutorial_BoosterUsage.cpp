@@ -25,7 +25,8 @@ CallbackVoid TableTutorial_BoosterUsage::showUsageTutorial(LevelScene& scene, Bo
     }
     auto& usage = overlay->get("blackBackground").add<TableTutorial_BoosterUsage>(scene, *overlay);
     usage.start(panel, booster);
-    overlay->node().add<GuidePlacement>(*overlay, scene, [&usage] { return usage.litAreas(); });
+    overlay->node().add<GuidePlacement>(
+        *overlay, scene, [&usage] { return usage.litAreas(); }, true);
     return owned(&usage, [&usage] { usage.onEnd(); });
 }
 
