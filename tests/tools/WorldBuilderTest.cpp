@@ -140,13 +140,16 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatIt
         {"camera", R"(at="12 0" day="2")", R"(at="15 0" day="2")",
          "camera.xml:4: error: on day 2 the camera can see past the ground"},
     };
-    files["tasks/tasks.json"] =
-        R"({"d": [{"di": 1, "t": [{"ti": 7, "gi": "well", "si": [{"st": "full", "se": 10}]}]}]})";
+    files["tasks/tasks.json"] = R"({"d": [{"di": 1, "sp": [{"i": "start", "h": "Hero"}],
+        "t": [{"ti": 7, "gi": "well", "si": [{"st": "full", "se": 10}]}]}]})";
     ASSERT_TRUE(build()) << read("errors");
     cases.push_back({"../tasks/tasks", R"("st": "full")", R"("st": "dry")",
                      "tasks/tasks.json:1: error: task 7 sets 'well' to 'dry', a state that the world lacks"});
     cases.push_back({"../tasks/tasks", R"("gi": "well")", R"("gi": "pond")",
                      "tasks/tasks.json:1: error: task 7 changes 'pond', which is no state group of the world"});
+    cases.push_back(
+        {"../tasks/tasks", R"("i": "start")", R"("i": "finish")",
+         "tasks/tasks.json:1: error: day 1 places Hero on 'finish', which no point of the tracks is named"});
     for (const Case& fault : cases) {
         const bool book = fault.file.starts_with("../");
         std::string& text = files[book ? fault.file.substr(3) + ".json" : "world/" + fault.file + ".xml"];

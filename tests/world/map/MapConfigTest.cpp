@@ -65,10 +65,9 @@ TEST_F(MapConfigTest, TheShippedTablesHoldEverySpriteSoundAndEffectOfTheShippedW
             if (const auto& click = object->clickAction) {
                 ++tapped;
                 EXPECT_TRUE(click->clickSound && config->clickSounds.dic.contains(*click->clickSound));
-                if (click->clickParticleSystem) {
-                    EXPECT_TRUE(config->particleSystems.dic.contains(*click->clickParticleSystem))
-                        << *click->clickParticleSystem;
-                }
+                EXPECT_TRUE(click->clickParticleSystem &&
+                            config->particleSystems.dic.contains(*click->clickParticleSystem))
+                    << *object->spriteName;
             }
         }
     };

@@ -33,8 +33,9 @@ std::string exportBook(const Path& file) {
     return json;
 }
 
-/// Every group and state that a task names must be one that the world draws.
-void checkStates(const Path& file, const std::set<std::string>& states) {
+/// Every group and state that a task names must be one that the world draws, and every point a hero starts on one
+/// of its tracks.
+void checkStates(const Path& file, const std::set<std::string>& states, const std::set<std::string>& tracks) {
     std::string error;
     const std::optional<JSONType> parsed = JSONType::parse(readFile(file), &error);
     SerAllTasks book;
@@ -43,6 +44,14 @@ void checkStates(const Path& file, const std::set<std::string>& states) {
     }
     book.fromJSON(*parsed->toObject());
     for (const SerTaskDay& day : book.days) {
+        // Heroes start on a named point of the walk graph.
+        for (const SerTaskSpawningPoint& point : day.spawningPoints) {
+            if (point.trackId && !tracks.contains(*point.trackId)) {
+                throw SourceError(file, 1,
+                                  fmt::format("day {} places {} on '{}', which no point of the tracks is named",
+                                              day.dayId, point.heroId.value_or("a hero"), *point.trackId));
+            }
+        }
         for (const SerTask& task : day.tasks) {
             if (!task.groupId) {
                 continue;
@@ -83,7 +92,7 @@ void buildBooks(Build& build) {
         const bool isDialogs = std::string_view(name) == "dialogs";
         if (const std::set<std::string>& states = build.names["map-state"]; !isDialogs && !states.empty()) {
             try {
-                checkStates(file, states);
+                checkStates(file, states, build.names["map-track"]);
             } catch (const SourceError& fault) {
                 build.report(fault);
                 continue;

@@ -192,6 +192,11 @@ void buildWorld(Build& build) {
         }
     };
     offer(world.root);
+    for (const TrackPoint& point : world.points) {
+        if (!point.trackId.empty()) {
+            build.names["map-track"].insert(point.trackId);
+        }
+    }
     // Checked at every build, since the sprites and sounds may have changed even if the world has not.
     const std::string json = exportWorld(world);
     std::vector<Path> inputs = build.toolSources("world/");
