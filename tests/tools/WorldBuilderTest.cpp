@@ -150,6 +150,8 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatIt
     cases.push_back(
         {"../tasks/tasks", R"("i": "start")", R"("i": "finish")",
          "tasks/tasks.json:1: error: day 1 places Hero on 'finish', which no point of the tracks is named"});
+    cases.push_back({"../tasks/tasks", R"("di": 1)", R"("di": 1, "d": "perhaps")",
+                     "tasks/tasks.json:1: error: JSON value is not a boolean"});
     for (const Case& fault : cases) {
         const bool book = fault.file.starts_with("../");
         std::string& text = files[book ? fault.file.substr(3) + ".json" : "world/" + fault.file + ".xml"];

@@ -42,7 +42,11 @@ void checkStates(const Path& file, const std::set<std::string>& states, const st
     if (!parsed || !parsed->toObject()) {
         return; // exportBook says why.
     }
-    book.fromJSON(*parsed->toObject());
+    try {
+        book.fromJSON(*parsed->toObject());
+    } catch (const JSONError&) {
+        return; // exportBook says why, naming the file.
+    }
     for (const SerTaskDay& day : book.days) {
         // Heroes start on a named point of the walk graph.
         for (const SerTaskSpawningPoint& point : day.spawningPoints) {
