@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include "framework/util/Random.h"
 #include "match3/solver/HeadlessGame.h"
+#include "match3/solver/PersonPlayer.h"
 #include "match3/solver/SolverAlgorithm.h"
 #include "match3/solver/SolverStrategy.h"
 
 namespace zovav::levels {
 
-Trial::Trial(const JSONObject& level, Series series)
+namespace {
+
+/// The person's own chance, apart from the board's.
+constexpr std::uint64_t kPersonSeed = 0x7e750a5e;
+
+} // namespace
+
+Trial::Trial(const JSONObject& level, Series series, Player player)
     : level_(prepareLevel(level, level.getInt("level"))),
-      firstSeed_(std::uint64_t{series} << 32 | static_cast<std::uint64_t>(level_.levelInfo->levelId) << 16) {}
+      firstSeed_(std::uint64_t{series} << 32 | static_cast<std::uint64_t>(level_.levelInfo->levelId) << 16),
+      player_(player) {}
 
 void Trial::playUpTo(int count) {
     while (games() < count) {
@@ -21,11 +31,14 @@ void Trial::playUpTo(int count) {
 Trial::Game Trial::play(std::uint64_t seed) const {
     using enum HeadlessGame::Outcome;
     static const SolverAlgorithm solver(std::make_shared<BasicStrategy>());
+    static const PersonPlayer person;
 
     HeadlessGame game(level_, seed);
+    Random chance(seed ^ kPersonSeed);
     int moves = 0;
     for (; game.outcome() == Playing && moves < level_.levelInfo->moves; ++moves) {
-        const std::optional<GameMove> move = solver.getNextMove(game.core());
+        const std::optional<GameMove> move =
+            player_ == Player::Person ? person.getNextMove(game.core(), chance) : solver.getNextMove(game.core());
         if (!move) {
             return {.moves = moves, .isDead = true};
         }

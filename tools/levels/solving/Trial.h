@@ -13,11 +13,14 @@ constexpr Series kTuningSeries = 0;
 constexpr Series kProofSeries = 1;
 constexpr Series kFirstFreshSeries = 2;
 
-/// The solver's games on one level, without boosters or assistance. It ignores the moves left, so one trial also
-/// tells how the level would go with fewer.
+/// Who plays: the solver, which simulates every move, or a person, who judges moves by the board as it looks.
+enum class Player { Solver, Person };
+
+/// The games of one player on one level, without boosters or assistance. It ignores the moves left, so one trial also
+/// tells how the level would go with fewer. Both players meet the same boards on the same series.
 class Trial {
 public:
-    Trial(const JSONObject& level, Series series);
+    Trial(const JSONObject& level, Series series, Player player = Player::Solver);
 
     /// Plays on until there have been `count` games.
     void playUpTo(int count);
@@ -40,6 +43,7 @@ private:
 
     ExtendedLevelInfo level_;
     std::uint64_t firstSeed_;
+    Player player_;
     std::vector<Game> games_;
 };
 
