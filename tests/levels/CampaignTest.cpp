@@ -16,13 +16,14 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class CampaignTest : public AppTest {
 protected:
     static std::vector<Blueprint> shipped() { return readBlueprints(readCampaign(sourceDir() / "content/levels")); }
 
-    static Blueprint draw(std::string_view legendAndRows) {
-        const std::string text = fmt::format("level 22 Test\ncolours Red Green Blue Yellow\n{}", legendAndRows);
+    static Blueprint draw(std::string_view legendAndRows, int number = 22) {
+        const std::string text = fmt::format("level {} Test\ncolours Red Green Blue Yellow\n{}", number, legendAndRows);
         Blueprint level = readDrawnLevel(parseDrawings(text, "test.txt").front());
         completeDraft(level);
         return level;
@@ -54,15 +55,34 @@ TEST_F(CampaignTest, RepetitionAndLongAbsencesAreFaults) {
 }
 
 TEST_F(CampaignTest, TuningHoldsOnFreshSeedsAndAnUnwinnableLevelIsNamed) {
-    Blueprint level = draw("aims Red 22\n.....\n.....\n.....\n.....\n.....");
+    Blueprint level = draw("aims Red 22\n.....\n.....\n.....\n.....\n.....", 40);
     ASSERT_EQ(tune(level, kFewestMoves, kMostMoves), Fit::Good);
     EXPECT_TRUE(bandOf(level.number).contains(measure({toJSON(level)}, kFirstFreshSeries, 60, 1).front().winRate));
 
     level.aims.front().quantity = 999;
-    EXPECT_THAT(findUnwinnable({toJSON(level)}, 1), ElementsAre(HasSubstr("Level 22: the solver wins none")));
+    EXPECT_THAT(findUnwinnable({toJSON(level)}, 1), ElementsAre(HasSubstr("Level 40: the solver wins none")));
     EXPECT_EQ(tune(level, kFewestMoves, kMostMoves), Fit::TooHard);
     level.aims.front().quantity = 2;
     EXPECT_EQ(tune(level, kFewestMoves, kMostMoves), Fit::TooEasy);
+}
+
+TEST_F(CampaignTest, TheFirstLevelsGetTheMovesThatAPersonNeeds) {
+    Blueprint level = draw("aims Red 25 Blue 25\n......\n......\n......\n......\n......\n......", 25);
+    ASSERT_EQ(tune(level, kFewestMoves, kMostMoves), Fit::Good);
+    const Result fresh = measure({toJSON(level)}, kFirstFreshSeries, 100, 1).front();
+    EXPECT_GE(fresh.personRate, kLeastPersonRate);
+    EXPECT_GT(fresh.winRate, fresh.personRate);
+    EXPECT_THAT(findTooHardForPeople({toJSON(level)}, 1), IsEmpty());
+
+    // Without the moves that the person needed: the solver still wins most games, a person too few.
+    setMoves(level, level.moves - 6);
+    EXPECT_GE(measure({toJSON(level)}, kFirstFreshSeries, 100, 1).front().winRate, kLeastPersonRate);
+    EXPECT_THAT(findTooHardForPeople({toJSON(level)}, 1), ElementsAre(HasSubstr("Level 25: a person wins only")));
+    EXPECT_THAT(findCurveFaults(measure({toJSON(level)}, kFirstFreshSeries, 100, 1)),
+                Contains(HasSubstr("Level 25: a person wins only")));
+    // Later levels are for the solver alone.
+    level.number = kPersonHeldLevels + 1;
+    EXPECT_THAT(findTooHardForPeople({toJSON(level)}, 1), IsEmpty());
 }
 
 TEST_F(CampaignTest, TheDrawnLevelsShipAsTheyAreDrawn) {

@@ -41,7 +41,9 @@ void check(const Options& options) {
     const std::vector<JSONObject> levels = readCampaign(kLevels);
     refuse(findCampaignFaults(readBlueprints(levels)));
     refuse(findUnwinnable(levels, options.jobs));
-    fmt::print("{} levels are sound, and the solver wins each\n", levels.size());
+    refuse(findTooHardForPeople(levels, options.jobs));
+    fmt::print("{} levels are sound, the solver wins each, and a person wins the first {} often enough\n",
+               levels.size(), kPersonHeldLevels);
 }
 
 void measureCurve(const Options& options) {
@@ -60,9 +62,11 @@ void tryDrawings(const Options& options) {
         refuse(findFaults(level));
         Trial trial(toJSON(level), kTuningSeries);
         trial.playUpTo(options.games);
-        fmt::print("Level {} wants {}%; by moves:", level.number, bandOf(level.number).target);
+        Trial person(toJSON(level), kTuningSeries, Player::Person);
+        person.playUpTo(options.games);
+        fmt::print("Level {} wants {}%; by moves, the solver and a person:", level.number, bandOf(level.number).target);
         for (int moves = kFewestMoves; moves <= kMostMoves; moves += 4) {
-            fmt::print("  {}: {:.0f}%", moves, trial.winRate(moves));
+            fmt::print("  {}: {:.0f}/{:.0f}%", moves, trial.winRate(moves), person.winRate(moves));
         }
         fmt::print("\n");
     }
@@ -79,7 +83,8 @@ int run(int argc, char** argv) {
     command->add_option("--cache", options.cache, "A file that spares later runs the levels already tuned");
     command->callback([&] { make(options); });
 
-    app.add_subcommand("check", "Validates every level, and has the solver win it")->callback([&] { check(options); });
+    app.add_subcommand("check", "Validates every level, has the solver win each, and a person the first ones")
+        ->callback([&] { check(options); });
 
     command = app.add_subcommand("measure", "Plays every level on fresh seeds, and fails if the curve is off");
     command->add_option("--series", options.series, "Which seeds")

@@ -65,6 +65,10 @@ Band bandOf(int number) {
     if (isHard(number)) {
         return {15, number <= kLastBeginnerLevel ? 30 : 27, 40};
     }
+    if (number <= kPersonHeldLevels) {
+        // A person must win these, which takes more moves than the solver needs; the solver need only win often.
+        return {45, 45, 100};
+    }
     const bool isDebut =
         number == kPortalDebut || number == kSpawnDebut || std::ranges::count(allKinds(), number, &Kind::debut) > 0;
     return {45, isDebut ? kEasyRate : waveRate(number), 90};

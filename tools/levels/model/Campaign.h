@@ -15,6 +15,9 @@ constexpr int kFewestMoves = 12;
 constexpr int kMostMoves = 40;
 constexpr int kPortalDebut = 34;
 constexpr int kSpawnDebut = 46;
+/// The first levels must be won by a person, who plays worse than the solver, at least this often, in percent.
+constexpr int kPersonHeldLevels = 30;
+constexpr double kLeastPersonRate = 80;
 
 int levelCount();
 bool isHard(int number);
@@ -29,7 +32,7 @@ struct Band {
 
     bool contains(double rate) const { return rate >= low && rate <= high; }
     /// Whether nobody is meant to lose.
-    bool isGentle() const { return high == 100; }
+    bool isGentle() const { return low >= 90; }
 };
 
 Band bandOf(int number);

@@ -21,6 +21,7 @@ constexpr int kMargin = 48;
 
 constexpr std::string_view kStyle =
     "text{font:11px sans-serif;fill:#555}polyline{fill:none;stroke:#8c96a8;stroke-width:.8}"
+    "polyline.person{stroke:#e8890c;stroke-width:1.1}"
     ".gentle{fill:#2e9e4f}.usual{fill:#2f6fd0}.hard{fill:#d9382e}rect[class]{opacity:.13}";
 
 std::string_view sortOf(int number) {
@@ -41,10 +42,12 @@ std::string plotStrip(std::span<const Result> results, int top) {
         svg += fmt::format(R"(<text x="{}" y="{:.0f}" text-anchor="end">{}%</text>)", kMargin - 8, yOf(rate) + 4, rate);
     }
     std::string line;
+    std::string personLine;
     std::string marks;
     for (const Result& result : results) {
         const double x = xOf(result.number);
         line += fmt::format("{:.1f},{:.1f} ", x, yOf(result.winRate));
+        personLine += fmt::format("{:.1f},{:.1f} ", x, yOf(result.personRate));
         marks += fmt::format(R"(<circle class="{}" cx="{:.1f}" cy="{:.1f}" r="1.8"/>)", sortOf(result.number), x,
                              yOf(result.winRate));
         if (result.number % kLevelsInTick == 0) {
@@ -52,7 +55,8 @@ std::string plotStrip(std::span<const Result> results, int top) {
                                  result.number);
         }
     }
-    return fmt::format("{}\n<polyline points=\"{}\"/>\n{}\n", svg, line, marks);
+    return fmt::format("{}\n<polyline class=\"person\" points=\"{}\"/>\n<polyline points=\"{}\"/>\n{}\n", svg,
+                       personLine, line, marks);
 }
 
 } // namespace
@@ -66,7 +70,7 @@ std::string plotCurve(const std::vector<Result>& results) {
     }
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1}"><style>{2}</style>
 <rect width="{0:.0f}" height="{1}" fill="white"/>
-<text x="{3}" y="28" style="font-size:15px">The solver's win rate, level by level. Green: first levels and tutorials; red: hard levels.</text>
+<text x="{3}" y="28" style="font-size:15px">Win rates, level by level. Dots: the solver's (green: first levels and tutorials; red: hard levels). Orange: a person's.</text>
 {4}</svg>
 )",
                        kLevelsInStrip * kLevelWidth + 2 * kMargin, top, kStyle, kMargin, strips);

@@ -4,7 +4,7 @@
 
 namespace zovav::levels {
 
-/// The win rate of every level over its band, as an SVG picture.
+/// The win rates of the solver and of a person on every level, over the solver's bands, as an SVG picture.
 std::string plotCurve(const std::vector<Result>& results);
 
 } // namespace zovav::levels

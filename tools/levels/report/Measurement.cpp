@@ -16,6 +16,7 @@ constexpr int kProofGames = 150;
 constexpr double kLowestWinRate = 10;
 constexpr double kLeastShareInBand = 95;
 constexpr double kMostDeadGames = 1;
+constexpr int kPersonProofGames = 100;
 
 double mean(const std::vector<Result>& results, double (*figure)(const Result&)) {
     double total = 0;
@@ -37,9 +38,16 @@ double deadGames(const std::vector<Result>& results) {
 std::string tableRow(std::string_view title, std::vector<Result> results, bool (*belongs)(int number)) {
     std::erase_if(results, [&](const Result& result) { return !belongs(result.number); });
     const auto [lowest, highest] = std::ranges::minmax(results, {}, &Result::winRate);
-    return fmt::format("| {} | {} | {:.1f}% | {:.0f}–{:.0f}% | {:.1f}% | {:.2f}% |\n", title, results.size(),
-                       mean(results, [](const Result& result) { return result.winRate; }), lowest.winRate,
-                       highest.winRate, shareInBand(results), deadGames(results));
+    const auto [weakest, strongest] = std::ranges::minmax(results, {}, &Result::personRate);
+    return fmt::format("| {} | {} | {:.1f}% | {:.0f}–{:.0f}% | {:.1f}% | {:.2f}% | {:.1f}% | {:.0f}–{:.0f}% |\n", title,
+                       results.size(), mean(results, [](const Result& result) { return result.winRate; }),
+                       lowest.winRate, highest.winRate, shareInBand(results), deadGames(results),
+                       mean(results, [](const Result& result) { return result.personRate; }), weakest.personRate,
+                       strongest.personRate);
+}
+
+std::string personFault(int number, double rate) {
+    return fmt::format("Level {}: a person wins only {:.0f}%, under {:.0f}%", number, rate, kLeastPersonRate);
 }
 
 } // namespace
@@ -51,7 +59,9 @@ std::vector<Result> measure(const std::vector<JSONObject>& levels, Series series
         const int moves = level.getInt("moves");
         Trial trial(level, series);
         trial.playUpTo(games);
-        results[index] = {level.getInt("level"), trial.winRate(moves), trial.deadRate(moves)};
+        Trial person(level, series, Player::Person);
+        person.playUpTo(games);
+        results[index] = {level.getInt("level"), trial.winRate(moves), trial.deadRate(moves), person.winRate(moves)};
     });
     return results;
 }
@@ -74,13 +84,35 @@ std::vector<std::string> findUnwinnable(const std::vector<JSONObject>& levels, i
     return faults;
 }
 
+std::vector<std::string> findTooHardForPeople(const std::vector<JSONObject>& levels, int jobs) {
+    std::vector<std::string> faults(levels.size());
+    inParallel(levels.size(), jobs, [&](std::size_t index) {
+        const JSONObject& level = levels[index];
+        if (level.getInt("level") > kPersonHeldLevels) {
+            return;
+        }
+        Trial person(level, kProofSeries, Player::Person);
+        person.playUpTo(kPersonProofGames);
+        if (const double rate = person.winRate(level.getInt("moves")); rate < kLeastPersonRate) {
+            faults[index] = personFault(level.getInt("level"), rate);
+        }
+    });
+    std::erase(faults, "");
+    return faults;
+}
+
 std::string summarise(const std::vector<Result>& results) {
-    return "| levels | count | mean win rate | range | in their band | games with no move left "
-           "|\n|---|---|---|---|---|---|\n" +
+    return "| levels | count | mean win rate | range | in their band | games with no move left | a person's mean | "
+           "a person's range |\n|---|---|---|---|---|---|---|---|\n" +
+           tableRow(fmt::format("1–{} (a person wins {:.0f}% or more)", kPersonHeldLevels, kLeastPersonRate), results,
+                    [](int number) { return number <= kPersonHeldLevels; }) +
            tableRow("1–20 and tutorials (90% or more)", results, [](int number) { return bandOf(number).isGentle(); }) +
            tableRow("hard (15–40%)", results, isHard) +
-           tableRow("the others (45–90%)", results,
-                    [](int number) { return !bandOf(number).isGentle() && !isHard(number); }) +
+           tableRow(fmt::format("the rest of the first {} (45% or more)", kPersonHeldLevels), results,
+                    [](int number) { return !bandOf(number).isGentle() && number <= kPersonHeldLevels; }) +
+           tableRow(
+               "the others (45–90%)", results,
+               [](int number) { return !bandOf(number).isGentle() && !isHard(number) && number > kPersonHeldLevels; }) +
            tableRow("all", results, [](int) { return true; });
 }
 
@@ -89,6 +121,9 @@ std::vector<std::string> findCurveFaults(const std::vector<Result>& results) {
     for (const Result& result : results) {
         if (result.winRate < kLowestWinRate) {
             faults.push_back(fmt::format("Level {}: the solver wins only {:.0f}%", result.number, result.winRate));
+        }
+        if (result.number <= kPersonHeldLevels && result.personRate < kLeastPersonRate) {
+            faults.push_back(personFault(result.number, result.personRate));
         }
     }
     if (shareInBand(results) < kLeastShareInBand) {

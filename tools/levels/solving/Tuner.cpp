@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "model/BlueprintJson.h"
 #include "model/Campaign.h"
@@ -27,6 +28,10 @@ constexpr int kHardSpareMoves = 4;
 constexpr double kMostDeadGames = 1.0;
 /// A beginner plays worse than the solver.
 constexpr int kGentleSpareMoves = 3;
+/// A person's games cost no simulation, so many of them keep chance from flattering a level.
+constexpr int kPersonGames = 400;
+/// Enough over the least that a person must win for 100 fresh games to stay above it.
+constexpr double kPersonTuningRate = kLeastPersonRate + 10;
 constexpr int kWinningBonus = 50;
 constexpr int kPointsPerSpareMove = 2;
 
@@ -47,7 +52,8 @@ Fit judge(const Trial& trial, const Band& band, double tolerance, int fewest, in
     if (trial.winRate(most) < band.target - tolerance) {
         return Fit::TooHard;
     }
-    return trial.winRate(fewest) > band.target + tolerance ? Fit::TooEasy : Fit::Good;
+    // A level that nobody need lose cannot be too easy.
+    return band.high < 100 && trial.winRate(fewest) > band.target + tolerance ? Fit::TooEasy : Fit::Good;
 }
 
 /// Measures a hard level closely, and errs on the easy side: all of them must stay over 10% on any seeds.
@@ -60,6 +66,19 @@ int safeMoves(Blueprint level, int target, int fewest, int estimate) {
         ++moves;
     }
     return moves;
+}
+
+/// The fewest moves from `fewest` to `most` with which a person wins often enough, if any.
+std::optional<int> movesForPeople(Blueprint level, int fewest, int most) {
+    level.moves = most;
+    Trial person(toJSON(level), kTuningSeries, Player::Person);
+    person.playUpTo(kPersonGames);
+    for (int moves = fewest; moves <= most; ++moves) {
+        if (person.winRate(moves) >= kPersonTuningRate) {
+            return moves;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,6 +105,11 @@ Fit tune(Blueprint& level, int fewest, int most) {
         moves = std::min(nearestMoves(trial, band.target, fewest, most) + kGentleSpareMoves, most);
     } else if (fit == Fit::Good && isHard(level.number)) {
         moves = safeMoves(level, band.target, fewest, moves);
+    }
+    if (fit == Fit::Good && level.number <= kPersonHeldLevels) {
+        const std::optional<int> held = movesForPeople(level, moves, most);
+        fit = held ? Fit::Good : Fit::TooHard;
+        moves = held.value_or(most);
     }
     setMoves(level, moves);
     return fit;
