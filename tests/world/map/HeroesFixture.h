@@ -20,48 +20,40 @@
 
 namespace zovav {
 
-/// A character with a little of everything: a seat that needs its object, a flower bed it answers from anywhere,
-/// two acts of its own, a dance that lasts until something ends it and an action that makes nothing.
+/// The acts of the test character: a seat that needs its object, a flower bed it answers from anywhere, two acts of
+/// its own, a dance that lasts until something ends it and an action that makes nothing.
+inline HeroActionPtr makeTestAction(const std::string& name, const HeroActionParameter& parameter) {
+    if (name == "Sit") {
+        auto approach = std::make_shared<HeroAction_MoveTo>(parameter.interactionWith->objectTransform.get(),
+                                                            WalkTargetAction::FaceTarget, true);
+        auto sit = std::make_shared<HeroAction_PlayAnimationWithObject>("sitting", "test-cup", 0.1f, false);
+        return std::make_shared<HeroAction_List>(
+            std::vector<HeroActionPtr>{approach, HeroAction::appendWaitTime(sit, 2)});
+    }
+    if (name == "Smell") {
+        return HeroAction::appendDialogOrWaitTime(std::make_shared<HeroAction_PlayAnimation>("sniffing", 0.1f, false),
+                                                  1.5f, "hero_flowers", 0.5f, 1);
+    }
+    if (name == "Wave") {
+        return HeroAction::appendWaitTime(std::make_shared<HeroAction_PlayAnimation>("wave_two_hands", 0.1f, false), 1);
+    }
+    if (name == "Hop") {
+        return HeroAction::appendWaitTime(std::make_shared<HeroAction_PlayAnimation>("jump", 0.1f, false), 0.5f);
+    }
+    if (name == "Dance") {
+        return std::make_shared<HeroAction_PlayAnimation>("dance", 0, true);
+    }
+    return nullptr;
+}
+
 class TestHero : public Hero3D {
 protected:
     void initSupportedActions() override {
-        action(
-            "Sit",
-            [](const HeroActionParameter& parameter) -> HeroActionPtr {
-                auto approach = std::make_shared<HeroAction_MoveTo>(parameter.interactionWith->objectTransform.get(),
-                                                                    WalkTargetAction::FaceTarget, true);
-                auto sit = std::make_shared<HeroAction_PlayAnimationWithObject>("sitting", "test-cup", 0.1f, false);
-                return std::make_shared<HeroAction_List>(
-                    std::vector<HeroActionPtr>{approach, HeroAction::appendWaitTime(sit, 2)});
-            },
-            HeroActionType::WorldObjectRequired);
-        action(
-            "Smell",
-            [](const HeroActionParameter&) {
-                return HeroAction::appendDialogOrWaitTime(
-                    std::make_shared<HeroAction_PlayAnimation>("sniffing", 0.1f, false), 1.5f, "hero_flowers", 0.5f, 1);
-            },
-            HeroActionType::NoRequirements);
-        action(
-            "Wave",
-            [](const HeroActionParameter&) {
-                return HeroAction::appendWaitTime(
-                    std::make_shared<HeroAction_PlayAnimation>("wave_two_hands", 0.1f, false), 1);
-            },
-            HeroActionType::NoRequirements);
-        action(
-            "Dance",
-            [](const HeroActionParameter&) { return std::make_shared<HeroAction_PlayAnimation>("dance", 0, true); },
-            HeroActionType::NoRequirements);
-        action(
-            "Hop",
-            [](const HeroActionParameter&) {
-                return HeroAction::appendWaitTime(std::make_shared<HeroAction_PlayAnimation>("jump", 0.1f, false),
-                                                  0.5f);
-            },
-            HeroActionType::NoRequirements);
-        action(
-            "Nothing", [](const HeroActionParameter&) { return HeroActionPtr(); }, HeroActionType::NoRequirements);
+        for (const std::string name : {"Sit", "Smell", "Wave", "Hop", "Dance", "Nothing"}) {
+            action(
+                name, [name](const HeroActionParameter& parameter) { return makeTestAction(name, parameter); },
+                name == "Sit" ? HeroActionType::WorldObjectRequired : HeroActionType::NoRequirements);
+        }
         reaction(ClickActionCategory::Bench_Left, "Sit");
         reaction(ClickActionCategory::Bush, "Sit");
         reaction(ClickActionCategory::Flowers, "Smell");
@@ -84,23 +76,23 @@ protected:
          "ct": 1, "_ca": {"caa": 10, "i": 2}},
         {"sa": {}, "pos": {"x": 0, "z": -4.2}, "size": {"x": 1, "y": 1, "z": 1}, "sn": "test/thing", "i": "bush",
          "ct": 1, "_ca": {"caa": 1, "i": 3}},
-        {"sa": {}, "pos": {"x": -2, "z": -2}, "size": {"x": 1, "y": 1, "z": 1}, "sn": "test/thing", "i": "roses",
+        {"sa": {}, "pos": {"x": -1.2, "z": -1.2}, "size": {"x": 1, "y": 1, "z": 1}, "sn": "test/thing", "i": "roses",
          "ct": 1, "_ca": {"caa": 10, "i": 4}},
-        {"sa": {}, "pos": {"x": 2.5, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed0",
+        {"sa": {}, "pos": {"x": 0.6, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed0",
          "ct": 1, "_ca": {"caa": 10, "i": 10}},
-        {"sa": {}, "pos": {"x": 2.8, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed1",
+        {"sa": {}, "pos": {"x": 0.9, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed1",
          "ct": 1, "_ca": {"caa": 10, "i": 11}},
-        {"sa": {}, "pos": {"x": 3.1, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed2",
+        {"sa": {}, "pos": {"x": 1.2, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed2",
          "ct": 1, "_ca": {"caa": 10, "i": 12}},
-        {"sa": {}, "pos": {"x": 3.4, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed3",
+        {"sa": {}, "pos": {"x": 1.5, "z": -0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed3",
          "ct": 1, "_ca": {"caa": 10, "i": 13}},
-        {"sa": {}, "pos": {"x": 2.5, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed4",
+        {"sa": {}, "pos": {"x": 0.6, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed4",
          "ct": 1, "_ca": {"caa": 10, "i": 14}},
-        {"sa": {}, "pos": {"x": 2.8, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed5",
+        {"sa": {}, "pos": {"x": 0.9, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed5",
          "ct": 1, "_ca": {"caa": 10, "i": 15}},
-        {"sa": {}, "pos": {"x": 3.1, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed6",
+        {"sa": {}, "pos": {"x": 1.2, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed6",
          "ct": 1, "_ca": {"caa": 10, "i": 16}},
-        {"sa": {}, "pos": {"x": 3.4, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed7",
+        {"sa": {}, "pos": {"x": 1.5, "z": 0.6}, "size": {"x": 0.5, "y": 0.5, "z": 0.5}, "sn": "test/thing", "i": "bed7",
          "ct": 1, "_ca": {"caa": 10, "i": 17}}]}]},
       "graph": {"a": [], "ti": []},
       "graphAccessibility": {"points": []},

@@ -169,7 +169,8 @@ TEST_F(HeroesTest, TheFirstWalkComesAboutThreeSecondsAfterTheCharacterIsMadeAndN
     EXPECT_FALSE(walkedBy(2.9f));
     EXPECT_TRUE(walkedBy(0.6f));
 
-    hero->walkContorller->cancelCurrentWalking();
+    hero->cancelActiveAction();
+    runSeconds(0.2f);
     WorldHerosController::isTurnedOff = true;
     EXPECT_FALSE(walkedBy(10));
     WorldHerosController::isTurnedOff = false;

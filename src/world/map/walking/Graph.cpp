@@ -174,9 +174,10 @@ std::vector<std::string> Graph::getTrackIdsForType(TrackHeroType type) const {
 }
 
 bool Graph::isVertexActive(const GraphVertex& v, TrackHeroType heroId) const {
-    if (v.isOnActiveWalkingPath) {
-        return false;
-    }
+    return !v.isOnActiveWalkingPath && isVertexOfTrackOnDay(v, heroId);
+}
+
+bool Graph::isVertexOfTrackOnDay(const GraphVertex& v, TrackHeroType heroId) const {
     if (v.minDay != 0 && currentDay < v.minDay) {
         return false;
     }
@@ -208,11 +209,14 @@ glm::vec3 Graph::getNearestPointInSegment(glm::vec3 a, glm::vec3 b, glm::vec3 v)
     return ProjectPointOnLine(a, d, v);
 }
 
-std::optional<GraphPoint> Graph::getNearestPoint(glm::vec3 p, TrackHeroType heroType, float search_distance) const {
+std::optional<GraphPoint> Graph::getNearestPoint(glm::vec3 p, TrackHeroType heroType, float search_distance,
+                                                 bool onRoutesToo) const {
     std::optional<GraphPoint> nearest;
     float nearestDistance = std::numeric_limits<float>::infinity();
     for (const auto& [id, candidate] : vertex_) {
-        if (!isVertexActive(*candidate, heroType) || !(glm::distance(candidate->position, p) < search_distance)) {
+        const bool usable =
+            onRoutesToo ? isVertexOfTrackOnDay(*candidate, heroType) : isVertexActive(*candidate, heroType);
+        if (!usable || !(glm::distance(candidate->position, p) < search_distance)) {
             continue;
         }
         // Neighbours need not be active: an edge towards an inactive vertex may still be stood on.

@@ -126,7 +126,9 @@ public:
                                            TrackHeroType heroId);
 
     /// The nearest point that a walker of `heroType` may stand on, from the vertices nearer than `search_distance`.
-    std::optional<GraphPoint> getNearestPoint(glm::vec3 p, TrackHeroType heroType, float search_distance) const;
+    /// With `onRoutesToo`, vertices on other walkers' routes count: where a walker stands is where it stands.
+    std::optional<GraphPoint> getNearestPoint(glm::vec3 p, TrackHeroType heroType, float search_distance,
+                                              bool onRoutesToo = false) const;
     /// Depth first from the active initial vertices; the predicate decides what is kept and what is followed.
     std::vector<GraphVertex*> traverseGraph(const std::vector<GraphVertex*>& initialVertices, TrackHeroType heroType,
                                             const CanUseVertex& predicate = {}) const;
@@ -141,6 +143,7 @@ public:
     JSONObject toJSON() const override;
 
 private:
+    bool isVertexOfTrackOnDay(const GraphVertex& v, TrackHeroType heroId) const;
     TraverseMode modeOf(int id, TrackHeroType heroType, const CanUseVertex& predicate) const;
 
     OrderedMap<int, std::unique_ptr<GraphVertex>> vertex_;

@@ -272,7 +272,8 @@ std::optional<GraphPoint> WalkController::getMyGraphPoint() const {
     if (!graph_ || !isoTr) {
         return std::nullopt;
     }
-    return graph_->getNearestPoint(isoTr->Position(), heroTrack, SEARCH_DISTANCE);
+    // Where the walker stands counts even when another walker's route holds it; the search then waits for it.
+    return graph_->getNearestPoint(isoTr->Position(), heroTrack, SEARCH_DISTANCE, true);
 }
 
 std::optional<GraphPoint> WalkController::getNearestPointCoordinates(const SerObject& target) const {
