@@ -5,6 +5,7 @@
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
+#include "world/map/MapSpriteAnimation.h"
 #include "world/map/WorldRenderer.h"
 
 namespace zovav {
@@ -56,6 +57,7 @@ void GroupStates::transitToState(SerGroup& group, const std::string& state, cons
         return;
     }
     group.currentState = state;
+    MapSpriteAnimation::applyState(group, state);
     performTransition(group, state, config);
 }
 

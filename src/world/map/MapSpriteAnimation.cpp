@@ -1,6 +1,7 @@
 #include "world/map/MapSpriteAnimation.h"
 
 #include "stage/widgets/SpriteWidget.h"
+#include "world/map/SerWorld.h"
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +14,19 @@ void MapSpriteAnimation::setState(const std::string& id) {
     }
     animation_active_ = visibleInStates.empty() || std::ranges::find(visibleInStates, id) != visibleInStates.end();
     setEnabled(animation_active_);
+}
+
+void MapSpriteAnimation::applyState(const SerGroup& group, const std::string& id) {
+    for (const auto& object : group.childObjects) {
+        if (auto* animation = dynamic_cast<MapSpriteAnimation*>(object->spriteAnimationRenderer.get())) {
+            animation->setState(id);
+        }
+    }
+    for (const auto& child : group.childGroups) {
+        if (!child->statesGroupId) {
+            applyState(*child, id);
+        }
+    }
 }
 
 void MapSpriteAnimation::onStart() {

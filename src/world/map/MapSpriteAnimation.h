@@ -7,6 +7,7 @@
 
 namespace zovav {
 
+class SerGroup;
 class SpriteWidget;
 struct Sprite;
 
@@ -22,6 +23,8 @@ public:
     /// Runs in that state, or stops where it is; the renderer tells it its group's state.
     void setState(const std::string& id);
     bool isActive() const { return animation_active_; }
+    /// Tells the animations of a group's objects, and of the groups below that have no state of their own.
+    static void applyState(const SerGroup& group, const std::string& id);
     int frame() const { return frame_; }
 
 protected:

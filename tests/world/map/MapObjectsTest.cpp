@@ -6,9 +6,11 @@
 #include "stage/audio/Audio.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
+#include "stage/input/PolygonCollider.h"
 #include "stage/widgets/SpriteWidget.h"
 #include "world/WorldClasses.h"
 #include "world/map/ClickAction.h"
+#include "world/map/GroupStates.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/MapBackgroundSound.h"
@@ -147,6 +149,7 @@ TEST_F(MapObjectsTest, BuildingsFollowTheirFeaturesAndRaiseTheirTaps) {
     EXPECT_EQ(connected, 1);
     EXPECT_FALSE(iso("billboard").handleClick()); // The route runs; the map goes on as for any tap.
     EXPECT_EQ(taps, 1);
+    EXPECT_EQ(iso("billboard").getCollider().layer(), BuildingBase::BUILDING_LAYER);
     EXPECT_NE(renderer->world()->getIdObject("statue")->objectTransform, nullptr); // On offer, not bought.
     std::vector<MapBuildingType> kinds;
     for (const Handle<BuildingBase>& building : renderer->renderedBuildings) {
@@ -183,6 +186,13 @@ TEST_F(MapObjectsTest, FramesRunInTheirStatesWithoutSkipping) {
     EXPECT_FALSE(birds.isEnabled());
     runSeconds(1);
     EXPECT_EQ(iso("birds").sprite->sprite()->name, "test/bird-1");
+
+    // A change of the tree's state starts them.
+    GroupStates::transitToState(*renderer->getStateGroup("tree"), "restored",
+                                TransitionConfig::createDecorSimpleTransition());
+    EXPECT_TRUE(birds.isActive());
+    runSeconds(0.2f);
+    EXPECT_NE(iso("birds").sprite->sprite()->name, "test/bird-1");
 }
 
 TEST_F(MapObjectsTest, BackgroundSoundsComeRoundAgainAndFollowTheSwitch) {

@@ -1,6 +1,7 @@
 #include "world/map/buildings/BuildingBase.h"
 
 #include "backend/client/Api.h"
+#include "stage/input/PolygonCollider.h"
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/ClickAction.h"
 #include "world/map/IsoTransform.h"
@@ -53,6 +54,9 @@ void BuildingBase::finishCreating(IsoTransform& parentIso) {
     parentTransform = &parentIso;
     if (auto* action = parentIso.node().component<ClickAction>()) {
         action->building = this;
+    }
+    if (auto* collider = parentIso.node().component<PolygonCollider>()) {
+        collider->setLayer(BUILDING_LAYER);
     }
     if (parent && parent->building) {
         type = static_cast<MapBuildingType>(parent->building->type);

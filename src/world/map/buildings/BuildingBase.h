@@ -34,6 +34,9 @@ class BuildingBase : public Component {
 public:
     enum class AfterClickAction { DeselectActiveBuilding = 0, DoNothing = 1 };
 
+    /// The collider layer of a building's object.
+    static constexpr int BUILDING_LAYER = 10;
+
     MapBuildingType type = MapBuildingType::None;
     int id = 0;
     SerObject* parent = nullptr;
@@ -44,7 +47,7 @@ public:
     /// The component for the object's building record on its drawn node; null for a kind without one.
     static BuildingBase* attachBuilding(SerObject& object, WorldRenderer* renderer);
 
-    /// So that the building's tap reaches `onClick`.
+    /// So that the building's tap reaches `onClick`, on the buildings' layer.
     void finishCreating(IsoTransform& parentIso);
     /// The renderer of the world that holds the object, or null.
     WorldRenderer* worldRenderer() const;
