@@ -10,6 +10,12 @@
 namespace zovav {
 namespace {
 
+/// The box of a walker, by which the depth along the tracks is checked: as wide as a child, as high as the anchors
+/// of standing objects assume.
+constexpr float kWalkerSide = 0.4F;
+constexpr float kWalkerHeight = 0.8F;
+constexpr double kDepthPerUnit = 0.61237244;
+constexpr float kLowest = 0.2F;
 /// How far, on the ground, a hero on a stretch of track may be from an object that it uses.
 constexpr float kReach = 3;
 /// How far beyond a border the view may reach: a pinch past the farthest zoom, and the drag over the edge.
@@ -49,6 +55,7 @@ public:
         checkGroup(world_.root, nullptr, false, false);
         checkTracks();
         checkUses();
+        checkDepthAlongTracks();
         checkBorders();
         return std::move(errors_);
     }
@@ -272,6 +279,100 @@ private:
                     fail(use.place, fmt::format("'{}' is {:.1f} units from the stretch '{}'-'{}', out of reach", id,
                                                 distance, use.from, use.to));
                 }
+            }
+        }
+    }
+
+    static double depthOf(const IsoPoint& p, const IsoPoint& s, const IsoPoint& a) {
+        const double qx = p[0] - s[0] / 2 + s[0] * a[0];
+        const double qy = p[1] - s[1] / 2 + s[1] * a[1];
+        const double qz = p[2] - s[2] / 2 + s[2] * a[2];
+        return kDepthPerUnit * (qx + qz) - 0.5 * qy - (p[1] + s[1] / 2);
+    }
+
+    /// The box's outline on the screen, as x and y extents.
+    static std::array<double, 4> screenBox(const IsoPoint& p, const IsoPoint& s) {
+        std::array<double, 4> box{1e9, 1e9, -1e9, -1e9};
+        for (int corner = 0; corner < 8; ++corner) {
+            const double x = p[0] + s[0] * ((corner & 1) ? 0.5 : -0.5);
+            const double y = p[1] + s[1] * ((corner & 2) ? 0.5 : -0.5);
+            const double z = p[2] + s[2] * ((corner & 4) ? 0.5 : -0.5);
+            const double sx = kSin45 * (x - z);
+            const double sy = kHalfSin45 * (x + z) + 0.8660254 * y;
+            box = {std::min(box[0], sx), std::min(box[1], sy), std::max(box[2], sx), std::max(box[3], sy)};
+        }
+        return box;
+    }
+
+    /// Walkers on every stretch of track must be drawn over what they pass in front of and under what they pass
+    /// behind, and must not walk through anything that stands.
+    void checkDepthAlongTracks() {
+        std::vector<const AuthoredObject*> standing;
+        collectStanding(world_.root, false, standing);
+        const IsoPoint walker{kWalkerSide, kWalkerHeight, kWalkerSide};
+        const IsoPoint walkerAnchor{0.5F, 0, 0.5F};
+        std::set<std::pair<const AuthoredObject*, const TrackPoint*>> reported;
+        for (const TrackPoint& from : world_.points) {
+            for (const std::string& key : from.neighbours) {
+                const TrackPoint* to = point(key);
+                if (!to || to->key < from.key || !joined(from, *to)) {
+                    continue; // Each stretch once.
+                }
+                const float length = std::hypot(to->position[0] - from.position[0], to->position[2] - from.position[2]);
+                const int steps = std::max(1, static_cast<int>(length / 0.25F));
+                for (int step = 0; step <= steps; ++step) {
+                    const float t = static_cast<float>(step) / static_cast<float>(steps);
+                    const IsoPoint at{from.position[0] + t * (to->position[0] - from.position[0]), kWalkerHeight / 2,
+                                      from.position[2] + t * (to->position[2] - from.position[2])};
+                    const std::array<double, 4> seen = screenBox(at, walker);
+                    for (const AuthoredObject* object : standing) {
+                        const IsoPoint& p = object->position;
+                        const IsoPoint& s = object->size;
+                        const std::array<double, 4> box = screenBox(p, s);
+                        if (seen[2] <= box[0] || box[2] <= seen[0] || seen[3] <= box[1] || box[3] <= seen[1] ||
+                            reported.contains({object, &from})) {
+                            continue;
+                        }
+                        const auto lower = [&](int axis, const IsoPoint& c, const IsoPoint& z) {
+                            return c[axis] - z[axis] / 2;
+                        };
+                        const auto upper = [&](int axis, const IsoPoint& c, const IsoPoint& z) {
+                            return c[axis] + z[axis] / 2;
+                        };
+                        const bool front =
+                            upper(0, at, walker) <= lower(0, p, s) || upper(2, at, walker) <= lower(2, p, s);
+                        const bool behind =
+                            lower(0, at, walker) >= upper(0, p, s) || lower(2, at, walker) >= upper(2, p, s);
+                        const bool over = depthOf(at, walker, walkerAnchor) < depthOf(p, s, object->anchor);
+                        std::string fault;
+                        if (!front && !behind && !object->passable) {
+                            fault = "walks through";
+                        } else if (front != behind && front != over) {
+                            fault = front ? "is drawn under, though in front of," : "is drawn over, though behind,";
+                        }
+                        if (!fault.empty()) {
+                            reported.insert({object, &from});
+                            fail(object->place,
+                                 fmt::format("a walker at ({:.1f}, {:.1f}) between '{}' and '{}' {} this object", at[0],
+                                             at[2], from.key, to->key, fault));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    static void collectStanding(const AuthoredGroup& group, bool baked, std::vector<const AuthoredObject*>& standing) {
+        for (const AuthoredGroup& child : group.groups) {
+            collectStanding(child, baked || group.bake, standing);
+        }
+        if (baked || group.bake) {
+            return; // The baked mesh lies under every walker.
+        }
+        for (const AuthoredObject& object : group.objects) {
+            // Litter and the like are too low to hide anyone; things up in the trees are above the walkers.
+            if (object.size[1] >= kLowest && object.position[1] - object.size[1] / 2 < kWalkerHeight) {
+                standing.push_back(&object);
             }
         }
     }

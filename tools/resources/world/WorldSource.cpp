@@ -150,7 +150,7 @@ IsoPoint standingAnchor(const IsoPoint& size, float top, bool baked) {
 AuthoredObject readObject(const Reader& reader, pugi::xml_node element, bool baked) {
     reader.expect(element, {"id",     "sprite",      "at",     "size", "anchor", "sc",        "collider",
                             "flip",   "floor",       "tap",    "kind", "sound",  "particles", "building",
-                            "frames", "frameStates", "appear", "sort", "count",  "step"});
+                            "frames", "frameStates", "appear", "sort", "count",  "step",      "passable"});
     AuthoredObject object;
     object.place = reader.place(element);
     object.id = element.attribute("id").value();
@@ -194,6 +194,7 @@ AuthoredObject readObject(const Reader& reader, pugi::xml_node element, bool bak
     object.flipX = flip.find('x') != std::string_view::npos;
     object.flipY = flip.find('y') != std::string_view::npos;
     object.floor = element.attribute("floor");
+    object.passable = element.attribute("passable");
     if (element.attribute("tap") || element.attribute("kind") || element.attribute("sound") ||
         element.attribute("particles")) {
         const std::string_view tap = element.attribute("tap").value();

@@ -40,6 +40,8 @@ struct AuthoredObject {
     bool flipY = false;
     /// Its box's footprint is drawn as ground: the floor that must cover the camera's reach.
     bool floor = false;
+    /// Walkers pass through it, as through a gate.
+    bool passable = false;
     std::optional<AuthoredClick> click;
     std::optional<std::array<int, 2>> building;
     int frameRate = 0;
