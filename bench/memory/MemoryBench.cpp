@@ -86,6 +86,14 @@ public:
         tapOnUntil([level] { return currentLevel() == level && !LoadingScene::IsInteractiveLoadingActive(); });
     }
 
+    /// Pans, flies and zooms across the whole map of the hub.
+    void roamMap() {
+        for (int round = 0; round < 3; ++round) {
+            driver_.run("drag map 900 300\nwheel map -4\nwait 1\ndrag map -1800 -600\nwheel map 4\nwait 1\n"
+                        "drag map 900 300\nwait 1");
+        }
+    }
+
     /// Returns when the level's scene has given way to the next.
     void winLevel() {
         driver_.run("win-level");
@@ -175,6 +183,17 @@ void memoryOverLongRun(benchmark::State& state) {
     state.counters["memory_growth_mb"] = ownMegabytes("VmRSS:") - early;
 }
 
+/// The hub of a returning player with the whole map drawn and looked at.
+void hubMemory(benchmark::State& state) {
+    const double floor = bareWindowMegabytes();
+    LongRun run;
+    for ([[maybe_unused]] auto iteration : state) {
+        run.roamMap();
+    }
+    state.counters["hub_memory_mb_over_floor"] = ownMegabytes("VmHWM:") - floor;
+}
+
+BENCHMARK(hubMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(memoryOverLongRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -36,6 +36,28 @@ void drag(Driver& driver, const Arguments& args) {
     driver.sendPointer(PointerInput::Phase::Up, start + distance);
 }
 
+/// Two fingers on the node, each this many units from its middle, move apart (or together) by `spread` in all.
+void pinch(Driver& driver, const Arguments& args) {
+    constexpr int kSteps = 12;
+    constexpr float kApart = 150;
+    const glm::vec2 middle = waitForNode(driver, args.text(0));
+    const float spread = args.number(1);
+    const auto fingers = [&](float step) {
+        const glm::vec2 offset{kApart + spread / 2 * step / kSteps, 0};
+        return std::pair{middle - offset, middle + offset};
+    };
+    driver.sendPointer(PointerInput::Phase::Down, fingers(0).first);
+    driver.send(SecondFingerInput{PointerInput::Phase::Down, driver.game().viewport().toPixels(fingers(0).second)});
+    for (int step = 1; step <= kSteps; ++step) {
+        const auto [first, second] = fingers(static_cast<float>(step));
+        driver.sendPointer(PointerInput::Phase::Move, first);
+        driver.send(SecondFingerInput{PointerInput::Phase::Move, driver.game().viewport().toPixels(second)});
+    }
+    const auto [first, second] = fingers(kSteps);
+    driver.send(SecondFingerInput{PointerInput::Phase::Up, driver.game().viewport().toPixels(second)});
+    driver.sendPointer(PointerInput::Phase::Up, first);
+}
+
 void pressKey(Driver& driver, const Arguments& args) {
     for (const auto& [name, key] : kKeys) {
         if (name == args.text(0)) {
@@ -64,6 +86,8 @@ void addInput(Commands& commands) {
                      const glm::vec2 pixel = driver.game().viewport().toPixels(waitForNode(driver, args.text(0)));
                      driver.send(WheelInput{pixel, {0.0f, args.number(1)}});
                  });
+    commands.add("pinch NAME SPREAD", "Two fingers on the node move apart by so many units, or together if negative",
+                 Launched, pinch);
     commands.add("type TEXT", "Types into the text field that was tapped", Launched,
                  [](Driver& driver, const Arguments& args) { driver.send(TypedInput{args.text(0)}); });
     commands.add("key KEY", "back, enter, backspace, delete, left, right, home or end", Launched, pressKey);

@@ -25,12 +25,14 @@ public:
     /// Paints `count` vertices from `first` on; those outside the mesh are left alone.
     void setVertexColor(int first, int count, Rgba color);
 
+    /// Only the triangles that reach into the clip are drawn: a mesh may be many screens large.
     void draw(DrawList& list, const Affine& toWorld, Color tint) override;
 
 private:
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<int> shown_;
 };
 
 } // namespace zovav

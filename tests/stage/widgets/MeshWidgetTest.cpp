@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(MeshWidgetTest, AThousandPiecesTakeOneDrawCallAndKeepTheirColours) {
+TEST_F(MeshWidgetTest, AThousandPiecesTakeOneDrawCallOfThoseOnScreenAndKeepTheirColours) {
     auto page = std::make_shared<Texture>(Image({4, 4}, {255, 255, 255, 255}));
     MeshWidget& mesh = quads(page, 1000);
     mesh.setVertexColor(4, 4, {80, 80, 80, 255});
@@ -38,7 +38,8 @@ TEST_F(MeshWidgetTest, AThousandPiecesTakeOneDrawCallAndKeepTheirColours) {
     ASSERT_EQ(list.batches().size(), 1u);
     const DrawList::Batch& batch = list.batches()[0];
     EXPECT_EQ(batch.texture, page.get());
-    EXPECT_EQ(batch.indices.size(), 6000u);
+    // From x = 0 on, 10 units apart: those up to the screen's right edge, at 960.
+    EXPECT_EQ(batch.indices.size(), 97u * 6);
     ASSERT_EQ(batch.vertices.size(), 4000u);
     EXPECT_EQ(batch.vertices[3].color, (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(batch.vertices[4].color, (Rgba{80, 80, 80, 255}));

@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include "FrameMeter.h"
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "level/LevelManager.h"
+#include "shell/scenes/GameScene.h"
+#include "stage/Stage.h"
+#include "stage/draw/DrawList.h"
+#include "world/map/WorldRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace zovav {
+namespace {
+
+constexpr int kRounds = 4;
+
+/// A quick swipe that is let go while it moves, so that the map flies on.
+void fling(Driver& driver, glm::vec2 travel) {
+    constexpr int kSteps = 6;
+    const glm::vec2 start = -travel / 2.0f;
+    driver.sendPointer(PointerInput::Phase::Down, start);
+    for (int step = 1; step <= kSteps; ++step) {
+        driver.sendPointer(PointerInput::Phase::Move, start + travel * (static_cast<float>(step) / kSteps));
+    }
+    driver.sendPointer(PointerInput::Phase::Up, start + travel);
+}
+
+/// The whole hub, the map drawn, while the camera pans, flies and zooms across it.
+void mapFrames(benchmark::State& state) {
+    FrameMeter meter;
+    Camera camera;
+    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
+    driver.run("profile regular\nwait-loaded\nwait 2");
+    driver.signalBeforeFrame.add(&driver, [&] { meter.beginFrame(); });
+    driver.signalAfterFrame.add(&driver, [&] { meter.endFrame(driver.game().draw()); });
+    meter.restart();
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            driver.run("drag map 700 250\nwheel map -3\nwait 0.5\ndrag map -900 -300\nwheel map 4\nwait 0.5");
+            fling(driver, {900, 0});
+            driver.runSeconds(1);
+            driver.run("pinch map 500\nwait 0.5\npinch map -600\nwait 0.5");
+            fling(driver, {-600, -400});
+            driver.runSeconds(1);
+        }
+    }
+    meter.report(state, "map_");
+}
+
+/// The longest frame while the hub draws its map, which runs beside the loading bar.
+void mapLoading(benchmark::State& state) {
+    Camera camera;
+    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
+    driver.run("profile regular\nwait-loaded");
+    double longest = 0;
+    int drawnFrames = 0;
+    std::chrono::steady_clock::time_point start;
+    const auto isDrawing = [] {
+        const GameScene* scene = GameScene::activeScene();
+        const WorldRenderer* renderer = scene ? scene->node().findFirst<WorldRenderer>() : nullptr;
+        return renderer && !renderer->drawn();
+    };
+    driver.signalBeforeFrame.add(&driver, [&] { start = std::chrono::steady_clock::now(); });
+    driver.signalAfterFrame.add(&driver, [&] {
+        driver.game().draw();
+        if (isDrawing()) {
+            ++drawnFrames;
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    });
+    for ([[maybe_unused]] auto iteration : state) {
+        // The hub, and its map, made anew.
+        const GameScene* former = GameScene::activeScene();
+        LevelManager::openChooseLevelScene();
+        driver.waitUntil("a new hub", [former] { return GameScene::activeScene() != former; });
+        driver.run("wait-loaded");
+        if (drawnFrames == 0) {
+            throw std::runtime_error("The hub drew its map at once");
+        }
+    }
+    state.counters["map_loading_frame_ms_max"] = longest;
+}
+
+BENCHMARK(mapFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapLoading)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zovav
