@@ -23,9 +23,9 @@ LevelTutorial* findTutorial() {
 
 /// A piece keeps clear of its cell's edge, which a bubble's shadow may reach.
 constexpr float kPieceInset = 8;
-/// From this shape on, the screen leaves the guide room beside any board. On a narrower one she may stand over
-/// the board's edge, rather than shrink past reading.
-constexpr float kRoomyAspect = 16.0f / 9;
+/// From 16:9 on, the screen leaves the guide room beside any board; a little less, so that rounding keeps 16:9 in.
+/// On a narrower one she may stand over the board's edge, rather than shrink past reading.
+constexpr float kRoomyAspect = 1.77f;
 
 /// What the player must see while any step is shown. The boosters take no taps meanwhile, but for the one that a
 /// step shows.
@@ -57,7 +57,7 @@ void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
     const std::vector<Rect> lit = tutorial.litAreas();
     std::vector<std::pair<std::string, Rect>> kept = panels(scene);
     std::vector<std::pair<std::string, Rect>> guideKept = kept;
-    if (tutorial.showsCells() && screen.width() >= screen.height() * kRoomyAspect) {
+    if (tutorial.showsCells() && screen.width() > screen.height() * kRoomyAspect) {
         std::ranges::move(pieces(scene), std::back_inserter(guideKept));
     }
     // The pointer is left out: it stands where the step says, and its box is much larger than the hand. The skip
