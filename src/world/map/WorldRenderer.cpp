@@ -307,7 +307,13 @@ void WorldRenderer::drawObject(SerObject& object, const std::string* currentStat
     if (object.clickAction && areClicksAllowed) {
         // The records live as long as the drawn world, and their nodes go with it.
         SerObject* target = &object;
-        ClickAction::attach(object, iso).fallback = [this, target] { return onObjectClick && onObjectClick(*target); };
+        ClickAction& action = ClickAction::attach(object, iso);
+        action.fallback = [this, target] { return onObjectClick && onObjectClick(*target); };
+        action.clickHandler = [this](SerObject& tapped, ClickActionCategory kind) {
+            if (onObjectKindClick) {
+                onObjectKindClick(tapped, kind);
+            }
+        };
         iso.longClickHandler = [this, target](IsoTransform& tr) { return onLongClick && onLongClick(*target, tr); };
         iso.touchStartHandler = [this, target](IsoTransform& tr) { return onTouchStart && onTouchStart(*target, tr); };
         iso.touchEndHandler = [this, target](IsoTransform& tr) { return onTouchEnd && onTouchEnd(*target, tr); };

@@ -69,6 +69,8 @@ public:
     bool areClicksAllowed = true;
     /// What a tap on an object with a click action does; it answers whether it was handled.
     std::function<bool(SerObject&)> onObjectClick;
+    /// Told of a tap on an object of a kind that heroes react to, such as a bench or the fountain: the heroes are.
+    std::function<void(SerObject&, ClickActionCategory)> onObjectKindClick;
     std::function<bool(SerObject&, IsoTransform&)> onLongClick;
     std::function<bool(SerObject&, IsoTransform&)> onTouchStart;
     std::function<bool(SerObject&, IsoTransform&)> onTouchEnd;

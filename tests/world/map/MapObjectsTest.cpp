@@ -89,11 +89,9 @@ protected:
 TEST_F(MapObjectsTest, ATapBouncesPlaysAndPuffsAndTellsTheHeroes) {
     draw();
     std::vector<std::pair<std::string, ClickActionCategory>> told;
-    for (const char* id : {"fountain", "bench"}) {
-        iso(id).node().component<ClickAction>()->clickHandler = [&told](SerObject& object, ClickActionCategory kind) {
-            told.emplace_back(*object.id, kind);
-        };
-    }
+    renderer->onObjectKindClick = [&told](SerObject& object, ClickActionCategory kind) {
+        told.emplace_back(*object.id, kind);
+    };
     IsoTransform& fountain = iso("fountain");
     const glm::vec2 rest = fountain.node().position();
 
