@@ -19,6 +19,7 @@
 #include "world/map/WorldStateInfo.h"
 #include "world/map/buildings/BuildingBase.h"
 #include "world/map/config/MapConfig.h"
+#include "world/map/heroes/WorldHerosController.h"
 
 #include <fmt/format.h>
 
@@ -310,6 +311,7 @@ void WorldRenderer::drawObject(SerObject& object, const std::string* currentStat
         ClickAction& action = ClickAction::attach(object, iso);
         action.fallback = [this, target] { return onObjectClick && onObjectClick(*target); };
         action.clickHandler = [this](SerObject& tapped, ClickActionCategory kind) {
+            heroesController().onObjectClick(tapped, kind);
             if (onObjectKindClick) {
                 onObjectKindClick(tapped, kind);
             }
@@ -355,6 +357,20 @@ void WorldRenderer::finishWorldDrawing(int day) {
         map->setCameraBorders(std::move(borders));
     }
     setDayId(day);
+    heroesController().initMainHero(WorldHerosController::MapInitMode::Async, worldState());
+}
+
+WorldRenderer::WorldRenderer() = default;
+
+WorldRenderer::~WorldRenderer() = default;
+
+WorldHerosController& WorldRenderer::heroesController() {
+    if (!heroes_) {
+        heroes_ = std::make_unique<WorldHerosController>(*this);
+        heroes_->currentDay = [this] { return std::max(day_id_, 0); };
+        heroes_->init();
+    }
+    return *heroes_;
 }
 
 // Queries
@@ -391,6 +407,8 @@ void WorldRenderer::setDayId(int day) {
 
 void WorldRenderer::destroyWorld() {
     ++generation_;
+    // The characters stand on this world's graph.
+    heroes_.reset();
     if (IsoInput* map = input()) {
         map->followTransform(nullptr);
     }
@@ -410,6 +428,7 @@ void WorldRenderer::destroyWorld() {
 
 void WorldRenderer::onDestroy() {
     ++generation_;
+    heroes_.reset();
 }
 
 } // namespace zovav

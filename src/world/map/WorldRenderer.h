@@ -20,6 +20,7 @@ class BuildingBase;
 class IsoInput;
 class IsoTransform;
 class UTweenManager;
+class WorldHerosController;
 struct Sprite;
 
 /// Turns a copy of the world and the states of its groups into the drawn map: one node a group, one a map object,
@@ -28,6 +29,9 @@ struct Sprite;
 /// their states show them.
 class WorldRenderer : public Component {
 public:
+    WorldRenderer();
+    ~WorldRenderer() override;
+
     using StateTable = OrderedMap<std::string, std::string>;
 
     /// The renderer that draws a group of a drawn world, or null.
@@ -88,6 +92,10 @@ public:
     /// Removes the drawn map.
     void destroyWorld();
 
+    /// The characters of the map, made on first use; they are placed whenever the map has been drawn.
+    WorldHerosController& heroesController();
+    bool hasHeroesController() const { return heroes_ != nullptr; }
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -108,6 +116,7 @@ private:
 
     std::shared_ptr<const IWorldStateInfo> worldState_;
     std::unique_ptr<SerWorld> world_;
+    std::unique_ptr<WorldHerosController> heroes_;
     bool drawn_ = false;
     bool drawing_ = false;
     int day_id_ = -1;

@@ -129,12 +129,16 @@ WorldButterflies::WorldButterflies(WorldHerosController& controller, int mustBe)
     : _world_heroes_controller(controller),
       _must_be_butterflies(mustBe > 0 ? mustBe : URandom::generator().range(1, MAX_NUMBER_OF_BUTTERFLIES + 1)) {
     const std::string id(BUTTERFLY_ID);
+    // A map without characters at all has no butterflies either; one with characters but none is a fault.
+    bool hasCharacters = false;
     if (controller.heroTemplate) {
         _prefab = controller.heroTemplate(id);
+        hasCharacters = true;
     } else if (MapConfig* config = MapConfig::Instance()) {
         _prefab = config->heroes.getValue(id);
+        hasCharacters = !config->heroes.dic.empty();
     }
-    if (_prefab.empty()) {
+    if (_prefab.empty() && hasCharacters) {
         Log::error("Butterfly id is wrong");
     }
     giveDirectionsToButterflies();
