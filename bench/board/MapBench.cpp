@@ -58,15 +58,20 @@ void mapLoading(benchmark::State& state) {
     double longest = 0;
     int drawnFrames = 0;
     std::chrono::steady_clock::time_point start;
+    // The new hub draws its map before it is the active scene.
     const auto isDrawing = [] {
-        const GameScene* scene = GameScene::activeScene();
-        const WorldRenderer* renderer = scene ? scene->node().findFirst<WorldRenderer>() : nullptr;
-        return renderer && !renderer->drawn();
+        return std::ranges::any_of(Stage::Instance().root().findAll<WorldRenderer>(),
+                                   [](const WorldRenderer* renderer) { return !renderer->drawn(); });
     };
-    driver.signalBeforeFrame.add(&driver, [&] { start = std::chrono::steady_clock::now(); });
+    // A frame counts when the map was being drawn as it began: the one that finishes the drawing among them.
+    bool wasDrawing = false;
+    driver.signalBeforeFrame.add(&driver, [&] {
+        wasDrawing = isDrawing();
+        start = std::chrono::steady_clock::now();
+    });
     driver.signalAfterFrame.add(&driver, [&] {
         driver.game().draw();
-        if (isDrawing()) {
+        if (wasDrawing || isDrawing()) {
             ++drawnFrames;
             longest = std::max(
                 longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
