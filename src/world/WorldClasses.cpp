@@ -11,6 +11,7 @@
 #include "world/map/WorldRenderer.h"
 #include "world/map/buildings/BuildingWidgets.h"
 #include "world/map/config/MapConfig.h"
+#include "world/map/heroes/AnimationStartSound.h"
 #include "world/map/heroes/Butterflies.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/walking/WalkController.h"
@@ -30,6 +31,7 @@ void registerWorldClasses() {
     templates.registerClass<WalkController>("WalkController");
     templates.registerClass<GenericHero3D>("GenericHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
+    templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");
