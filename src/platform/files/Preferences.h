@@ -56,7 +56,7 @@ public:
     bool isHeldBack() const { return heldBack_; }
 
     /// Sets the file aside as damaged and forgets every value: for a file that opens, but whose content its owner
-    /// finds unusable.
+    /// finds unusable. A file that is held back is left alone.
     void setAside(std::string_view reason);
 
     /// Writes every pending change now, and answers whether the disk is up to date.

@@ -104,6 +104,9 @@ TEST_F(OfflineSaveTest, AnUnreadableQueueIsKeptAsideAndReported) {
 
     startOffline();
     EXPECT_GE(takeErrors(), 1);
+    EXPECT_THAT(
+        KeyValue::takeSaveTroubles(),
+        ElementsAre(testing::Field(&KeyValue::SaveTrouble::place, testing::HasSubstr(queueName() + ".damaged-1"))));
     ApiLevel::setLevelScore(1, 60);
     startOffline();
     EXPECT_THAT(player().level, ElementsAre(60));
