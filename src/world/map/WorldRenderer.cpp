@@ -15,6 +15,7 @@
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
 #include "world/map/MapSpriteAnimation.h"
+#include "world/map/SnapshotPanel.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/map/buildings/BuildingBase.h"
@@ -369,6 +370,18 @@ WorldHerosController& WorldRenderer::heroesController() {
         heroes_ = std::make_unique<WorldHerosController>(*this);
         heroes_->currentDay = [this] { return std::max(day_id_, 0); };
         heroes_->init();
+        // Behind pop-ups the map is a still picture, and its characters wait out of sight.
+        if (SnapshotPanel* panel = node().findAbove<SnapshotPanel>()) {
+            WorldHerosController* heroes = heroes_.get();
+            panel->signalOnFreeze.add(heroes, [heroes] {
+                heroes->pauseHeroesAnimations();
+                heroes->hideAllHeroes();
+            });
+            panel->signalOnThaw.add(heroes, [heroes] {
+                heroes->resumeHeroesAnimations();
+                heroes->showAllHeroes();
+            });
+        }
     }
     return *heroes_;
 }

@@ -1,4 +1,5 @@
 #include "world/map/HeroesFixture.h"
+#include "world/map/SnapshotPanel.h"
 #include "world/map/heroes/Butterflies.h"
 
 namespace zovav {
@@ -222,6 +223,28 @@ TEST_F(HeroesTest, AButterflyClimbsFliesOverSlowsAndSinksToItsSpot) {
     EXPECT_GE(butterfly->restTime, 2.9f);
     runSeconds(7.1f);
     EXPECT_EQ(butterfly->state(), ButterflyController::State::ReadyToGetDirection);
+}
+
+TEST_F(HeroesTest, TheMapsOwnCharactersWaitOutOfSightWhileItIsAStillPicture) {
+    Node& frozen = stage().root().addChild("frozen");
+    frozen.setSize(stage().screenSize());
+    auto& panel = frozen.add<SnapshotPanel>();
+    WorldRenderer& own = frozen.addChild("camera").add<WorldCamera>().node().addChild("world").add<WorldRenderer>();
+    stage().finishFrame();
+    own.drawWorld(world.clone(), {}, 1);
+    own.world()->heroSpawningPoints.insert_or_assign("Hero", "porch");
+    WorldHerosController& family = own.heroesController();
+    family.heroTemplate = heroes->heroTemplate;
+    family.initMainHero(WorldHerosController::MapInitMode::DebugSync);
+    Hero3D* heroine = family.mainHero();
+    ASSERT_TRUE(heroine);
+
+    panel.signalOnFreeze.raise();
+    EXPECT_TRUE(heroine->isTemporaryHidden());
+    EXPECT_FALSE(family.animationsAllowed());
+    panel.signalOnThaw.raise();
+    EXPECT_FALSE(heroine->isTemporaryHidden());
+    EXPECT_TRUE(family.animationsAllowed());
 }
 
 } // namespace
