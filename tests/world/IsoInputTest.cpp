@@ -246,5 +246,20 @@ TEST_F(IsoInputTest, EachBorderTakesTheLatestRecordOfItsTypeByDay) {
     EXPECT_GT(glm::distance(farUp(5), dayOne), 0.1f);
 }
 
+TEST_F(IsoInputTest, AWiderWindowKeepsTheViewInsideTheBorders) {
+    giveBorders();
+    map->setCameraPosition({-100, 0, 0}, false);
+    runFrames();
+    const float leftCorner = Isometric::IsoToScreen({-20, 0, 20}).x;
+    const float before = map->getCameraSize().min.x;
+    EXPECT_NEAR(before, leftCorner + 2 * map->getCameraZoom(), 0.01f);
+
+    stage().setViewport(Viewport({2520, 1080}));
+    runSeconds(2);
+    // The view is wider on both sides, so its middle moves right for its left edge to stay where it may.
+    EXPECT_GT(map->getCameraSize().width(), 2 * map->getCameraZoom() * 2520 / 1080 - 0.01f);
+    EXPECT_NEAR(map->getCameraSize().min.x, before, 0.01f);
+}
+
 } // namespace
 } // namespace zovav
