@@ -127,7 +127,7 @@ TEST_F(HeroesSoakTest, ThousandsOfPlansAndTapsEndEveryActionOnceAndLeaveNobodySt
     int scripted = 0;
     int walks = 0;
     constexpr float kStep = 0.05f;
-    for (int pass = 0; pass < 2400; ++pass) {
+    for (int pass = 0; pass < 8000; ++pass) {
         for (int frame = 0; frame < 6; ++frame) {
             advanceClock(50);
             runFrame(kStep);
@@ -161,10 +161,10 @@ TEST_F(HeroesSoakTest, ThousandsOfPlansAndTapsEndEveryActionOnceAndLeaveNobodySt
             return;
         }
     }
-    EXPECT_GT(book.next, 1000) << "acts started";
-    EXPECT_GT(taps, 300);
-    EXPECT_GT(scripted, 100);
-    EXPECT_GT(walks, 1000);
+    EXPECT_GT(book.next, 3000) << "acts started";
+    EXPECT_GT(taps, 1000);
+    EXPECT_GT(scripted, 300);
+    EXPECT_GT(walks, 3000);
     EXPECT_GT(heroes->butterflies()->butterflies().size(), 0u);
 
     renderer->node().destroy();

@@ -130,14 +130,15 @@ void WorldHerosController::destroy() {
             hero->node().destroy();
         }
     };
-    for (auto& [id, hero] : customHeroes) {
+    // Taken out first: what the characters report as they go must not find them.
+    const auto custom = std::exchange(customHeroes, {});
+    for (const auto& [id, hero] : custom) {
         remove(hero.get());
     }
-    customHeroes.clear();
-    for (auto& [id, info] : heroes_) {
+    const auto planned = std::exchange(heroes_, {});
+    for (const auto& [id, info] : planned) {
         remove(info.hero.get());
     }
-    heroes_.clear();
     if (_worldButterflies) {
         _worldButterflies->destroyButterflies();
         _worldButterflies.reset();
