@@ -15,6 +15,7 @@
 #include "world/map/heroes/Butterflies.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/walking/WalkController.h"
+#include "world/tasks/dialogs/DialogPhraseTyper.h"
 
 namespace zovav {
 
@@ -32,6 +33,7 @@ void registerWorldClasses() {
     templates.registerClass<GenericHero3D>("GenericHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<AnimationSound>("AnimationSound");
+    templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");

@@ -21,7 +21,8 @@ StyledText parseMarkup(std::string_view text) {
             }
             return true;
         }
-        const std::optional<Color> color = tag.size() == 6 ? Color::parse(encodeUtf8(tag)) : std::nullopt;
+        const std::optional<Color> color =
+            tag.size() == 6 || tag.size() == 8 ? Color::parse(encodeUtf8(tag)) : std::nullopt;
         if (color) {
             colors.push_back(*color);
         }

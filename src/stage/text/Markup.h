@@ -16,7 +16,7 @@ struct StyledCharacter {
 };
 using StyledText = std::vector<StyledCharacter>;
 
-/// Reads `[u]..[/u]`, `[rrggbb]..[-]` and `[[` (one bracket). Other brackets stand as they are.
+/// Reads `[u]..[/u]`, `[rrggbb]..[-]`, `[rrggbbaa]..[-]` and `[[` (one bracket). Other brackets stand as they are.
 StyledText parseMarkup(std::string_view text);
 StyledText withoutMarkup(std::string_view text);
 

@@ -84,6 +84,7 @@ TEST_F(LabelTest, MarkupStylesTextAndEscapedTextStaysAsItIs) {
     EXPECT_EQ(styled[3].color, Color::rgb(0xff0000));
     EXPECT_TRUE(styled[3].underlined);
     EXPECT_FALSE(styled[4].color || styled[4].underlined);
+    EXPECT_EQ(parseMarkup("a[11223300]b")[1].color, Color::rgb(0x112233, 0));
 
     auto& label = *show("<label/>").component<Label>();
     label.setText("[1] [ \xff" + Label::escape(" [u][[ff0000]"));
