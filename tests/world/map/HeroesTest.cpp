@@ -225,6 +225,37 @@ TEST_F(HeroesTest, AButterflyClimbsFliesOverSlowsAndSinksToItsSpot) {
     EXPECT_EQ(butterfly->state(), ButterflyController::State::ReadyToGetDirection);
 }
 
+TEST_F(HeroesTest, APoseThatLastsThroughWalkingIsWalkedAtOnceAndAtItsOwnPace) {
+    auto carry = std::make_shared<HeroAction_CustomWalkAnimation>();
+    carry->animationName = "carry_ball";
+    carry->objectPrefab = "test-cup";
+    carry->speed = 0.5f;
+    carry->planWalking = true;
+    hero->runHeroAction(carry, note('a'));
+    EXPECT_EQ(heard, "aS");
+    EXPECT_TRUE(hero->isWalking()) << "the planner sent her at once";
+    EXPECT_EQ(hero->whenToWalk, WalkMode::WalkAllTheTime);
+    EXPECT_FLOAT_EQ(hero->walkContorller->getWalkingSpeed(), 0.5f);
+    runFrames(2);
+    EXPECT_TRUE(hero->heldObject()) << "walking does not reset the pose";
+    EXPECT_EQ(hero->animator->currentState(), "carry_ball");
+
+    hero->resetActions();
+    EXPECT_FALSE(hero->heldObject());
+    EXPECT_EQ(hero->whenToWalk, WalkMode::WhenNotBusy);
+    EXPECT_FLOAT_EQ(hero->walkContorller->getWalkingSpeed(), 1);
+}
+
+TEST_F(HeroesTest, ALineIsAddedWithItsChanceOnly) {
+    for (const auto& [chance, lists] : std::vector<std::pair<float, std::size_t>>{{1, 5}, {0, 4}}) {
+        const auto made = std::dynamic_pointer_cast<HeroAction_List>(HeroAction::appendDialogOrWaitTime(
+            std::make_shared<HeroAction_PlayAnimation>("sniffing", 0.1f, false), 1, "hero_flowers", chance, 1,
+            std::make_shared<HeroAction_RotateToCamera>()));
+        ASSERT_TRUE(made);
+        EXPECT_EQ(made->actions.size(), lists) << chance;
+    }
+}
+
 TEST_F(HeroesTest, TheMapsOwnCharactersWaitOutOfSightWhileItIsAStillPicture) {
     Node& frozen = stage().root().addChild("frozen");
     frozen.setSize(stage().screenSize());
