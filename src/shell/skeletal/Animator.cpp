@@ -314,6 +314,8 @@ void Animator::placeHook() {
     hook_->setPosition({hand.origin.x * scale * mirror * squash, hand.origin.y * scale});
     hook_->setRotation(degrees * mirror);
     hook_->setScale(glm::vec2{mirror * squash, 1});
+    // Seen from the back, the hand and what it holds are behind the body.
+    hook_->setDepth(isBack(shown_) ? -1 : 1);
 }
 
 void Animator::draw(DrawList& list, const Affine& toWorld, Color tint) {

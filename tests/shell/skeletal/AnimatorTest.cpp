@@ -165,6 +165,11 @@ TEST_F(AnimatorTest, TheHookFollowsTheHandAndIsMirroredWithIt) {
     EXPECT_NEAR(hook.position().x, -240, 0.1f);
     EXPECT_NEAR(hook.rotation(), -90, 0.1f);
     EXPECT_FLOAT_EQ(hook.scale().x, -1);
+    EXPECT_GT(hook.depth(), 0);
+
+    animator->setHeading({-1, 1});
+    runSeconds(0.3f);
+    EXPECT_LT(hook.depth(), 0) << "behind the body from the back";
 }
 
 TEST_F(AnimatorTest, BehavioursHearTheirStateEnteredUpdatedAndLeft) {
