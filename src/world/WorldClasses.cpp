@@ -15,6 +15,7 @@
 #include "world/map/heroes/Butterflies.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/walking/WalkController.h"
+#include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
 
 namespace zovav {
@@ -35,6 +36,7 @@ void registerWorldClasses() {
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
+    templates.registerClass<SomeTimeLaterViewer>("SomeTimeLaterViewer");
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");
     templates.registerClass<TapEffect>("TapEffect");

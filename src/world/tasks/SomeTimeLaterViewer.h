@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/core/Callbacks.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/Component.h"
+
+namespace zovav {
+
+/// The cover that a task's scene fades in while time passes: black with a caption, or a translucent blue for a
+/// night. A new fade starts from where the last one stopped, and the stopped one never calls back.
+class SomeTimeLaterViewer : public Component {
+public:
+    static constexpr float NIGHT_ALPHA = 0.52f;
+
+    /// Each callback runs once, when the fade and the pause after it are over.
+    void show(CallbackVoid callback);
+    void showNightMode(CallbackVoid callback);
+    void hide(CallbackVoid callback);
+
+protected:
+    void onCreate() override;
+
+private:
+    void fadeTo(float alpha, float duration, float pause, CallbackVoid done);
+
+    Bound<Node> background_{this, "background"};
+    Bound<Node> blackSprite_{this, "blackSprite"};
+    Bound<Node> blueSprite_{this, "blueSprite"};
+    Bound<Node> text_{this, "text"};
+};
+
+} // namespace zovav
