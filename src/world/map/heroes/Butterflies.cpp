@@ -221,6 +221,9 @@ void WorldButterflies::spawnButterfly(SerObject* spot) {
 
 void WorldButterflies::destroyButterflies() {
     for (ButterflyController* butterfly : butterflies()) {
+        // Its spot belongs to the world going with it, and its node lasts to the end of the frame.
+        butterfly->setOccupiedSpot(nullptr);
+        butterfly->setEnabled(false);
         butterfly->node().destroy();
     }
     _butterflies.clear();
