@@ -16,6 +16,7 @@ void addPlayerCommands(Commands& commands);
 void addWalletCommands(Commands& commands);
 void addServiceCommands(Commands& commands);
 void addTutorialCommands(Commands& commands);
+void addMapCommands(Commands& commands);
 
 const Commands& Commands::all() {
     static const Commands commands = [] {
@@ -29,6 +30,7 @@ const Commands& Commands::all() {
         addWalletCommands(table);
         addServiceCommands(table);
         addTutorialCommands(table);
+        addMapCommands(table);
         return table;
     }();
     return commands;

@@ -261,5 +261,16 @@ TEST_F(IsoInputTest, AWiderWindowKeepsTheViewInsideTheBorders) {
     EXPECT_NEAR(map->getCameraSize().min.x, before, 0.01f);
 }
 
+TEST_F(IsoInputTest, APressCalledOffTapsNothing) {
+    giveBorders();
+    runFrames();
+    input().press(benchOnScreen());
+    runFrames();
+    input().cancel(); // the window lost the focus
+    runFrames();
+    EXPECT_EQ(events, "");
+    EXPECT_EQ(map->gesture(), IsoInput::Gesture::None);
+}
+
 } // namespace
 } // namespace zovav

@@ -11,6 +11,9 @@ struct Touch {
     /// The movement since the last event.
     glm::vec2 delta{0, 0};
     glm::vec2 pressPosition{0, 0};
+    /// On a release: the press ended without being let go, as when the window lost the focus or another collider
+    /// took the pointer over.
+    bool cancelled = false;
 };
 
 /// Makes its node's rectangle take input and hide what is drawn beneath from it. The topmost one that is pressed

@@ -118,13 +118,18 @@ void Input::release(glm::vec2 position) {
     }
     moveTouch(position);
     const bool clicked = !takenOver_ && colliderAt(position) == target;
-    cancel();
+    letGo(false);
     if (clicked && target->isRunning()) {
         guarded([&] { target->click(); });
     }
 }
 
 void Input::cancel() {
+    letGo(true);
+}
+
+void Input::letGo(bool cancelled) {
+    touch_.cancelled = cancelled;
     if (Collider* target = std::exchange(pressed_, {}).get()) {
         guarded([&] {
             target->onRelease(touch_);

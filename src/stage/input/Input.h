@@ -46,6 +46,7 @@ public:
 
 private:
     static Collider* dragTakerOf(const Collider& collider);
+    void letGo(bool cancelled);
     void beginTouch(Collider& target);
     void moveTouch(glm::vec2 position);
 

@@ -116,8 +116,15 @@ void IsoInput::onDrag(const Touch& touch) {
 
 void IsoInput::onRelease(const Touch& touch) {
     isDown_ = false;
-    releasedThisFrame_ = true;
     pointer_ = touch.position;
+    // A press that is called off ends the gesture, and taps nothing.
+    if (touch.cancelled) {
+        pressedThisFrame_ = false;
+        releasedThisFrame_ = false;
+        resetGestures();
+        return;
+    }
+    releasedThisFrame_ = true;
 }
 
 void IsoInput::onWheel(float notches) {
