@@ -1,5 +1,6 @@
 #include "world/map/HeroesFixture.h"
 #include "world/map/SnapshotPanel.h"
+#include "world/map/WorldStateInfo.h"
 #include "world/map/heroes/Butterflies.h"
 
 namespace zovav {
@@ -23,6 +24,18 @@ TEST_F(HeroesTest, TheHeroineStandsOnHerSpawningPointFacingTheViewer) {
     EXPECT_TRUE(hero->hasAction("Reset") && hero->hasAction("ReturnToTrack") && hero->hasAction("Sit"));
     EXPECT_FALSE(heroes->getHero("Nobody"));
     EXPECT_EQ(heroes->heroes().size(), 1u) << "a missing template leaves no entry";
+}
+
+TEST_F(HeroesTest, OnAFriendsMapTheFamilyStaysAtHome) {
+    WorldHerosController visit(*renderer);
+    visit.heroTemplate = heroes->heroTemplate;
+    renderer->world()->heroSpawningPoints.insert_or_assign("Granny", "porch");
+    renderer->world()->heroSpawningPoints.insert_or_assign("Visitor", "lost");
+    const FriendWorldStateInfo friendsMap{PlayerShort()};
+    visit.initMainHero(WorldHerosController::MapInitMode::Async, &friendsMap);
+    EXPECT_FALSE(visit.mainHero());
+    EXPECT_TRUE(visit.heroes().empty());
+    EXPECT_THAT(logText(), testing::HasSubstr("GraphId is missing can't create hero=lost"));
 }
 
 TEST_F(HeroesTest, ATimedPoseWithAPropHoldsItThenGoesBackToIdle) {
