@@ -1,4 +1,5 @@
 #include "framework/util/Random.h"
+#include "stage/audio/AudioSource.h"
 #include "world/map/HeroesFixture.h"
 #include "world/map/heroes/Butterflies.h"
 
@@ -176,6 +177,9 @@ TEST_F(HeroesSoakTest, ThousandsOfPlansAndTapsEndEveryActionOnceAndLeaveNobodySt
     for (const auto& [id, vertex] : world.graph->getAllVertex()) {
         EXPECT_FALSE(vertex->isOnActiveWalkingPath) << id;
     }
+    EXPECT_TRUE(stage().root().findAll<Hero3D>().empty());
+    EXPECT_TRUE(stage().root().findAll<ButterflyController>().empty());
+    EXPECT_TRUE(stage().root().findAll<AudioSource>().empty());
 }
 
 } // namespace
