@@ -3,6 +3,7 @@
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
 #include "social/friends/RequestsManager.h"
+#include "world/tasks/TaskActions.h"
 
 namespace zovav {
 
@@ -12,6 +13,7 @@ PendingActionRegistry allPendingActionKinds() {
     addWalletActionKinds(kinds);
     kinds.add<CloseRequestPendingAction>();
     kinds.add<PaywallUnlockAction>();
+    addTaskActionKinds(kinds);
     return kinds;
 }
 

@@ -27,6 +27,7 @@
 #include "social/friends/RequestsManager.h"
 #include "social/login/FBLoginManager.h"
 #include "tutorials/level/LevelTutorial.h"
+#include "world/tasks/TaskManager.h"
 
 namespace zovav::ManagerLoading {
 namespace {
@@ -70,6 +71,7 @@ LoadingTaskPtr getManagersTask() {
         start<AssistanceLevelManager>(),
         start<StartingBoosterRewardManager>(),
         start<AchievementsManager>(),
+        start<TaskManager>(), // The star balance follows the tasks from here on.
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
 }

@@ -22,13 +22,14 @@ StarBalance::StarBalance() {
     refresh();
 }
 
-void StarBalance::setSpent(int spent) {
-    spent_ = spent;
+void StarBalance::setSpending(std::function<int(const Player&)> spending) {
+    spending_ = std::move(spending);
     refresh();
 }
 
 void StarBalance::refresh() {
-    const int stars = Api::Instance().currentPlayer().getLastLevel() - spent_;
+    const Player& player = Api::Instance().currentPlayer();
+    const int stars = std::max(player.getLastLevel() - (spending_ ? spending_(player) : 0), 0);
     if (std::exchange(stars_, stars) != stars) {
         signalStarsChanged.raise(stars);
     }

@@ -9,6 +9,8 @@
 
 namespace zovav {
 
+class Player;
+
 /// The player's stars: one for each level passed, less those spent on tasks.
 class StarBalance : public Singleton<StarBalance> {
 public:
@@ -16,15 +18,15 @@ public:
 
     int stars() const { return stars_; }
 
-    /// For whoever spends them.
-    void setSpent(int spent);
+    /// For whoever spends them: how many of a player's stars are spent. The balance never goes below 0.
+    void setSpending(std::function<int(const Player&)> spending);
 
     Signal<int> signalStarsChanged;
 
 private:
     void refresh();
 
-    int spent_ = 0;
+    std::function<int(const Player&)> spending_;
     int stars_ = 0;
 };
 
