@@ -1,6 +1,8 @@
+#include "world/map/ClickAction.h"
 #include "world/map/HeroesFixture.h"
 #include "world/map/SnapshotPanel.h"
 #include "world/map/WorldStateInfo.h"
+#include "world/map/config/MapConfig.h"
 #include "world/map/heroes/Butterflies.h"
 
 namespace zovav {
@@ -289,6 +291,37 @@ TEST_F(HeroesTest, TheMapsOwnCharactersWaitOutOfSightWhileItIsAStillPicture) {
     panel.signalOnThaw.raise();
     EXPECT_FALSE(heroine->isTemporaryHidden());
     EXPECT_TRUE(family.animationsAllowed());
+}
+
+TEST_F(HeroesTest, TheMapPlacesTheCharactersOfItsConfigurationAndTellsThemOfTaps) {
+    show(R"(<node class="MapConfig">
+      <MapDictionary id="heroes" kind="template">
+        <data.entry name="Hero" template="test-hero"/>
+        <data.entry name="Butterfly" template="test-butterfly"/>
+      </MapDictionary>
+    </node>)");
+    takeErrors("Wrong dictionary type");
+    Node& other = stage().root().addChild("other");
+    other.setSize(stage().screenSize());
+    WorldRenderer& own = other.addChild("camera").add<WorldCamera>().node().addChild("world").add<WorldRenderer>();
+    other.add<IsoInput>();
+    stage().finishFrame();
+    auto copy = world.clone();
+    copy->heroSpawningPoints.insert_or_assign("Hero", "porch");
+    own.drawWorld(std::move(copy), {}, 1);
+    Hero3D* heroine = own.heroesController().mainHero();
+    ASSERT_TRUE(heroine);
+    EXPECT_EQ(at(*heroine), own.world()->graph->getVertex(1)->position);
+    ASSERT_TRUE(own.heroesController().butterflies());
+
+    putAt(*heroine, 5);
+    SerObject& bench = *own.getIsoById("bench");
+    ASSERT_TRUE(bench.objectTransform->clickActionCache);
+    static_cast<ClickAction&>(*bench.objectTransform->clickActionCache).onClick();
+    EXPECT_TRUE(heroine->isWalking()) << "off to sit on the bench";
+    own.destroyWorld();
+    runFrames(1);
+    EXPECT_TRUE(stage().root().findAll<Hero3D>().size() == 1u) << "only the fixture's own heroine is left";
 }
 
 } // namespace
