@@ -36,6 +36,9 @@ void addHubGallery(Gallery& gallery) {
         SaveDamagedPopUp::create(driver.scene(), "/home/sam/.local/share/zovav/preferences.db "
                                                  "(vantrel-zovav.2jmj7l5rSw0yVb/vlWAYkK/YBwk=.damaged-1)");
     });
+    gallery.add("hub/SaveOpensAgainPopUp", [](Driver& driver) {
+        SaveOpensAgainPopUp::create(driver.scene(), "/home/sam/.local/share/zovav/preferences.db");
+    });
     gallery.add("hub/SaveHeldBackPopUp", [](Driver& driver) {
         SaveHeldBackPopUp::create(driver.scene(), "/home/sam/.local/share/zovav/preferences.db");
     });

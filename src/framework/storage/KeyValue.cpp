@@ -16,7 +16,7 @@ namespace {
 struct PreferenceStore : Singleton<PreferenceStore> {
     PreferenceStore() {
         if (preferences.isHeldBack()) {
-            troubles.push_back({.isHeldBack = true, .place = preferences.path().string()});
+            troubles.push_back({.kind = KeyValue::SaveTrouble::Kind::HeldBack, .place = preferences.path().string()});
         }
     }
 
@@ -38,10 +38,20 @@ struct PreferenceStore : Singleton<PreferenceStore> {
         });
     }
 
+    /// A file that was held back is found openable by a thread of its own.
+    static void opensAgain() {
+        UIThread::switchToUiThread([] {
+            if (PreferenceStore* store = existing()) {
+                KeyValue::reportSaveTrouble(
+                    {.kind = KeyValue::SaveTrouble::Kind::OpensAgain, .place = store->preferences.path().string()});
+            }
+        });
+    }
+
     Signal<bool> signalOnSavingChanged;
     Signal<> signalOnSaveTrouble;
     std::vector<KeyValue::SaveTrouble> troubles;
-    Preferences preferences{environment().dataDir / "preferences.db", tell, setAside};
+    Preferences preferences{environment().dataDir / "preferences.db", tell, setAside, opensAgain};
     std::string prefix;
     bool flushesOnPause = false;
 };

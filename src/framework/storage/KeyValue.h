@@ -57,8 +57,16 @@ public:
 
     /// What the player is to be told about the save.
     struct SaveTrouble {
-        /// The save could not be opened, and is kept as it is; otherwise a damaged part of it was set aside.
-        bool isHeldBack = false;
+        enum class Kind {
+            /// A damaged part of the save was set aside.
+            Damaged,
+            /// The save could not be opened, and is kept as it is.
+            HeldBack,
+            /// The save that was held back opens now, and the next start will read it.
+            OpensAgain,
+        };
+
+        Kind kind = Kind::Damaged;
         /// Where the save, or the damaged copy, is kept.
         std::string place;
 

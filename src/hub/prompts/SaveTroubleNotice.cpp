@@ -25,6 +25,14 @@ PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const st
                                    {{"place", place}})});
 }
 
+PopUpRequest<MessagePopUp> SaveOpensAgainPopUp::create(GameScene& parent, const std::string&) {
+    return MessagePopUp::createPopUp(
+        parent, "SaveOpensAgainPopUp",
+        {.title = Translation::_("Save found"),
+         .message = Translation::_(
+             "Your saved game can be opened again. Start the game again to go on with it: this game isn't saved.")});
+}
+
 SaveTroubleNotice::SaveTroubleNotice() {
     KeyValue::signalOnSaveTrouble().add(this, [this] { showWhenFree(); });
     // Troubles are found during the start, long before the hub is there.
@@ -44,8 +52,11 @@ void SaveTroubleNotice::showWhenFree() {
     isOnScreen_ = true;
     const KeyValue::SaveTrouble trouble = std::move(owed_.front());
     owed_.pop_front();
-    (trouble.isHeldBack ? SaveHeldBackPopUp::create : SaveDamagedPopUp::create)(*hub, trouble.place)
-        .whenGone(owned(this, [this] { isOnScreen_ = false; }));
+    using enum KeyValue::SaveTrouble::Kind;
+    const auto create = trouble.kind == Damaged    ? SaveDamagedPopUp::create
+                        : trouble.kind == HeldBack ? SaveHeldBackPopUp::create
+                                                   : SaveOpensAgainPopUp::create;
+    create(*hub, trouble.place).whenGone(owned(this, [this] { isOnScreen_ = false; }));
 }
 
 } // namespace zovav

@@ -18,8 +18,13 @@ struct SaveHeldBackPopUp {
     static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
 };
 
-/// Tells the player at the hub of each trouble with the save, one pop-up at a time: a player who starts from a menu
-/// never sees the log.
+/// Says that the save that could not be opened opens now, and that a new start goes on with it.
+struct SaveOpensAgainPopUp {
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
+};
+
+/// Tells the player at the hub of each trouble with the save, and that a save held back opens again, one pop-up at a
+/// time: a player who starts from a menu never sees the log.
 class SaveTroubleNotice : public Singleton<SaveTroubleNotice> {
 public:
     SaveTroubleNotice();

@@ -21,13 +21,13 @@ constexpr std::chrono::milliseconds kLongestRetry{30'000};
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path file, TroubleListener onTrouble, DamageListener onDamage)
-    : file_(std::move(file)), onTrouble_(std::move(onTrouble)), onDamage_(std::move(onDamage)) {
+Preferences::Preferences(std::filesystem::path file, TroubleListener onTrouble, DamageListener onDamage,
+                         OpeningListener onOpening)
+    : file_(std::move(file)), onTrouble_(std::move(onTrouble)), onDamage_(std::move(onDamage)),
+      onOpening_(std::move(onOpening)) {
     if (!file_.path().empty()) {
         load();
-        if (!heldBack_) {
-            writer_ = std::thread(&Preferences::writeBehind, this);
-        }
+        writer_ = std::thread(heldBack_ ? &Preferences::tryOpening : &Preferences::writeBehind, this);
     }
 }
 
@@ -43,6 +43,9 @@ Preferences::~Preferences() {
     writer_.join();
     onTrouble_ = nullptr; // Nobody is left to tell.
     onDamage_ = nullptr;
+    if (heldBack_) {
+        return; // Nothing was ever to be written.
+    }
     if (!flush()) {
         const std::lock_guard lock(mutex_);
         // An open transaction holds its changes back on purpose.
@@ -168,6 +171,28 @@ void Preferences::writeBehind() {
         }
         lock.unlock();
         flushPending();
+        lock.lock();
+    }
+}
+
+void Preferences::tryOpening() {
+    std::unique_lock lock(mutex_);
+    for (auto delay = kFirstRetry; !changed_.wait_for(lock, delay, [this] { return closing_; });
+         delay = std::min(delay * 2, kLongestRetry)) {
+        lock.unlock();
+        bool opens = true;
+        try {
+            file_.read([](const PreferenceFile::Row&) {});
+        } catch (const std::exception&) {
+            opens = false;
+        }
+        if (opens) {
+            Log::info("The saved game {} opens again; the next start reads it", file_.path().string());
+            if (onOpening_) {
+                onOpening_();
+            }
+            return;
+        }
         lock.lock();
     }
 }

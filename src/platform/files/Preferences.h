@@ -26,10 +26,14 @@ public:
     using TroubleListener = std::function<void(bool works)>;
     /// Called with the name that a damaged file was given, on the thread that set it aside.
     using DamageListener = std::function<void(const std::filesystem::path& copy)>;
+    /// Called once a file that was held back opens, on a thread of its own.
+    using OpeningListener = std::function<void()>;
 
     /// Loads the file. One that says it is damaged is set aside; one that cannot be opened for another reason, as when
-    /// it is locked or may not be read, is held back. With an empty path nothing is ever written.
-    explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {}, DamageListener onDamage = {});
+    /// it is locked or may not be read, is held back, and tried again as a failing write is. With an empty path
+    /// nothing is ever written.
+    explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {}, DamageListener onDamage = {},
+                         OpeningListener onOpening = {});
 
     /// Writes what is pending, and logs what cannot be.
     ~Preferences();
@@ -52,7 +56,7 @@ public:
     const std::filesystem::path& path() const { return file_.path(); }
 
     /// The file is there but could not be opened. It is kept as it is: nothing of this run is ever written to it,
-    /// since this run does not hold what it holds, and the next start opens it again.
+    /// since this run does not hold what it holds, not even once it opens; the next start reads it.
     bool isHeldBack() const { return heldBack_; }
 
     /// Sets the file aside as damaged and forgets every value: for a file that opens, but whose content its owner
@@ -78,6 +82,8 @@ private:
     /// was removed meanwhile is written anew only with the next change.
     bool flushPending();
     bool flush(bool onlyWhenPending);
+    /// The thread of a file that is held back: it tries to open it until it can.
+    void tryOpening();
     void write(const Values& changes);
     /// Logs and reports a change between writing and failing. `reason` is why it failed.
     void note(bool works, std::string_view reason = {});
@@ -98,6 +104,7 @@ private:
     bool failing_ = false;
     TroubleListener onTrouble_;
     DamageListener onDamage_;
+    OpeningListener onOpening_;
     /// Set once, before the writer starts.
     bool heldBack_ = false;
 

@@ -162,7 +162,7 @@ TEST_F(OfflineSaveTest, ADeviceIdThatDoesNotOpenTheRecordsSetsTheSaveAside) {
         EXPECT_THAT(player().level, testing::IsEmpty());
         const auto troubles = KeyValue::takeSaveTroubles();
         ASSERT_EQ(troubles.size(), 1u);
-        EXPECT_FALSE(troubles[0].isHeldBack);
+        EXPECT_EQ(troubles[0].kind, KeyValue::SaveTrouble::Kind::Damaged);
         const Preferences copy(troubles[0].place);
         EXPECT_EQ(textOf(copy, "UID4").empty(), change == std::string("removed"));
         EXPECT_NE(copy.getText(queue), nullptr) << "the records are kept";

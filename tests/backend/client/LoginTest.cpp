@@ -138,8 +138,9 @@ TEST_F(LoginTest, ASaveThatCannotBeOpenedNeverLogsInAsANewPlayer) {
         startOnline();
         EXPECT_TRUE(KeyValue::isSaveHeldBack());
         EXPECT_FALSE(Api::Instance().isOnline());
-        EXPECT_THAT(KeyValue::takeSaveTroubles(),
-                    ElementsAre(KeyValue::SaveTrouble{.isHeldBack = true, .place = save.string()}));
+        EXPECT_THAT(
+            KeyValue::takeSaveTroubles(),
+            ElementsAre(KeyValue::SaveTrouble{.kind = KeyValue::SaveTrouble::Kind::HeldBack, .place = save.string()}));
         restart();
     }
     EXPECT_EQ(takeErrors("Can't open the saved game"), 1);

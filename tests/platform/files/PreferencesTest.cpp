@@ -5,6 +5,7 @@
 #include "platform/files/Files.h"
 #include "support/AppTest.h"
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 
@@ -306,20 +307,34 @@ private:
 
 class PreferencesObstacleTest : public PreferencesTest, public testing::WithParamInterface<Obstacle> {};
 
-TEST_P(PreferencesObstacleTest, ASaveThatCannotBeOpenedIsHeldBackAsItIs) {
+TEST_P(PreferencesObstacleTest, ASaveThatCannotBeOpenedIsHeldBackAsItIsUntilItOpensAgain) {
     Preferences(file).setInt("coins", 7);
     const std::string sound = readFile(file).value();
     {
         const PermissionsObeyed obeyed;
-        const Obstruction obstruction(GetParam(), file);
+        std::optional<Obstruction> obstruction(std::in_place, GetParam(), file);
+        std::atomic<int> opened = 0;
         std::vector<fs::path> copies;
-        Preferences preferences(file, {}, [&](const fs::path& copy) { copies.push_back(copy); });
-        EXPECT_TRUE(preferences.isHeldBack());
+        std::optional<Preferences> preferences(
+            std::in_place, file, Preferences::TroubleListener(), [&](const fs::path& copy) { copies.push_back(copy); },
+            [&] { ++opened; });
+        EXPECT_TRUE(preferences->isHeldBack());
         EXPECT_EQ(takeErrors("Can't open the saved game"), 1);
-        EXPECT_EQ(preferences.getInt("coins"), std::nullopt);
-        preferences.setInt("coins", 1);
-        preferences.setAside("nothing may replace it");
-        EXPECT_FALSE(preferences.flush());
+        EXPECT_EQ(preferences->getInt("coins"), std::nullopt);
+        preferences->setInt("coins", 1);
+        preferences->setAside("nothing may replace it");
+        EXPECT_FALSE(preferences->flush());
+        std::this_thread::sleep_for(1200ms);
+        EXPECT_EQ(opened, 0) << "it is tried again, and still does not open";
+
+        obstruction.reset();
+        for (int attempt = 0; attempt < 3000 && opened == 0; ++attempt) {
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(preferences->isHeldBack()) << "this run holds another game";
+        EXPECT_FALSE(preferences->flush());
+        preferences.reset();
         EXPECT_THAT(copies, testing::IsEmpty());
     }
     EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("damaged")));
