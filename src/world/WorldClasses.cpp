@@ -11,6 +11,7 @@
 #include "world/map/WorldRenderer.h"
 #include "world/map/buildings/BuildingWidgets.h"
 #include "world/map/config/MapConfig.h"
+#include "world/map/heroes/AliceHero3D.h"
 #include "world/map/heroes/AnimationStartSound.h"
 #include "world/map/heroes/Butterflies.h"
 #include "world/map/heroes/Hero3D.h"
@@ -32,6 +33,7 @@ void registerWorldClasses() {
     templates.registerClass<IsoTransform3D>("IsoTransform3D");
     templates.registerClass<WalkController>("WalkController");
     templates.registerClass<GenericHero3D>("GenericHero3D");
+    templates.registerClass<AliceHero3D>("AliceHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");

@@ -55,7 +55,10 @@ int lastDay(const SerWorld& world) {
 
 } // namespace
 
+void addHeroesGallery(Gallery& gallery);
+
 void addWorldGallery(Gallery& gallery) {
+    addHeroesGallery(gallery);
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
         gallery.add(fmt::format("world/Map-lastDay-{}", shape), [size = std::string(size)](Driver& driver) {

@@ -1,0 +1,130 @@
+#include "drive/Driver.h"
+#include "drive/Gallery.h"
+#include "drive/Script.h"
+#include "drive/gallery/FilmStrip.h"
+#include "shell/skeletal/Animator.h"
+#include "stage/templates/Templates.h"
+#include "stage/widgets/ColorWidget.h"
+#include "stage/widgets/Label.h"
+#include "stage/widgets/Panel.h"
+#include "world/map/heroes/HeroAnimatorStates.h"
+
+#include <fmt/format.h>
+
+namespace zovav {
+namespace {
+
+/// A motion to show, by the state that plays it, with the prop in the hand.
+struct Shown {
+    const char* state;
+    const char* prop;
+};
+
+struct Cast {
+    const char* name;
+    const char* puppet;
+    std::vector<Shown> motions;
+};
+
+const std::vector<Cast>& cast() {
+    static const std::vector<Cast> all{
+        {"girl",
+         "puppet-girl",
+         {{"watering", "prop-watering-can"},
+          {"sweeping", "prop-broom"},
+          {"sitting_drinking_tea", "prop-tea-cup"},
+          {"reading", "prop-book"},
+          {"phone", "prop-phone"},
+          {"work_rake_hight", "prop-rake"},
+          {"take_photo", "prop-camera"},
+          {"wave_two_hands", ""}}},
+        {"granny",
+         "puppet-granny",
+         {{"watering", "prop-watering-can"},
+          {"cooking", "prop-whisk"},
+          {"read_book", "prop-yellow-book"},
+          {"salver_in_hands", "prop-salver"},
+          {"dust_clean", "prop-duster"},
+          {"sitting_drinking_tea", "prop-tea-cup"},
+          {"phone", "prop-phone"},
+          {"dance", ""}}},
+        {"grandpa",
+         "puppet-grandpa",
+         {{"work_hammer_stand", "prop-hammer"},
+          {"newspaper_read", "prop-newspaper"},
+          {"work_dig_stand", "prop-grandpa-shovel"},
+          {"paint", "prop-brush"},
+          {"sitting_drink", "prop-tea-cup"},
+          {"phone", "prop-phone"},
+          {"small_scratch_head", ""},
+          {"laugh", ""}}},
+    };
+    return all;
+}
+
+constexpr glm::ivec2 kGrid{4, 4};
+/// Screen units to a map unit.
+constexpr float kZoom = 118;
+constexpr Color kBoard = Color::rgb(0x8fcf6a);
+constexpr Color kNight = Color::rgb(0x1d1233);
+
+Animator& addCell(Node& sheet, int index, const Cast& who, const std::string& caption) {
+    const glm::vec2 cell = sheet.size() / glm::vec2(kGrid);
+    const glm::vec2 place{index % kGrid.x, kGrid.y - 1 - index / kGrid.x};
+    Node& frame = sheet.addChild();
+    frame.setSize(cell - 6.0f);
+    frame.setPosition(sheet.rect().min + (place + 0.5f) * cell);
+    frame.add<ColorWidget>().setColor(kBoard);
+    frame.add<Mask>();
+    auto& label = frame.addChild().add<Label>();
+    label.node().setY(frame.rect().min.y + 16);
+    label.node().setDepth(1);
+    label.setFontSize(22);
+    label.setOutline(3, kNight);
+    label.setText(caption);
+    Node& ground = frame.addChild();
+    ground.setY(frame.rect().min.y + 34);
+    ground.setScale(kZoom);
+    Node* made = Templates::Instance().instantiate(who.puppet, ground);
+    Animator* puppet = made ? made->findFirst<Animator>() : nullptr;
+    if (!puppet) {
+        throw ScriptFailure(fmt::format("there is no puppet {}", who.puppet));
+    }
+    puppet->setStates(heroAnimatorStates());
+    return *puppet;
+}
+
+void showCast(Driver& driver, const Cast& who) {
+    Node& sheet = FilmStrip::coverScreen(driver);
+    int index = 0;
+    const std::pair<const char*, glm::vec2> facings[] = {
+        {"front right", {1, -1}}, {"front left", {-1, -1}}, {"back right", {1, 1}}, {"back left", {-1, 1}}};
+    for (const auto& [caption, heading] : facings) {
+        addCell(sheet, index++, who, caption).setHeading(heading);
+    }
+    for (int step = 0; step < kGrid.x; ++step) {
+        Animator& walker = addCell(sheet, index++, who, fmt::format("walk {}", step + 1));
+        walker.setFloat(Animator::WalkSpeed, 1);
+        walker.setHeading(step < 2 ? glm::vec2{1, -1} : glm::vec2{-1, 1});
+        walker.play(walker.defaultState(), static_cast<float>(step % 2) * 0.17f + 0.05f);
+    }
+    for (const Shown& motion : who.motions) {
+        Animator& actor = addCell(sheet, index++, who, motion.state);
+        actor.play(motion.state, 0.1f);
+        if (*motion.prop) {
+            Templates::Instance().instantiate(motion.prop, actor.hook());
+        }
+    }
+}
+
+} // namespace
+
+void addHeroesGallery(Gallery& gallery) {
+    for (const Cast& who : cast()) {
+        auto& entry =
+            gallery.add(fmt::format("world/Heroes-{}", who.name), [&who](Driver& driver) { showCast(driver, who); });
+        entry.seconds = 0.6f;
+    }
+}
+
+} // namespace zovav
