@@ -64,7 +64,7 @@ const std::vector<Cast>& cast() {
 
 constexpr glm::ivec2 kGrid{4, 4};
 /// Screen units to a map unit.
-constexpr float kZoom = 118;
+constexpr float kZoom = 170;
 constexpr Color kBoard = Color::rgb(0x8fcf6a);
 constexpr Color kNight = Color::rgb(0x1d1233);
 
