@@ -162,7 +162,7 @@ TEST_F(HeroesSoakTest, ThousandsOfPlansAndTapsEndEveryActionOnceAndLeaveNobodySt
             return;
         }
     }
-    EXPECT_GT(book.next, 3000) << "acts started";
+    EXPECT_GT(book.next, 2000) << "acts started";
     EXPECT_GT(taps, 1000);
     EXPECT_GT(scripted, 300);
     EXPECT_GT(walks, 3000);

@@ -324,5 +324,26 @@ TEST_F(HeroesTest, TheMapPlacesTheCharactersOfItsConfigurationAndTellsThemOfTaps
     EXPECT_TRUE(stage().root().findAll<Hero3D>().size() == 1u) << "only the fixture's own heroine is left";
 }
 
+TEST_F(HeroesTest, ATapSendsOnlyTheNearestCharacterThatCanAnswerIt) {
+    renderer->world()->heroSpawningPoints.insert_or_assign("Second", "porch");
+    heroes->heroTemplate = [](const std::string& id) -> std::string {
+        return id == "Hero" || id == "Second" ? "test-hero" : id == "Butterfly" ? "test-butterfly" : "";
+    };
+    Hero3D* second = heroes->getHero("Second");
+    ASSERT_TRUE(second);
+    putAt(*hero, 5);
+    putAt(*second, 2);
+    heroes->onObjectClick(object("bench"), ClickActionCategory::Bench_Left);
+    EXPECT_TRUE(second->isWalking());
+    EXPECT_FALSE(hero->isWalking() || hero->activeAction());
+
+    second->setShouldBeIdle(true);
+    second->cancelActiveAction();
+    heroes->onObjectClick(object("bench"), ClickActionCategory::Bench_Left);
+    EXPECT_TRUE(hero->isWalking()) << "the nearer one is idle-locked";
+    heroes->onObjectClick(object("bush"), ClickActionCategory::Bush);
+    EXPECT_TRUE(hero->isWalking()) << "nobody can reach the bush, and nobody is disturbed";
+}
+
 } // namespace
 } // namespace zovav

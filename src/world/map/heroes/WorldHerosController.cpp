@@ -16,7 +16,10 @@
 #include "world/map/heroes/HeroAnimatorStates.h"
 #include "world/map/walking/WalkController.h"
 
+#include <limits>
 #include <unordered_set>
+
+#include <glm/geometric.hpp>
 
 namespace zovav {
 namespace {
@@ -259,8 +262,23 @@ void WorldHerosController::showAllHeroes() {
 }
 
 void WorldHerosController::onObjectClick(SerObject& obj, ClickActionCategory action) {
+    // Only the nearest character that can answer goes: sent together, the family would crowd onto one seat.
+    Hero3D* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
     for (Hero3D* hero : getVisibleHeroes()) {
-        hero->onWorldObjectClick(&obj, action, {});
+        const WalkController* walker = hero->walkContorller.get();
+        if (hero->isTemporaryHidden() || !walker || !walker->isoTr ||
+            hero->getReactionsAbleToPerform(&obj, action).empty() || !hero->canReactToAction(action)) {
+            continue;
+        }
+        const float distance = glm::distance(walker->isoTr->Position(), obj.position);
+        if (distance < nearestDistance) {
+            nearest = hero;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) {
+        nearest->onWorldObjectClick(&obj, action, {});
     }
 }
 

@@ -78,7 +78,7 @@ public:
     std::vector<Hero3D*> getVisibleHeroes() const;
     void hideAllHeroes();
     void showAllHeroes();
-    /// Every planned character reacts to the tap.
+    /// The nearest character that can react to a tapped object of that kind does so.
     void onObjectClick(SerObject& obj, ClickActionCategory action);
     void refreshHeroAction(Hero3D& hero);
 
