@@ -8,12 +8,17 @@ namespace {
 
 struct GlobalRandom : Singleton<GlobalRandom> {
     Random generator{environment().seed};
+    Random gameSeeds{~environment().seed};
 };
 
 } // namespace
 
 Random& URandom::generator() {
     return GlobalRandom::Instance().generator;
+}
+
+Random& URandom::gameSeeds() {
+    return GlobalRandom::Instance().gameSeeds;
 }
 
 } // namespace zovav

@@ -63,6 +63,9 @@ private:
 struct URandom {
     static Random& generator();
 
+    /// Seeds of new games only, so that what the hub's characters and effects draw never changes a level's board.
+    static Random& gameSeeds();
+
     template <class List>
     static auto getArrayRandomElement(const List& list) {
         return generator().pick(list);

@@ -102,7 +102,7 @@ LoadingTaskPtr LevelScene::getBeforeStartLoadingTask() {
 void LevelScene::setUp() {
     const ILevelInfoExtra& level = *params_.level;
     manager_ = VevidOrare3Core::createGame({level.levelInfo(), level.assistanceType()}, params_.startingBoosters,
-                                           URandom::generator().next());
+                                           URandom::gameSeeds().next());
     if (!manager_) {
         return;
     }
