@@ -18,6 +18,9 @@
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
+#include "world/tasks/dialogs/MDialogHero.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
+#include "world/tasks/dialogs/MapNewTask.h"
 
 namespace zovav {
 
@@ -27,7 +30,11 @@ void registerWorldClasses() {
     templates.registerClass<EditingArrow>("EditingArrow");
     templates.registerClass<IsoInput>("IsoInput");
     templates.registerClass<MapBackgroundSound>("MapBackgroundSound");
+    templates.registerClass<MainDialogViewer>("MainDialogViewer");
     templates.registerClass<MapConfig>("MapConfig");
+    templates.registerClass<MapNewTask>("MapNewTask");
+    templates.registerClass<MDialogHero>("MDialogHero");
+    templates.registerClass<MDialogHerosHolder>("MDialogHerosHolder");
     templates.registerClass<MapDictionary>("MapDictionary");
     templates.registerClass<Animator>("Animator");
     templates.registerClass<IsoTransform3D>("IsoTransform3D");

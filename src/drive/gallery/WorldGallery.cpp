@@ -53,12 +53,40 @@ int lastDay(const SerWorld& world) {
     return day;
 }
 
+/// Granny and Grandpa greet the player: a phrase on each side, the first one typed whole.
+SerDialog greeting() {
+    SerDialog dialog;
+    dialog.id = "gallery";
+    const auto say = [&dialog](std::string text, std::string hero, std::string emoji, DialogHeroPosition side) {
+        SerDialogPhrase phrase;
+        phrase.text = std::move(text);
+        phrase.hero = std::move(hero);
+        phrase.heroEmoji = std::move(emoji);
+        phrase.heroPosition = side;
+        dialog.phrases.push_back(std::move(phrase));
+    };
+    say("I was hoping you'd come today!", "Granny", "happy", DialogHeroPosition::Left);
+    say("Welcome back, {name}!", "Grandpa", "happy", DialogHeroPosition::Right);
+    return dialog;
+}
+
 } // namespace
 
 void addHeroesGallery(Gallery& gallery);
 
 void addWorldGallery(Gallery& gallery) {
     addHeroesGallery(gallery);
+    gallery
+        .add("world/StoryDialog",
+             [](Driver& driver) {
+                 driver.run("wait-loaded");
+                 auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+                 if (!hub) {
+                     throw ScriptFailure("There is no hub");
+                 }
+                 hub->mainDialogViewer->startDialog(greeting(), {});
+             })
+        .seconds = 3;
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
         gallery.add(fmt::format("world/Map-lastDay-{}", shape), [size = std::string(size)](Driver& driver) {

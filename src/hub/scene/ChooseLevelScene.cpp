@@ -67,6 +67,9 @@ void ChooseLevelScene::initButtons() {
     onClick("crystalsButton", [this, referer] { BuyCrystalsRoute::of(*this).startBuyCrystalsRoute(referer); });
     onClick("starsButton", [this] { StarsPopUp::create(*this, owned(this, [this] { openNextLevelPopUp(); })); });
     playButton->signalOnLevelClick.add(this, &ChooseLevelScene::onLevelClick);
+    mainDialogViewer->worldRenderer = &*worldRenderer;
+    mainDialogViewer->signalOnDialogStarted.add(this, [this] { get<Node>("uiPanel").setActive(false); });
+    mainDialogViewer->signalOnDialogFinished.add(this, [this] { get<Node>("uiPanel").setActive(true); });
 
     for (const auto& [place, design] : HubLinks::Instance().buttons) {
         Templates::Instance().instantiate(design, get<Node>(stripOf(place)));

@@ -5,6 +5,7 @@
 #include "level/LevelRoute.h"
 #include "shell/scenes/GameScene.h"
 #include "world/map/WorldRenderer.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 
 namespace zovav {
 
@@ -29,6 +30,7 @@ public:
 
     Bound<PlayButton> playButton{this, "playButton"};
     Bound<WorldRenderer> worldRenderer{this, "world"};
+    Bound<MainDialogViewer> mainDialogViewer{this, "mainDialogViewer"};
 
 protected:
     LoadingTaskPtr getBeforeStartLoadingTask() override;

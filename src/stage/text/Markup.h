@@ -17,6 +17,7 @@ struct StyledCharacter {
 using StyledText = std::vector<StyledCharacter>;
 
 /// Reads `[u]..[/u]`, `[rrggbb]..[-]`, `[rrggbbaa]..[-]` and `[[` (one bracket). Other brackets stand as they are.
+/// A label draws its colours opaque, but for a clear one (alpha 0), whose letters keep their room unseen.
 StyledText parseMarkup(std::string_view text);
 StyledText withoutMarkup(std::string_view text);
 

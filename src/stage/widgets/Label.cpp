@@ -182,7 +182,9 @@ void Label::draw(DrawList& list, const Affine& toWorld, Color tint) {
             list.addFill({start, start + glm::vec2(glyph.advance, Font::kUnderlineThickness * em)}, transform,
                          ink.withAlpha(alpha));
         }
-        if (glyph.styled.character > U' ') {
+        // A clear colour keeps its letters' room but draws nothing, outline and shadow included.
+        const bool clear = glyph.styled.color && glyph.styled.color->a == 0;
+        if (glyph.styled.character > U' ' && !clear) {
             painted_.push_back({glyph.styled.character, glyph.pen, ink});
         }
     }

@@ -113,5 +113,27 @@ TEST_F(LabelTest, UnderlineMarkupDrawsALineUnderItsTextOnly) {
     EXPECT_EQ(underlinedWidth(), 0);
 }
 
+/// How many triangles the stage draws with pictures, which for a label are its letters.
+size_t texturedTriangles() {
+    DrawList list;
+    StageFixture::stage().draw(list);
+    size_t count = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        count += batch.texture ? batch.indices.size() / 3 : 0;
+    }
+    return count;
+}
+
+TEST_F(LabelTest, AClearColourKeepsTheRoomOfLettersItDoesNotDraw) {
+    auto& label = *show(R"(<label fontSize="40" outline="3" raw="mm"/>)").component<Label>();
+    const size_t drawn = texturedTriangles();
+    label.setText("mmmm");
+    const float width = label.textSize().x;
+    label.setText("mm[00000000]mm[-]");
+    runFrames();
+    EXPECT_EQ(texturedTriangles(), drawn);
+    EXPECT_NEAR(label.textSize().x, width, 0.5f);
+}
+
 } // namespace
 } // namespace zovav
