@@ -77,5 +77,26 @@ TEST_F(IsoBackingTest, AColourChangesOnlyItsPieceAndABakeAfterDestroyStartsAfres
     EXPECT_THAT(order(), testing::ElementsAre(7));
 }
 
+TEST_F(IsoBackingTest, AnOutlineCutsThePieceDownToWhatLiesInsideIt) {
+    const Sprite square{"square", page, {200, 200}, {{0, 0}, {200, 200}}, {{0, 0}, {1, 1}}, {}};
+    const std::vector<glm::vec2> diamond{{0.5f, 0}, {0, 0.5f}, {-0.5f, 0}, {0, -0.5f}};
+    backing.bakeSprite(square, {10, 0, 0}, false, false, diamond);
+    backing.bakeSprite(square, {20, 0, 1}, false, false, std::vector<glm::vec2>{{5, 5}, {6, 5}, {6, 6}});
+    backing.finishBaking();
+    // The piece far off its outline is left with nothing to draw.
+    EXPECT_EQ(backing.mesh().indices().size(), 6u);
+    const auto vertices = backing.mesh().vertices();
+    ASSERT_EQ(vertices.size(), 4u);
+    std::vector<std::pair<glm::vec2, glm::vec2>> corners;
+    for (const Vertex& vertex : vertices) {
+        corners.emplace_back(vertex.position, vertex.uv);
+    }
+    // The corners of the diamond, each with the texture's point under it.
+    for (const auto& [position, uv] : corners) {
+        EXPECT_NEAR(std::abs(position.x - 10) + std::abs(position.y), 0.5f, 1e-5f);
+        EXPECT_THAT(uv, IsAt(position.x - 10 + 0.5f, position.y + 0.5f));
+    }
+}
+
 } // namespace
 } // namespace zovav

@@ -8,13 +8,35 @@
 #include "world/map/Isometric.h"
 
 #include <algorithm>
+
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace zovav {
 namespace {
 
 /// Beneath the deepest map object.
 constexpr int kBeneathObjects = -100'000'001;
+
+/// What of a convex polygon lies on the left of the edge from `a` to `b`.
+std::vector<glm::vec2> keepLeftOf(const std::vector<glm::vec2>& polygon, glm::vec2 a, glm::vec2 b) {
+    const auto side = [a, b](glm::vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    std::vector<glm::vec2> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec2 from = polygon[i];
+        const glm::vec2 to = polygon[(i + 1) % polygon.size()];
+        const float sideFrom = side(from);
+        const float sideTo = side(to);
+        if (sideFrom >= 0) {
+            kept.push_back(from);
+        }
+        if ((sideFrom >= 0) != (sideTo >= 0)) {
+            kept.push_back(from + (to - from) * (sideFrom / (sideFrom - sideTo)));
+        }
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -32,7 +54,8 @@ MeshWidget& IsoBacking::mesh() {
     return *mesh_;
 }
 
-IsoBacking::BackingNode* IsoBacking::bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY) {
+IsoBacking::BackingNode* IsoBacking::bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY,
+                                                std::span<const glm::vec2> outline) {
     if (texture_ && sprite.texture && sprite.texture != texture_) {
         Log::warning("{}: {} is on another texture than the map's other baked pictures", node().path(), sprite.name);
     }
@@ -44,11 +67,35 @@ IsoBacking::BackingNode* IsoBacking::bakeSprite(const Sprite& sprite, glm::vec3 
     const glm::vec2 min = (sprite.trim.min - sprite.size / 2.0f) / Isometric::SpriteUnitsPerSceneUnit;
     const glm::vec2 max = (sprite.trim.max - sprite.size / 2.0f) / Isometric::SpriteUnitsPerSceneUnit;
     const glm::vec2 sign{flipX ? -1 : 1, flipY ? -1 : 1};
-    for (const glm::vec2 corner : {min, glm::vec2{max.x, min.y}, max, glm::vec2{min.x, max.y}}) {
-        piece->vertices.push_back(glm::vec3(corner * sign, 0) + glm::vec3(pos.x, pos.y, 0));
+    std::vector<glm::vec2> shape{min, {max.x, min.y}, max, {min.x, max.y}};
+    // The outline is cut in the picture's own, unmirrored space; a mirror turns its direction round.
+    for (std::size_t i = 0; i < outline.size() && !shape.empty(); ++i) {
+        glm::vec2 a = outline[i] * sign;
+        glm::vec2 b = outline[(i + 1) % outline.size()] * sign;
+        if (flipX != flipY) {
+            std::swap(a, b);
+        }
+        shape = keepLeftOf(shape, a, b);
     }
-    piece->uv = {sprite.uv.min, {sprite.uv.max.x, sprite.uv.min.y}, sprite.uv.max, {sprite.uv.min.x, sprite.uv.max.y}};
-    piece->tris = {0, 1, 2, 0, 2, 3};
+    // An outline through the picture's corners or edges leaves the same point twice.
+    std::vector<glm::vec2> distinct;
+    for (const glm::vec2 corner : shape) {
+        if (distinct.empty() || glm::distance(corner, distinct.back()) > 1e-5f) {
+            distinct.push_back(corner);
+        }
+    }
+    if (distinct.size() > 1 && glm::distance(distinct.front(), distinct.back()) <= 1e-5f) {
+        distinct.pop_back();
+    }
+    shape = std::move(distinct);
+    for (const glm::vec2 corner : shape) {
+        piece->vertices.push_back(glm::vec3(corner * sign, 0) + glm::vec3(pos.x, pos.y, 0));
+        const glm::vec2 across = (corner - min) / glm::max(max - min, glm::vec2(1e-6f));
+        piece->uv.push_back(sprite.uv.min + (sprite.uv.max - sprite.uv.min) * across);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(shape.size()); ++i) {
+        piece->tris.insert(piece->tris.end(), {0, i, i + 1});
+    }
     nodes_.push_back(std::move(piece));
     return nodes_.back().get();
 }

@@ -4,6 +4,7 @@
 #include "stage/draw/Color.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -40,8 +41,10 @@ public:
     };
 
     /// Bakes the picture at `pos`: scene x and y, with the depth as z. The piece lives as long as the backing, or
-    /// until `Destroy`.
-    BackingNode* bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY);
+    /// until `Destroy`. A convex `outline` around `pos`, in scene units and counter-clockwise, cuts off what lies
+    /// outside it, which is then not drawn at all.
+    BackingNode* bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY,
+                            std::span<const glm::vec2> outline = {});
 
     /// Merges the pieces into the mesh, nearer ones later so that they cover farther ones.
     void finishBaking();

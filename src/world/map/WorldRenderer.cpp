@@ -43,6 +43,32 @@ Routine pauseIfDue() {
     }
 }
 
+/// A little more than the footprint of a flat object, which is all of its picture that can be ground: the rest of
+/// a tile's rectangle is clear, and would only cost the filling of screens of nothing. Objects that stand have none.
+std::vector<glm::vec2> groundOutline(const SerObject& object) {
+    constexpr float kMargin = 1.1f;
+    if (object.size.y > 0) {
+        return {};
+    }
+    const glm::vec2 h = glm::vec2(object.size.x, object.size.z) * (kMargin / 2);
+    std::vector<glm::vec2> outline;
+    for (const glm::vec2 corner : {glm::vec2{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}) {
+        const glm::vec3 scene = Isometric::IsoToScreen({corner.x, 0, corner.y});
+        outline.emplace_back(scene.x, scene.y);
+    }
+    // Counter-clockwise on the screen.
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec2 a = outline[i];
+        const glm::vec2 b = outline[(i + 1) % outline.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (area < 0) {
+        std::ranges::reverse(outline);
+    }
+    return outline;
+}
+
 } // namespace
 
 WorldRenderer* WorldRenderer::of(const SerGroup& group) {
@@ -260,7 +286,9 @@ void WorldRenderer::drawBakedGroup(SerGroup& group) {
         }
         const glm::vec3 scene = Isometric::IsoToScreen(object->position);
         const float z = HeuristicSorting::getZCoordinate(object->sortingAnchor, object->size, object->position);
-        bakedPieces_[object.get()] = backing.bakeSprite(*sprite, {scene.x, scene.y, z}, object->flipX, object->flipY);
+        const std::vector<glm::vec2> outline = groundOutline(*object);
+        bakedPieces_[object.get()] =
+            backing.bakeSprite(*sprite, {scene.x, scene.y, z}, object->flipX, object->flipY, outline);
         object->bakedNode = &backing.node();
     }
 }
