@@ -40,6 +40,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
+#include "world/tasks/TasksNewDayRoute.h"
 
 // One function for each owner of slots, from the lowest folder up.
 
@@ -141,6 +142,7 @@ void connectHub() {
         {HubButton::Wheel, "daily-bonus-button"},
         {HubButton::Friends, "friends-button"},
     };
+    hub.inGameRoutes = {TasksNewDayRoute::route};
     hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
     hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };
 }

@@ -21,6 +21,7 @@ void addKitGallery(Gallery& gallery);
 void addTextsGallery(Gallery& gallery);
 void addServicesGallery(Gallery& gallery);
 void addWorldGallery(Gallery& gallery);
+void addTaskRewardsGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
@@ -39,6 +40,7 @@ const Gallery& Gallery::all() {
         addTextsGallery(table);
         addServicesGallery(table);
         addWorldGallery(table);
+        addTaskRewardsGallery(table);
         return table;
     }();
     return gallery;

@@ -64,8 +64,10 @@ enum class HubButton {
 /// What the other features bring to the hub. `app/` fills it once; whatever is not set is skipped or hidden.
 struct HubLinks : Singleton<HubLinks> {
     std::map<LaunchStep, MiniRoute> launchSteps;
-    /// They follow the launch steps.
+    /// They follow the launch steps, and come before every tasks pop-up opened from the hub.
     std::vector<Route> inGameRoutes;
+    /// Opens the day's tasks over the hub; without it, the hub offers the next level instead.
+    std::function<void(ChooseLevelScene&)> showTasksPopUp;
     /// The template of each: about 150 units across, and looking after itself. Its row or column closes up round it
     /// while it hides.
     std::map<HubButton, std::string> buttons;

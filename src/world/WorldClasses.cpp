@@ -17,6 +17,8 @@
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
+#include "world/tasks/TasksNewDayRoute.h"
+#include "world/tasks/TimerPopUps.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
 #include "world/tasks/dialogs/MDialogHero.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
@@ -46,6 +48,10 @@ void registerWorldClasses() {
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
     templates.registerClass<SomeTimeLaterViewer>("SomeTimeLaterViewer");
+    templates.registerClass<CompleteDayPopUp>("CompleteDayPopUp");
+    templates.registerClass<NewDayPopUp>("NewDayPopUp");
+    templates.registerClass<SpeedUpPopUp>("SpeedUpPopUp");
+    templates.registerClass<ChestCoinsPopUp>("ChestCoinsPopUp");
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");
     templates.registerClass<TapEffect>("TapEffect");

@@ -23,6 +23,7 @@
 #include "stage/templates/Templates.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
+#include "world/tasks/TaskManager.h"
 
 namespace zovav {
 namespace {
@@ -97,7 +98,7 @@ void ChooseLevelScene::showOnLaunch() {
 
 void ChooseLevelScene::showLaunchPopUps() {
     if (params_.showNextLevel) {
-        openNextLevelPopUp();
+        afterLevelRoute();
     } else if (params_.showLifePopUp) {
         onLivesClick();
     } else if (params_.openFriendsPopUp) {
@@ -107,6 +108,27 @@ void ChooseLevelScene::showLaunchPopUps() {
 
 void ChooseLevelScene::onLivesClick() {
     LivesRoute::of(*this).startShowLifePopUpRoute();
+}
+
+// The tasks
+
+void ChooseLevelScene::afterLevelRoute() {
+    if (HubLinks::Instance().showTasksPopUp && TaskManager::Instance().hasNewTasks()) {
+        openTasksPopUp();
+    } else {
+        openNextLevelPopUp();
+    }
+}
+
+void ChooseLevelScene::openTasksPopUp() {
+    if (std::exchange(noNextTaskPopUp, false)) {
+        return;
+    }
+    MiniRouteRunner::startRoutes(*this, HubLinks::Instance().inGameRoutes, owned(this, [this] {
+        if (const auto& show = HubLinks::Instance().showTasksPopUp) {
+            show(*this);
+        }
+    }));
 }
 
 // The road to a level

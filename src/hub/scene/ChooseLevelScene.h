@@ -24,6 +24,10 @@ public:
     void onLevelClick(int levelId);
     /// Takes that road for the player's next level, or says that there is none yet.
     void openNextLevelPopUp();
+    /// After a level: the tasks when there is something new to do with them, otherwise the next level.
+    void afterLevelRoute();
+    /// The in-game routes, then the tasks pop-up; once not at all after `noNextTaskPopUp` is set.
+    void openTasksPopUp();
     /// Opens the pre-level pop-up and hands it to `callback`. Without a life, or without the level's data, it shows
     /// why not and answers false.
     bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {});
@@ -31,6 +35,9 @@ public:
     Bound<PlayButton> playButton{this, "playButton"};
     Bound<WorldRenderer> worldRenderer{this, "world"};
     Bound<MainDialogViewer> mainDialogViewer{this, "mainDialogViewer"};
+
+    /// Set by an intro that has opened the tasks itself.
+    bool noNextTaskPopUp = false;
 
 protected:
     LoadingTaskPtr getBeforeStartLoadingTask() override;

@@ -4,6 +4,7 @@
 #include "backend/actions/PlayerActions.h"
 #include "backend/client/Api.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
+#include "economy/wallet/lives/LifeManager.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
 #include "framework/text/Translation.h"
@@ -15,6 +16,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "world/map/SerWorld.h"
 #include "world/map/WorldHolder.h"
+#include "world/tasks/TimerPopUps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -299,6 +301,17 @@ void TaskManager::refreshTimerInfo(TimerInfo& info) const {
     }
 }
 
+void TaskManager::onTimerClick(TimerInfo info) {
+    refreshTimerInfo(info);
+    if (info.finished) {
+        if (info.task) {
+            continueTaskAnimation(*info.task, nullptr);
+        }
+    } else if (GameScene* scene = GameScene::activeScene()) {
+        SpeedUpPopUp::createPopUp(*scene, {info});
+    }
+}
+
 void TaskManager::speedUpTask(const SerTask& task, const TimerInfo& timerInfo, CallbackSuccess callback) {
     const int price = timerInfo.coinsToFinish;
     const int taskId = task.taskId;
@@ -402,6 +415,7 @@ void TaskManager::finishDay(const NewDayInfo& info) {
     }
     ApiPendingActions::Instance().addAction(*info.finishDayAction);
     signalOnNewDay.raise(info.newDay->dayId);
+    LifeManager::Instance().makeLivesFullIfCan();
 }
 
 // Decoration prices

@@ -132,6 +132,8 @@ public:
     std::optional<TimerInfo> getTaskTimer(const SerTask& task);
     static int getCoinsForTime(int64_t milliseconds);
     void refreshTimerInfo(TimerInfo& info) const;
+    /// A tap on a timer on the map: finishes an ended one, offers the speed-up for a running one.
+    void onTimerClick(TimerInfo info);
     /// Spends the price shown and plays the rest of the scene. Nothing is spent and the answer is false when the
     /// coins are short, or when, once the shop is left, the task is no longer on its timer or no scene can play.
     void speedUpTask(const SerTask& task, const TimerInfo& timerInfo, CallbackSuccess callback);

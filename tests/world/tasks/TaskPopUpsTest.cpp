@@ -1,0 +1,109 @@
+#include "framework/util/TimeUtilsMS.h"
+#include "stage/draw/Atlas.h"
+#include "stage/widgets/SpriteWidget.h"
+#include "world/tasks/TasksFixture.h"
+#include "world/tasks/TasksNewDayRoute.h"
+#include "world/tasks/TimerPopUps.h"
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kBook = R"({"d": [
+  {"di": 1, "t": [{"ti": 1, "s": 2}]},
+  {"di": 2, "t": [{"ti": 2, "s": 3, "t": "Mend the fountain", "a": [{"t": 11, "i3": 3600}, {"t": 14}]}]},
+  {"di": 3, "t": [{"ti": 3, "s": 1}]}],
+  "cd": [{"t": [{"ti": "special-endday-end"}, {"ti": "special-endday-start"}]}]})";
+
+class TaskPopUpsTest : public TasksFixture {
+protected:
+    void SetUp() override {
+        TasksFixture::SetUp();
+        useBook(kBook);
+        manager().setScenePlayer(&scenes, &scenes);
+    }
+
+    FakeScenePlayer scenes;
+};
+
+TEST_F(TaskPopUpsTest, AFinishedDayPlaysItsScenesAndPaysItsGiftAsItsPopUpCloses) {
+    setProgress(10, {{.taskId = 1, .serverId = 10}});
+    player().finishedDay = 0;
+    const int coins = player().coins;
+    int ended = 0;
+    TasksNewDayRoute::route(scene(), [&ended] { ++ended; });
+
+    run("expect-screen CompleteDayPopUp");
+    EXPECT_THAT(scenes.played, ElementsAre("custom special-endday-end"));
+    EXPECT_EQ(player().finishedDay, 0);
+    run("expect-label CompleteDayPopUp/coinsQuantity 550\n expect-label booster1Quantity x2\n expect-label "
+        "booster2Quantity x1");
+    run("tap CompleteDayPopUp/continueButton\n expect-screen NewDayPopUp\n expect-label dayLabel \"Day 2\"");
+    EXPECT_EQ(player().finishedDay, 1);
+    EXPECT_EQ(player().coins, coins + 550);
+    EXPECT_EQ(ended, 0);
+
+    run("wait 3");
+    EXPECT_THAT(scenes.played, ElementsAre("custom special-endday-end", "custom special-endday-start"));
+    EXPECT_EQ(ended, 1);
+    TasksNewDayRoute::route(scene(), [&ended] { ++ended; });
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(TaskPopUpsTest, ARouteCutShortLeavesTheDayOpenForTheNextArrival) {
+    manager().approveTask(*manager().getTaskById(1), 10, 0, TaskManager::PricingMode::NoDecor);
+    TasksNewDayRoute::route(scene(), {});
+    run("expect-screen CompleteDayPopUp\n restart\n wait-loaded");
+    useBook(kBook);
+    EXPECT_EQ(player().finishedDay, 0);
+    EXPECT_TRUE(manager().getNewDayInfo().hasNewDay);
+}
+
+TEST_F(TaskPopUpsTest, TheSpeedUpChargesThePriceItOpenedWith) {
+    run("give coins 3000");
+    setProgress(10, {{.taskId = 1, .serverId = 10},
+                     {.taskId = 2, .serverId = 1, .endTime = TimeUtilsMS::Now() + 21 * TimeUtilsMS::kMinute}});
+    manager().onTimerClick(*manager().getTaskTimer(*manager().getTaskById(2)));
+    run("expect-screen SpeedUpPopUp\n expect-label taskLabel \"Mend the fountain\"\n skip 2m");
+    const int coins = player().coins;
+    run("tap SpeedUpPopUp/speedUpButton\n wait 1");
+    EXPECT_EQ(player().coins, coins - 1000);
+    EXPECT_THAT(scenes.played, ElementsAre("continue 2"));
+}
+
+TEST_F(TaskPopUpsTest, ATimerThatEndsWhileTheSpeedUpIsOpenGoesOnFree) {
+    setProgress(10, {{.taskId = 1, .serverId = 10},
+                     {.taskId = 2, .serverId = 1, .endTime = TimeUtilsMS::Now() + 3 * TimeUtilsMS::kSecond}});
+    const int coins = player().coins;
+    manager().onTimerClick(*manager().getTaskTimer(*manager().getTaskById(2)));
+    run("expect-screen SpeedUpPopUp\n wait 5");
+    EXPECT_THAT(scenes.played, ElementsAre("continue 2"));
+    EXPECT_EQ(player().coins, coins);
+    run("skip 1m");
+    manager().onTimerClick(*manager().getTaskTimer(*manager().getTaskById(2)));
+    EXPECT_THAT(scenes.played, ElementsAre("continue 2", "continue 2"));
+}
+
+TEST_F(TaskPopUpsTest, AChestCountsItsCoinsDownAsTheyFlyAndClosesAfterTheLast) {
+    ChestCoinsPopUp* chest = nullptr;
+    std::vector<std::string> closedShowing;
+    ChestCoinsPopUp::createPopUp(scene(), {.coins_quantity = 1000, .textType = 1, .iconType = 9})
+        .then([&chest](ChestCoinsPopUp& popUp) { chest = &popUp; })
+        .onClose([&] { closedShowing.push_back(chest->get<Label>("coinsLabel").text()); });
+    run("expect-screen ChestCoinsPopUp\n expect-label coinsLabel 1000");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->get<SpriteWidget>("mainIcon").sprite(), Atlas::Instance().get("ui/chest-open"));
+    EXPECT_EQ(chest->get<Label>("signitureText").text(), "");
+    run("tap ChestCoinsPopUp/claimButton\n wait 4");
+    EXPECT_THAT(closedShowing, ElementsAre("0"));
+}
+
+TEST_F(TaskPopUpsTest, ANeighboursChestSignsItsLetter) {
+    ChestCoinsPopUp::createPopUp(scene(), {.coins_quantity = 300, .textType = 4, .iconType = 6});
+    run("expect-label ChestCoinsPopUp/signitureText \"Your neighbours, Miguel and Emily.\"");
+}
+
+} // namespace
+} // namespace zovav
