@@ -194,6 +194,11 @@ void WorldRenderer::prepareToDrawWorld(std::unique_ptr<SerWorld> newWorld, const
     world_->worldTransform = &node();
     world_->worldRenderer = this;
     WorldHolder::applyWorldState(*world_, states);
+    // Whose map it is says where its characters start; a map drawn for no one keeps what its copy says.
+    if (worldState_) {
+        world_->heroSpawningPoints =
+            WorldHolder::Instance().getHeroSpawningPoints(worldState_->getCompletedTasks(), *worldState_);
+    }
 }
 
 Routine WorldRenderer::drawGroupAsync(SerGroup& group, CallbackPercents percents, AnimationType animated,

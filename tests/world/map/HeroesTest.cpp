@@ -1,6 +1,7 @@
 #include "world/map/ClickAction.h"
 #include "world/map/HeroesFixture.h"
 #include "world/map/SnapshotPanel.h"
+#include "world/map/WorldHolder.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/map/config/MapConfig.h"
 #include "world/map/heroes/Butterflies.h"
@@ -343,6 +344,33 @@ TEST_F(HeroesTest, ATapSendsOnlyTheNearestCharacterThatCanAnswerIt) {
     EXPECT_TRUE(hero->isWalking()) << "the nearer one is idle-locked";
     heroes->onObjectClick(object("bush"), ClickActionCategory::Bush);
     EXPECT_TRUE(hero->isWalking()) << "nobody can reach the bush, and nobody is disturbed";
+}
+
+TEST_F(HeroesTest, APlayersOwnMapStartsItsCharactersWhereTheTaskBookSays) {
+    show(R"(<node class="MapConfig">
+      <MapDictionary id="heroes" kind="template"><data.entry name="Hero" template="test-hero"/></MapDictionary>
+    </node>)");
+    takeErrors("Wrong dictionary type");
+    auto book = std::make_unique<SerAllTasks>();
+    SerTaskDay day;
+    day.dayId = 1;
+    SerTaskSpawningPoint point;
+    point.heroId = "Hero";
+    point.trackId = "porch";
+    day.spawningPoints.push_back(point);
+    book->days.push_back(day);
+    WorldHolder::Instance().tasks = std::move(book);
+
+    Node& other = stage().root().addChild("other");
+    other.setSize(stage().screenSize());
+    WorldRenderer& own = other.addChild("camera").add<WorldCamera>().node().addChild("world").add<WorldRenderer>();
+    other.add<IsoInput>();
+    stage().finishFrame();
+    own.setWorldState(std::make_shared<PlayersWorldStateInfo>());
+    own.drawWorld(world.clone(), {}, 1);
+    ASSERT_TRUE(own.heroesController().mainHero());
+    EXPECT_EQ(at(*own.heroesController().mainHero()), own.world()->graph->getVertex(1)->position);
+    EXPECT_EQ(takeErrors("Butterfly id is wrong"), 1) << "this configuration has characters but no butterfly";
 }
 
 } // namespace
