@@ -20,6 +20,7 @@
 #include "world/tasks/TasksNewDayRoute.h"
 #include "world/tasks/TimerPopUps.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
 #include "world/tasks/dialogs/MDialogHero.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
 #include "world/tasks/dialogs/MapNewTask.h"
@@ -46,6 +47,7 @@ void registerWorldClasses() {
     templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");
+    templates.registerClass<FloatingDialogViewer>("FloatingDialogViewer");
     templates.registerClass<SnapshotHandler>("SnapshotHandler");
     templates.registerClass<SomeTimeLaterViewer>("SomeTimeLaterViewer");
     templates.registerClass<CompleteDayPopUp>("CompleteDayPopUp");

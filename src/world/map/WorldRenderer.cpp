@@ -21,6 +21,7 @@
 #include "world/map/buildings/BuildingBase.h"
 #include "world/map/config/MapConfig.h"
 #include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
 
 #include <fmt/format.h>
 
@@ -402,6 +403,7 @@ WorldHerosController& WorldRenderer::heroesController() {
     if (!heroes_) {
         heroes_ = std::make_unique<WorldHerosController>(*this);
         heroes_->currentDay = [this] { return std::max(day_id_, 0); };
+        heroes_->speech = FloatingDialogViewer::mapSpeech(*this);
         heroes_->init();
         // Behind pop-ups the map is a still picture, and its characters wait out of sight.
         if (SnapshotPanel* panel = node().findAbove<SnapshotPanel>()) {

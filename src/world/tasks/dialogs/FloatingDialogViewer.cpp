@@ -1,0 +1,231 @@
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
+
+#include "framework/core/EachSecond.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/input/Collider.h"
+#include "stage/widgets/Label.h"
+#include "world/map/IsoInput.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/WorldRenderer.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/ShortPhrasesHolder.h"
+#include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/dialogs/MDialogPhraseParser.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace zovav {
+namespace {
+
+using Tween = UTweenAction;
+
+/// Room round the text inside the bubble.
+constexpr glm::vec2 kPadding{80, 60};
+/// The closest the bubble comes to a character, at any zoom.
+constexpr float kLeastZoomFactor = 0.3f;
+
+} // namespace
+
+void FloatingDialogViewer::onCreate() {
+    panel_->setAlpha(0);
+    if (!input) {
+        input = node().findAbove<IsoInput>();
+    }
+    updatePosition();
+    if (auto* skip = skipButton_->component<Collider>()) {
+        skip->signalOnClick.add(this, [this] {
+            if (isShown_ && !isHiding_) {
+                showNextPhrase();
+            }
+        });
+    }
+}
+
+void FloatingDialogViewer::setDepth(int depth) {
+    panel_->setDepth(depth);
+}
+
+void FloatingDialogViewer::startDialog(SerDialog dialog, IsoTransform& follow, CallbackSuccess callback) {
+    if (isHiding_) {
+        // The stopped dialog is over as far as its caller goes; its fade must not end this one.
+        finishHiding();
+    } else if (activeDialog_) {
+        activeDialog_.reset();
+        if (CallbackSuccess interrupted = std::exchange(dialogCallback_, nullptr)) {
+            interrupted(false);
+        }
+    }
+    ++show_;
+    activePhrase_ = 0;
+    activeDialog_ = std::move(dialog);
+    dialogCallback_ = std::move(callback);
+    followTransform_ = &follow;
+    isShown_ = true;
+    showDialog();
+}
+
+void FloatingDialogViewer::showDialog() {
+    signalOnDialogStarted.raise();
+    dialogTextLabel_->setText("");
+    EachSecond::waitSecondsInObject(this, START_DELAY, [this, show = show_] {
+        if (show != show_ || !isShown_ || isHiding_) {
+            return;
+        }
+        showNextPhrase();
+        if (!isHiding_) {
+            fadeTo(1, SMOOTH_HIDING_DURATION, nullptr);
+        }
+        updatePosition();
+    });
+}
+
+void FloatingDialogViewer::showNextPhrase() {
+    if (activeDialog_ && activePhrase_ < static_cast<int>(activeDialog_->phrases.size())) {
+        const SerDialogPhrase& phrase = activeDialog_->phrases[static_cast<std::size_t>(activePhrase_)];
+        ++activePhrase_;
+        showPhrase(phrase);
+        updatePosition();
+    } else {
+        hideDialog(SMOOTH_HIDING_DURATION);
+    }
+}
+
+void FloatingDialogViewer::showPhrase(const SerDialogPhrase& phrase) {
+    const MDialogPhraseParser parsed(phrase, MDialogPhraseParser::Mode::Widgetry);
+    dialogTextLabel_->setText(parsed.getFullPhrase());
+    dialogBackground_->setSize(glm::round(dialogTextLabel_->textSize() + kPadding));
+    // The phrase's own timer moves on only if nothing else has since.
+    EachSecond::waitSecondsInObject(this, static_cast<float>(parsed.getLength()) * SECONDS_PER_LETTER,
+                                    [this, show = show_, shown = activePhrase_] {
+                                        if (show == show_ && shown == activePhrase_ && isShown_ && !isHiding_) {
+                                            showNextPhrase();
+                                        }
+                                    });
+}
+
+void FloatingDialogViewer::stopDialogs(float hideDuration) {
+    if (!isShown_) {
+        return;
+    }
+    activeDialog_.reset();
+    dialogTextLabel_->setText("");
+    hideDialog(hideDuration);
+}
+
+void FloatingDialogViewer::hideDialog(float hideDuration) {
+    isHiding_ = true;
+    hidingShow_ = show_;
+    fadeTo(0, hideDuration, [this, show = show_] {
+        if (isHiding_ && hidingShow_ == show) {
+            finishHiding();
+        }
+    });
+}
+
+void FloatingDialogViewer::finishHiding() {
+    isHiding_ = false;
+    signalOnDialogFinished.raise();
+    isShown_ = false;
+    callCallback(true);
+    updatePosition();
+}
+
+void FloatingDialogViewer::callCallback(bool result) {
+    activeDialog_.reset();
+    if (CallbackSuccess callback = std::exchange(dialogCallback_, nullptr)) {
+        callback(result);
+    }
+}
+
+void FloatingDialogViewer::fadeTo(float alpha, float seconds, CallbackVoid done) {
+    if (seconds <= 0) {
+        stopTweens(*panel_);
+        panel_->setAlpha(alpha);
+        callIfSet(done);
+        return;
+    }
+    auto fade = Tween::FadeToWidget(seconds, alpha);
+    restartTween(*panel_, done ? std::move(fade).then(Tween::CallFunc(std::move(done))) : std::move(fade));
+}
+
+void FloatingDialogViewer::onUpdate(float) {
+    if (isShown_) {
+        updatePosition();
+    }
+}
+
+glm::vec2 FloatingDialogViewer::getDialogPosition(glm::vec2 s, glm::vec2 d, float zoom) const {
+    const float k = std::max(kLeastZoomFactor, zoom > 0 ? 1 / zoom : 1);
+    const glm::vec2 bubble = dialogBackground_->size();
+    const glm::vec2 anchor = s + glm::vec2(0, k * 200) + glm::vec2(d.x * k * 400, d.y * k * 100);
+    const float angle = std::atan2(d.y, d.x);
+    return anchor + glm::vec2(std::cos(angle) * bubble.x * 0.5f, std::sin(angle) * bubble.y * 0.5f);
+}
+
+void FloatingDialogViewer::updatePosition() {
+    if (!isShown_) {
+        panel_->setActive(false);
+        return;
+    }
+    IsoTransform* follow = followTransform_.get();
+    if (!follow) {
+        // The character has gone: one fade, and the dialog ends as if it had run out.
+        if (!isHiding_) {
+            hideDialog(SMOOTH_HIDING_DURATION);
+        }
+        return;
+    }
+    panel_->setActive(true);
+    Node& zone = *dialogAllowedZone_;
+    const Rect area = zone.rect();
+    const glm::vec2 low = panel_->toLocal(zone.toWorld(area.min));
+    const glm::vec2 high = panel_->toLocal(zone.toWorld(area.max));
+    const glm::vec2 bubble = dialogBackground_->size();
+    const glm::vec2 centre = (low + high) * 0.5f;
+    const glm::vec2 s = panel_->toLocal(follow->node().worldPosition());
+    glm::vec2 d{s.x > centre.x ? -1 : 1, s.y > centre.y ? -1 : 1};
+    d = glm::normalize(d);
+    const IsoInput* map = input.get();
+    const glm::vec2 candidate = getDialogPosition(s, d, map ? map->getCameraZoom() : 1);
+    const glm::vec2 least = low + bubble * 0.5f;
+    const glm::vec2 most = glm::max(least, high - bubble * 0.5f);
+    dialogBackground_->setPosition(glm::clamp(candidate, least, most));
+    // The tail points back at the character from the bubble's nearer lower or upper corner.
+    tail_->setScale(glm::vec2{d.x < 0 ? -1.0f : 1.0f, d.y < 0 ? -1.0f : 1.0f});
+    tail_->setPosition({(d.x < 0 ? 1.0f : -1.0f) * bubble.x * 0.3f, (d.y < 0 ? 1.0f : -1.0f) * (bubble.y * 0.5f + 10)});
+}
+
+HeroSpeech FloatingDialogViewer::mapSpeech(WorldRenderer& renderer) {
+    Handle<WorldRenderer> map = &renderer;
+    const auto viewer = [map]() -> FloatingDialogViewer* {
+        WorldRenderer* drawn = map.get();
+        IsoInput* input = drawn ? drawn->input() : nullptr;
+        return input ? input->node().findFirst<FloatingDialogViewer>() : nullptr;
+    };
+    HeroSpeech speech;
+    speech.pickPhrase = [](const std::string& listId) -> std::optional<SerDialog> {
+        const ShortPhraseList* list = ShortPhrasesHolder::Instance().getDialogs(listId);
+        return list ? list->getDialog() : std::nullopt;
+    };
+    speech.showNear = [viewer](Hero3D& hero, const SerDialog& phrase, CallbackSuccess callback) {
+        FloatingDialogViewer* bubble = viewer();
+        IsoTransform* place = hero.node().component<IsoTransform>();
+        if (!bubble || !place) {
+            callIfSet(callback, false);
+            return;
+        }
+        bubble->startDialog(phrase, *place, std::move(callback));
+    };
+    speech.stopAll = [viewer](float seconds) {
+        if (FloatingDialogViewer* bubble = viewer()) {
+            bubble->stopDialogs(seconds);
+        }
+    };
+    return speech;
+}
+
+} // namespace zovav
