@@ -8,6 +8,10 @@
 #include "stage/Stage.h"
 #include "stage/draw/DrawList.h"
 #include "world/map/WorldRenderer.h"
+#include "world/map/config/MapConfig.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/WorldHerosController.h"
+#include "world/map/walking/WalkController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,12 +32,39 @@ void fling(Driver& driver, glm::vec2 travel) {
     driver.sendPointer(PointerInput::Phase::Up, start + travel);
 }
 
-/// The whole hub, the map drawn, while the camera pans, flies and zooms across it.
+/// Every character of the map's configuration on the hub's map, each at a named point of its own track, where the
+/// planner keeps it walking and acting; those that the player's days have placed stay where they are.
+void placeTheFamily() {
+    const MapConfig* config = MapConfig::Instance();
+    for (WorldRenderer* renderer : Stage::Instance().root().findAll<WorldRenderer>()) {
+        if (!config || !renderer->world() || !renderer->world()->graph) {
+            continue;
+        }
+        WorldHerosController& heroes = renderer->heroesController();
+        for (const auto& [id, name] : config->heroes.dic) {
+            if (id == "Butterfly" || heroes.heroes().contains(id)) {
+                continue;
+            }
+            Hero3D* hero = heroes.getHero(id);
+            WalkController* walker = hero ? hero->walkContorller.get() : nullptr;
+            for (const auto& [track, vertex] : renderer->world()->graph->trackIds()) {
+                if (walker && vertex->heroId == static_cast<int>(walker->heroTrack)) {
+                    walker->appearAtThePosition(*vertex, WalkTargetAction::RotateToCamera);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+/// The whole hub, the map drawn with its family about, while the camera pans, flies and zooms across it.
 void mapFrames(benchmark::State& state) {
     FrameMeter meter;
     Camera camera;
     Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
-    driver.run("profile regular\nwait-loaded\nwait 2");
+    driver.run("profile regular\nwait-loaded");
+    placeTheFamily();
+    driver.run("wait 2");
     driver.signalBeforeFrame.add(&driver, [&] { meter.beginFrame(); });
     driver.signalAfterFrame.add(&driver, [&] { meter.endFrame(driver.game().draw()); });
     meter.restart();
