@@ -314,7 +314,10 @@ TEST_F(HeroesTest, TheMapPlacesTheCharactersOfItsConfigurationAndTellsThemOfTaps
     ASSERT_TRUE(heroine);
     EXPECT_EQ(at(*heroine), own.world()->graph->getVertex(1)->position);
     ASSERT_TRUE(own.heroesController().butterflies());
+    EXPECT_TRUE(runUntil([heroine] { return heroine->isWalking() || heroine->activeAction(); }, 6))
+        << "the map's own planner keeps her busy";
 
+    heroine->cancelActiveAction();
     putAt(*heroine, 5);
     SerObject& bench = *own.getIsoById("bench");
     ASSERT_TRUE(bench.objectTransform->clickActionCache);
