@@ -55,6 +55,9 @@ void runPlayRound(Round& round);
 void runDiskRound(Round& round);
 /// Kills the game's process again and again, and accounts for every action.
 void runKillRound(Round& round);
+/// The same while the game approves tasks, closes days and pays their prizes, or buys and changes decorations.
+void runTasksRound(Round& round);
+void runDecorRound(Round& round);
 
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);

@@ -46,6 +46,7 @@ int run(int argc, char** argv) {
     round.verbose = verbose;
     round.sourceDir = ZOVAV_SOURCE_DIR;
     if (!victim.dataDir.empty()) {
+        victim.kind = oneRound.first;
         victim.run(round);
     }
     kind->run(round);

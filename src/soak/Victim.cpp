@@ -12,6 +12,8 @@
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
 #include "soak/Round.h"
+#include "world/tasks/TaskActions.h"
+#include "world/tasks/TaskManager.h"
 
 namespace zovav {
 namespace {
@@ -27,6 +29,55 @@ void act(Driver& driver, Random& random) {
         case 3: ApiPendingActions::Instance().flush(); break;
         case 4: driver.run(random.chance(0.2f) ? "minimise 1s" : "wait 0.3"); break;
         default: driver.runFrames(random.range(1, 10));
+    }
+    driver.runFrames();
+}
+
+/// Stars spent on the book's tasks when there are some to pay for, and on made-up ones as well, with their timers,
+/// prizes and days.
+void actOnTasks(Driver& driver, Random& random) {
+    TaskManager& tasks = TaskManager::Instance();
+    ApiPendingActions& queue = ApiPendingActions::Instance();
+    const int taskId = random.range(1, 60);
+    switch (random.range(0, 5)) {
+        case 0: {
+            const std::vector<const SerTask*> active = tasks.getActiveTasks();
+            if (!active.empty() && tasks.canFinishTask(*active.front())) {
+                tasks.approveTask(*active.front(), TaskManager::ServerID_Done, 0, TaskManager::PricingMode::NoDecor);
+            } else {
+                queue.addAction(ApproveTaskAction(taskId, TaskManager::ServerID_Done));
+            }
+            break;
+        }
+        case 1:
+            queue.addAction(
+                ApproveTaskAction(taskId, TaskManager::ServerID_Timer, false, random.range(0, 7200) * 1000));
+            break;
+        case 2: queue.addAction(PrizeForTaskAction(taskId, random.range(1, 1000))); break;
+        case 3:
+            if (const NewDayInfo info = tasks.getNewDayInfo(); info.hasNewDay) {
+                tasks.finishDay(info);
+            } else {
+                queue.addAction(FinishDayAction(TaskManager::getFinishDayGift(), random.range(1, 9)));
+            }
+            break;
+        default: act(driver, random);
+    }
+    driver.runFrames();
+}
+
+/// Decorations bought for coins and for videos, and changed back and forth.
+void actOnDecor(Driver& driver, Random& random) {
+    ApiPendingActions& queue = ApiPendingActions::Instance();
+    const int taskId = random.range(1, 20);
+    switch (random.range(0, 4)) {
+        case 0:
+            queue.addAction(
+                BuyNewDecorAction(taskId, random.range(15, 19), random.range(50, 600), random.chance(0.3f)));
+            break;
+        case 1: queue.addAction(ApproveTaskAction(taskId, random.range(10, 17), random.chance(0.7f))); break;
+        case 2: driver.run("give coins 500"); break;
+        default: act(driver, random);
     }
     driver.runFrames();
 }
@@ -83,8 +134,9 @@ void Victim::run(Round& round) const {
         driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
         driver.run("win-level");
     }
+    const auto play = kind == "tasks" ? actOnTasks : kind == "decor" ? actOnDecor : act;
     while (true) {
-        act(driver, round.random);
+        play(driver, round.random);
     }
 }
 

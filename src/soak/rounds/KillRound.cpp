@@ -31,8 +31,8 @@ constexpr const char* kPlayerId = "p1";
 
 class KillRound {
 public:
-    explicit KillRound(Round& round)
-        : round_(round), random_(round.random), driver_(round.drawDriverOptions(), round.camera),
+    KillRound(Round& round, std::string_view kind)
+        : kind_(kind), round_(round), random_(round.random), driver_(round.drawDriverOptions(), round.camera),
           folder_(environment().dataDir.parent_path()), save_(folder_ / "victim") {}
 
     void run() {
@@ -115,9 +115,9 @@ private:
     }
 
     std::vector<Victim::Note> killVictim(int life) {
-        std::vector<std::string> command{"zovav-soak",        "--round", fmt::format("kill:{}", random_.next() >> 16),
-                                         "--victim",          save_,     "--life",
-                                         std::to_string(life)};
+        std::vector<std::string> command{
+            "zovav-soak", "--round",           fmt::format("{}:{}", kind_, random_.next() >> 16), "--victim", save_,
+            "--life",     std::to_string(life)};
         if (round_.isOnline) {
             command.insert(command.end(), {"--victim-config", folder_ / "zovav"});
             driver_.server().setSaboteur(failAtRandom(random_.next(), 0.15f));
@@ -244,6 +244,21 @@ private:
         require(player.coins == expected.coins && player.crystals == expected.crystals,
                 "the {} has {} coins and {} crystals in place of {} and {}", where, player.coins, player.crystals,
                 expected.coins, expected.crystals);
+        // The stars spent are the tasks' entries, so these say that each was spent once. Their end times move to the
+        // device's clock on the way.
+        require(progressOf(player) == progressOf(expected), "the {} has the task entries {} in place of {}", where,
+                progressOf(player), progressOf(expected));
+        require(player.newPaidDecor == expected.newPaidDecor && player.finishedDay == expected.finishedDay,
+                "the {} has {} decorations and day {} in place of {} and day {}", where, player.newPaidDecor.size(),
+                player.finishedDay, expected.newPaidDecor.size(), expected.finishedDay);
+    }
+
+    static std::string progressOf(const Player& player) {
+        std::string text;
+        for (const CompletedTask& entry : player.completedTasks) {
+            text += fmt::format("[{} {} {}]", entry.taskId, entry.serverId, entry.coinsPrize);
+        }
+        return text;
     }
 
     void syncAndCompare() {
@@ -256,6 +271,7 @@ private:
         requireExpected(Api::Instance().currentPlayer(), "game");
     }
 
+    std::string_view kind_;
     Round& round_;
     Random& random_;
     Driver driver_;
@@ -270,7 +286,15 @@ private:
 } // namespace
 
 void runKillRound(Round& round) {
-    KillRound(round).run();
+    KillRound(round, "kill").run();
+}
+
+void runTasksRound(Round& round) {
+    KillRound(round, "tasks").run();
+}
+
+void runDecorRound(Round& round) {
+    KillRound(round, "decor").run();
 }
 
 } // namespace zovav
