@@ -232,6 +232,9 @@ void Animator::addBehaviour(const std::string& state, std::shared_ptr<AnimatorBe
 
 void Animator::callBehaviours(std::string_view state, const std::function<void(AnimatorBehaviour&)>& call) {
     const auto [begin, end] = behaviours_.equal_range(state);
+    if (begin == end) {
+        return;
+    }
     // A copy: a behaviour may add another.
     std::vector<std::shared_ptr<AnimatorBehaviour>> called;
     for (auto it = begin; it != end; ++it) {
@@ -285,8 +288,10 @@ void Animator::onUpdate(float seconds) {
     } else if (wanted_ != shown_) {
         turnLeft_ = kTurnSeconds;
     }
-    const std::string state = current_.name;
-    callBehaviours(state, [&](AnimatorBehaviour& behaviour) { behaviour.onStateUpdate(*this, state, seconds); });
+    if (behaviours_.contains(current_.name)) {
+        const std::string state = current_.name;
+        callBehaviours(state, [&](AnimatorBehaviour& behaviour) { behaviour.onStateUpdate(*this, state, seconds); });
+    }
 
     Drawing& drawing = shownDrawing();
     layers_.clear();
