@@ -17,6 +17,7 @@
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
+#include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/TasksNewDayRoute.h"
 #include "world/tasks/TimerPopUps.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
@@ -57,6 +58,7 @@ void registerWorldClasses() {
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");
     templates.registerClass<TapEffect>("TapEffect");
+    templates.registerClass<TasksActionViewer>("TasksActionViewer");
     templates.registerClass<TextTimer>("TextTimer");
     templates.registerClass<WorldRenderer>("WorldRenderer");
 }

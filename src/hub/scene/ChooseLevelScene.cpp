@@ -1,5 +1,8 @@
 #include "hub/scene/ChooseLevelScene.h"
 
+#include "world/map/IsoInput.h"
+#include "world/tasks/SomeTimeLaterViewer.h"
+
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
@@ -21,8 +24,10 @@
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
+#include "world/map/IsoInput.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
+#include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskManager.h"
 
 namespace zovav {
@@ -57,6 +62,22 @@ LoadingTaskPtr ChooseLevelScene::getBeforeStartLoadingTask() {
     });
 }
 
+void ChooseLevelScene::initScenes() {
+    TasksActionViewer& scenes = *tasksActionViewer;
+    scenes.worldRenderer = &*worldRenderer;
+    scenes.mainDialogViewer = &*mainDialogViewer;
+    scenes.input = &get<IsoInput>("map");
+    scenes.someTimeLaterViewer = &get<SomeTimeLaterViewer>("someTimeLater");
+    mainDialogViewer->worldRenderer = &*worldRenderer;
+    // The buttons hide while a scene or a dialog plays, and come back when neither does.
+    const auto hidePanel = [this] { get<Node>("uiPanel").setActive(false); };
+    scenes.signalOnTaskStarted.add(this, hidePanel);
+    mainDialogViewer->signalOnDialogStarted.add(this, hidePanel);
+    scenes.signalOnTaskFinished.add(this, [this] { get<Node>("uiPanel").setActive(!mainDialogViewer->isRunning()); });
+    mainDialogViewer->signalOnDialogFinished.add(
+        this, [this] { get<Node>("uiPanel").setActive(!tasksActionViewer->isPlaying()); });
+}
+
 void ChooseLevelScene::initButtons() {
     const auto onClick = [this](std::string_view id, CallbackVoid action) {
         get<GGButton>(id).signalOnClick.add(this, std::move(action));
@@ -68,9 +89,7 @@ void ChooseLevelScene::initButtons() {
     onClick("crystalsButton", [this, referer] { BuyCrystalsRoute::of(*this).startBuyCrystalsRoute(referer); });
     onClick("starsButton", [this] { StarsPopUp::create(*this, owned(this, [this] { openNextLevelPopUp(); })); });
     playButton->signalOnLevelClick.add(this, &ChooseLevelScene::onLevelClick);
-    mainDialogViewer->worldRenderer = &*worldRenderer;
-    mainDialogViewer->signalOnDialogStarted.add(this, [this] { get<Node>("uiPanel").setActive(false); });
-    mainDialogViewer->signalOnDialogFinished.add(this, [this] { get<Node>("uiPanel").setActive(true); });
+    initScenes();
 
     for (const auto& [place, design] : HubLinks::Instance().buttons) {
         Templates::Instance().instantiate(design, get<Node>(stripOf(place)));

@@ -5,6 +5,7 @@
 #include "level/LevelRoute.h"
 #include "shell/scenes/GameScene.h"
 #include "world/map/WorldRenderer.h"
+#include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
 
 namespace zovav {
@@ -35,6 +36,7 @@ public:
     Bound<PlayButton> playButton{this, "playButton"};
     Bound<WorldRenderer> worldRenderer{this, "world"};
     Bound<MainDialogViewer> mainDialogViewer{this, "mainDialogViewer"};
+    Bound<TasksActionViewer> tasksActionViewer{this, "tasksActionViewer"};
 
     /// Set by an intro that has opened the tasks itself.
     bool noNextTaskPopUp = false;
@@ -45,6 +47,7 @@ protected:
 
 private:
     void initButtons();
+    void initScenes();
     void showOnLaunch();
     void showLaunchPopUps();
 

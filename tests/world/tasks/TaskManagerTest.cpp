@@ -174,6 +174,7 @@ TEST_F(TaskManagerTest, WhatThePopUpShowedIsKeptAndNeverHoldsANaN) {
 }
 
 TEST_F(TaskManagerTest, ScenesNeedAPlayerAndACustomTaskThatTheBookHas) {
+    manager().setScenePlayer(nullptr, nullptr); // the hub's own player steps aside
     manager().startTaskAnimation(task(1), collect());
     FakeScenePlayer scenes;
     manager().setScenePlayer(&scenes, &scenes);

@@ -1,0 +1,94 @@
+#include "world/tasks/TasksActionViewer.h"
+
+#include "hub/scene/ChooseLevelScene.h"
+#include "world/map/IsoInput.h"
+#include "world/tasks/TasksFixture.h"
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+using Type = TaskActionType;
+
+/// Day 1 mends the fountain, on a timer, then marks it done.
+constexpr std::string_view kBook = R"({"d": [{"di": 1, "t": [
+    {"ti": 7, "s": 1, "gi": "fountain", "si": [{"st": "working", "se": 1}, {"st": "working", "se": 10}], "a": [
+      {"t": 11, "i3": 3600, "b2": true}, {"t": 4, "f1": 0.5}, {"t": 14}]}]}]})";
+
+SerTaskAction step(Type type, int serverId = 0) {
+    SerTaskAction action;
+    action.type = static_cast<int>(type);
+    action.valInt1 = serverId;
+    return action;
+}
+
+class TasksActionViewerTest : public TasksFixture {
+protected:
+    void SetUp() override {
+        TasksFixture::SetUp();
+        useBook(kBook);
+        viewer().signalOnTaskStarted.add(&viewer(), [this] { events.emplace_back("started"); });
+        viewer().signalOnTaskFinished.add(&viewer(), [this] { events.emplace_back("finished"); });
+        viewer().hookOnTaskFinished = [this](const SerTask& task) {
+            events.push_back("hook " + std::to_string(task.taskId));
+        };
+    }
+
+    TasksActionViewer& viewer() { return *dynamic_cast<ChooseLevelScene&>(scene()).tasksActionViewer; }
+    IsoInput& input() { return *viewer().input; }
+
+    CallbackSuccess done(std::string name) {
+        return [this, name](bool played) { events.push_back(name + (played ? " true" : " false")); };
+    }
+    static int recorded(int taskId) {
+        const CompletedTask* task = player().getCompletedTaskById(taskId, false);
+        return task ? task->serverId : 0;
+    }
+    void waitForEnd() {
+        for (int i = 0; i < 300 && viewer().isPlaying(); ++i) {
+            driver.runSeconds(0.1f);
+        }
+        ASSERT_FALSE(viewer().isPlaying());
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(TasksActionViewerTest, ATimerEndsTheFirstSceneAndTheSecondPlaysTheRest) {
+    manager().startTaskAnimation(*manager().getTaskById(7), collect());
+    waitForEnd();
+    EXPECT_THAT(events, ElementsAre("started", "finished", "hook 7"));
+    EXPECT_EQ(recorded(7), 1);
+    EXPECT_THAT(lastAction(), testing::HasSubstr("3600000"));
+    EXPECT_FALSE(input().ignoreInput);
+
+    viewer().continueTaskActionAfterTimer(*manager().getTaskById(7), done("rest"));
+    viewer().showTaskActions(*manager().getTaskById(7), done("refused"));
+    EXPECT_TRUE(input().ignoreInput); // a wait of half a second
+    waitForEnd();
+    EXPECT_THAT(events, ElementsAre("started", "finished", "hook 7", "started", "refused false", "finished",
+                                    "rest true", "hook 7"));
+    EXPECT_EQ(recorded(7), 10);
+    driver.runSeconds(2);
+    EXPECT_EQ(viewer().worldRenderer->getStateGroup("fountain")->currentState, "working");
+}
+
+TEST_F(TasksActionViewerTest, StepsThatCannotPlayWarnAndGoOn) {
+    SerTask task = *manager().getTaskById(7);
+    task.actions = {step(Type::DialogAutoAnimations), step(static_cast<Type>(19)), step(Type::BigDialog),
+                    step(Type::ChangeState, 99), step(Type::MarkTaskDone)};
+    viewer().showTaskActions(task, done("scene"));
+    waitForEnd();
+    EXPECT_THAT(events, ElementsAre("started", "finished", "scene true", "hook 7"));
+    EXPECT_EQ(recorded(7), 10);
+
+    // Outside a scene no step has a task to record on; the list plays on.
+    const size_t actions = actionCount();
+    viewer().executeTasks({step(Type::MarkTaskDone), step(Type::Delay)}, [this] { events.emplace_back("executed"); });
+    driver.runSeconds(0.2f);
+    EXPECT_EQ(events.back(), "executed");
+    EXPECT_EQ(actionCount(), actions);
+}
+
+} // namespace
+} // namespace zovav
