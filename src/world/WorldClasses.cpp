@@ -14,6 +14,7 @@
 #include "world/map/heroes/AliceHero3D.h"
 #include "world/map/heroes/AnimationStartSound.h"
 #include "world/map/heroes/Butterflies.h"
+#include "world/map/heroes/Grandparents.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
@@ -45,6 +46,8 @@ void registerWorldClasses() {
     templates.registerClass<WalkController>("WalkController");
     templates.registerClass<GenericHero3D>("GenericHero3D");
     templates.registerClass<AliceHero3D>("AliceHero3D");
+    templates.registerClass<GrannyHero3D>("GrannyHero3D");
+    templates.registerClass<GrandpaHero3D>("GrandpaHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");

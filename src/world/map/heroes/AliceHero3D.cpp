@@ -19,16 +19,8 @@ constexpr std::string_view kPropFields[] = {
     "spray",       "toyPink", "toyYellow", "fireplaceBrush", "vinyl",  "girlBookSmall", "photocamera",
     "photo",       "map",     "papers",    "girlNewspaper"};
 
-struct TimedPose {
-    std::string_view id;
-    std::string_view animation;
-    std::string_view prop;
-    float fade;
-    float hold;
-};
-
 // Played, held for a while, then let go.
-constexpr TimedPose kPoses[] = {
+constexpr FamilyHero3D::TimedPose kPoses[] = {
     {"Applause", "applause", "", 0.1f, 1.6f},
     {"Sweeping", "sweeping", "broom", 0.3f, 3.19f},
     {"ReadingTextbook", "reading_textbook", "book", 0.2f, 3.5f},
@@ -65,7 +57,7 @@ constexpr TimedPose kPoses[] = {
     {"NewspaperRead", "newspaper_read", "girlNewspaper", 0.1f, 2.66f},
     {"HoldMap", "hold_map", "map", 0.2f, 3},
     {"HoldPapers", "hold_papers", "papers", 0.2f, 2},
-    {"SitDrinkTea", "sitting_drinking_tea", "teaCup", 0.2f, 5.73f},
+    {"SitDrinkTea", "sitting_drinking_tea", "teaCup", 0.2f, 5.73f, HeroActionType::WorldObjectRequired},
     {"SmallHandsExplain", "small_hands_explain", "", 0.1f, 2.4f},
     {"SmallHandsCrossed", "small_hands_crossed", "", 0.1f, 2.4f},
     {"SmallThink", "small_think", "", 0.1f, 2.33f},
@@ -88,48 +80,14 @@ constexpr glm::vec3 kLeftSeatOffset{-0.01f, -0.3f, -0.1f};
 constexpr std::string_view kTorsoParts[] = {"torso-front", "torso-back"};
 constexpr std::string_view kClothesLayer = "clothes";
 
-HeroActionPtr play(const std::string& animation, const std::string& prop, float fade, bool infinite = false) {
-    if (prop.empty()) {
-        return std::make_shared<HeroAction_PlayAnimation>(animation, fade, infinite);
-    }
-    return std::make_shared<HeroAction_PlayAnimationWithObject>(animation, prop, fade, infinite);
-}
-
-HeroActionPtr list(std::vector<HeroActionPtr> steps) {
-    return std::make_shared<HeroAction_List>(std::move(steps));
-}
-
 } // namespace
 
-void AliceHero3D::configure(Attributes& attributes) {
-    for (const std::string_view field : kPropFields) {
-        std::string name;
-        if (attributes.read(field, name)) {
-            props_.insert_or_assign(std::string(field), std::move(name));
-        }
-    }
-}
-
-std::string AliceHero3D::prop(std::string_view field) const {
-    const auto found = props_.find(field);
-    return found == props_.end() ? std::string() : found->second;
-}
-
-HeroActionPtr AliceHero3D::pose(const std::string& animation, std::string_view propField, float fade, float hold) {
-    return HeroAction::appendWaitTime(play(animation, prop(propField), fade), hold);
+std::span<const std::string_view> AliceHero3D::propFields() const {
+    return kPropFields;
 }
 
 void AliceHero3D::initSupportedActions() {
-    for (const TimedPose& timed : kPoses) {
-        const HeroActionType type =
-            timed.id == Action_SittingDrinkTea ? HeroActionType::WorldObjectRequired : HeroActionType::NoRequirements;
-        action(
-            std::string(timed.id),
-            [this, timed](const HeroActionParameter&) {
-                return pose(std::string(timed.animation), timed.prop, timed.fade, timed.hold);
-            },
-            type);
-    }
+    addPoses(kPoses);
     action(
         std::string(Action_Watering), [this](const HeroActionParameter& p) { return watering(p); },
         HeroActionType::NoRequirements);
@@ -144,7 +102,7 @@ void AliceHero3D::initSupportedActions() {
     action(
         std::string(Action_Reading),
         [this](const HeroActionParameter&) {
-            return HeroAction::appendDialogOrWaitTime(play("reading", prop("book"), 0.3f), 8,
+            return HeroAction::appendDialogOrWaitTime(play("reading", "book", 0.3f), 8,
                                                       std::string(ShortPhrasesHolder::Hero_Book), 0.8f, 3);
         },
         HeroActionType::NoRequirements);
@@ -166,7 +124,7 @@ void AliceHero3D::initSupportedActions() {
     action(
         std::string(Action_Phone),
         [this](const HeroActionParameter&) {
-            return HeroAction::appendDialogOrWaitTime(play("phone", prop("phone"), 0.2f), 9.4f,
+            return HeroAction::appendDialogOrWaitTime(play("phone", "phone", 0.2f), 9.4f,
                                                       std::string(ShortPhrasesHolder::Hero_Phoning), 0.9f, 9.4f);
         },
         HeroActionType::NoRequirements);
@@ -177,13 +135,13 @@ void AliceHero3D::initSupportedActions() {
     action(
         std::string(Action_ProgressPhone),
         [this](const HeroActionParameter&) {
-            return list({play("phone_start", prop("phone"), 0), std::make_shared<HeroAction_Wait>(2.7f),
-                         play("phone_progress", prop("phone"), 0.3f)});
+            return list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(2.7f),
+                         play("phone_progress", "phone", 0.3f)});
         },
         HeroActionType::NoRequirements);
     action(
         std::string(Actions_Small_WateringAction),
-        [this](const HeroActionParameter&) { return play("watering", prop("wateringCan"), 0.2f); },
+        [this](const HeroActionParameter&) { return play("watering", "wateringCan", 0.2f); },
         HeroActionType::NoRequirements);
 
     reaction(ClickActionCategory::Bench_Left, std::string(Action_Sitting));
@@ -210,7 +168,7 @@ HeroActionPtr AliceHero3D::watering(const HeroActionParameter& parameter) {
     approach->distanceToPoint = kWateringDistance;
     const std::string* lines = getDialogBatch(getClickActionType(plant));
     return list({approach, std::make_shared<HeroAction_RotateTo>(plant->position),
-                 HeroAction::appendDialogOrWaitTime(play("watering", prop("wateringCan"), 0.3f), 6,
+                 HeroAction::appendDialogOrWaitTime(play("watering", "wateringCan", 0.3f), 6,
                                                     lines ? *lines : std::string(), 0.8f, 1)});
 }
 
@@ -234,8 +192,8 @@ HeroActionPtr AliceHero3D::getSittingAction(const HeroActionParameter& parameter
     approach->setFinalPosition(target);
     HeroActionPtr sitting;
     switch (subAction) {
-        case SittingSubAction::Reading: sitting = play("sitting_reading", prop("book"), 0.1f); break;
-        case SittingSubAction::DrinkingTea: sitting = play("sitting_drinking_tea", prop("teaCup"), 0.1f); break;
+        case SittingSubAction::Reading: sitting = play("sitting_reading", "book", 0.1f); break;
+        case SittingSubAction::DrinkingTea: sitting = play("sitting_drinking_tea", "teaCup", 0.1f); break;
         case SittingSubAction::Idle: sitting = play("sitting_idle", "", 0); break;
     }
     return list({approach, sitting});

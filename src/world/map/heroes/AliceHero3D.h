@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/FamilyHero3D.h"
 
 #include <map>
 #include <string>
@@ -10,7 +10,7 @@ namespace zovav {
 
 /// The heroine, "Hero" on the map: her acts for the task scripts, her reactions to benches, bushes, flowers and
 /// fountains, the lines she says about them, her welcome and her four sets of clothes.
-class AliceHero3D : public Hero3D {
+class AliceHero3D : public FamilyHero3D {
 public:
     enum class SittingSubAction { Reading = 0, DrinkingTea = 1, Idle = 2 };
 
@@ -38,9 +38,6 @@ public:
     /// Given once a process, by the first heroine shown; the tutorials set it to keep her quiet.
     static inline bool isWelcomeMade = false;
 
-    /// Attributes: the props' templates, named as the fields of the heroine (`broom`, `teaCup`...).
-    void configure(Attributes& attributes) override;
-
     HeroActionPtr getWelcomeAction();
     /// A story dialog stops what she does and keeps her idle until it ends.
     void onDialogStarted();
@@ -52,19 +49,16 @@ public:
     static SittingSubAction getRandomSittingSubAction(float draw);
     static SittingSubAction getRandomSittingSubAction();
     static std::string getSittingDialog(SittingSubAction subAction);
-    /// The template of a prop field, empty when the template left it out.
-    std::string prop(std::string_view field) const;
 
 protected:
+    std::span<const std::string_view> propFields() const override;
     void initSupportedActions() override;
     void onAppear() override;
 
 private:
-    HeroActionPtr pose(const std::string& animation, std::string_view propField, float fade, float hold);
     HeroActionPtr watering(const HeroActionParameter& parameter);
     HeroActionPtr goTalk(const HeroActionParameter& parameter);
 
-    std::map<std::string, std::string, std::less<>> props_;
     std::string material_;
 };
 
