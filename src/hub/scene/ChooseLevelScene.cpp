@@ -90,6 +90,8 @@ void ChooseLevelScene::initButtons() {
     onClick("starsButton", [this] { StarsPopUp::create(*this, owned(this, [this] { openNextLevelPopUp(); })); });
     playButton->signalOnLevelClick.add(this, &ChooseLevelScene::onLevelClick);
     initScenes();
+    // A closed day opens more of the garden at once.
+    TaskManager::Instance().signalOnNewDay.add(this, [this](int day) { worldRenderer->setDayId(day); });
 
     for (const auto& [place, design] : HubLinks::Instance().buttons) {
         Templates::Instance().instantiate(design, get<Node>(stripOf(place)));

@@ -270,6 +270,21 @@ TEST_F(TaskManagerTest, ApprovalsBecomeEntriesAndAnEditKeepsTheOldFreeLookFree) 
     EXPECT_EQ(player().getCompletedTaskById(2, false)->endTime, TimeUtilsMS::Now() + kHour);
 }
 
+TEST_F(TaskManagerTest, AChosenLookAndItsBoughtVariantSurviveARestart) {
+    run("give coins 1000");
+    const int coins = player().coins;
+    ApiPendingActions::Instance().addAction(BuyNewDecorAction(5, 16, 300, false));
+    manager().approveTask(task(5), 16, 0, TaskManager::PricingMode::FirstChoice);
+    run("restart\n wait-loaded");
+    useBook(kBook);
+
+    EXPECT_EQ(TaskManager::getCurrentServerId(5), 16);
+    EXPECT_TRUE(manager().isTaskDone(5));
+    EXPECT_EQ(player().coins, coins - 300);
+    EXPECT_EQ(manager().getPriceForServerId(task(5), 16, TaskManager::PricingMode::EditExisting), 0);
+    EXPECT_EQ(WorldHolder::Instance().getOrdinaryWorldState(player().completedTasks).at("bench"), "silver");
+}
+
 TEST_F(TaskManagerTest, CoinsGiftsAndPrizesArePaidOnceHoweverOftenTheyAreReplayed) {
     player().coins = 1000;
     player().finishedDay = 0;
