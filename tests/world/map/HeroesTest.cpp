@@ -161,6 +161,20 @@ TEST_F(HeroesTest, HidingAWalkingCharacterEndsItsWalkOnceAndFreesItsRoute) {
     EXPECT_TRUE(heroes->heroes().empty());
 }
 
+TEST_F(HeroesTest, AHiddenCharacterGivesBackTheWayItWasWalking) {
+    putAt(*hero, 5);
+    hero->runHeroActionByName("Sit", {&object("bench")}, note('a'));
+    runFrames(2);
+    ASSERT_TRUE(reserved());
+    heroes->hideAllHeroes();
+    heroes->hideAllHeroes();
+    EXPECT_EQ(heard, "aF");
+    EXPECT_FALSE(reserved());
+    EXPECT_FALSE(hero->node().isActive());
+    heroes->showAllHeroes();
+    EXPECT_TRUE(hero->node().isActive());
+}
+
 TEST_F(HeroesTest, ACharacterThatGoesWithItsMapReportsWhatItWasDoing) {
     hero->runHeroActionByName("Wave", {}, note('a'));
     Hero3D* granny = heroes->getCustomControlledHero("Granny");

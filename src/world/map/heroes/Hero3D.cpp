@@ -326,6 +326,10 @@ void Hero3D::setShouldBeIdle(bool value) {
 
 void Hero3D::hideTemporary() {
     if (!std::exchange(isTemporaryHidden_, true)) {
+        // A walker out of sight stands still, and must not hold the way points ahead of it for others.
+        if (WalkController* walker = walkContorller.get()) {
+            walker->cancelCurrentWalking();
+        }
         resetActions();
         node().setActive(false);
     }

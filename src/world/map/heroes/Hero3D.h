@@ -75,6 +75,7 @@ public:
     std::vector<std::string> actionIds();
 
     void setShouldBeIdle(bool value);
+    /// Ends a walk in progress, resets the character and hides it.
     void hideTemporary();
     void cancelTemporaryHidden();
     void setTemporarySpeed(float tempSpeed);
