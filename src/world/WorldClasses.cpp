@@ -16,6 +16,7 @@
 #include "world/map/heroes/Butterflies.h"
 #include "world/map/heroes/Grandparents.h"
 #include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/PetHeroes.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TasksActionViewer.h"
@@ -48,6 +49,16 @@ void registerWorldClasses() {
     templates.registerClass<AliceHero3D>("AliceHero3D");
     templates.registerClass<GrannyHero3D>("GrannyHero3D");
     templates.registerClass<GrandpaHero3D>("GrandpaHero3D");
+    templates.registerClass<CatOrchidHero3D>("CatOrchidHero3D");
+    templates.registerClass<CatCloudHero3D>("CatCloudHero3D");
+    templates.registerClass<CatPeachHero3D>("CatPeachHero3D");
+    templates.registerClass<CatSimbaHero3D>("CatSimbaHero3D");
+    templates.registerClass<DogMarthaHero3D>("DogMarthaHero3D");
+    templates.registerClass<DogRaphaelHero3D>("DogRaphaelHero3D");
+    templates.registerClass<DogCookieHero3D>("DogCookieHero3D");
+    templates.registerClass<CatCandyHero3D>("CatCandyHero3D");
+    templates.registerClass<KittyMimiHero3D>("KittyMimiHero3D");
+    templates.registerClass<RacoonHero3D>("RacoonHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");

@@ -8,6 +8,7 @@
 #include "stage/widgets/Label.h"
 #include "stage/widgets/Panel.h"
 #include "world/map/heroes/HeroAnimatorStates.h"
+#include "world/map/heroes/PetHeroes.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,9 @@ struct Cast {
     const char* name;
     const char* puppet;
     std::vector<Shown> motions;
+    /// A pet's other skin and its cloth, each shown on its own and then together.
+    const char* skin = nullptr;
+    const char* cloth = nullptr;
 };
 
 const std::vector<Cast>& cast() {
@@ -58,6 +62,25 @@ const std::vector<Cast>& cast() {
           {"phone", "prop-phone"},
           {"small_scratch_head", ""},
           {"laugh", ""}}},
+        {"orchid",
+         "puppet-orchid",
+         {{"eat_pancakes", "prop-pancakes"}, {"wag_tail", ""}, {"hunting", ""}, {"lie", ""}, {"jump_out", ""}},
+         "tabby",
+         "bandana"},
+        {"martha",
+         "puppet-martha",
+         {{"carry_ball", "prop-pet-ball"},
+          {"trick_apport", "prop-branch"},
+          {"small_sniffing", ""},
+          {"sit", ""},
+          {"bark", ""}},
+         "choc",
+         "scarf"},
+        {"peach",
+         "puppet-peach",
+         {{"yawn", ""}, {"trick", ""}, {"play", ""}, {"guilty", ""}, {"sleep", ""}},
+         "spotty",
+         "bowtie"},
     };
     return all;
 }
@@ -113,6 +136,21 @@ void showCast(Driver& driver, const Cast& who) {
         actor.play(motion.state, 0.1f);
         if (*motion.prop) {
             Templates::Instance().instantiate(motion.prop, actor.hook());
+        }
+    }
+    if (who.skin) {
+        const std::pair<const char*, const char*> dressed[] = {
+            {who.skin, nullptr}, {nullptr, who.cloth}, {who.skin, who.cloth}};
+        for (const auto& [skin, cloth] : dressed) {
+            Animator& pet = addCell(sheet, index++, who, fmt::format("{} {}", skin ? skin : "", cloth ? cloth : ""));
+            for (const auto& [type, name] :
+                 {std::pair{ModificationType::Skin, skin}, std::pair{ModificationType::Cloth, cloth}}) {
+                if (name) {
+                    pet.setLook(std::string(MetaGameHero3D::layerOf(type)),
+                                MetaGameHero3D::lookOf(who.name, type, name));
+                }
+            }
+            pet.setHeading(index % 2 ? glm::vec2{-1, -1} : glm::vec2{1, -1});
         }
     }
 }

@@ -226,6 +226,20 @@ void Animator::rebuildSkins() {
     }
 }
 
+const Sprite* Animator::partPicture(std::string_view part) const {
+    const Drawing& drawing = isBack(shown_) ? back_ : front_;
+    if (!drawing.file) {
+        return nullptr;
+    }
+    const ArmatureData& data = drawing.file->armatureData();
+    for (std::size_t slot = 0; slot < data.sortedSlots.size() && slot < drawing.skin.size(); ++slot) {
+        if (data.sortedBones[data.sortedSlots[slot].boneIndex].name == part && !drawing.skin[slot].empty()) {
+            return drawing.skin[slot].front();
+        }
+    }
+    return nullptr;
+}
+
 void Animator::addBehaviour(const std::string& state, std::shared_ptr<AnimatorBehaviour> behaviour) {
     behaviours_.emplace(state, std::move(behaviour));
 }

@@ -100,6 +100,8 @@ public:
     /// layer wins where two name the same part, and an empty look removes its layer.
     using Look = std::map<std::string, std::vector<std::string>, std::less<>>;
     void setLook(const std::string& layer, Look look);
+    /// The first picture that a part wears in the drawing shown now, after the looks; null for none.
+    const Sprite* partPicture(std::string_view part) const;
 
     void addBehaviour(const std::string& state, std::shared_ptr<AnimatorBehaviour> behaviour);
 
