@@ -321,7 +321,9 @@ void TaskManager::speedUpTask(const SerTask& task, const TimerInfo& timerInfo, C
         const CompletedTask* entry = findEntry(me().completedTasks, taskId);
         const SerTask* task = getTaskById(taskId);
         TaskScenePlayer* player = scenePlayer();
-        if (!enough || !task || !entry || entry->serverId >= kDoneFrom || !player || player->isPlaying()) {
+        // A timer that ran out meanwhile finishes free: there is nothing left to pay for.
+        const bool waits = entry && entry->serverId < kDoneFrom && entry->endTime - TimeUtilsMS::Now() >= 0;
+        if (!enough || !task || !waits || !player || player->isPlaying()) {
             callIfSet(callback, false);
             return;
         }

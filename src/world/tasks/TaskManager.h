@@ -135,7 +135,8 @@ public:
     /// A tap on a timer on the map: finishes an ended one, offers the speed-up for a running one.
     void onTimerClick(TimerInfo info);
     /// Spends the price shown and plays the rest of the scene. Nothing is spent and the answer is false when the
-    /// coins are short, or when, once the shop is left, the task is no longer on its timer or no scene can play.
+    /// coins are short, or when, once the shop is left, the task is no longer on its timer, the timer has run out or
+    /// no scene can play.
     void speedUpTask(const SerTask& task, const TimerInfo& timerInfo, CallbackSuccess callback);
     static bool shouldShowSpeedUp() { return true; }
 

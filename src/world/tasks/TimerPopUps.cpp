@@ -66,6 +66,8 @@ void SpeedUpPopUp::onSpeedButtonClick() {
         spending_ = false;
         if (spent) {
             hide();
+        } else if (args_.timerInfo.getTimeTillEnd() < 0) {
+            onTimeIsUp(); // it was ignored while the shop was open
         }
     }));
 }

@@ -249,6 +249,15 @@ TEST_F(SpeedUpTest, ShortCoinsOfferTheShopAndThePlayerMayLeaveIt) {
     run("tap CoinsPacksPopUp/closeButton\n wait 1");
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_EQ(player().coins, 2100);
+
+    // The timer ran out while the shop was open: nothing is left to pay for.
+    scenes.busy = false;
+    player().coins = 100;
+    updated();
+    manager().speedUpTask(task(2), timer, collect());
+    run("expect-screen CoinsPacksPopUp\n give coins 2000\n skip 30m\n tap CoinsPacksPopUp/closeButton\n wait 1");
+    EXPECT_THAT(answers, ElementsAre(false, false, false));
+    EXPECT_EQ(player().coins, 2100);
 }
 
 TEST_F(TaskManagerTest, ApprovalsBecomeEntriesAndAnEditKeepsTheOldFreeLookFree) {

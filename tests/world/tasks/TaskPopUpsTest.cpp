@@ -86,6 +86,19 @@ TEST_F(TaskPopUpsTest, ATimerThatEndsWhileTheSpeedUpIsOpenGoesOnFree) {
     EXPECT_THAT(scenes.played, ElementsAre("continue 2", "continue 2"));
 }
 
+TEST_F(TaskPopUpsTest, ATimerThatEndsWhileTheShopIsOpenGoesOnFreeOnceItCloses) {
+    setProgress(10, {{.taskId = 1, .serverId = 10},
+                     {.taskId = 2, .serverId = 1, .endTime = TimeUtilsMS::Now() + 6 * TimeUtilsMS::kMinute}});
+    player().coins = 0;
+    updated();
+    manager().onTimerClick(*manager().getTaskTimer(*manager().getTaskById(2)));
+    run("tap SpeedUpPopUp/speedUpButton\n expect-screen CoinsPacksPopUp\n give coins 2000\n skip 10m");
+    EXPECT_THAT(scenes.played, IsEmpty());
+    run("tap CoinsPacksPopUp/closeButton\n wait 1");
+    EXPECT_THAT(scenes.played, ElementsAre("continue 2"));
+    EXPECT_EQ(player().coins, 2000);
+}
+
 TEST_F(TaskPopUpsTest, AChestCountsItsCoinsDownAsTheyFlyAndClosesAfterTheLast) {
     ChestCoinsPopUp* chest = nullptr;
     std::vector<std::string> closedShowing;
