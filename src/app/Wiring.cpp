@@ -23,6 +23,7 @@
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
 #include "hub/prompts/SaveTroubleNotice.h"
+#include "hub/prompts/StarsPopUp.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "level/LevelLinks.h"
 #include "services/adverts/InterstitialViewer.h"
@@ -40,6 +41,8 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
+#include "world/tasks/TaskIcon.h"
+#include "world/tasks/TaskPopUp.h"
 #include "world/tasks/TasksNewDayRoute.h"
 
 // One function for each owner of slots, from the lowest folder up.
@@ -140,7 +143,30 @@ void connectHub() {
         {HubButton::LogInCoins, "log-in-coins-button"},
         {HubButton::Promo, "promo-button"},
         {HubButton::Wheel, "daily-bonus-button"},
+        {HubButton::Tasks, "tasks-button"},
         {HubButton::Friends, "friends-button"},
+    };
+    hub.showTasksPopUp = [](ChooseLevelScene& scene) {
+        Handle<ChooseLevelScene> hubScene = &scene;
+        TaskPopUp::createPopUp(scene, {.onPlayClick =
+                                           [hubScene] {
+                                               if (hubScene) {
+                                                   hubScene->openNextLevelPopUp();
+                                               }
+                                           },
+                                       .onNotEnoughStars =
+                                           [hubScene] {
+                                               if (hubScene) {
+                                                   StarsPopUp::create(*hubScene, owned(&*hubScene, [hubScene] {
+                                                       hubScene->openNextLevelPopUp();
+                                                   }));
+                                               }
+                                           }});
+    };
+    TaskIcon::onClick() = [] {
+        if (auto* scene = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene())) {
+            scene->openTasksPopUp();
+        }
     };
     hub.inGameRoutes = {TasksNewDayRoute::route};
     hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;

@@ -19,6 +19,8 @@
 #include "world/map/heroes/PetHeroes.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
+#include "world/tasks/TaskIcon.h"
+#include "world/tasks/TaskPopUp.h"
 #include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/TasksNewDayRoute.h"
 #include "world/tasks/TimerPopUps.h"
@@ -72,6 +74,9 @@ void registerWorldClasses() {
     templates.registerClass<SnapshotPanel>("SnapshotPanel");
     templates.registerClass<SnapshotPicture>("SnapshotPicture");
     templates.registerClass<TapEffect>("TapEffect");
+    templates.registerClass<TaskIcon>("TaskIcon");
+    templates.registerClass<TaskPopUp>("TaskPopUp");
+    templates.registerClass<TaskPopUpOneRow>("TaskPopUpOneRow");
     templates.registerClass<TasksActionViewer>("TasksActionViewer");
     templates.registerClass<TextTimer>("TextTimer");
     templates.registerClass<WorldRenderer>("WorldRenderer");

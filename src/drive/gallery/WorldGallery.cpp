@@ -87,6 +87,7 @@ void addWorldGallery(Gallery& gallery) {
                  hub->mainDialogViewer->startDialog(greeting(), {});
              })
         .seconds = 3;
+    gallery.add("world/TaskPopUp", "tap tasks-button").seconds = 3;
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
         gallery.add(fmt::format("world/Map-lastDay-{}", shape), [size = std::string(size)](Driver& driver) {

@@ -1,0 +1,91 @@
+#include "world/tasks/TaskPopUp.h"
+
+#include "shell/widgets/StateLayout.h"
+#include "stage/widgets/Label.h"
+#include "world/tasks/TasksFixture.h"
+
+namespace zovav {
+namespace {
+
+using Mode = TaskPopUpOneRow::ButtonMode;
+
+/// Day 1 of three tasks, the third on a timer of an hour; day 2 costs nothing.
+constexpr std::string_view kBook = R"({"d": [
+    {"di": 1, "t": [{"ti": 1, "s": 2, "t": "Pull the weeds"}, {"ti": 2, "s": 3, "t": "Mend the fence"},
+                    {"ti": 3, "s": 1, "t": "Fill the fountain", "a": [{"t": 11, "i3": 3600}]}]},
+    {"di": 2, "t": [{"ti": 4, "s": 0}]}]})";
+
+class TaskPopUpTest : public TasksFixture {
+protected:
+    void SetUp() override {
+        TasksFixture::SetUp();
+        useBook(kBook);
+    }
+
+    TaskPopUp& open() {
+        TaskPopUp* shown = nullptr;
+        TaskPopUp::createPopUp(scene(), {}).then([&shown](TaskPopUp& popUp) { shown = &popUp; });
+        driver.runSeconds(0.1f);
+        EXPECT_NE(shown, nullptr);
+        return *shown;
+    }
+
+    static std::vector<Mode> modes(const TaskPopUp& popUp) {
+        std::vector<Mode> found;
+        for (const TaskPopUpOneRow* row : popUp.rows()) {
+            found.push_back(row->buttonMode());
+        }
+        return found;
+    }
+
+    static std::string text(const TaskPopUp& popUp, std::string_view id) { return popUp.get<Label>(id).text(); }
+
+    void close(TaskPopUp& popUp) {
+        popUp.hide();
+        driver.runSeconds(1);
+    }
+};
+
+TEST_F(TaskPopUpTest, NewTasksArriveOneByOneAndADoneOneLeavesWhenShownAgain) {
+    setProgress(10, {{.taskId = 3, .serverId = 1, .endTime = 0}});
+    TaskPopUp& first = open();
+    EXPECT_EQ(text(first, "dayTitle"), "Day 1");
+    EXPECT_TRUE(first.rows().empty());
+    driver.runSeconds(0.3f);
+    EXPECT_EQ(first.rows().size(), 1u);
+    driver.runSeconds(2);
+    EXPECT_THAT(modes(first), testing::ElementsAre(Mode::DoIt, Mode::DoIt, Mode::FinishWithTimerFinished));
+    close(first);
+
+    setProgress(10, {{.taskId = 1, .serverId = 10}, {.taskId = 3, .serverId = 1, .endTime = 0}});
+    TaskPopUp& again = open();
+    // What was shown stands at once, the done task with its tick, until it leaves.
+    EXPECT_THAT(modes(again), testing::ElementsAre(Mode::Done, Mode::DoIt, Mode::FinishWithTimerFinished));
+    driver.runSeconds(1.2f);
+    EXPECT_THAT(modes(again), testing::ElementsAre(Mode::DoIt, Mode::FinishWithTimerFinished));
+    EXPECT_THAT(manager().getShownTasksState().visibleTasks, testing::ElementsAre(2, 3));
+    driver.runSeconds(3);
+    EXPECT_EQ(text(again, "dayPercentage"), "33%"); // 2 of the day's 6 stars
+}
+
+TEST_F(TaskPopUpTest, ADayOfNoStarsShowsNothingSpentAndNoDayShowsComingSoon) {
+    setProgress(10, {{.taskId = 1, .serverId = 10}, {.taskId = 2, .serverId = 10}, {.taskId = 3, .serverId = 10}});
+    TaskPopUp& free = open();
+    EXPECT_EQ(text(free, "dayTitle"), "Day 2");
+    driver.runSeconds(2);
+    EXPECT_EQ(text(free, "dayPercentage"), "0%");
+    close(free);
+
+    const ShownTasksState before = manager().getShownTasksState();
+    setProgress(10, {{.taskId = 1, .serverId = 10},
+                     {.taskId = 2, .serverId = 10},
+                     {.taskId = 3, .serverId = 10},
+                     {.taskId = 4, .serverId = 10}});
+    TaskPopUp& none = open();
+    EXPECT_EQ(text(none, "comingSoonTitle"), "Coming Soon");
+    EXPECT_TRUE(none.rows().empty());
+    EXPECT_EQ(manager().getShownTasksState().visibleTasks, before.visibleTasks);
+}
+
+} // namespace
+} // namespace zovav
