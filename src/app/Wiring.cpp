@@ -19,6 +19,7 @@
 #include "economy/wallet/daily/DailyBonusRoute.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesRoute.h"
+#include "events/backend/BackendEventsManager.h"
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
@@ -66,6 +67,7 @@ void connectLogin() {
         &auth, [](const JSONObject& prices) { PricelistManager::Instance().readNewPricesFromBackend(prices); });
     auth.signalOnRelogin.add(&auth, ManagerLoading::dropManagers);
     PromoGames::followBackend();
+    BackendEventsManager::followBackend();
 }
 
 void connectTroubleshooting() {

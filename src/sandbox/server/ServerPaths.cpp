@@ -2,6 +2,7 @@
 
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
+#include "sandbox/server/EventSchedule.h"
 #include "sandbox/server/PaymentPaths.h"
 #include "sandbox/server/ServicePaths.h"
 #include "sandbox/server/SocialPaths.h"
@@ -15,6 +16,7 @@ ServerPaths ServerPaths::standard() {
     addPaymentPaths(all);
     addDailyBonus(all);
     addServicePaths(all);
+    addEventSchedule(all);
     return all;
 }
 
