@@ -115,7 +115,8 @@ void AnimationSound::configure(Attributes& attributes) {
         behaviour_ = gated;
     }
     attributes.read("sound", behaviour_->sound);
-    attributes.read("repeat", behaviour_->repeat,
+    // Not "repeat", which a template takes for making the element that many times.
+    attributes.read("plays", behaviour_->repeat,
                     {{"once", AnimationStartSound::Repeat::Once},
                      {"infinite", AnimationStartSound::Repeat::Infinite},
                      {"times", AnimationStartSound::Repeat::MultipleTimes}});

@@ -64,11 +64,11 @@ protected:
 };
 
 /// Binds a sound to a state of the puppet above it, from a template:
-/// `<AnimationSound state="sweeping" sound="broom-swish" repeat="infinite" pause="0.4"/>`; with `parameter` (and
+/// `<AnimationSound state="sweeping" sound="broom-swish" plays="infinite" pause="0.4"/>`; with `parameter` (and
 /// `value`, `below`) it plays only while that float allows.
 class AnimationSound : public Component {
 protected:
-    /// Attributes: `state`, `sound`, `repeat` (`once`, `infinite` or `times`), `times`, `pause`, `parameter`,
+    /// Attributes: `state`, `sound`, `plays` (`once`, `infinite` or `times`), `times`, `pause`, `parameter`,
     /// `value` and `below`.
     void configure(Attributes& attributes) override;
     void onCreate() override;
