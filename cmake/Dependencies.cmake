@@ -15,6 +15,7 @@ set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(glyphs REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(gtest REQUIRED IMPORTED_TARGET gmock gtest)
 pkg_check_modules(benchmark REQUIRED IMPORTED_TARGET benchmark)
 

@@ -4,6 +4,7 @@
 #include "app/Wiring.h"
 #include "app/startup/InitialGameLoader.h"
 #include "backend/actions/ApiPendingActions.h"
+#include "devtools/GameTestDevice.h"
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"
 #include "platform/Log.h"
@@ -21,6 +22,8 @@ Application::Application(const Viewport& viewport, AudioDevice* audio) : audio_(
     registerClasses();
     connectFolders();
     setViewport(viewport);
+    // Outside a debug build it removes itself at once.
+    Stage::Instance().root().addChild("GameTest").add<UGameTestDevice>();
     InitialGameLoader::startInitialLoading();
 }
 

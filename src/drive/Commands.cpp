@@ -17,6 +17,7 @@ void addWalletCommands(Commands& commands);
 void addServiceCommands(Commands& commands);
 void addTutorialCommands(Commands& commands);
 void addMapCommands(Commands& commands);
+void addPanelCommands(Commands& commands);
 
 const Commands& Commands::all() {
     static const Commands commands = [] {
@@ -31,6 +32,7 @@ const Commands& Commands::all() {
         addServiceCommands(table);
         addTutorialCommands(table);
         addMapCommands(table);
+        addPanelCommands(table);
         return table;
     }();
     return commands;

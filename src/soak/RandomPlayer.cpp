@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "backend/client/Api.h"
+#include "devtools/GameTestDevice.h"
 #include "drive/Screen.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "hub/scene/ChooseLevelScene.h"
@@ -222,8 +223,15 @@ Node* RandomPlayer::chooseButton(bool wantsToLeave) {
 
 glm::vec2 RandomPlayer::anyPoint() {
     const Rect screen = Stage::Instance().root().rect();
-    const float x = random_.range(-0.52f, 0.52f) * screen.width();
-    return {x, random_.range(-0.52f, 0.52f) * screen.height()};
+    // The test panel of a debug build is a tester's tool: once open, it would take every tap of the round.
+    const UGameTestDeviceUi* panel = Stage::Instance().root().findFirst<UGameTestDeviceUi>();
+    while (true) {
+        const float x = random_.range(-0.52f, 0.52f) * screen.width();
+        const glm::vec2 point{x, random_.range(-0.52f, 0.52f) * screen.height()};
+        if (panel == nullptr || !panel->takesPressAt(point)) {
+            return point;
+        }
+    }
 }
 
 glm::vec2 RandomPlayer::anyTarget() {

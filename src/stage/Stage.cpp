@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "stage/DrawOrder.h"
+#include "stage/Overlay.h"
 #include "stage/input/Input.h"
 #include "stage/templates/TemplateLoad.h"
 
@@ -117,6 +118,14 @@ void Stage::draw(DrawList& list) {
     // Routines and replies may have changed the tree since the step.
     finishFrame();
     drawOrder_->draw(*root_, list);
+    if (Overlay* over = overlay()) {
+        over->drawOver(list);
+    }
+}
+
+void Stage::setOverlay(Component* owner, Overlay* overlay) {
+    overlayOwner_ = overlay ? owner : nullptr;
+    overlay_ = overlay;
 }
 
 } // namespace zovav

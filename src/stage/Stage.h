@@ -10,6 +10,7 @@ namespace zovav {
 class DrawList;
 class DrawOrder;
 class Input;
+class Overlay;
 class TemplateLoad;
 
 /// The tree of everything on screen, and its frame step.
@@ -32,6 +33,10 @@ public:
     /// Starts what is new, removes what was destroyed and lays out what has changed.
     void finishFrame();
     void draw(DrawList& list);
+
+    /// The one overlay, which lasts as long as `owner`; null removes it.
+    void setOverlay(Component* owner, Overlay* overlay);
+    Overlay* overlay() const { return overlayOwner_ ? overlay_ : nullptr; }
 
     /// The number of the current frame; it grows at the beginning of `step`.
     long frame() const { return frame_; }
@@ -58,6 +63,8 @@ private:
     std::vector<Handle<Component>> toLayOut_;
     std::vector<Handle<Node>> toDestroy_;
     std::vector<std::shared_ptr<TemplateLoad>> loads_;
+    Handle<Component> overlayOwner_;
+    Overlay* overlay_ = nullptr;
     long frame_ = 0;
     long layoutCount_ = 0;
 };

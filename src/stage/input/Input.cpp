@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/media/Keyboard.h"
 #include "stage/DrawOrder.h"
+#include "stage/Overlay.h"
 #include "stage/Stage.h"
 #include "stage/widgets/TextInput.h"
 
@@ -20,6 +21,9 @@ constexpr float kDragThreshold = 16;
 } // namespace
 
 void Input::handle(const InputEvent& event) {
+    if (Overlay* overlay = stage_.overlay(); overlay && overlay->takeInput(event)) {
+        return;
+    }
     if (const auto* pointer = std::get_if<PointerInput>(&event)) {
         const glm::vec2 position = stage_.viewport().toUnits(pointer->pixel);
         switch (pointer->phase) {

@@ -1,0 +1,26 @@
+#include "devtools/GameTestWidget.h"
+#include "devtools/widgets/LevelGameTest.h"
+#include "devtools/widgets/SalesGameTest.h"
+
+namespace zovav {
+
+namespace {
+
+template <class T>
+std::unique_ptr<UGameTestWidget> make() {
+    return std::make_unique<T>();
+}
+
+} // namespace
+
+std::span<const GameTestWidgetClass> deviceTestWidgets() {
+    // The events' widgets take priorities 2 and 3 once the events exist.
+    static const GameTestWidgetClass table[] = {
+        {0, make<AppLovinGameTest>},
+        {1, make<LevelGameTest>},
+        {4, make<SalesGameTest>},
+    };
+    return table;
+}
+
+} // namespace zovav
