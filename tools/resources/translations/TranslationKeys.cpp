@@ -95,6 +95,8 @@ TranslationKeys extractTranslationKeys(const Path& projectRoot) {
     collect("src", ".h", keysInCode);
     collect("src", ".cpp", keysInCode);
     collect("content/screens", ".xml", keysInTemplate);
+    // The story's task titles, speakers' names and dialog lines are written the same way.
+    collect("content/tasks", ".xml", keysInTemplate);
     return keys;
 }
 

@@ -11,7 +11,7 @@ namespace zovav {
 using TranslationKeys = std::map<std::string, std::set<std::string>>;
 
 /// Collects the literals given to `Translation::_` and `TRANSLATABLE` under `src/`, and the attributes `text`,
-/// `title` and `...Text` under `content/screens/`.
+/// `title` and `...Text` under `content/screens/` and `content/tasks/`.
 TranslationKeys extractTranslationKeys(const std::filesystem::path& projectRoot);
 
 } // namespace zovav

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "Build.h"
 #include "framework/json/Json.h"
+#include "world/StoryCheck.h"
 #include "world/tasks/SerAllTasks.h"
 #include "world/tasks/dialogs/SerAllDialogs.h"
 
@@ -76,12 +79,56 @@ void checkStates(const Path& file, const std::set<std::string>& states, const st
     }
 }
 
+/// The written story, checked against the world and the cast, as the task book and the dialog book.
+void buildStory(Build& build, const Path& folder, std::vector<Job>& jobs) {
+    const AuthoredStory story = readStorySources(folder);
+    const std::set<std::string>& states = build.names["map-state"];
+    const StoryWorld world{states, build.names["map-icon"], build.names["map-object"], build.names["map-track-of"],
+                           build.names["sprite"]};
+    const std::vector<SourceError> errors = checkStory(story, states.empty() ? nullptr : &world);
+    for (const SourceError& error : errors) {
+        build.report(error);
+    }
+    if (!errors.empty()) {
+        return;
+    }
+    std::vector<Path> inputs = build.toolSources("world/Story");
+    for (const char* source : {"src/world/tasks/SerAllTasks.cpp", "src/world/tasks/dialogs/SerAllDialogs.cpp"}) {
+        if (std::filesystem::exists(build.projectDir() / source)) {
+            inputs.push_back(build.projectDir() / source);
+        }
+    }
+    std::ranges::copy(listFiles(folder, ".xml"), std::back_inserter(inputs));
+    // Written now, while the story is at hand; the jobs only store them.
+    auto tasks = std::make_shared<std::string>(story.tasksBook().toJSON().ToString());
+    auto dialogs = std::make_shared<std::string>(story.dialogsBook().toJSON().ToString());
+    SerAllTasks tasksBack;
+    tasksBack.fromJSON(JSONObject(*tasks));
+    SerAllDialogs dialogsBack;
+    dialogsBack.fromJSON(JSONObject(*dialogs));
+    if (tasksBack.toJSON().ToString() != *tasks || dialogsBack.toJSON().ToString() != *dialogs) {
+        throw SourceError(folder, 1, "the books do not read back as they were written");
+    }
+    for (const auto& [name, text] : {std::pair{"tasks", tasks}, {"dialogs", dialogs}}) {
+        jobs.push_back(
+            {name, inputs, [name, text](Outputs& outputs) { outputs.write(std::string(name) + ".json", *text); }});
+    }
+}
+
 } // namespace
 
 void buildBooks(Build& build) {
     const Path folder = build.contentDir() / "tasks";
     std::vector<Job> jobs;
+    // The story is written as text; a book written as JSON is taken as it is, checked and written anew.
+    const bool written = !listFiles(folder, ".xml").empty();
+    if (written) {
+        buildStory(build, folder, jobs);
+    }
     for (const char* name : {"tasks", "holidayTasks", "dialogs"}) {
+        if (written && std::string_view(name) != "holidayTasks") {
+            continue;
+        }
         const Path file = folder / (std::string(name) + ".json");
         if (!std::filesystem::exists(file)) {
             continue;

@@ -186,6 +186,14 @@ void buildWorld(Build& build) {
                     states.insert(group.stateGroup + ":" + state);
                 }
             }
+            for (const auto& [state, sprite] : group.icons) {
+                build.names["map-icon"].insert(group.stateGroup + ":" + state);
+            }
+        }
+        for (const AuthoredObject& object : group.objects) {
+            if (!object.id.empty()) {
+                build.names["map-object"].insert(object.id);
+            }
         }
         for (const AuthoredGroup& child : group.groups) {
             offer(child);
@@ -195,6 +203,8 @@ void buildWorld(Build& build) {
     for (const TrackPoint& point : world.points) {
         if (!point.trackId.empty()) {
             build.names["map-track"].insert(point.trackId);
+            // "Granny:GrannyTea": a scene may walk a character only to the points of its own track.
+            build.names["map-track-of"].insert(std::string(kTrackHeroNames.at(point.trackHero)) + ":" + point.trackId);
         }
     }
     // Checked at every build, since the sprites and sounds may have changed even if the world has not.

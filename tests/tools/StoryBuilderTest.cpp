@@ -1,0 +1,226 @@
+#include <fmt/format.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "support/AppTest.h"
+#include "world/tasks/SerAllTasks.h"
+#include "world/tasks/dialogs/SerAllDialogs.h"
+
+namespace zovav {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A garden of a well and a pot on a short track, with a story of two days, which the real program builds; each case
+/// spoils one line of it.
+class StoryBuilderTest : public AppTest {
+protected:
+    std::map<std::string, std::string> files = {
+        {"art/world/sheet.svg", R"(<svg size="20"><sprite name="grass"><circle r="5"/></sprite>
+            <sprite name="well"><circle r="5"/></sprite><sprite name="pot"><circle r="5"/></sprite></svg>)"},
+        {"world/ground.xml", R"(<group bake=""><tiles sprite="grass" from="-16 -16" to="16 16" step="8"/></group>)"},
+        {"world/garden.xml", R"(<group>
+  <group state="well" day="1" icons="full=well">
+    <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
+    <group vis="building"><object sprite="well" at="0 0" size="1 1 1"/></group>
+    <group vis="full"><object id="well" sprite="well" at="0 0" size="1 1 1"/></group>
+  </group>
+  <group state="pot" day="1" icons="red=pot blue=pot green=pot gold=pot plain=pot">
+    <group vis="red"><object sprite="pot" at="3 3" size="1 1 1"/></group>
+    <group vis="blue"><object sprite="pot" at="3 3" size="1 1 1"/></group>
+    <group vis="green"><object sprite="pot" at="3 3" size="1 1 1"/></group>
+    <group vis="gold"><object sprite="pot" at="3 3" size="1 1 1"/></group>
+    <group vis="plain"><object sprite="pot" at="3 3" size="1 1 1"/></group>
+    <group vis="bare"><object sprite="pot" at="3 3" size="1 1 1"/></group>
+  </group>
+</group>)"},
+        {"world/tracks.xml", R"(<tracks>
+  <track hero="MainHero"><point id="a" at="-2 0" to="b" name="start"/><point id="b" at="0 -2" to="a"/></track>
+  <track hero="Granny"><point id="g" at="-2 -4" to="h" name="granny"/><point id="h" at="-4 -2" to="g"/></track>
+</tracks>)"},
+        {"world/camera.xml", R"(<camera>
+  <border side="top" at="0 10"/><border side="bottom" at="0 -10"/>
+  <border side="left" at="-10 0"/><border side="right" at="10 0"/>
+</camera>)"},
+        {"tasks/cast.xml", R"(<cast>
+  <hero id="Hero" track="MainHero" actions="Wave Dig"/>
+  <hero id="Granny" track="Granny" actions="Wave"/>
+  <speaker id="Hero" title="Alice" portrait="portrait-alice" moods="happy sad"/>
+</cast>)"},
+        {"tasks/day1.xml", R"(<day id="1" icon="world/well">
+  <start hero="Hero" at="start"/>
+  <task id="1" stars="2" title="Dig the well" icon="world/well" group="well" parts="3" partsDone="1">
+    <state name="building" id="1"/><state name="full" id="10"/>
+    <walk hero="Hero" to="start" facing="camera"/>
+    <act hero="Hero" action="Dig" with="well"/>
+    <timer seconds="600" animated="yes"/>
+    <say hero="Hero" dialog="hello" wait="yes"/>
+    <set id="10" animated="yes"/>
+    <prize coins="100" icon="Chest" letter="Chest"/>
+  </task>
+  <task id="2" stars="3" title="Paint the pot" icon="world/pot" group="pot" after="1">
+    <state name="red" id="11"/><state name="blue" id="12"/><state name="green" id="13"/>
+    <decor id="15" state="gold" price="300"/>
+    <decor id="16" state="plain"/>
+    <talk dialog="hello"/>
+    <choose ids="11 12 13"/>
+  </task>
+  <dialog id="hello">
+    <line hero="Hero" mood="happy" side="right" text="Hello, {name}!"><act hero="Hero" action="Wave"/><auto/></line>
+    <line text="Splash!"/>
+  </dialog>
+</day>)"},
+        {"tasks/day2.xml", R"(<day id="2" icon="world/pot">
+  <task id="3" stars="1" title="Wave" icon="world/pot" after="2"><act hero="Granny" action="Wave"/><done/></task>
+</day>)"},
+        {"tasks/special.xml", R"(<scenes>
+  <scene id="special-endday-end"><later night="yes"/><wait seconds="1.5"/><later-end/></scene>
+</scenes>)"},
+    };
+
+    bool build() {
+        fs::remove_all(tempDir() / "content");
+        for (const auto& [name, text] : files) {
+            fs::create_directories((tempDir() / "content" / name).parent_path());
+            std::ofstream(tempDir() / "content" / name) << text;
+        }
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
+        const std::string command =
+            fmt::format("'{0}' '{1}' '{1}/out' 2>'{1}/errors'", program.string(), tempDir().string());
+        return std::system(command.c_str()) == 0;
+    }
+
+    std::string read(const std::string& name) {
+        std::ostringstream text;
+        text << std::ifstream(tempDir() / name).rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(StoryBuilderTest, WritesTheBooksThatTheGameReads) {
+    ASSERT_TRUE(build()) << read("errors");
+    SerAllTasks tasks;
+    tasks.fromJSON(JSONObject(read("out/tasks.json")));
+    ASSERT_EQ(tasks.days.size(), 2U);
+    ASSERT_EQ(tasks.days[0].spawningPoints.size(), 1U);
+    EXPECT_EQ(tasks.days[0].spawningPoints[0].trackId, "start");
+
+    const SerTask* well = tasks.getTaskById(1);
+    ASSERT_TRUE(well);
+    EXPECT_TRUE(well->isMultiPart);
+    EXPECT_EQ(well->totalParts, 3);
+    EXPECT_EQ(well->getTimerTime(), 600'000);
+    EXPECT_EQ(well->getStateByServerId(1), "building");
+    ASSERT_EQ(well->actions.size(), 6U);
+    const SerTaskAction& walk = well->actions[0];
+    EXPECT_EQ(walk.actionType(), TaskActionType::MoveTo);
+    EXPECT_TRUE(walk.valBool1) << "a walk, not a placing";
+    EXPECT_EQ(walk.walkTargetAction(), 1);
+    EXPECT_EQ(well->actions[1].isoId(), "well");
+    EXPECT_TRUE(well->actions[3].blocked());
+    EXPECT_EQ(well->actions[5].chestCoinsIcon(), 1);
+
+    // The paid variants follow the free ones: their states, their prices when they have one, their order.
+    const SerTask* pot = tasks.getVariationTaskForGroup("pot");
+    ASSERT_TRUE(pot);
+    EXPECT_EQ(pot->taskId, 2);
+    EXPECT_EQ(pot->getStateByServerId(15), "gold");
+    EXPECT_EQ(pot->getStateByServerId(16), "plain");
+    EXPECT_EQ(pot->paidDecorOrder, (std::vector<int>{15, 16}));
+    ASSERT_EQ(pot->paidDecorPrices.size(), 1U);
+    EXPECT_EQ(pot->paidDecorPrices[0].price, 300);
+    EXPECT_EQ(pot->dependencies, std::vector<int>{1});
+    ASSERT_TRUE(tasks.getCustomTaskById("special-endday-end"));
+    EXPECT_EQ(tasks.getCustomTaskById("special-endday-end")->actions[0].someTimeLaterMode(), 1);
+
+    SerAllDialogs dialogs;
+    dialogs.fromJSON(JSONObject(read("out/dialogs.json")));
+    const SerDialog* hello = dialogs.getDialog("hello");
+    ASSERT_TRUE(hello);
+    ASSERT_EQ(hello->phrases.size(), 2U);
+    EXPECT_EQ(hello->phrases[0].heroEmoji, "happy");
+    EXPECT_EQ(hello->phrases[0].heroPosition, DialogHeroPosition::Right);
+    EXPECT_EQ(hello->phrases[0].actions.size(), 2U);
+    EXPECT_FALSE(hello->phrases[1].hero);
+    ASSERT_TRUE(dialogs.heroes.contains("Hero"));
+    EXPECT_EQ(dialogs.heroes.at("Hero").heroName, "Alice");
+    EXPECT_EQ(dialogs.heroes.at("Hero").emojiImages.at("sad"), "portrait-alice-sad");
+}
+
+TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLacks) {
+    struct Case {
+        std::string file;
+        std::string from;
+        std::string to;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        // Tasks that can never be finished, or that undo what they recorded.
+        {"day1", R"(<set id="10" animated="yes"/>)", "",
+         "day1.xml:3: error: task 1 records no server id of 10 or more after its timer"},
+        {"day1", R"(<set id="10" animated="yes"/>)", R"(<set id="10"/><done/>)",
+         "day1.xml:9: error: task 1 marks itself done after a state change"},
+        {"day1", R"(<state name="building" id="1"/>)", "",
+         "day1.xml:7: error: task 1 runs a timer, but no state of its group has server id 1"},
+        {"day1", R"(<walk hero="Hero" to="start" facing="camera"/>)", R"(<prize coins="5"/>)",
+         "day1.xml:5: error: task 1 pays its prize before it records anything"},
+        {"day2", "<done/>", "<auto/>", "day2.xml:2: error: <auto> belongs to a dialog's line"},
+        {"special", R"(<wait seconds="1.5"/>)", "<done/>",
+         "special.xml:2: error: the scene 'special-endday-end' would record a state"},
+        {"special", R"(<wait seconds="1.5"/>)", R"(<prize coins="5"/>)",
+         "special.xml:2: error: the scene 'special-endday-end' pays a prize"},
+        // Ids, days and dependencies.
+        {"day2", R"(<task id="3")", R"(<task id="2")", "day2.xml:2: error: task 2 is already written at line 12"},
+        {"day2", R"(after="2")", R"(after="3")", "error: tasks wait for each other in a circle: 3 → 3"},
+        {"day1", R"(after="1")", R"(after="3")", "day1.xml:12: error: task 2 waits for task 3 of a later day"},
+        {"day2", R"(stars="1")", R"(stars="0")", "day2.xml:1: error: day 2 costs no stars"},
+        {"day1", R"(parts="3")", R"(parts="4")", "day1.xml:3: error: task 1 has parts=\"4\", but a task is shown"},
+        // Choices and their variants.
+        {"day2", "<done/>", R"(<choose ids="11 12 13"/>)",
+         "day2.xml:2: error: task 3 changes a state but names no group"},
+        {"day2", R"(icon="world/pot" after="2">)", R"(icon="world/pot" after="2" group="pot">)",
+         "day2.xml:2: error: task 3 changes 'pot' after task 2 let the player choose its look"},
+        {"day1", R"(<decor id="16" state="plain"/>)", R"(<decor id="16"/>)",
+         "day1.xml:12: error: task 2: the variant 16 shows no state"},
+        {"day1", R"(<state name="green" id="13"/>)", R"(<state name="bare" id="13"/>)",
+         "day1.xml:17: error: task 2: the variant 13 ('bare') has no icon in the world"},
+        {"day1", R"(<decor id="16" state="plain"/>)", R"(<decor id="14" state="plain"/>)",
+         "day1.xml:12: error: task 2: a paid variant's id is 15 to 999, not 14"},
+        // Names that the world, the cast or the dialogs lack.
+        {"day1", R"(<state name="full" id="10"/>)", R"(<state name="dry" id="10"/>)",
+         "day1.xml:3: error: task 1 sets 'well' to 'dry', a state that the world lacks"},
+        {"day1", R"(action="Dig")", R"(action="Swim")", "day1.xml:6: error: Hero knows no act 'Swim'"},
+        {"day1", R"(<walk hero="Hero")", R"(<walk hero="Cat")", "day1.xml:5: error: 'Cat' is no character of the cast"},
+        {"day1", R"(to="start" facing)", R"(to="granny" facing)",
+         "day1.xml:5: error: 'granny' is no named point of the MainHero track, where Hero walks"},
+        {"day1", R"(with="well")", R"(with="bucket")", "day1.xml:6: error: 'bucket' is no object of the world"},
+        {"day1", R"(<talk dialog="hello"/>)", R"(<talk dialog="goodbye"/>)",
+         "day1.xml:16: error: 'goodbye' is no dialog"},
+        {"day1", R"(mood="happy")", R"(mood="cross")", "day1.xml:20: error: Hero has no mood 'cross'"},
+        {"day1", R"(icon="world/pot" group)", R"(icon="world/cup" group)",
+         "day1.xml:12: error: task 2 shows the picture 'world/cup', which no sheet draws"},
+        {"day1", R"(<auto/>)", R"(<set id="10"/>)",
+         "day1.xml:20: error: a dialog's line plays only the characters' moves, acts and the camera"},
+        // The form of the text.
+        {"day1", R"(<choose ids="11 12 13"/>)", R"(<choose ids="11 12"/>)",
+         "day1.xml:17: error: a choice offers three free variants"},
+        {"day1", R"(wait="yes")", R"(wait="maybe")", "day1.xml:8: error: wait is \"yes\" or \"no\""},
+        {"special", "<wait", "<nap", "special.xml:2: error: <nap> is no step"},
+    };
+    ASSERT_TRUE(build()) << read("errors");
+    for (const Case& fault : cases) {
+        std::string& text = files["tasks/" + fault.file + ".xml"];
+        const std::string original = text;
+        ASSERT_NE(text.find(fault.from), std::string::npos) << fault.from;
+        text.replace(text.find(fault.from), fault.from.size(), fault.to);
+        EXPECT_FALSE(build()) << fault.to;
+        EXPECT_THAT(read("errors"), HasSubstr(fault.error)) << fault.to;
+        text = original;
+    }
+}
+
+} // namespace
+} // namespace zovav
