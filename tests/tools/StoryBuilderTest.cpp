@@ -20,7 +20,8 @@ class StoryBuilderTest : public AppTest {
 protected:
     std::map<std::string, std::string> files = {
         {"art/world/sheet.svg", R"(<svg size="20"><sprite name="grass"><circle r="5"/></sprite>
-            <sprite name="well"><circle r="5"/></sprite><sprite name="pot"><circle r="5"/></sprite></svg>)"},
+            <sprite name="well"><circle r="5"/></sprite><sprite name="pot"><circle r="5"/></sprite>
+            <sprite name="well-happy"><circle r="5"/></sprite></svg>)"},
         {"world/ground.xml", R"(<group bake=""><tiles sprite="grass" from="-16 -16" to="16 16" step="8"/></group>)"},
         {"world/garden.xml", R"(<group>
   <group state="well" day="1" icons="full=well">
@@ -48,7 +49,7 @@ protected:
         {"tasks/cast.xml", R"(<cast>
   <hero id="Hero" track="MainHero" actions="Wave Dig"/>
   <hero id="Granny" track="Granny" actions="Wave"/>
-  <speaker id="Hero" title="Alice" portrait="portrait-alice" moods="happy sad"/>
+  <speaker id="Hero" title="Alice" portrait="world/well" moods="happy"/>
 </cast>)"},
         {"tasks/day1.xml", R"(<day id="1" icon="world/well">
   <start hero="Hero" at="start"/>
@@ -147,7 +148,7 @@ TEST_F(StoryBuilderTest, WritesTheBooksThatTheGameReads) {
     EXPECT_FALSE(hello->phrases[1].hero);
     ASSERT_TRUE(dialogs.heroes.contains("Hero"));
     EXPECT_EQ(dialogs.heroes.at("Hero").heroName, "Alice");
-    EXPECT_EQ(dialogs.heroes.at("Hero").emojiImages.at("sad"), "portrait-alice-sad");
+    EXPECT_EQ(dialogs.heroes.at("Hero").emojiImages.at("happy"), "world/well-happy");
 }
 
 TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLacks) {
@@ -200,6 +201,8 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
         {"day1", R"(<talk dialog="hello"/>)", R"(<talk dialog="goodbye"/>)",
          "day1.xml:16: error: 'goodbye' is no dialog"},
         {"day1", R"(mood="happy")", R"(mood="cross")", "day1.xml:20: error: Hero has no mood 'cross'"},
+        {"cast", R"(moods="happy")", R"(moods="happy sad")",
+         "cast.xml:4: error: Hero has no portrait 'world/well-sad'"},
         {"day1", R"(icon="world/pot" group)", R"(icon="world/cup" group)",
          "day1.xml:12: error: task 2 shows the picture 'world/cup', which no sheet draws"},
         {"day1", R"(<auto/>)", R"(<set id="10"/>)",
@@ -212,6 +215,7 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
     };
     ASSERT_TRUE(build()) << read("errors");
     for (const Case& fault : cases) {
+        ASSERT_TRUE(files.contains("tasks/" + fault.file + ".xml")) << fault.file;
         std::string& text = files["tasks/" + fault.file + ".xml"];
         const std::string original = text;
         ASSERT_NE(text.find(fault.from), std::string::npos) << fault.from;

@@ -63,6 +63,7 @@ public:
         for (const MDialog& dialog : story_.dialogs) {
             checkDialog(dialog);
         }
+        checkSpeakers();
         return std::move(errors_);
     }
 
@@ -325,6 +326,20 @@ private:
                 break;
             case TaskActionType::ChangeStateTemporary: checkState(step.place, *task, action.stateId()); break;
             default: break;
+        }
+    }
+
+    void checkSpeakers() {
+        for (const AuthoredSpeaker& speaker : story_.speakers) {
+            std::vector<std::string> pictures{speaker.hero.defaultImage.value_or("")};
+            for (const auto& [mood, picture] : speaker.hero.emojiImages) {
+                pictures.push_back(picture);
+            }
+            for (const std::string& picture : pictures) {
+                if (world_ && !world_->sprites.contains(picture)) {
+                    fail(speaker.place, fmt::format("{} has no portrait '{}'", *speaker.hero.id, picture));
+                }
+            }
         }
     }
 
