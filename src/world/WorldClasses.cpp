@@ -17,6 +17,7 @@
 #include "world/map/heroes/Grandparents.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/heroes/PetHeroes.h"
+#include "world/map/heroes/Visitors.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskIcon.h"
@@ -61,6 +62,15 @@ void registerWorldClasses() {
     templates.registerClass<CatCandyHero3D>("CatCandyHero3D");
     templates.registerClass<KittyMimiHero3D>("KittyMimiHero3D");
     templates.registerClass<RacoonHero3D>("RacoonHero3D");
+    templates.registerClass<CatOwnerHero3D>("CatOwnerHero3D");
+    templates.registerClass<FriedrichHero3D>("FriedrichHero3D");
+    templates.registerClass<GardenWorkerHero3D>("GardenWorkerHero3D");
+    templates.registerClass<JacobHero3D>("JacobHero3D");
+    templates.registerClass<LinHero3D>("LinHero3D");
+    templates.registerClass<LucasHero3D>("LucasHero3D");
+    templates.registerClass<NeighbourHero3D>("NeighbourHero3D");
+    templates.registerClass<MomHero3D>("MomHero3D");
+    templates.registerClass<GardenStylistHero3D>("GardenStylistHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");

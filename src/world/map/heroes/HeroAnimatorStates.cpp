@@ -27,7 +27,7 @@ sit: applause_sit paint_sit play_with_cat_sit sit sit_sad sit_stroke_cat sitting
     sitting_drinking_tea sitting_idle sitting_read sitting_reading small_think_sit work_dig_sit
     work_hammer_sit work_with_mount_sit
 talk: bark small_hands_crossed small_hands_explain small_hands_on_belt small_hands_onwaist small_hold_arms
-think: listen_to_music small_cough small_finger_up small_scratch_head small_think
+think: listen_to_music small_cough small_don't_know small_finger_up small_scratch_head small_think
 wave: wave_two_hands
 work_high: dust_clean hunting light_in_hands mirror paint paint_stand painting_wall work_drill_stand
     work_hammer_stand work_hands_up work_net work_rake_hight work_restore_papers_stand work_screwdriver
