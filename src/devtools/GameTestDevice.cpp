@@ -1,5 +1,6 @@
 #include "devtools/GameTestDevice.h"
 
+#include "devtools/FPSDisplay.h"
 #include "devtools/ImmediateGui.h"
 #include "framework/core/EachSecond.h"
 #include "platform/Environment.h"
@@ -13,6 +14,7 @@ namespace zovav {
 
 void UGameTestDevice::onCreate() {
     if (environment().debugBuild) {
+        node().add<FPSDisplay>();
         node().add<UGameTestDeviceUi>();
     } else {
         node().destroy();
@@ -123,6 +125,9 @@ void UGameTestDeviceUi::guiPass(float seconds) {
     launchBtnWidth_ = static_cast<float>(sizes.screen.y) * 0.02f * 8;
     immediate_->beginPass(sizes.screen, seconds, sizes.textSize);
     creator().setSizes(sizes);
+    if (const FPSDisplay* frameTime = node().component<FPSDisplay>(); frameTime && frameTime->isEnabled()) {
+        frameTime->onGui(*immediate_, sizes.screen);
+    }
     if (isWidgetActive_) {
         const auto right = static_cast<float>(sizes.screen.x);
         immediate_->beginBareWindow("launch", {{right - launchBtnWidth_, 0}, {right, btnSize_}});

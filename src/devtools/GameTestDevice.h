@@ -8,7 +8,8 @@ namespace zovav {
 
 class ImmediateGui;
 
-/// Brings the test panel into a debug build; in any other it removes its node at once, so nothing of it is left.
+/// Brings the test panel and the frame time into a debug build; in any other it removes its node at once, so nothing of
+/// it is left.
 class UGameTestDevice : public Component {
 protected:
     void onCreate() override;

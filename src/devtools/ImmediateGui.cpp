@@ -56,6 +56,9 @@ ImmediateGui::ImmediateGui() : context_(std::make_unique<Context>()) {
     style.WindowRounding = 6;
     style.FrameRounding = 4;
     style.ScrollbarSize = 24;
+    // The game shows through the window, but a button must stand out from whatever lies beneath it.
+    style.Colors[ImGuiCol_Button].w = 0.9f;
+    style.Colors[ImGuiCol_WindowBg].w = 0.9f;
 
     const std::string file = (environment().resourceDir / "fonts" / "main.ttf").string();
     if (io.Fonts->AddFontFromFileTTF(file.c_str(), kFontPixels) == nullptr) {
@@ -130,6 +133,7 @@ void ImmediateGui::beginPass(glm::ivec2 pixelSize, float seconds, float textSize
     io.DisplaySize = ImVec2(static_cast<float>(pixelSize.x), static_cast<float>(pixelSize.y));
     io.DeltaTime = std::max(seconds, 1e-4f);
     io.FontGlobalScale = textSize / fontSize_;
+    textSize_ = textSize;
     applyInput();
     places_.clear();
     ImGui::NewFrame();
@@ -196,13 +200,13 @@ void ImmediateGui::beginWindow(std::string_view title, int id, const Rect& area,
                      ImGuiWindowFlags_NoSavedSettings);
 }
 
-void ImmediateGui::beginBareWindow(std::string_view id, const Rect& area) {
+void ImmediateGui::beginBareWindow(std::string_view id, const Rect& area, bool takesInput) {
     ImGui::SetNextWindowPos(vec(area.min));
     ImGui::SetNextWindowSize(vec(area.size()));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin(windowName("", id).c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings);
+                     ImGuiWindowFlags_NoSavedSettings | (takesInput ? 0 : ImGuiWindowFlags_NoInputs));
     ImGui::PopStyleVar();
 }
 

@@ -34,13 +34,15 @@ public:
 
     void beginPass(glm::ivec2 pixelSize, float seconds, float textSize);
     void endPass();
+    /// The text size of this pass.
+    float textSize() const { return textSize_; }
     /// The triangles of the last pass, over whatever the list holds.
     void draw(DrawList& list) const;
 
     /// A window at a fixed place, on top of those begun before it; `onTop` keeps it above the others.
     void beginWindow(std::string_view title, int id, const Rect& area, bool onTop = false);
-    /// A frameless window that holds one control.
-    void beginBareWindow(std::string_view id, const Rect& area);
+    /// A frameless window that holds one control; one that takes no input lets the pointer through.
+    void beginBareWindow(std::string_view id, const Rect& area, bool takesInput = true);
     void endWindow();
 
     /// A scrolled area in the window. Dragging the pointer over it scrolls it, as a finger would.
@@ -82,6 +84,7 @@ private:
     std::deque<InputEvent> pending_;
     std::vector<int> keysToRelease_;
     float fontSize_ = 32;
+    float textSize_ = 14;
     std::map<std::string, Rect, std::less<>> places_;
     std::map<std::string, Rect, std::less<>> lastPlaces_;
     std::vector<Vertex> vertices_;

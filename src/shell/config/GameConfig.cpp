@@ -2,6 +2,7 @@
 
 #include "platform/Environment.h"
 #include "platform/Settings.h"
+#include "shell/config/LocalServer.h"
 
 #include <fmt/format.h>
 
@@ -17,8 +18,7 @@ struct Server {
 
 std::string baseAddress(const Server& server) {
     if (environment().debugBuild) {
-        const std::string& host = settings().text("debug.host");
-        return fmt::format("http://{}:{}{}", host.empty() ? "localhost" : host,
+        return fmt::format("http://{}:{}{}", LocalServer::getServerUrl().value_or("localhost"),
                            settings().number(server.debugPortSetting), server.debugGamePath);
     }
     const std::string& host = settings().text("server.host");

@@ -25,6 +25,15 @@ TEST_F(GameConfigTest, AReleaseBuildIsOfflineUntilAHostIsSetAndADebugBuildStaysL
     environment().debugBuild = true;
     EXPECT_THAT(addresses(), ElementsAre("http://localhost:4695/g/tessarin", "http://localhost:4848/g/tessarinDebug",
                                          "http://localhost:9001/g/tessarin"));
+
+    settings().set("debug.host", "192.168.1.20");
+    EXPECT_EQ(GameConfig::apiUrl(), "http://192.168.1.20:4695/g/tessarin");
+    settings().set("debug.host", "");
+    EXPECT_THAT(addresses(), ElementsAre("http://localhost:4695/g/tessarin", "http://localhost:4848/g/tessarinDebug",
+                                         "http://localhost:9001/g/tessarin"));
+    environment().debugBuild = false;
+    settings().set("debug.host", "192.168.1.20");
+    EXPECT_EQ(GameConfig::apiUrl(), "https://example.org/m3/tessarin/api/g/tessarin") << "never in a release build";
 }
 
 TEST_F(GameConfigTest, AnAdvertUnitWithoutAnIdIsLeftOut) {
