@@ -5,6 +5,7 @@
 #include "stage/WorldCamera.h"
 #include "stage/input/Input.h"
 #include "stage/input/PolygonCollider.h"
+#include "stage/templates/Attributes.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
 
@@ -69,6 +70,11 @@ void IsoInput::setCamera(WorldCamera& camera) {
     placeCamera(cameraPosition_);
 }
 
+void IsoInput::configure(Attributes& attributes) {
+    attributes.read("startZoom", startZoomLevel_);
+    attributes.read("startAt", startAt_);
+}
+
 void IsoInput::onCreate() {
     if (!camera_) {
         if (WorldCamera* found = node().findFirst<WorldCamera>()) {
@@ -77,10 +83,11 @@ void IsoInput::onCreate() {
     }
     minZoomCameraSize_ = getCameraZoomForIsoHeight(MinZoomIsoHeight);
     maxZoomCameraSize_ = getCameraZoomForIsoHeight(MaxZoomIsoHeight);
-    internalSetZoomLevel(StartZoomLevel);
-    nextZoomLevel_ = zoomLevel_;
-    setCameraPositionNoCallback({0, 0, 0}, false);
-    placeCamera({0, 0, cameraZ(0)});
+    internalSetZoomLevel(startZoomLevel_);
+    nextZoomLevel_ = std::clamp(zoomLevel_, 0.0f, 1.0f);
+    const glm::vec3 start = Isometric::IsoToScreen({startAt_.x, 0, startAt_.y});
+    setCameraPositionNoCallback({start.x, start.y, 0}, false);
+    placeCamera({start.x, start.y, cameraZ(start.y)});
     // A wider or narrower window shows more or less of the map, which must stay inside the borders.
     Stage::Instance().signalOnResize.add(this, [this] {
         if (borderInited_) {

@@ -104,6 +104,7 @@ public:
     void setCamera(WorldCamera& camera);
 
 protected:
+    void configure(Attributes& attributes) override;
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
@@ -171,6 +172,10 @@ private:
     Handle<IsoTransform> follow_;
     bool borderInited_ = false;
     glm::vec3 cameraStartPosition_{0, 0, 0};
+    /// The first view: a map's template frames what a new player should see first ("startZoom", "startAt" as
+    /// "x z" on the ground).
+    float startZoomLevel_ = StartZoomLevel;
+    glm::vec2 startAt_{0, 0};
     Line top_, bottom_, left_, right_;
     glm::vec2 cameraTL_{0, 0}, cameraTR_{0, 0}, cameraBL_{0, 0}, cameraBR_{0, 0};
 
