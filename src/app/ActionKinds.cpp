@@ -2,6 +2,7 @@
 
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
+#include "events/league/MagicBallsActions.h"
 #include "social/friends/RequestsManager.h"
 #include "world/tasks/TaskActions.h"
 
@@ -14,6 +15,7 @@ PendingActionRegistry allPendingActionKinds() {
     kinds.add<CloseRequestPendingAction>();
     kinds.add<PaywallUnlockAction>();
     addTaskActionKinds(kinds);
+    addLeagueActionKinds(kinds);
     return kinds;
 }
 

@@ -15,6 +15,7 @@
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/videos/StartingBoosterRewardManager.h"
+#include "events/league/MagicBallsEventManager.h"
 #include "framework/loading/LoadingTasks.h"
 #include "level/LevelManager.h"
 #include "level/end/Stars.h"
@@ -72,6 +73,7 @@ LoadingTaskPtr getManagersTask() {
         start<StartingBoosterRewardManager>(),
         start<AchievementsManager>(),
         start<TaskManager>(), // The star balance follows the tasks from here on.
+        start<MagicBallsEventManager>(),
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
 }
@@ -108,6 +110,7 @@ void dropManagers() {
     FBLoginManager::relogin();
     AchievementsManager::relogin();
     SkippedLessons::relogin();
+    MagicBallsEventManager::relogin();
 }
 
 } // namespace zovav::ManagerLoading

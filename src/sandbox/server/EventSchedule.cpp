@@ -33,8 +33,13 @@ JSONObject defaultData(const std::string& type) {
     return type == BackendEventsTypes::BonusCollection ? JSONObject(kCampaignData) : JSONObject();
 }
 
+std::string runsOf(const std::string& type) {
+    return "event-runs:" + type;
+}
+
 void keepSchedule(ServerStore& store, const BackendEventData& entry, int run) {
     JSONObject stored = entry.toJSON();
+    store.put(runsOf(entry.type), std::to_string(entry.id), stored.ToString());
     stored.set(kRunOfSetting, run);
     store.put(kSchedule, entry.type, stored.ToString());
 }
@@ -75,6 +80,16 @@ void addEventSchedule(ServerPaths& server) {
 
 std::optional<BackendEventData> scheduledEvent(ServerStore& store, const std::string& type) {
     const auto stored = store.get(kSchedule, type);
+    if (!stored) {
+        return std::nullopt;
+    }
+    BackendEventData entry;
+    entry.fromJSON(JSONObject(*stored));
+    return entry;
+}
+
+std::optional<BackendEventData> eventRun(ServerStore& store, const std::string& type, int id) {
+    const auto stored = store.get(runsOf(type), std::to_string(id));
     if (!stored) {
         return std::nullopt;
     }

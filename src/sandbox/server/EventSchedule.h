@@ -17,6 +17,8 @@ void addEventSchedule(ServerPaths& server);
 
 /// The stored run of an event, on the server's clock.
 std::optional<BackendEventData> scheduledEvent(ServerStore& store, const std::string& type);
+/// Any run of an event that the server has scheduled, also one that a later run has replaced.
+std::optional<BackendEventData> eventRun(ServerStore& store, const std::string& type, int id);
 /// Starts a new run with the next id, whatever the settings say, and returns it.
 BackendEventData scheduleEvent(ServerStore& store, const std::string& type, int64_t startDate, int64_t duration,
                                std::optional<JSONObject> data = std::nullopt);

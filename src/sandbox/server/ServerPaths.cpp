@@ -3,6 +3,7 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/DailyBonus.h"
 #include "sandbox/server/EventSchedule.h"
+#include "sandbox/server/LeaguePaths.h"
 #include "sandbox/server/PaymentPaths.h"
 #include "sandbox/server/ServicePaths.h"
 #include "sandbox/server/SocialPaths.h"
@@ -17,6 +18,7 @@ ServerPaths ServerPaths::standard() {
     addDailyBonus(all);
     addServicePaths(all);
     addEventSchedule(all);
+    addLeaguePaths(all);
     return all;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/json/Json.h"
+
+namespace zovav {
+
+namespace ApiMagicBallsEvent {
+
+inline constexpr const char* kLeagueUrl = "/play/request/magicBalls/getLeagueData/";
+
+/// Asks for the rows of the player's league. `callback` gets a non-empty array; every other answer, and offline
+/// at once, runs `error`.
+void getMyLeague(std::function<void(const JSONArray&)> callback, std::function<void()> error);
+
+} // namespace ApiMagicBallsEvent
+
+} // namespace zovav

@@ -1,0 +1,44 @@
+#include "events/league/MagicBallsActions.h"
+
+#include "backend/player/Player.h"
+#include "backend/rewards/PendingActionUtils.h"
+
+namespace zovav {
+
+void MagicBallsStartEvent::updatePlayer(Player& player) const {
+    player.magicBallsEvent.eventId = eventId;
+    player.magicBallsEvent.balls = 0;
+}
+
+void MagicBallsStartEvent::describe(JsonFields& json) {
+    json("eventId", eventId);
+}
+
+void MagicBallsAddBalls::updatePlayer(Player& player) const {
+    player.magicBallsEvent.balls += balls;
+}
+
+void MagicBallsAddBalls::describe(JsonFields& json) {
+    json("eventId", eventId);
+    json("balls", balls);
+}
+
+void MagicBallsFinishEvent::updatePlayer(Player& player) const {
+    player.magicBallsEvent.eventId = eventId;
+    player.magicBallsEvent.balls = balls;
+    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
+}
+
+void MagicBallsFinishEvent::describe(JsonFields& json) {
+    json("eventId", eventId);
+    json("gift", gift);
+    json("balls", balls);
+}
+
+void addLeagueActionKinds(PendingActionRegistry& kinds) {
+    kinds.add<MagicBallsStartEvent>();
+    kinds.add<MagicBallsAddBalls>();
+    kinds.add<MagicBallsFinishEvent>();
+}
+
+} // namespace zovav

@@ -1,0 +1,198 @@
+#include "events/league/MagicBallsEventManager.h"
+
+#include "backend/BackendFixture.h"
+#include "events/backend/BackendEventsManager.h"
+#include "events/league/MagicBallsActions.h"
+#include "events/league/MagicBallsGiftManager.h"
+#include "framework/storage/KeyValue.h"
+#include "framework/util/TimeUtilsMS.h"
+#include "sandbox/server/EventSchedule.h"
+#include "sandbox/server/LeaguePaths.h"
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+MagicBallsPlayer row(std::string id, int balls) {
+    return {.playerId = std::move(id), .ballsCount = balls};
+}
+
+std::vector<std::string> idsOf(const MagicBallsLeagueTable& table) {
+    std::vector<std::string> ids;
+    for (const MagicBallsPlayer& player : table.sortedPlayers) {
+        ids.push_back(player.playerId);
+    }
+    return ids;
+}
+
+class LeagueTableTest : public AppTest {};
+
+TEST_F(LeagueTableTest, MostBallsFirstAndThePlayerAheadOnATie) {
+    MagicBallsLeagueTable table({row("a", 12), row("b", 30), row("c", 7)}, row("me", 30));
+    EXPECT_THAT(idsOf(table), ElementsAre("me", "b", "a", "c"));
+    EXPECT_EQ(table.getPlaceById("me"), 1);
+
+    table.updateTable(40, 5);
+    EXPECT_THAT(idsOf(table), ElementsAre("b", "a", "c", "me"));
+    EXPECT_EQ(table.getPlayerByPlace(4)->lastLevel, 40);
+    EXPECT_EQ(table.getPlayerByPlace(0)->playerId, "b");
+
+    EXPECT_EQ(table.getPlaceById("nobody"), 0);
+    EXPECT_EQ(table.getPlayerByPlace(5), nullptr);
+    EXPECT_EQ(takeErrors("There is no player with Id: nobody"), 1);
+    EXPECT_EQ(takeErrors("higher than top size"), 1);
+}
+
+TEST_F(LeagueTableTest, PrizesByPlace) {
+    struct Case {
+        int place;
+        int prizeClass;
+        int badge;
+        int coins;
+        int64_t livesHours;
+    };
+    for (const Case& c : {Case{1, 1, 0, 1800, 10}, Case{2, 2, 1, 900, 5}, Case{3, 3, 2, 400, 3}, Case{4, 4, 3, 0, 3},
+                          Case{10, 4, 3, 0, 3}, Case{11, 11, 3, 0, 1}, Case{40, 11, 3, 0, 1}}) {
+        SCOPED_TRACE(c.place);
+        EXPECT_EQ(MagicBallsEventManager::convertPositionToPlace(c.place), c.prizeClass);
+        EXPECT_EQ(MagicBallsEventManager::convertPlayerPlaceToPrizeType(c.place), c.badge);
+        const BonusGift gift = MagicBallsGiftManager::Instance().getGiftByPlace(c.prizeClass);
+        EXPECT_EQ(gift.coins, c.coins);
+        EXPECT_EQ(gift.unlimitedLivesTime, c.livesHours * TimeUtilsMS::kHour);
+    }
+    EXPECT_EQ(MagicBallsGiftManager::Instance().getGiftByPlace(1).boosters.at(Booster::Start_Moves5), 2);
+    EXPECT_EQ(MagicBallsGiftManager::Instance().getGiftByPlace(0).boosters.at(Booster::Start_Super), 1);
+    EXPECT_EQ(takeErrors("Unknown magic balls event place 0"), 1);
+}
+
+class LeagueTest : public BackendFixture {
+protected:
+    LeagueTest() { addLeagueActionKinds(kinds); }
+
+    void restart() override {
+        BackendFixture::restart();
+        BackendEventsManager::followBackend();
+    }
+
+    static MagicBallsEventManager& league() { return MagicBallsEventManager::Instance(); }
+
+    /// A start of the game with the league's manager, up to the first answer about the league.
+    void startLeague() {
+        startOnline();
+        league().init();
+        ASSERT_TRUE(runUntil([] { return league().isLeagueLoaded(); }));
+        runSeconds(1);
+    }
+
+    void givePassedLevels(int count) {
+        server().withStore([count](ServerStore& store) {
+            for (const std::string& id : store.playerIds()) {
+                Player record = store.player(id).value();
+                record.level.assign(static_cast<size_t>(count), 100);
+                store.putPlayer(record);
+            }
+        });
+    }
+
+    int leagueId() {
+        int id = 0;
+        server().withStore(
+            [&](ServerStore& store) { id = scheduledEvent(store, BackendEventsTypes::MagicBallsEvent)->id; });
+        return id;
+    }
+
+    int ballsOf(const std::string& rivalId) {
+        for (const MagicBallsPlayer& rival : league().leagueTable()->sortedPlayers) {
+            if (rival.playerId == rivalId) {
+                return rival.ballsCount;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(LeagueTest, OnlyAPlayerPastTwentyLevelsIsEnrolledAndRivalsCollectOverTime) {
+    startOnline();
+    givePassedLevels(20);
+    startLeague();
+    EXPECT_EQ(player().magicBallsEvent.eventId, 0);
+    EXPECT_FALSE(league().isEventActive());
+
+    givePassedLevels(21);
+    startLeague();
+    ASSERT_TRUE(runUntil([] { return league().leagueTable().has_value(); }));
+    EXPECT_EQ(player().magicBallsEvent.eventId, leagueId());
+    EXPECT_TRUE(league().isEventActive());
+    ASSERT_EQ(league().leagueTable()->lastPosition(), 15);
+    const MagicBallsPlayer rival = league().container().magicBallsPlayers.front();
+
+    // A day later the same rivals have collected more.
+    advanceClock(TimeUtilsMS::kDay);
+    startLeague();
+    ASSERT_EQ(league().container().magicBallsPlayers.size(), 14U) << "a fetch replaces the rows";
+    const MagicBallsPlayer later = league().container().magicBallsPlayers.front();
+    EXPECT_EQ(later.playerId, rival.playerId);
+    EXPECT_EQ(later.playerName, rival.playerName);
+    int total = 0;
+    for (const MagicBallsPlayer& each : league().container().magicBallsPlayers) {
+        total += each.ballsCount;
+    }
+    EXPECT_GT(total, 0);
+    EXPECT_GE(later.ballsCount, rival.ballsCount);
+}
+
+TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    const int id = leagueId();
+    server().withStore([id](ServerStore& store) {
+        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
+    });
+    startLeague();
+    league().addBalls(30);
+    EXPECT_EQ(player().magicBallsEvent.balls, 30);
+    EXPECT_EQ(league().getCurrentPlace(), 1);
+    ASSERT_TRUE(sync());
+
+    advanceClock(TimeUtilsMS::kMinute);
+    server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
+    advanceClock(TimeUtilsMS::kMinute);
+    startLeague();
+    ASSERT_TRUE(league().isPrizeDue());
+    EXPECT_EQ(league().getCorrectBallsCount(), 30);
+    EXPECT_EQ(league().getCurrentPlace(), 1) << "the answer after the end still places the player";
+    const int coins = player().coins;
+    league().endEvent();
+    EXPECT_EQ(player().coins, coins + 1800);
+    ASSERT_TRUE(sync());
+    EXPECT_EQ(player().coins, coins + 1800);
+    EXPECT_EQ(KeyValue::readInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE), 0);
+
+    startLeague();
+    EXPECT_FALSE(league().isPrizeDue());
+    EXPECT_EQ(player().coins, coins + 1800);
+
+    // The next league pays again: its id is another.
+    server().withStore([](ServerStore& store) {
+        scheduleEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now(), TimeUtilsMS::kHour);
+    });
+    startLeague();
+    EXPECT_EQ(player().magicBallsEvent.eventId, id + 1);
+    EXPECT_FALSE(league().isRewardCollected());
+}
+
+TEST_F(LeagueTest, OfflineNothingRunsAndNothingIsDue) {
+    startOffline();
+    league().init();
+    ASSERT_TRUE(runUntil([] { return league().isLeagueLoaded(); }));
+    EXPECT_FALSE(league().isActiveOnBackend());
+    EXPECT_FALSE(league().isPrizeDue());
+    EXPECT_FALSE(league().leagueTable().has_value());
+}
+
+} // namespace
+} // namespace zovav
