@@ -54,7 +54,7 @@ int Animator::stateId(std::string_view state) {
 
 void Animator::configure(Attributes& attributes) {
     Widget::configure(attributes);
-    attributes.read("scale", scale);
+    // A template's `scale` is its node's already; read here as well, it would shrink the puppet twice.
     attributes.read("state", defaultState_);
     std::string front;
     std::string back;

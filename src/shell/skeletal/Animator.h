@@ -111,7 +111,7 @@ public:
     void draw(DrawList& list, const Affine& toWorld, Color tint) override;
 
 protected:
-    /// Attributes: `front`, `back`, `scale` and `state`, the default state's name.
+    /// Attributes: `front`, `back` and `state`, the default state's name. A template scales the puppet by its node.
     void configure(Attributes& attributes) override;
     void onUpdate(float seconds) override;
     void onDestroy() override;
