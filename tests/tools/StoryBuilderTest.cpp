@@ -39,7 +39,8 @@ protected:
   </group>
 </group>)"},
         {"world/tracks.xml", R"(<tracks>
-  <track hero="MainHero"><point id="a" at="-2 0" to="b" name="start"/><point id="b" at="0 -2" to="a"/></track>
+  <track hero="MainHero"><point id="a" at="-2 0" to="b" name="start"/>
+    <point id="b" at="0 -2" to="a" name="later" days="2-"/></track>
   <track hero="Granny"><point id="g" at="-2 -4" to="h" name="granny"/><point id="h" at="-4 -2" to="g"/></track>
 </tracks>)"},
         {"world/camera.xml", R"(<camera>
@@ -197,6 +198,8 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
         {"day1", R"(<walk hero="Hero")", R"(<walk hero="Cat")", "day1.xml:5: error: 'Cat' is no character of the cast"},
         {"day1", R"(to="start" facing)", R"(to="granny" facing)",
          "day1.xml:5: error: 'granny' is no named point of the MainHero track, where Hero walks"},
+        {"day1", R"(<walk hero="Hero" to="start")", R"(<walk hero="Hero" to="later")",
+         "day1.xml:5: error: 'later' is not there on day 1"},
         {"day1", R"(with="well")", R"(with="bucket")", "day1.xml:6: error: 'bucket' is no object of the world"},
         {"day1", R"(<talk dialog="hello"/>)", R"(<talk dialog="goodbye"/>)",
          "day1.xml:16: error: 'goodbye' is no dialog"},

@@ -83,8 +83,12 @@ void checkStates(const Path& file, const std::set<std::string>& states, const st
 void buildStory(Build& build, const Path& folder, std::vector<Job>& jobs) {
     const AuthoredStory story = readStorySources(folder);
     const std::set<std::string>& states = build.names["map-state"];
-    const StoryWorld world{states, build.names["map-icon"], build.names["map-object"], build.names["map-track-of"],
-                           build.names["sprite"]};
+    const StoryWorld world{states,
+                           build.names["map-icon"],
+                           build.names["map-object"],
+                           build.names["map-track-of"],
+                           build.names["sprite"],
+                           build.names["map-track-days"]};
     const std::vector<SourceError> errors = checkStory(story, states.empty() ? nullptr : &world);
     for (const SourceError& error : errors) {
         build.report(error);

@@ -32,6 +32,14 @@ public:
         for (const TasksOneCustomTask& task : story.customTasks) {
             customTasks_.insert(task.taskId);
         }
+        if (world) {
+            for (const std::string& entry : world->trackDays) {
+                const std::vector<std::string> words = split(entry);
+                if (words.size() == 3) {
+                    trackDays_[words[0]] = {std::stoi(words[1]), std::stoi(words[2])};
+                }
+            }
+        }
         for (const TasksDay& day : story.days) {
             for (const TasksOneTask& task : day.tasks) {
                 dayOf_[task.taskId] = day.dayId;
@@ -116,6 +124,7 @@ private:
     }
 
     void checkDay(const TasksDay& day) {
+        day_ = day.dayId;
         int stars = 0;
         for (const TasksOneTask& task : day.tasks) {
             stars += task.stars;
@@ -135,6 +144,7 @@ private:
                 }
             }
         }
+        day_ = 0;
     }
 
     void checkTask(const TasksOneTask& task) {
@@ -246,9 +256,18 @@ private:
             fail(place, fmt::format("'{}' is no character of the cast", heroId));
             return;
         }
-        if (world_ && !world_->tracks.contains(hero->second->track + ":" + track)) {
+        const std::string key = hero->second->track + ":" + track;
+        if (world_ && !world_->tracks.contains(key)) {
             fail(place, fmt::format("'{}' is no named point of the {} track, where {} walks", track,
                                     hero->second->track, heroId));
+            return;
+        }
+        // A scene of a day can reach only the points that are there on that day.
+        if (const auto days = trackDays_.find(key); day_ > 0 && days != trackDays_.end()) {
+            const auto [first, last] = days->second;
+            if ((first > 0 && day_ < first) || (last > 0 && day_ > last)) {
+                fail(place, fmt::format("'{}' is not there on day {}", track, day_));
+            }
         }
     }
 
@@ -447,6 +466,8 @@ private:
     std::set<std::string> dialogs_;
     std::set<std::string> customTasks_;
     std::map<int, int> dayOf_;
+    std::map<std::string, std::pair<int, int>> trackDays_;
+    int day_ = 0; ///< The day whose tasks are checked; 0 outside the days.
     std::map<int, const TasksOneTask*> tasks_;
     std::vector<SourceError> errors_;
 };

@@ -18,6 +18,8 @@ struct StoryWorld {
     const std::set<std::string>& tracks;
     /// Of every atlas, for the pictures of days and tasks.
     const std::set<std::string>& sprites;
+    /// "Walker:name FIRST LAST": the days on which a named way point is there; 0 is no bound.
+    const std::set<std::string>& trackDays;
 };
 
 /// Every fault of the story, each at the file and line of what is wrong: a task that can never be finished or

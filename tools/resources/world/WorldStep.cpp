@@ -1,5 +1,7 @@
 #include "world/WorldStep.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <set>
 
@@ -205,6 +207,9 @@ void buildWorld(Build& build) {
             build.names["map-track"].insert(point.trackId);
             // "Granny:GrannyTea": a scene may walk a character only to the points of its own track.
             build.names["map-track-of"].insert(std::string(kTrackHeroNames.at(point.trackHero)) + ":" + point.trackId);
+            // "Granny:GrannyTea 4 0": the days on which the point is there, 0 for no bound.
+            build.names["map-track-days"].insert(fmt::format("{}:{} {} {}", kTrackHeroNames.at(point.trackHero),
+                                                             point.trackId, point.minDay, point.maxDay));
         }
     }
     // Checked at every build, since the sprites and sounds may have changed even if the world has not.
