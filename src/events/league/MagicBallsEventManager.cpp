@@ -6,10 +6,12 @@
 #include "events/backend/BackendEventsManager.h"
 #include "events/league/ApiMagicBallsEvent.h"
 #include "events/league/MagicBallsActions.h"
+#include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsGiftManager.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "level/LevelManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace zovav {
@@ -42,6 +44,7 @@ MagicBallsEventManager::MagicBallsEventManager()
 }
 
 void MagicBallsEventManager::init() {
+    LevelManager::Instance().addMainLevelFeatureCreator(MagicBallsFeature::createIfActive);
     // A change of the record from the backend moves the player's own row too.
     Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) {
         if (leagueTable_) {

@@ -3,9 +3,11 @@
 #include "backend/BackendFixture.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/league/MagicBallsActions.h"
+#include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsGiftManager.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "level/features/MainLevelInfoExtra.h"
 #include "sandbox/server/EventSchedule.h"
 #include "sandbox/server/LeaguePaths.h"
 
@@ -119,6 +121,8 @@ TEST_F(LeagueTest, OnlyAPlayerPastTwentyLevelsIsEnrolledAndRivalsCollectOverTime
     startLeague();
     EXPECT_EQ(player().magicBallsEvent.eventId, 0);
     EXPECT_FALSE(league().isEventActive());
+    MainLevelInfoExtra level(nullptr, LevelAssistanceType::None);
+    EXPECT_EQ(MagicBallsFeature::createIfActive(level), nullptr);
 
     givePassedLevels(21);
     startLeague();
@@ -126,6 +130,7 @@ TEST_F(LeagueTest, OnlyAPlayerPastTwentyLevelsIsEnrolledAndRivalsCollectOverTime
     EXPECT_EQ(player().magicBallsEvent.eventId, leagueId());
     EXPECT_TRUE(league().isEventActive());
     ASSERT_EQ(league().leagueTable()->lastPosition(), 15);
+    EXPECT_NE(MagicBallsFeature::createIfActive(level), nullptr) << "its main levels take part";
     const MagicBallsPlayer rival = league().container().magicBallsPlayers.front();
 
     // A day later the same rivals have collected more.
