@@ -70,6 +70,8 @@ void MainDialogViewer::onStart() {
     heroBackgroundSpriteFullScreen_->setSprite(static_cast<const Sprite*>(nullptr));
     updateAspectRatioDependentDistances();
     heroBackgroundHolder_->setPosition({heroBackHideDist_, heroBackgroundHolder_->position().y});
+    // Idle, the viewer is away: its skip button would otherwise stand over the hub's buttons and take their taps.
+    setVisible(false);
 }
 
 void MainDialogViewer::initHero(Hero& hero, std::string_view id) {
@@ -540,6 +542,7 @@ void MainDialogViewer::finishHiding() {
     activeDialog_.reset();
     currentPhrase_.reset();
     isHiding_ = false;
+    setVisible(false);
     takeAndCall(dialogCallback_, true);
 }
 
