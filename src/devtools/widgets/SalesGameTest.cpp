@@ -4,6 +4,7 @@
 #include "economy/store/prices/ProductId.h"
 #include "economy/store/sales/SaleKinds.h"
 #include "economy/store/sales/SaleManager.h"
+#include "events/backend/BackendEventsManager.h"
 #include "framework/text/TimeFormatMS.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "hub/scene/ChooseLevelScene.h"
@@ -63,6 +64,17 @@ void SalesGameTest::drawWidget() {
     if (!isSaleDurationOk) {
         HelpBoxWarning(
             "The sale was unable to start with original duration. Starting with TEST_SALE_DURATION instead.");
+    }
+    const BackendEventsManager& events = BackendEventsManager::Instance();
+    for (const std::string& type : events.getActiveEventsTypes()) {
+        const BackendEventPtr entry = events.getActiveEventByType(type);
+        if (!BackendEventData::isActive(entry.get(), TimeUtilsMS::Now())) {
+            continue;
+        }
+        Label("Type: " + type);
+        Label("Id: " + std::to_string(entry->id));
+        Label("Start date: " + TimeUtilsMS::getDateAndTimeString(entry->startDate));
+        Label("End date: " + TimeUtilsMS::getDateAndTimeString(BackendEventData::getEndTime(entry.get())));
     }
 }
 
