@@ -70,6 +70,34 @@ SerDialog greeting() {
     return dialog;
 }
 
+/// The story's longest line in the language shown, with its speaker, so that the fit sweep sees every line fit.
+SerDialog longestStoryLine() {
+    const WorldHolder& holder = WorldHolder::Instance();
+    if (!holder.dialogs) {
+        throw ScriptFailure("There is no dialog book");
+    }
+    const auto letters = [](const std::string& text) {
+        return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    const SerDialogPhrase* longest = nullptr;
+    for (const auto& [id, dialog] : holder.dialogs->dialogs) {
+        for (const SerDialogPhrase& phrase : dialog.phrases) {
+            if (phrase.hero &&
+                (!longest || letters(phrase.getTranslatedText()) > letters(longest->getTranslatedText()))) {
+                longest = &phrase;
+            }
+        }
+    }
+    if (!longest) {
+        throw ScriptFailure("The dialog book has no lines");
+    }
+    SerDialog dialog;
+    dialog.id = "gallery-longest";
+    dialog.phrases.push_back(*longest);
+    dialog.phrases.back().actions.clear();
+    return dialog;
+}
+
 } // namespace
 
 void addHeroesGallery(Gallery& gallery);
@@ -87,6 +115,17 @@ void addWorldGallery(Gallery& gallery) {
                  hub->mainDialogViewer->startDialog(greeting(), {});
              })
         .seconds = 3;
+    gallery
+        .add("world/StoryLongestLine",
+             [](Driver& driver) {
+                 driver.run("wait-loaded");
+                 auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+                 if (!hub) {
+                     throw ScriptFailure("There is no hub");
+                 }
+                 hub->mainDialogViewer->startDialog(longestStoryLine(), {});
+             })
+        .seconds = 5;
     gallery.add("world/TaskPopUp", "tap tasks-button").seconds = 3;
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
