@@ -24,7 +24,8 @@ protected:
   <group state="well" day="2" icons="full=well" transitions="full=1.5">
     <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
     <group vis="full">
-      <object id="well" sprite="well" at="0 0" size="1 1 1" collider="cube" tap="bounce" kind="Fountain"/>
+      <object id="well" sprite="well" at="0 0" size="1 1 1" collider="cube" tap="bounce" kind="Fountain"
+              particles="drops"/>
     </group>
   </group>
 </group>)"},
@@ -36,6 +37,7 @@ protected:
   </track>
   <use from="a" to="b" objects="well"/>
 </tracks>)"},
+        {"screens/map-fx-drops.xml", "<node/>"},
         {"world/camera.xml", R"(<camera>
   <border side="top" at="0 10"/><border side="bottom" at="0 -10"/>
   <border side="left" at="-10 0"/><border side="right" at="10 0"/>
@@ -136,6 +138,8 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatIt
         {"garden", R"(<object sprite="well")", R"(<object sprite="bucket")", "garden.xml:3: error: there is no sprite"},
         {"garden", R"(tap="bounce")", R"(tap=bounce)", "garden.xml:5: error: Error parsing"},
         {"garden", R"(kind="Fountain")", R"(kind="Fountain" colour="red")", "garden.xml:5: error: <object> has no"},
+        {"garden", R"(particles="drops")", R"(particles="drop")",
+         "garden.xml:5: error: there is no effect map-fx-drop"},
         {"ground", R"(bake="">)", R"(bake=""><object sprite="well" at="1 1" size="1 1 1" tap=""/>)",
          "ground.xml:1: error: a baked object cannot be tapped"},
         {"ground", R"(bake="">)", R"(bake=""><group state="pond" day="1"/>)",

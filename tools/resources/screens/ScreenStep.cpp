@@ -16,6 +16,10 @@ void buildScreens(Build& build) {
     const Path folder = build.contentDir() / "screens";
     TemplateLibrary library;
     report(library.addFolder(folder, folder));
+    // Offered to the world, whose objects name their tap effects.
+    for (const std::string& name : library.names()) {
+        build.names["template"].insert(name);
+    }
     report(checkTemplates(library, [&build](const std::string& kind, const std::string& name) {
         return build.names[kind].contains(name);
     }));

@@ -148,6 +148,11 @@ private:
             if (!object.click->sound.empty() && !names_.sounds.contains(object.click->sound)) {
                 fail(place, fmt::format("there is no sound {}", object.click->sound));
             }
+            // The map configuration finds an effect by this prefix; a tap with a missing one puffs nothing.
+            if (const std::string effect = "map-fx-" + object.click->particles;
+                !object.click->particles.empty() && !names_.templates.contains(effect)) {
+                fail(place, fmt::format("there is no effect {}", effect));
+            }
             if (object.collider == 0) {
                 fail(place, "a tapped object needs a collider");
             }

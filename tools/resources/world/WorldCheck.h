@@ -13,6 +13,7 @@ struct WorldNames {
     /// Full sprite names, "world/..."
     const std::set<std::string>& sprites;
     const std::set<std::string>& sounds;
+    const std::set<std::string>& templates;
 };
 
 /// The camera numbers that the borders must allow for: half the view's height in scene units at the farthest resting
