@@ -19,6 +19,7 @@
 #include "world/map/heroes/PetHeroes.h"
 #include "world/map/heroes/Visitors.h"
 #include "world/map/walking/WalkController.h"
+#include "world/tasks/ChooseDecorPopUp.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskPopUp.h"
@@ -72,6 +73,8 @@ void registerWorldClasses() {
     templates.registerClass<MomHero3D>("MomHero3D");
     templates.registerClass<GardenStylistHero3D>("GardenStylistHero3D");
     templates.registerClass<ButterflyController>("ButterflyController");
+    templates.registerClass<ChooseDecorOneItem>("ChooseDecorOneItem");
+    templates.registerClass<ChooseDecorPopUp>("ChooseDecorPopUp");
     templates.registerClass<AnimationSound>("AnimationSound");
     templates.registerClass<DialogPhraseTyper>("DialogPhraseTyper");
     templates.registerClass<FloatingDialogViewer>("FloatingDialogViewer");

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "services/push/PushNotificationsManager.h"
 #include "shell/resources/SoundManager.h"
+#include "shell/scenes/GameScene.h"
 #include "world/map/GroupStates.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
@@ -15,6 +16,7 @@
 #include "world/map/heroes/WorldHerosController.h"
 #include "world/map/walking/Graph.h"
 #include "world/map/walking/WalkController.h"
+#include "world/tasks/ChooseDecorRoute.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskHeroSteps.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
@@ -522,24 +524,23 @@ void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool edit
     if (!group) {
         return callIfSet(next);
     }
-    if (!chooseDecor) {
-        Log::warning("No decoration choice to open");
-        return callIfSet(next);
-    }
     const TaskManager::PricingMode mode =
         editMode ? TaskManager::getDecorEditPricingMode() : TaskManager::PricingMode::FirstChoice;
-    const std::string groupId = *currentTask_->groupId;
-    const SerTask task = *currentTask_;
-    const auto open = owned(this, [this, groupId, task, action, mode, next] {
-        SerGroup* target = worldRenderer ? worldRenderer->getStateGroup(groupId) : nullptr;
-        if (!target || !chooseDecor) {
+    ChooseDecorParams params;
+    params.groupId = *currentTask_->groupId;
+    params.map = worldRenderer;
+    params.task = *currentTask_;
+    params.variants = action;
+    params.pricingMode = mode;
+    params.disablePreviewAnimation = action.disabledAnimation();
+    params.saveStateCallback = owned(
+        this, [this](int serverId, TaskManager::PricingMode pricingMode) { saveStateChange(serverId, pricingMode); });
+    const auto open = owned(this, [this, params, next] {
+        GameScene* scene = GameScene::activeScene();
+        if (!scene || !worldRenderer) {
             return callIfSet(next);
         }
-        chooseDecor(
-            task, action, *target, mode,
-            owned(this, [this](int serverId,
-                               TaskManager::PricingMode pricingMode) { saveStateChange(serverId, pricingMode); }),
-            next);
+        ChooseDecorRoute::startChooseDecore(*scene, params, next);
     });
     if (!action.manualFocus()) {
         return centerCameraOnGroup(*group, open);

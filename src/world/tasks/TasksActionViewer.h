@@ -38,12 +38,6 @@ public:
     /// Told of the task after each scene that was not an edit.
     std::function<void(const SerTask&)> hookOnTaskFinished;
 
-    /// Opens the choice of a decoration variant for the task's group, with the step that holds the variants;
-    /// `record` records the chosen server id with its pricing mode, and `done` goes on. Empty: the step is skipped.
-    std::function<void(const SerTask& task, const SerTaskAction& variants, SerGroup& group,
-                       TaskManager::PricingMode pricingMode, std::function<void(int, TaskManager::PricingMode)> record,
-                       CallbackVoid done)>
-        chooseDecor;
     /// Shows the chest of a prize step; `closed` runs when the player closes it. Empty: the prize comes at once.
     std::function<void(const SerTaskAction& action, CallbackVoid closed)> showPrize;
 

@@ -1,0 +1,256 @@
+#include "world/tasks/ChooseDecorRoute.h"
+
+#include "backend/actions/ApiPendingActions.h"
+#include "backend/client/Api.h"
+#include "economy/store/payments/PaymentRoute.h"
+#include "economy/store/prices/ProductId.h"
+#include "economy/store/prices/ProductIds.h"
+#include "economy/wallet/coins/BuyCoinsRoute.h"
+#include "framework/core/EachSecond.h"
+#include "platform/Log.h"
+#include "services/adverts/RewardedVideoViewer.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shell/scenes/GameScene.h"
+#include "world/map/GroupStates.h"
+#include "world/map/WorldRenderer.h"
+#include "world/tasks/ChooseDecorPopUp.h"
+
+#include <fmt/format.h>
+
+namespace zovav {
+namespace {
+
+using Mode = TaskManager::PricingMode;
+
+/// The routes under way; each goes at the frame after it has called back.
+std::vector<std::unique_ptr<ChooseDecorRoute>>& routes() {
+    static std::vector<std::unique_ptr<ChooseDecorRoute>> running;
+    return running;
+}
+
+bool ownsPaidDecor(int taskId, int serverId) {
+    for (const TaskPaidDecorItem& item : Api::Instance().currentPlayer().newPaidDecor) {
+        if (item.taskId == taskId && item.serverId == serverId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ChooseDecorRoute::startChooseDecore(GameScene& parent, ChooseDecorParams args, CallbackVoid callback) {
+    routes().push_back(std::make_unique<ChooseDecorRoute>(parent, std::move(args), std::move(callback)));
+    routes().back()->start();
+}
+
+ChooseDecorRoute::ChooseDecorRoute(GameScene& parent, ChooseDecorParams args, CallbackVoid callback)
+    : parentScene_(&parent), args_(std::move(args)), callback_(std::move(callback)) {}
+
+SerGroup* ChooseDecorRoute::group() const {
+    return args_.map ? args_.map->getStateGroup(args_.groupId) : nullptr;
+}
+
+std::optional<std::string> ChooseDecorRoute::serverIdToState(int serverId) const {
+    return args_.task.getStateByServerId(serverId);
+}
+
+int ChooseDecorRoute::stateToServerId(const std::string& state) const {
+    const int id = args_.task.getServerIdByState(state);
+    return id < 0 ? TaskManager::SERVER_ID_FIRST_OLD_FREE_DECOR : id;
+}
+
+int ChooseDecorRoute::getButtonId(const std::string& state) const {
+    const auto found = std::ranges::find(buttonStates_, state);
+    return found == buttonStates_.end() ? 0 : static_cast<int>(found - buttonStates_.begin());
+}
+
+const DecorVariantState* ChooseDecorRoute::getDecorById(int serverId) const {
+    const auto found = std::ranges::find(args_.decorVariants, serverId, &DecorVariantState::serverId);
+    return found == args_.decorVariants.end() ? nullptr : &*found;
+}
+
+PurchaseMode ChooseDecorRoute::getDecorPurchaseMode(int serverId) const {
+    const DecorVariantState* decor = getDecorById(serverId);
+    return decor ? decor->mode : PurchaseMode::Free;
+}
+
+int ChooseDecorRoute::getPriceForServerId(int serverId) const {
+    return TaskManager::Instance().getPriceForServerId(args_.task, serverId, args_.pricingMode);
+}
+
+DecorVariantState ChooseDecorRoute::createDecorVariantState(int serverId, PurchaseMode mode) const {
+    DecorVariantState variant;
+    variant.serverId = serverId;
+    variant.price = getPriceForServerId(serverId);
+    const SerGroup* shown = group();
+    variant.isActive = shown && serverIdToState(serverId) == shown->currentState;
+    variant.isBought = variant.price == 0;
+    variant.mode = mode;
+    return variant;
+}
+
+void ChooseDecorRoute::start() {
+    const SerGroup* shown = group();
+    stateBefore_ = shown ? shown->currentState : std::string();
+    std::vector<DecorVariantState>& variants = args_.decorVariants;
+    variants.clear();
+    for (const int id : {args_.variants.serverId1(), args_.variants.serverId2(), args_.variants.serverId3()}) {
+        variants.push_back(createDecorVariantState(id, PurchaseMode::Free));
+    }
+    for (const int id : args_.task.paidDecorOrder) {
+        variants.push_back(createDecorVariantState(id, PurchaseMode::Coins));
+    }
+    const int taskId = args_.task.taskId;
+    if (args_.pricingMode == Mode::FirstChoice) {
+        std::vector<int> free{variants[0].serverId, variants[1].serverId, variants[2].serverId};
+        const int picked = TaskManager::getRandomDecorBySeed(args_.task, free);
+        bool given = false;
+        for (DecorVariantState& variant : variants) {
+            if (!given && variant.serverId == picked && variant.mode == PurchaseMode::Free) {
+                given = true;
+                ApiPendingActions::Instance().addAction(
+                    BuyNewDecorAction(taskId, variant.serverId, variant.price, true));
+                variant.price = 0;
+            } else {
+                variant.mode = variant.price <= 0 ? PurchaseMode::Video : PurchaseMode::Coins;
+            }
+        }
+        variants.back().mode = PurchaseMode::RealMoney;
+    }
+    for (DecorVariantState& variant : variants) {
+        if (ownsPaidDecor(taskId, variant.serverId)) {
+            variant.mode = PurchaseMode::Free;
+            variant.price = 0;
+        } else if (variant.isActive && variant.mode != PurchaseMode::Free) {
+            ApiPendingActions::Instance().addAction(BuyNewDecorAction(taskId, variant.serverId, variant.price, true));
+            variant.mode = PurchaseMode::Free;
+            variant.price = 0;
+        }
+    }
+    buttonStates_.clear();
+    for (const DecorVariantState& variant : variants) {
+        buttonStates_.push_back(serverIdToState(variant.serverId).value_or(""));
+    }
+    showChooseDecorPopUp();
+}
+
+void ChooseDecorRoute::showChooseDecorPopUp() {
+    if (!parentScene_) {
+        Log::warning("The decoration's scene is gone");
+        return callCallback();
+    }
+    ChooseDecorPopUp::createPopUp(*parentScene_, this).onDropped(owned(this, [this] {
+        // A pop-up that cannot show leaves the look as it was.
+        setCurrentState(stateBefore_, SerGroup::AdditionalEffect::None, TransitionConfig::GroupAnimationStyle::Default);
+        callCallback();
+    }));
+}
+
+void ChooseDecorRoute::setCurrentState(const std::string& state, SerGroup::AdditionalEffect effect,
+                                       TransitionConfig::GroupAnimationStyle style) {
+    SerGroup* shown = group();
+    if (!shown) {
+        return;
+    }
+    if (!state.empty() && shown->currentState != state) {
+        TransitionConfig config = TransitionConfig::createDecorTransition(style);
+        config.animationType = args_.disablePreviewAnimation
+                                   ? TransitionConfig::TransitionAnimationType::NoAnimation
+                                   : TransitionConfig::TransitionAnimationType::BothShowHideAnimation;
+        config.redrawMode = TransitionConfig::RedrawMode::Skip;
+        GroupStates::transitToState(*shown, state, config);
+    }
+    GroupStates::updateHighlight(*shown, state, effect);
+}
+
+bool ChooseDecorRoute::isRouteSelectedDecorBought(int serverId) const {
+    return getPriceForServerId(serverId) == 0 && getDecorPurchaseMode(serverId) != PurchaseMode::Video;
+}
+
+void ChooseDecorRoute::onApproveDecor() {
+    const SerGroup* shown = group();
+    const int serverId = stateToServerId(shown ? shown->currentState : stateBefore_);
+    if (isRouteSelectedDecorBought(serverId)) {
+        return saveActiveDecor();
+    }
+    tryToBuyMissingDecor(serverId);
+}
+
+void ChooseDecorRoute::tryToBuyMissingDecor(int serverId) {
+    const int price = getPriceForServerId(serverId);
+    const PurchaseReferer referer{RefererCategory::MapTasks,
+                                  fmt::format("Decor.Task{}.V{}", args_.task.taskId, serverId)};
+    switch (getDecorPurchaseMode(serverId)) {
+        case PurchaseMode::RealMoney: {
+            const int taskId = args_.task.taskId;
+            GameScene* scene = GameScene::activeScene();
+            std::shared_ptr<InAppProduct> product = ProductId::getInAppProduct(ProductId::InApp_Decor);
+            if (!scene || !product) {
+                return buyOrRejectDecor(false, serverId, referer, 0, true);
+            }
+            PaymentParams payment{.referer = RefererCategory::MapTasks,
+                                  .refererId = fmt::format("Task::{}", taskId),
+                                  .extraId = fmt::format("decor_{}_{}", taskId, serverId),
+                                  .allowFrontendFulfillment = true};
+            PaymentRoute::of(*scene).startPaymentRoute({.product = product, .additionalInfo = payment},
+                                                       owned(this, [this, serverId, referer](bool success) {
+                                                           buyOrRejectDecor(success, serverId, referer, 0, true);
+                                                       }));
+            return;
+        }
+        case PurchaseMode::Video:
+            RewardedVideoViewer::showVideoRoute(RewardedVideoReferrer::MapDecor,
+                                                owned(this, [this, serverId, referer, price](bool success) {
+                                                    buyOrRejectDecor(success, serverId, referer, price, true);
+                                                }));
+            return;
+        default:
+            EnsureEnoughCoinsRoute::ensureEnough(price, referer,
+                                                 owned(this, [this, serverId, referer, price](bool success) {
+                                                     buyOrRejectDecor(success, serverId, referer, price, false);
+                                                 }));
+    }
+}
+
+void ChooseDecorRoute::buyOrRejectDecor(bool success, int serverId, const PurchaseReferer& referer, int price,
+                                        bool isVideo) {
+    if (!success) {
+        setCurrentState(stateBefore_, SerGroup::AdditionalEffect::None, TransitionConfig::GroupAnimationStyle::Default);
+        return showChooseDecorPopUp();
+    }
+    ApiPendingActions::Instance().addAction(BuyNewDecorAction(args_.task.taskId, serverId, price, isVideo));
+    if (!isVideo) {
+        AnalyticsManager::Instance().logInnerCurrencyUsage(price, PaymentCurrency::Coins, referer);
+    }
+    saveActiveDecor();
+}
+
+void ChooseDecorRoute::saveActiveDecor() {
+    SerGroup* shown = group();
+    const std::string state = shown ? shown->currentState : stateBefore_;
+    callIfSet(args_.saveStateCallback, stateToServerId(state), args_.pricingMode);
+    if (shown) {
+        TransitionConfig config = TransitionConfig::createDecorFullTransition();
+        config.animationType = TransitionConfig::TransitionAnimationType::BothShowHideAnimation;
+        config.redrawMode = TransitionConfig::RedrawMode::Redraw;
+        GroupStates::performTransition(*shown, state, config);
+        GroupStates::updateHighlight(*shown, state, SerGroup::AdditionalEffect::None);
+    }
+    callCallback();
+}
+
+void ChooseDecorRoute::onCancelDecor() {
+    // The look before the edit is what the record holds already: it is put back and nothing is recorded.
+    setCurrentState(stateBefore_, SerGroup::AdditionalEffect::None, TransitionConfig::GroupAnimationStyle::Default);
+    callCallback();
+}
+
+void ChooseDecorRoute::callCallback() {
+    takeAndCall(callback_);
+    EachSecond::onNextFrame([route = this] {
+        std::erase_if(routes(), [route](const std::unique_ptr<ChooseDecorRoute>& held) { return held.get() == route; });
+    });
+}
+
+} // namespace zovav
