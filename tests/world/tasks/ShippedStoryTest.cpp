@@ -1,9 +1,12 @@
 #include "framework/json/JsonResource.h"
 #include "support/AppTest.h"
+#include "world/map/SerWorld.h"
 #include "world/tasks/SerAllTasks.h"
 #include "world/tasks/dialogs/SerAllDialogs.h"
 
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace zovav {
 namespace {
@@ -98,6 +101,33 @@ TEST_F(ShippedStoryTest, DecorationChoicesOfferEveryWayOfPaying) {
     EXPECT_GE(choices, 6);
     EXPECT_GE(withMoney, 6);
     EXPECT_GE(withCoins, 3);
+}
+
+TEST_F(ShippedStoryTest, EveryLookOfTheGardenIsReachedByATaskOfItsGroup) {
+    const SerWorld world = JsonResource::readResourceFromFile<SerWorld>("world");
+    ASSERT_GE(world.stateGroups.size(), 40U);
+    std::map<std::string, std::set<std::string>> reached;
+    for (const auto& [id, task] : tasks.allTasks()) {
+        for (const SerTask::Pair& pair : task->serverIds) {
+            if (task->groupId && pair.stateId) {
+                reached[*task->groupId].insert(*pair.stateId);
+            }
+        }
+    }
+    for (const auto& [id, group] : world.stateGroups) {
+        // The covered statue is unveiled by its offer, not by the story.
+        if (id == "decor-daily-bonus-object") {
+            continue;
+        }
+        for (const auto& child : group->childGroups) {
+            for (const std::string& state :
+                 child->visibleInStates ? *child->visibleInStates : OrderedSet<std::string>{}) {
+                if (state != SerGroup::DefaultState && !SerGroup::isTechnicalState(state)) {
+                    EXPECT_TRUE(reached[id].contains(state)) << id << " " << state;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
