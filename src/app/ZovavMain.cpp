@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->capture_default_str();
     options.add_option("--size", size, "The window's size at the start")->type_name("WxH")->capture_default_str();
-    options.add_flag("--debug", environment().debugBuild, "Behave as a debug build: local servers, a fuller log");
+    options.add_flag("--debug", environment().debugBuild,
+                     "Behave as a debug build: local servers, a fuller log, the test panel and the frame time");
     options.add_flag("--sandbox", sandbox, "Play against zovav-devserver, in debug mode and with a save of its own");
     options.add_flag("--quit-at-hub", quitAtHub, "Say when the hub takes taps, and quit: for timing the start");
     CLI11_PARSE(options, argc, argv);
