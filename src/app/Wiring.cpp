@@ -20,6 +20,7 @@
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesRoute.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/league/MagicBallsRoutes.h"
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
@@ -138,6 +139,9 @@ void connectHub() {
         {LaunchStep::UpdateGame, UpdateGameMiniRoute::miniRoute},
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
         {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
+        {LaunchStep::EndMagicBalls, EndMagicBallsRoute::miniRoute},
+        {LaunchStep::MagicBallsStart, MagicBallsStartRoute::miniRoute},
+        {LaunchStep::MagicBallsTutorial, MagicBallsTutorialPopUpRoute::miniRoute},
     };
     hub.buttons = {
         {HubButton::Sale, "sale-slot"},

@@ -22,6 +22,7 @@ void addTextsGallery(Gallery& gallery);
 void addServicesGallery(Gallery& gallery);
 void addWorldGallery(Gallery& gallery);
 void addTaskRewardsGallery(Gallery& gallery);
+void addEventsGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
@@ -41,6 +42,7 @@ const Gallery& Gallery::all() {
         addServicesGallery(table);
         addWorldGallery(table);
         addTaskRewardsGallery(table);
+        addEventsGallery(table);
         return table;
     }();
     return gallery;
