@@ -25,7 +25,7 @@ protected:
     <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
     <group vis="full">
       <object id="well" sprite="well" at="0 0" size="1 1 1" collider="cube" tap="bounce" kind="Fountain"
-              particles="drops"/>
+              sound="tap" particles="drops"/>
     </group>
   </group>
 </group>)"},
@@ -38,6 +38,9 @@ protected:
   <use from="a" to="b" objects="well"/>
 </tracks>)"},
         {"screens/map-fx-drops.xml", "<node/>"},
+        {"sounds/map.sounds", "tap\n  wood D5 length=0.08\ncreak\n  wood A4 length=0.08\n"},
+        {"screens/MapConfig.xml", R"(<MapConfig><MapDictionary id="clickSounds" kind="sound">
+  <data.entry name="tap" sound="tap"/></MapDictionary></MapConfig>)"},
         {"world/camera.xml", R"(<camera>
   <border side="top" at="0 10"/><border side="bottom" at="0 -10"/>
   <border side="left" at="-10 0"/><border side="right" at="10 0"/>
@@ -140,6 +143,8 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatIt
         {"garden", R"(kind="Fountain")", R"(kind="Fountain" colour="red")", "garden.xml:5: error: <object> has no"},
         {"garden", R"(particles="drops")", R"(particles="drop")",
          "garden.xml:5: error: there is no effect map-fx-drop"},
+        {"garden", R"(sound="tap")", R"(sound="bang")", "garden.xml:5: error: there is no sound bang"},
+        {"garden", R"(sound="tap")", R"(sound="creak")", "garden.xml:5: error: the sound creak is no tap sound"},
         {"ground", R"(bake="">)", R"(bake=""><object sprite="well" at="1 1" size="1 1 1" tap=""/>)",
          "ground.xml:1: error: a baked object cannot be tapped"},
         {"ground", R"(bake="">)", R"(bake=""><group state="pond" day="1"/>)",

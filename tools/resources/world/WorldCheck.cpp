@@ -147,6 +147,9 @@ private:
             object.click->autoId = ++clickCount_;
             if (!object.click->sound.empty() && !names_.sounds.contains(object.click->sound)) {
                 fail(place, fmt::format("there is no sound {}", object.click->sound));
+            } else if (!object.click->sound.empty() && !names_.tapSounds.contains(object.click->sound)) {
+                fail(place, fmt::format("the sound {} is no tap sound of MapConfig, so the tap would play another",
+                                        object.click->sound));
             }
             // The map configuration finds an effect by this prefix; a tap with a missing one puffs nothing.
             if (const std::string effect = "map-fx-" + object.click->particles;

@@ -13,6 +13,8 @@ struct WorldNames {
     /// Full sprite names, "world/..."
     const std::set<std::string>& sprites;
     const std::set<std::string>& sounds;
+    /// The keys of the map configuration's tap sounds.
+    const std::set<std::string>& tapSounds;
     const std::set<std::string>& templates;
 };
 

@@ -169,9 +169,10 @@ void buildWorld(Build& build) {
         return; // A project without a map.
     }
     AuthoredWorld world = readWorldSources(folder);
-    const std::vector<SourceError> errors = checkWorld(
-        world,
-        {.sprites = build.names["sprite"], .sounds = build.names["sound"], .templates = build.names["template"]});
+    const std::vector<SourceError> errors = checkWorld(world, {.sprites = build.names["sprite"],
+                                                               .sounds = build.names["sound"],
+                                                               .tapSounds = build.names["map-tap-sound"],
+                                                               .templates = build.names["template"]});
     for (const SourceError& error : errors) {
         build.report(error);
     }
