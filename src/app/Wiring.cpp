@@ -27,6 +27,7 @@
 #include "hub/prompts/SaveTroubleNotice.h"
 #include "hub/prompts/StarsPopUp.h"
 #include "hub/scene/ChooseLevelScene.h"
+#include "hub/settings/ProfilePopUps.h"
 #include "level/LevelLinks.h"
 #include "services/adverts/InterstitialViewer.h"
 #include "services/analytics/AnalyticsLinks.h"
@@ -154,7 +155,14 @@ void connectHub() {
     };
     hub.showTasksPopUp = [](ChooseLevelScene& scene) {
         Handle<ChooseLevelScene> hubScene = &scene;
-        TaskPopUp::createPopUp(scene, {.onPlayClick =
+        // Closed without a choice, the hub offers the next level, as after the stars pop-up.
+        TaskPopUp::createPopUp(scene, {.onUserInitiatedClose =
+                                           [hubScene] {
+                                               if (hubScene) {
+                                                   hubScene->openNextLevelPopUp();
+                                               }
+                                           },
+                                       .onPlayClick =
                                            [hubScene] {
                                                if (hubScene) {
                                                    hubScene->openNextLevelPopUp();
@@ -168,6 +176,14 @@ void connectHub() {
                                                    }));
                                                }
                                            }});
+    };
+    TutorialManager::followTask() = [](int taskId) {
+        GameScene* scene = GameScene::activeScene();
+        if (!scene || (taskId != 3 && taskId != 8)) {
+            return;
+        }
+        ChangePlayerNamePopUp::createPopUp(*scene, taskId == 3 ? ChangePlayerNamePopUp::Mode::ChangeNickname
+                                                               : ChangePlayerNamePopUp::Mode::ChangePetName);
     };
     TaskIcon::onClick() = [] {
         if (auto* scene = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene())) {

@@ -1,15 +1,77 @@
 #include "tutorials/TutorialManager.h"
 
+#include "framework/core/EachSecond.h"
+#include "framework/loading/LoadingTaskList.h"
+#include "framework/loading/LoadingTasks.h"
 #include "level/LevelManager.h"
 #include "level/end/Stars.h"
+#include "level/scene/LevelScene.h"
+#include "platform/Log.h"
+#include "shell/scenes/GameScene.h"
+#include "world/map/WorldHolder.h"
+#include "world/map/heroes/AliceHero3D.h"
+#include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/GameStoryPopUp.h"
+#include "world/tasks/TaskManager.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 
 namespace zovav {
 namespace {
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevelWithArrows = 4;
+constexpr const char* kWelcomeDialog = "welcome-intro";
 
 } // namespace
+
+LoadingTaskPtr TutorialManager::redirectOnStart(const HubTask& hub) {
+    return playerNextLevel() == kFirstLevel ? onFirstLaunch(hub) : nullptr;
+}
+
+LoadingTaskPtr TutorialManager::onFirstLaunch(const HubTask& hub) {
+    LoadingTaskPtr story = LoadingTaskSimple::create([](CallbackVoid done) {
+        GameScene* scene = GameScene::activeScene();
+        if (!scene) {
+            return done();
+        }
+        GameStoryPopUp::create(*scene).then([done](GameStoryPopUp& popUp) {
+            popUp.signalOnClose.add(&popUp, [done] { EachSecond::onNextFrame(done); });
+        });
+    });
+    LoadingTaskPtr opening = LoadingTaskDelayed::create([hub] {
+        AliceHero3D::isWelcomeMade = true;
+        HubParams params;
+        params.customRoute = [](GameScene& scene) { showDialog(scene, kWelcomeDialog, openFirstLevel); };
+        return hub(std::move(params));
+    });
+    return LoadingTaskList::create({{story, 30}, {opening, 70}});
+}
+
+void TutorialManager::showDialog(GameScene& scene, const std::string& id, CallbackVoid callback) {
+    AliceHero3D::isWelcomeMade = true;
+    const WorldHolder* holder = WorldHolder::existing();
+    const SerDialog* dialog = holder && holder->dialogs ? holder->dialogs->getDialog(id) : nullptr;
+    const std::vector<MainDialogViewer*> viewers = scene.node().findAll<MainDialogViewer>();
+    if (!dialog || viewers.empty()) {
+        return callIfSet(callback);
+    }
+    WorldHerosController::isTurnedOff = true;
+    Handle<MainDialogViewer> viewer = viewers.front();
+    EachSecond::onNextFrame([viewer, shown = *dialog, callback] {
+        if (!viewer) {
+            WorldHerosController::isTurnedOff = false;
+            return callIfSet(callback);
+        }
+        viewer->startDialog(shown, [callback](bool) {
+            WorldHerosController::isTurnedOff = false;
+            callIfSet(callback);
+        });
+    });
+}
+
+void TutorialManager::openFirstLevel() {
+    LevelScene::openScene({.level = LevelManager::Instance().getMainLevelInfo(kFirstLevel)});
+}
 
 bool TutorialManager::redirectOnLevelWin(int levelId) {
     if (levelId != kFirstLevel) {
@@ -21,6 +83,37 @@ bool TutorialManager::redirectOnLevelWin(int levelId) {
 
 bool TutorialManager::isTimeToShowPlayArrow() {
     return StarBalance::Instance().stars() == 0 && playerNextLevel() <= kLastLevelWithArrows;
+}
+
+bool TutorialManager::isTimeToShowTasksArrow() {
+    return !isTimeToShowPlayArrow() && playerNextLevel() <= kLastLevelWithArrows;
+}
+
+SignalVoid& TutorialManager::signalOnTaskFinished() {
+    static SignalVoid signal;
+    return signal;
+}
+
+std::function<void(int)>& TutorialManager::followTask() {
+    static std::function<void(int)> follow;
+    return follow;
+}
+
+void TutorialManager::onTaskFinished(const SerTask& task) {
+    if (TaskManager::isHolidayTask(task) || task.taskId <= 0) {
+        return;
+    }
+    switch (task.taskId) {
+        case 3:
+        case 8:
+        case 18:
+        case 44:
+            if (followTask()) {
+                followTask()(task.taskId);
+            }
+            return;
+        default: signalOnTaskFinished().raise();
+    }
 }
 
 } // namespace zovav

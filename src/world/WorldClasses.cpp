@@ -20,6 +20,7 @@
 #include "world/map/heroes/Visitors.h"
 #include "world/map/walking/WalkController.h"
 #include "world/tasks/ChooseDecorPopUp.h"
+#include "world/tasks/GameStoryPopUp.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskPopUp.h"
@@ -49,6 +50,7 @@ void registerWorldClasses() {
     templates.registerClass<Animator>("Animator");
     templates.registerClass<IsoTransform3D>("IsoTransform3D");
     templates.registerClass<WalkController>("WalkController");
+    templates.registerClass<GameStoryPopUp>("GameStoryPopUp");
     templates.registerClass<GenericHero3D>("GenericHero3D");
     templates.registerClass<AliceHero3D>("AliceHero3D");
     templates.registerClass<GrannyHero3D>("GrannyHero3D");

@@ -1,5 +1,6 @@
 #include "hub/scene/ChooseLevelScene.h"
 
+#include "tutorials/TutorialManager.h"
 #include "world/map/IsoInput.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 
@@ -24,6 +25,7 @@
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
+#include "tutorials/TutorialManager.h"
 #include "world/map/IsoInput.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
@@ -69,6 +71,8 @@ void ChooseLevelScene::initScenes() {
     scenes.input = &get<IsoInput>("map");
     scenes.someTimeLaterViewer = &get<SomeTimeLaterViewer>("someTimeLater");
     mainDialogViewer->worldRenderer = &*worldRenderer;
+    scenes.hookOnTaskFinished = TutorialManager::onTaskFinished;
+    TutorialManager::signalOnTaskFinished().add(this, [this] { openTasksPopUp(); });
     // The buttons hide while a scene or a dialog plays, and come back when neither does.
     const auto hidePanel = [this] { get<Node>("uiPanel").setActive(false); };
     scenes.signalOnTaskStarted.add(this, hidePanel);
