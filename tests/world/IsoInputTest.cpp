@@ -188,6 +188,19 @@ TEST_F(IsoInputTest, RequestsBeforeTheBordersWaitForThemAndTheLastWins) {
     EXPECT_THAT(cameraAt(), IsAt(-3, 2));
 }
 
+TEST_F(IsoInputTest, AMapObjectIsFoundOnTheScreenWhereverTheCameraLooksFrom) {
+    giveBorders();
+    Node& bubble = stage().root().addChild("bubble");
+    bubble.setPosition({40, -25});
+    for (const glm::vec3 at : {glm::vec3{0, 0, 0}, glm::vec3{2, 1, 0}, glm::vec3{-1, 3, 0}}) {
+        map->setCameraPosition(at, false);
+        map->setTemporaryZoomLevel(at.y / 3);
+        runSeconds(1);
+        const glm::vec2 expected = bubble.toLocal(benchOnScreen());
+        EXPECT_THAT(IsoInput::convertMapToScreenCoordinates(*bench, bubble), IsAt(expected.x, expected.y));
+    }
+}
+
 TEST_F(IsoInputTest, AGlideRunsTheWaitingCallbackWhenANewOneBegins) {
     giveBorders();
     std::string calls;

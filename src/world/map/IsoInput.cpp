@@ -368,6 +368,10 @@ float IsoInput::getCameraZoom() const {
     return std::max(minZoomCameraSize_ + zoomLevel_ * (maxZoomCameraSize_ - minZoomCameraSize_), kSmallestCameraSize);
 }
 
+glm::vec2 IsoInput::convertMapToScreenCoordinates(const IsoTransform& source, const Node& target) {
+    return target.toLocal(source.node().worldPosition());
+}
+
 void IsoInput::internalSetZoomLevel(float level) {
     if (!isTemporaryZoomOn_) {
         level = std::min(std::max(level, -OverZoomMin), 1 + OverZoomMax);

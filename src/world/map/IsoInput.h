@@ -92,6 +92,9 @@ public:
     Rect getCameraSize() const;
     /// The camera's orthographic size.
     float getCameraZoom() const;
+    /// Where a map object stands on the screen, in the local coordinates of `target` (a node of the interface).
+    /// The map's camera places its world in the same screen space as the interface, so no second camera is asked.
+    static glm::vec2 convertMapToScreenCoordinates(const IsoTransform& source, const Node& target);
 
     void setCameraBorders(std::vector<BorderLine> borders) { cameraBorder_ = std::move(borders); }
     /// Builds the borders of `day`; the first call also places the camera where it was asked to be.

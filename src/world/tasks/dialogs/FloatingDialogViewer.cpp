@@ -186,7 +186,7 @@ void FloatingDialogViewer::updatePosition() {
     const glm::vec2 high = panel_->toLocal(zone.toWorld(area.max));
     const glm::vec2 bubble = dialogBackground_->size();
     const glm::vec2 centre = (low + high) * 0.5f;
-    const glm::vec2 s = panel_->toLocal(follow->node().worldPosition());
+    const glm::vec2 s = IsoInput::convertMapToScreenCoordinates(*follow, *panel_);
     glm::vec2 d{s.x > centre.x ? -1 : 1, s.y > centre.y ? -1 : 1};
     d = glm::normalize(d);
     const IsoInput* map = input.get();
