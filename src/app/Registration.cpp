@@ -3,6 +3,7 @@
 #include "backend/BackendClasses.h"
 #include "economy/store/Store.h"
 #include "economy/wallet/Wallet.h"
+#include "events/EventsClasses.h"
 #include "hub/HubClasses.h"
 #include "level/LevelClasses.h"
 #include "match3/presentation/BasicAnimation.h"
@@ -24,6 +25,7 @@ void registerClasses() {
     registerSocialClasses();
     registerLevelClasses();
     registerWorldClasses();
+    registerEventsClasses();
     registerHubClasses();
     StandInStore::registerClasses();
 }
