@@ -190,6 +190,28 @@ TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
     EXPECT_FALSE(league().isRewardCollected());
 }
 
+TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    league().addBalls(4);
+    server().withStore([](ServerStore& store) {
+        endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now());
+    });
+    advanceClock(TimeUtilsMS::kMinute);
+
+    // As a flag of an older version leaves it: no league named.
+    KeyValue::writeBool(MagicBallsEventManager::IS_EVENT_REWARDS_COLLECTED_STORAGE, true);
+    startLeague();
+    EXPECT_FALSE(league().isRewardCollected());
+    EXPECT_TRUE(league().isPrizeDue());
+
+    KeyValue::writeInt(MagicBallsEventManager::REWARD_COLLECTED_EVENT_STORAGE, leagueId());
+    startLeague();
+    EXPECT_TRUE(league().isRewardCollected());
+    EXPECT_FALSE(league().isPrizeDue());
+}
+
 TEST_F(LeagueTest, OfflineNothingRunsAndNothingIsDue) {
     startOffline();
     league().init();
