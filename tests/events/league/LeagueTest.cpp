@@ -195,9 +195,8 @@ TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
     givePassedLevels(30);
     startLeague();
     league().addBalls(4);
-    server().withStore([](ServerStore& store) {
-        endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now());
-    });
+    server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
     advanceClock(TimeUtilsMS::kMinute);
 
     // As a flag of an older version leaves it: no league named.
