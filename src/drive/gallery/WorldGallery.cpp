@@ -4,6 +4,9 @@
 #include "hub/scene/ChooseLevelScene.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
+#include "world/tasks/ChooseDecorRoute.h"
+#include "world/tasks/GameStoryPopUp.h"
+#include "world/tasks/TaskManager.h"
 
 #include <fmt/format.h>
 
@@ -127,6 +130,32 @@ void addWorldGallery(Gallery& gallery) {
              })
         .seconds = 5;
     gallery.add("world/TaskPopUp", "tap tasks-button").seconds = 3;
+    gallery.add("world/GameStoryPopUp", [](Driver& driver) { GameStoryPopUp::create(driver.scene()); }).seconds = 5;
+    // The first decoration of the story, as its scene offers it.
+    gallery
+        .add("world/ChooseDecorPopUp",
+             [](Driver& driver) {
+                 driver.run("wait-loaded");
+                 auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+                 const SerTask* task = nullptr;
+                 for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
+                     for (const SerTask& candidate : day.tasks) {
+                         if (!task && candidate.getVariationTask() && candidate.groupId) {
+                             task = &candidate;
+                         }
+                     }
+                 }
+                 if (!hub || !task) {
+                     throw ScriptFailure("There is no decoration to choose");
+                 }
+                 ChooseDecorParams params;
+                 params.groupId = *task->groupId;
+                 params.map = &*hub->worldRenderer;
+                 params.task = *task;
+                 params.variants = *task->getVariationTask();
+                 ChooseDecorRoute::startChooseDecore(*hub, params, {});
+             })
+        .seconds = 2;
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
         gallery.add(fmt::format("world/Map-lastDay-{}", shape), [size = std::string(size)](Driver& driver) {

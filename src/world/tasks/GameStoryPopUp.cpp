@@ -35,6 +35,7 @@ void GameStoryPopUp::init() {
 
 void GameStoryPopUp::onStart() {
     PopUp::onStart();
+    init();
     showNextIntro(STARTING_DELAY);
 }
 

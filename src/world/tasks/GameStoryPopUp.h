@@ -17,7 +17,6 @@ public:
 
     static PopUpRequest<GameStoryPopUp> create(GameScene& parent);
 
-    void init();
     /// The first part not yet shown; -1 when all are.
     int getIndex() const;
 
@@ -25,6 +24,7 @@ protected:
     void onStart() override;
 
 private:
+    void init();
     void showNextIntro(float delay);
     void onTapAnywhere();
     void closeSelf();
