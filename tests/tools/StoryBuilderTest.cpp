@@ -66,7 +66,7 @@ protected:
   <task id="2" stars="3" title="Paint the pot" icon="world/pot" group="pot" after="1">
     <state name="red" id="11"/><state name="blue" id="12"/><state name="green" id="13"/>
     <decor id="15" state="gold" price="300"/>
-    <decor id="16" state="plain"/>
+    <decor id="16" state="plain" price="2500"/>
     <talk dialog="hello"/>
     <choose ids="11 12 13"/>
   </task>
@@ -132,7 +132,7 @@ TEST_F(StoryBuilderTest, WritesTheBooksThatTheGameReads) {
     EXPECT_EQ(pot->getStateByServerId(15), "gold");
     EXPECT_EQ(pot->getStateByServerId(16), "plain");
     EXPECT_EQ(pot->paidDecorOrder, (std::vector<int>{15, 16}));
-    ASSERT_EQ(pot->paidDecorPrices.size(), 1U);
+    ASSERT_EQ(pot->paidDecorPrices.size(), 2U);
     EXPECT_EQ(pot->paidDecorPrices[0].price, 300);
     EXPECT_EQ(pot->dependencies, std::vector<int>{1});
     ASSERT_TRUE(tasks.getCustomTaskById("special-endday-end"));
@@ -174,6 +174,8 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "special.xml:2: error: the scene 'special-endday-end' would record a state"},
         {"special", R"(<wait seconds="1.5"/>)", R"(<prize coins="5"/>)",
          "special.xml:2: error: the scene 'special-endday-end' pays a prize"},
+        {"day1", R"(state="plain" price="2500")", R"(state="plain")",
+         "day1.xml:12: error: task 2: the paid variant 16 has no price, so it would be given away"},
         // Ids, days and dependencies.
         {"day2", R"(<task id="3")", R"(<task id="2")", "day2.xml:2: error: task 2 is already written at line 12"},
         {"day2", R"(after="2")", R"(after="3")", "error: tasks wait for each other in a circle: 3 → 3"},
@@ -185,11 +187,11 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "day2.xml:2: error: task 3 changes a state but names no group"},
         {"day2", R"(icon="world/pot" after="2">)", R"(icon="world/pot" after="2" group="pot">)",
          "day2.xml:2: error: task 3 changes 'pot' after task 2 let the player choose its look"},
-        {"day1", R"(<decor id="16" state="plain"/>)", R"(<decor id="16"/>)",
+        {"day1", R"(<decor id="16" state="plain" price="2500"/>)", R"(<decor id="16" price="2500"/>)",
          "day1.xml:12: error: task 2: the variant 16 shows no state"},
         {"day1", R"(<state name="green" id="13"/>)", R"(<state name="bare" id="13"/>)",
          "day1.xml:17: error: task 2: the variant 13 ('bare') has no icon in the world"},
-        {"day1", R"(<decor id="16" state="plain"/>)", R"(<decor id="14" state="plain"/>)",
+        {"day1", R"(<decor id="16" state="plain" price="2500"/>)", R"(<decor id="14" state="plain" price="2500"/>)",
          "day1.xml:12: error: task 2: a paid variant's id is 15 to 999, not 14"},
         // Names that the world, the cast or the dialogs lack.
         {"day1", R"(<state name="full" id="10"/>)", R"(<state name="dry" id="10"/>)",

@@ -90,12 +90,16 @@ TEST_F(ShippedStoryTest, DecorationChoicesOfferEveryWayOfPaying) {
             EXPECT_GE(variant, 11) << id;
             EXPECT_LE(variant, 13) << id;
         }
-        // The last paid variant is bought with money, the priced ones before it with coins.
+        // The last paid variant is bought with money, those before it with coins; a variant without a price would be
+        // given away in either slot.
         withMoney += task->paidDecorOrder.empty() ? 0 : 1;
-        for (const SerTask::PricePair& price : task->paidDecorPrices) {
-            EXPECT_GE(price.serverId, 15) << id;
-            EXPECT_NE(price.serverId, task->paidDecorOrder.back()) << id;
-            withCoins += price.price > 0 ? 1 : 0;
+        withCoins += task->paidDecorOrder.empty() ? 0 : static_cast<int>(task->paidDecorOrder.size()) - 1;
+        for (const int variant : task->paidDecorOrder) {
+            EXPECT_GE(variant, 15) << id;
+            EXPECT_TRUE(std::ranges::any_of(
+                task->paidDecorPrices,
+                [variant](const SerTask::PricePair& price) { return price.serverId == variant && price.price > 0; }))
+                << id << " " << variant;
         }
     }
     EXPECT_GE(choices, 6);

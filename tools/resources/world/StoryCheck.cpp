@@ -183,6 +183,10 @@ private:
                 fail(task.place, fmt::format("{}: a paid variant's id is 15 to 999, not {}", name, item.serverId));
             }
             checkVariant(task.place, task, item.serverId);
+            if (item.price <= 0) {
+                fail(task.place, fmt::format("{}: the paid variant {} has no price, so it would be given away", name,
+                                             item.serverId));
+            }
         }
         if (task.paidDecorItems.size() > TasksOneTask::MAX_PAID_DECOR) {
             fail(task.place, fmt::format("{} has more than {} paid variants", name, TasksOneTask::MAX_PAID_DECOR));
