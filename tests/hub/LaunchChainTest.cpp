@@ -48,16 +48,18 @@ TEST_F(LaunchChainTest, StepsWaitForEachOtherAndTheLaunchPopUpComesLast) {
     // Neither a run that is left unfinished nor a custom route uses up the fresh start.
     driver_.run("wait-loaded\nwait 1");
     arrive({.showNextLevel = true, .customRoute = [&](GameScene&) { seen.emplace_back("custom"); }});
-    driver_.run("expect-no LevelPopUp");
+    driver_.run("expect-no TaskPopUp\nexpect-no LevelPopUp");
     arrive({.showLifePopUp = true, .showNextLevel = true, .hasJustWonLevel = true});
-    driver_.run("expect-no LevelPopUp");
+    driver_.run("expect-no TaskPopUp\nexpect-no LevelPopUp");
     EXPECT_THAT(seen, ElementsAre("fresh", "custom", "fresh"));
 
     seen.clear();
+    // A new player's first tasks are offered before the next level.
     resume();
-    driver_.run("expect-screen LevelPopUp\nexpect-no LivesPopUp");
+    driver_.run("expect-screen TaskPopUp\ntap TaskPopUp/playButton\nexpect-screen LevelPopUp\nexpect-no LivesPopUp");
     arrive({});
-    EXPECT_THAT(seen, ElementsAre("won", "in game", "again"));
+    // The tasks pop-up runs the in-game routes once more before it opens, so that a finished day closes first.
+    EXPECT_THAT(seen, ElementsAre("won", "in game", "in game", "again"));
 }
 
 TEST_F(LaunchChainTest, TheRatePromptComesMoreRarelyWithEveryLaunch) {

@@ -45,10 +45,12 @@ TEST_F(PromptsTest, TheLikePromptComesOnceButNotAtTheStartAndOpensTheGamesPage) 
                    wait 1
                    expect-screen ChooseLevelScene)");
     arrive();
-    driver_.run("tap LikeGamePopUp/continueButton\nexpect-screen LevelPopUp");
+    // The stars of fifteen levels buy tasks, so the tasks pop-up is what comes after the prompt.
+    driver_.run("tap LikeGamePopUp/continueButton\nexpect-screen TaskPopUp");
     EXPECT_THAT(browser->opened, ElementsAre("https://example.com/zovav/"));
+    driver_.run("tap TaskPopUp/playButton\nexpect-screen LevelPopUp");
     arrive();
-    driver_.run("expect-screen LevelPopUp");
+    driver_.run("expect-screen TaskPopUp");
 }
 
 TEST_F(PromptsTest, APlayerWhoHasRunOutOfLevelsIsAskedToUpdateOnlyIfTheBackendHasMore) {
