@@ -1,8 +1,12 @@
 #include "world/map/SnapshotPanel.h"
+
+#include <algorithm>
+
 #include "shell/ShellFixture.h"
 #include "shell/popups/MessagePopUp.h"
 #include "stage/WorldCamera.h"
 #include "stage/draw/DrawList.h"
+#include "stage/draw/Texture.h"
 #include "stage/widgets/ColorWidget.h"
 #include "world/map/SnapshotHandler.h"
 
@@ -71,16 +75,40 @@ TEST_F(SnapshotPanelTest, APopUpFreezesTheMapAndTheLastOneToCloseFreesItsPicture
     EXPECT_FALSE(picture->hasPicture());
 }
 
-TEST_F(SnapshotPanelTest, ThePictureShowsWhatTheCameraDrew) {
-    DrawList live;
+TEST_F(SnapshotPanelTest, ThePictureIsOneTextureOfWhatTheCameraDrewAndTheCameraDrawsNothingBehindIt) {
+    const Rgba red = premultiplied({1, 0, 0, 1});
+    const auto showsRed = [red](const DrawList& list) {
+        return std::ranges::any_of(list.batches(), [red](const DrawList::Batch& batch) {
+            return std::ranges::any_of(batch.vertices, [red](const Vertex& vertex) { return vertex.color == red; });
+        });
+    };
+    DrawList live(stage().viewport());
     stage().draw(live);
+    ASSERT_TRUE(showsRed(live));
     ASSERT_NE(open(), nullptr);
-    DrawList frozen;
-    picture->draw(frozen, {}, {1, 1, 1, 1});
-    ASSERT_EQ(frozen.batches().size(), 1u);
-    ASSERT_FALSE(live.batches().empty());
-    EXPECT_EQ(frozen.batches()[0].vertices.size(), 4u);
-    EXPECT_EQ(frozen.batches()[0].bounds.center(), live.batches()[0].bounds.center());
+
+    const Texture* texture = picture->picture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->size(), SnapshotHandler::textureSize(stage().viewport().pixelSize()));
+    // Nothing has drawn it yet; the renderer does, when it is first shown.
+    ASSERT_NE(texture->pendingPicture(), nullptr);
+    ASSERT_EQ(texture->pendingPicture()->batches().size(), 1u);
+    EXPECT_EQ(texture->pendingPicture()->batches()[0].bounds.center(), live.batches()[0].bounds.center());
+
+    DrawList frozen(stage().viewport());
+    stage().draw(frozen);
+    const auto shown = std::ranges::find(frozen.batches(), texture, &DrawList::Batch::texture);
+    ASSERT_NE(shown, frozen.batches().end());
+    EXPECT_EQ(shown->vertices.size(), 4u);
+    EXPECT_EQ(shown->bounds, stage().viewport().bounds());
+    EXPECT_FALSE(showsRed(frozen)) << "the map is drawn behind its picture";
+}
+
+TEST(SnapshotHandlerTest, APictureIsAtMost1024PixelsOnItsLongerSide) {
+    EXPECT_EQ(SnapshotHandler::textureSize({2048, 1536}), glm::ivec2(1024, 768));
+    EXPECT_EQ(SnapshotHandler::textureSize({1280, 720}), glm::ivec2(1024, 576));
+    EXPECT_EQ(SnapshotHandler::textureSize({720, 1280}), glm::ivec2(576, 1024));
+    EXPECT_EQ(SnapshotHandler::textureSize({1000, 600}), glm::ivec2(1000, 600));
 }
 
 TEST_F(SnapshotPanelTest, NothingFreezesWhileATaskScenePlays) {

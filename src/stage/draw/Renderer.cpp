@@ -23,6 +23,7 @@ PixelRect toPixels(const Rect& rect, const Viewport& viewport) {
 Renderer::Renderer(Window& window) : gpu_(window) {}
 
 void Renderer::present(const DrawList& list) {
+    drawPictures(list);
     draw(list, kBlack);
     gpu_.present();
     tendCaches();
@@ -34,6 +35,7 @@ void Renderer::tendCaches() {
 }
 
 Image Renderer::capture(const DrawList& list) {
+    drawPictures(list);
     const glm::ivec2 size = list.viewport().pixelSize();
     const std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);
     gpu_.setTarget(surface.get());
@@ -82,6 +84,24 @@ void Renderer::draw(const DrawList& list, Rgba background) {
         }
         gpu_.setClip(clip);
         gpu_.draw(texture, inPixels_, batch.indices, opaque ? Gpu::Blend::Opaque : Gpu::Blend::Premultiplied);
+    }
+}
+
+void Renderer::drawPictures(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+        const DrawList* pending = batch.texture != nullptr ? batch.texture->pendingPicture() : nullptr;
+        if (pending == nullptr) {
+            continue;
+        }
+        drawPictures(*pending);
+        std::unique_ptr<GpuTexture> surface = gpu_.createTarget(pending->viewport().pixelSize());
+        if (surface) {
+            gpu_.setTarget(surface.get());
+            draw(*pending, kBlack);
+            gpu_.setTarget(nullptr);
+        }
+        // One that the GPU refused, which is logged, is left out rather than tried again every frame.
+        batch.texture->setPicture(std::move(surface));
     }
 }
 

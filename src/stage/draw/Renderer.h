@@ -32,6 +32,9 @@ public:
 
 private:
     void draw(const DrawList& list, Rgba background);
+    /// Draws each picture that the list is the first to show into a texture of its own. The window is the target
+    /// afterwards.
+    void drawPictures(const DrawList& list);
     void uploadWantedPage();
 
     Gpu gpu_;

@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/media/Gpu.h"
+#include "stage/draw/DrawList.h"
 
 namespace zovav {
 namespace {
@@ -44,6 +45,7 @@ struct Texture::State {
     std::optional<Image> image;
     std::vector<std::uint8_t> coverage;
     std::optional<PixelRect> edited;
+    std::unique_ptr<DrawList> picture;
 
     std::unique_ptr<GpuTexture> uploaded;
     bool wasUsed = false;
@@ -65,6 +67,13 @@ Texture::Texture(glm::ivec2 size) : size_(size), state_(std::make_unique<State>(
 std::unique_ptr<Texture> Texture::coverage(glm::ivec2 size) {
     std::unique_ptr<Texture> texture(new Texture(size));
     texture->state_->coverage.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::picture(std::unique_ptr<DrawList> list) {
+    std::unique_ptr<Texture> texture(new Texture(list->viewport().pixelSize()));
+    texture->opaque_ = true;
+    texture->state_->picture = std::move(list);
     return texture;
 }
 
@@ -109,6 +118,15 @@ void Texture::release() {
 
 bool Texture::takeWasUsed() {
     return std::exchange(state_->wasUsed, false);
+}
+
+const DrawList* Texture::pendingPicture() const {
+    return state_->picture.get();
+}
+
+void Texture::setPicture(std::unique_ptr<GpuTexture> drawn) {
+    state_->uploaded = std::move(drawn);
+    state_->picture.reset();
 }
 
 GpuTexture* Texture::upload(Gpu& gpu) {

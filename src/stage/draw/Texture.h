@@ -9,6 +9,7 @@
 
 namespace zovav {
 
+class DrawList;
 class Gpu;
 class GpuTexture;
 class Image;
@@ -25,6 +26,10 @@ public:
 
     /// Premultiplied white of varying coverage, as glyphs are. Only the coverage is kept, a quarter of the pixels.
     static std::unique_ptr<Texture> coverage(glm::ivec2 size);
+
+    /// What `list` draws, on black, as many pixels large as its viewport. The renderer draws it the first time the
+    /// texture itself is drawn, and then drops the list; where nothing is ever shown, nothing is drawn.
+    static std::unique_ptr<Texture> picture(std::unique_ptr<DrawList> list);
 
     ~Texture();
 
@@ -48,6 +53,11 @@ public:
 
     /// Whether it has been drawn or uploaded since this was last asked.
     bool takeWasUsed();
+
+    /// The list that a picture still waits to be drawn from; null once it has been, and for other textures.
+    const DrawList* pendingPicture() const;
+    /// Keeps what the pending list has been drawn into, and drops the list.
+    void setPicture(std::unique_ptr<GpuTexture> drawn);
 
 private:
     struct State;

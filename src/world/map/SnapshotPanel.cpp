@@ -2,7 +2,7 @@
 
 #include "shell/popups/PopUp.h"
 #include "stage/Stage.h"
-#include "stage/draw/DrawList.h"
+#include "stage/draw/Texture.h"
 #include "world/map/IsoInput.h"
 #include "world/map/SnapshotHandler.h"
 
@@ -27,7 +27,7 @@ void SnapshotPanel::onCreate() {
         if (isSnapshotCreated_ && handler_ && picture_) {
             handler_->returnCameraParams();
             handler_->takeSnapshot(
-                [this](std::unique_ptr<DrawList> picture) { picture_->setPicture(std::move(picture)); });
+                [this](std::unique_ptr<Texture> picture) { picture_->setPicture(std::move(picture)); });
             handler_->configureCameraParams();
         }
     });
@@ -65,7 +65,7 @@ Routine SnapshotPanel::makeSnapshot() {
         co_return;
     }
     signalOnFreeze.raiseGuarded();
-    handler_->takeSnapshot([this](std::unique_ptr<DrawList> picture) {
+    handler_->takeSnapshot([this](std::unique_ptr<Texture> picture) {
         picture_->setPicture(std::move(picture));
         picture_->setVisible(true);
     });

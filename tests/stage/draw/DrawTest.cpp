@@ -133,6 +133,24 @@ TEST_F(RendererTest, BlendsAndClips) {
     EXPECT_EQ(pixelAt(picture, {0, -300}), kBlack);
 }
 
+TEST_F(RendererTest, APictureIsDrawnFromItsListAtItsOwnSizeTheFirstTimeItIsShown) {
+    auto scene = std::make_unique<DrawList>(Viewport({96, 54}));
+    scene->addFill({{-960, 0}, {0, 540}}, {}, Color::rgb(0xff0000));
+    const std::unique_ptr<Texture> picture = Texture::picture(std::move(scene));
+    EXPECT_EQ(picture->size(), glm::ivec2(96, 54));
+    ASSERT_NE(picture->pendingPicture(), nullptr);
+
+    // The texture's rows run from the top, so its top left quarter is the area's.
+    list_.addRect(picture.get(), list_.viewport().bounds(), {{0, 1}, {1, 0}}, {}, premultiplied({}));
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image shown = renderer_.capture(list_);
+        EXPECT_EQ(picture->pendingPicture(), nullptr);
+        EXPECT_EQ(pixelAt(shown, {-480, 270}), kRed);
+        EXPECT_EQ(pixelAt(shown, {-480, -270}), kBlack);
+        EXPECT_EQ(pixelAt(shown, {480, 270}), kBlack);
+    }
+}
+
 TEST_F(RendererTest, TextHasItsOutlineAtEverySizeAndSurvivesTheCacheBeingEmptied) {
     Font& font = Font::Instance();
     EXPECT_TRUE(font.has(U'∞') && font.has(U'Ж') && font.has(U'あ') && font.has(U'汉'));
