@@ -81,6 +81,23 @@ void mapFrames(benchmark::State& state) {
     meter.report(state, "map_");
 }
 
+/// The hub's frames while a pop-up stands over its map, which is still then.
+void mapUnderPopUp(benchmark::State& state) {
+    FrameMeter meter;
+    Camera camera;
+    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
+    driver.run("profile regular\nwait-loaded");
+    placeTheFamily();
+    driver.run("wait 2\ntap settingsButton\nexpect-screen SettingsPopUp\nwait 1");
+    driver.signalBeforeFrame.add(&driver, [&] { meter.beginFrame(); });
+    driver.signalAfterFrame.add(&driver, [&] { meter.endFrame(driver.game().draw()); });
+    meter.restart();
+    for ([[maybe_unused]] auto iteration : state) {
+        driver.runSeconds(8);
+    }
+    meter.report(state, "map_popup_");
+}
+
 /// The longest frame while the hub draws its map, which runs beside the loading bar.
 void mapLoading(benchmark::State& state) {
     Camera camera;
@@ -122,6 +139,7 @@ void mapLoading(benchmark::State& state) {
 }
 
 BENCHMARK(mapFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapUnderPopUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(mapLoading)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
