@@ -13,7 +13,7 @@
 namespace zovav {
 
 void UGameTestDevice::onCreate() {
-    if (environment().debugBuild) {
+    if (environment().debugBuild && environment().testPanel) {
         node().add<FPSDisplay>();
         node().add<UGameTestDeviceUi>();
     } else {

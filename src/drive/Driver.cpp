@@ -48,6 +48,7 @@ Driver::Driver(Options options, Camera& camera)
     env.seed = 1;
     env.frameStep = options_.frame;
     env.locale = options_.locale;
+    env.testPanel = options_.testPanel;
     env.dataDir = tempDir_ / "data";
     env.configDir = tempDir_ / "config";
     settings() = Settings();

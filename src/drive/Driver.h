@@ -40,6 +40,8 @@ public:
         std::filesystem::path screenshotDir;
         /// Prints the commands and the whole log.
         bool verbose = false;
+        /// Whether a debug build shows its test panel and frame time.
+        bool testPanel = true;
         /// Seconds of game time a frame.
         float frame = kFrame;
         /// The real time that a frame waits for the server's answers. With enough of it an online run repeats exactly.

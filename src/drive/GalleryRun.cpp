@@ -51,6 +51,7 @@ void checkFit(const GalleryRun& run, const Gallery::Entry& entry, Camera& camera
     for (const std::string& locale : run.fitLocales) {
         Driver::Options options = run.driver;
         options.locale = locale;
+        options.testPanel = false;
         Driver driver(options, camera);
         open(entry, driver);
         for (const glm::ivec2 size : run.sizes) {
@@ -69,6 +70,8 @@ void checkFit(const GalleryRun& run, const Gallery::Entry& entry, Camera& camera
 void shoot(const GalleryRun& run, const Gallery::Entry& entry, glm::ivec2 size, Camera& camera) {
     Driver::Options options = run.driver;
     options.size = size;
+    // The pictures are of the game a player sees, without the debug build's tools.
+    options.testPanel = false;
     Driver driver(options, camera);
     open(entry, driver);
     for (const std::string& fault : findTextFaults()) {

@@ -18,6 +18,9 @@ struct Environment {
     /// A POSIX locale name such as "de_DE.UTF-8".
     std::string locale;
     bool debugBuild = false;
+    /// Whether a debug build shows its test panel and frame time; pictures of the game as a player sees it leave them
+    /// out.
+    bool testPanel = true;
 
     /// The player's save.
     std::filesystem::path dataDir;

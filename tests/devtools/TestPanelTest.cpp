@@ -3,6 +3,7 @@
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/actions/PlayerActions.h"
 #include "backend/client/Api.h"
+#include "devtools/FPSDisplay.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "events/backend/BackendEventsManager.h"
@@ -57,6 +58,15 @@ TEST_F(TestPanelTest, TheSalesPageListsTheScheduledEventsThatRunNow) {
     const auto* panel = Stage::Instance().root().findFirst<UGameTestDeviceUi>();
     EXPECT_FALSE(panel->placeOf("Type: bonus-collection-3")) << "not yet begun";
     EXPECT_TRUE(panel->placeOf("End date: " + TimeUtilsMS::getDateAndTimeString(now + 172'800'000)));
+}
+
+// The gallery's pictures are of the game a player sees, even where a debug build's server is wanted.
+TEST(TestPanelHiddenTest, ADebugBuildDrivenWithoutThePanelHasNeitherItNorTheFrameTime) {
+    Camera camera;
+    Driver driver({.profileDir = sourceDir() / "tests/game/profiles", .testPanel = false}, camera);
+    driver.run("debug on\nprofile regular\nexpect-no-panel");
+    EXPECT_EQ(Stage::Instance().root().findFirst<FPSDisplay>(), nullptr);
+    environment().debugBuild = false;
 }
 
 } // namespace
