@@ -1,7 +1,9 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "drive/Script.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "hub/scene/ChooseLevelScene.h"
+#include "world/map/IsoInput.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/tasks/ChooseDecorRoute.h"
@@ -34,6 +36,34 @@ WorldRenderer::StateTable restoredStates(const SerWorld& world) {
         }
     }
     return states;
+}
+
+/// The first task of the story with a construction timer, its timer running with `left` milliseconds to go over
+/// its group on the task's day, and the camera on it.
+void showTaskTimer(Driver& driver, std::int64_t left) {
+    driver.run("wait-loaded");
+    auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+    const SerTask* task = nullptr;
+    int dayId = 0;
+    for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
+        for (const SerTask& candidate : day.tasks) {
+            if (!task && candidate.getTimerTime() > 0 && candidate.groupId) {
+                task = &candidate;
+                dayId = day.dayId;
+            }
+        }
+    }
+    SerGroup* group = hub && task ? hub->worldRenderer->getStateGroup(*task->groupId) : nullptr;
+    if (!group) {
+        throw ScriptFailure("There is no task with a timer on the map");
+    }
+    hub->worldRenderer->setDayId(dayId);
+    TimerInfo info{.finishedAtTime = TimeUtilsMS::Now() + left, .duration = task->getTimerTime(), .task = task};
+    hub->worldRenderer->showTimer(*task->groupId, info);
+    const SerObject* object = group->getFirstObject(true);
+    if (IsoInput* input = hub->worldRenderer->input(); input && object) {
+        input->centerCameraOn(*object->objectTransform, false);
+    }
 }
 
 /// The last day that changes the map: its borders, or a group hidden or lit on it.
@@ -156,6 +186,10 @@ void addWorldGallery(Gallery& gallery) {
                  ChooseDecorRoute::startChooseDecore(*hub, params, {});
              })
         .seconds = 2;
+    for (const auto& [name, left] :
+         {std::pair{"world/MapTimer", 10 * TimeUtilsMS::kMinute}, {"world/MapTimer-done", -1}}) {
+        gallery.add(name, [left](Driver& driver) { showTaskTimer(driver, left); }).seconds = 1;
+    }
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));
         gallery.add(fmt::format("world/Map-lastDay-{}", shape), [size = std::string(size)](Driver& driver) {

@@ -3,10 +3,13 @@
 #include "framework/util/Easing.h"
 #include "shell/tween/UTweenManager.h"
 #include "stage/widgets/SpriteWidget.h"
+#include "world/map/HeuristicSorting.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
 #include "world/map/MapSpriteAnimation.h"
 #include "world/map/WorldRenderer.h"
+#include "world/map/WorldStateInfo.h"
+#include "world/map/buildings/BuildingWidgets.h"
 
 namespace zovav {
 namespace {
@@ -353,6 +356,83 @@ void GroupStates::setBlack(SerObject& object, bool isBlack) {
     if (IsoBacking::BackingNode* piece = renderer ? renderer->bakedPiece(object) : nullptr) {
         piece->SetColor(getBlackColor(isBlack));
     }
+}
+
+// Widgets over the map
+
+void GroupStates::showTimer(SerGroup& group, const TimerInfo& info) {
+    WorldRenderer* renderer = rendererOf(group);
+    if (!renderer || (renderer->worldState() && !renderer->worldState()->isWorldUIAllowed())) {
+        return;
+    }
+    if (BuildingTimer* timer = getTimer(group, info)) {
+        timer->init(info);
+    }
+}
+
+void GroupStates::hideTimer(SerGroup& group) {
+    if (group.timer) {
+        group.timer->hideTimer();
+    }
+    group.timer = nullptr;
+}
+
+BuildingTimer* GroupStates::getTimer(SerGroup& group, const TimerInfo& info) {
+    if (group.timer) {
+        return group.timer.get();
+    }
+    WorldRenderer* renderer = rendererOf(group);
+    SerObject* anchor = group.getFirstObject(true);
+    if (!anchor) {
+        anchor = group.getFirstObject(false);
+    }
+    // The task may name the object that its timer stands over, where the group's first would be misleading.
+    if (info.task) {
+        for (const SerTaskAction& action : info.task->actions) {
+            if (action.actionType() == TaskActionType::ChangeStateWithTimer) {
+                if (SerObject* named = action.isoId().empty() ? nullptr : renderer->getIsoById(action.isoId())) {
+                    anchor = named;
+                }
+                break;
+            }
+        }
+    }
+    if (!anchor) {
+        return nullptr;
+    }
+    BuildingTimer* timer = renderer->createTimer();
+    if (timer) {
+        placeOver(timer->node(), anchor->position, anchor->size);
+        group.timer = timer;
+    }
+    return timer;
+}
+
+void GroupStates::createEditingArrow(SerObject& object) {
+    if (object.editArrow || !object.objectTransform || !object.parent) {
+        return;
+    }
+    WorldRenderer* renderer = rendererOf(*object.parent);
+    if (EditingArrow* arrow = renderer ? renderer->createEditingArrow() : nullptr) {
+        placeOver(arrow->node(), object.objectTransform->Position(), object.objectTransform->Size());
+        object.editArrow = arrow;
+    }
+}
+
+void GroupStates::removeEditingArrow(SerObject& object) {
+    if (object.editArrow) {
+        object.editArrow->node().destroy();
+    }
+    object.editArrow = nullptr;
+}
+
+void GroupStates::placeOver(Node& widget, glm::vec3 position, glm::vec3 size) {
+    const glm::vec3 scene = Isometric::IsoToScreen(position + glm::vec3(0, 1, 0) * (size.y * 0.8f));
+    widget.setPosition({scene.x, scene.y});
+    // Over the object that it names rather than behind whatever stands in front of it.
+    widget.setDepth(HeuristicSorting::toNodeDepth(scene.z - 10));
+    // The widget's picture is drawn to the map's scale, as its objects' are.
+    widget.setScale(1 / Isometric::SpriteUnitsPerSceneUnit);
 }
 
 } // namespace zovav

@@ -8,6 +8,7 @@
 
 namespace zovav {
 
+struct TimerInfo;
 class UTweenManager;
 class WorldRenderer;
 
@@ -33,6 +34,10 @@ public:
     /// Darkens the groups before their day and hides them from their last.
     static void setDayId(SerGroup& group, int day);
 
+    /// The construction timer over the group, where the map allows widgets over it.
+    static void showTimer(SerGroup& group, const TimerInfo& info);
+    static void hideTimer(SerGroup& group);
+
     static void hideGroup(SerGroup& group, const TransitionConfig& config);
     static void ensureVisible(SerGroup& group, const TransitionConfig& config);
 
@@ -54,11 +59,17 @@ public:
     static void setHighlight(SerObject& object, SerGroup::AdditionalEffect effect);
     static void setBlack(SerObject& object, bool isBlack);
 
+    static void createEditingArrow(SerObject& object);
+    static void removeEditingArrow(SerObject& object);
+
     static Color getBlackColor(bool isBlack) { return isBlack ? DarkTint : Color{1, 1, 1, 1}; }
 
 private:
     static WorldRenderer* rendererOf(const SerGroup& group);
     static UTweenManager* tweensOf(const SerObject& object);
+    static BuildingTimer* getTimer(SerGroup& group, const TimerInfo& info);
+    /// Puts a widget of the map's interface over a point of the map, above a box of that height.
+    static void placeOver(Node& widget, glm::vec3 position, glm::vec3 size);
     static void performTransitionToTransitionState(SerGroup& group, const std::string& state,
                                                    const std::string& transitionState);
     static void performSimpleTransition(SerGroup& group, const std::string& state, const TransitionConfig& config);

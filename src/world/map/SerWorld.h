@@ -19,7 +19,9 @@
 // required keys make the reading throw.
 namespace zovav {
 
+class BuildingTimer;
 class Component;
+class EditingArrow;
 class IsoTransform;
 class Node;
 class SerGroup;
@@ -133,6 +135,8 @@ public:
     Handle<Node> bakedNode;
     bool is_black = false;
     bool isHiding = false;
+    /// Over the object while a press on it may re-open its decor choice.
+    Handle<EditingArrow> editArrow;
 
     /// The scene position of `position`, projected once.
     glm::vec3 screenPosition() const;
@@ -189,6 +193,8 @@ public:
     bool isBakedDrawn = false;
     bool is_black = false;
     AdditionalEffect currentEffect = AdditionalEffect::None;
+    /// Over the group while its task's timer runs.
+    Handle<BuildingTimer> timer;
 
     /// The world of the root above, or null.
     SerWorld* world() const;

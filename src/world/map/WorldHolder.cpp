@@ -4,6 +4,7 @@
 #include "framework/loading/LoadingTasks.h"
 #include "platform/Log.h"
 #include "world/map/WorldStateInfo.h"
+#include "world/tasks/TaskManager.h"
 
 #include <unordered_set>
 
@@ -192,6 +193,23 @@ WorldHolder::WorldState WorldHolder::getWorldState(const SerAllTasks* book, cons
         }
     }
     return state;
+}
+
+OrderedMap<std::string, TimerInfo> WorldHolder::getTimerGroups(const std::vector<CompletedTask>& list) const {
+    OrderedMap<std::string, TimerInfo> timers;
+    if (!tasks) {
+        return timers;
+    }
+    for (const CompletedTask& entry : list) {
+        const SerTask* task = tasks->getTaskById(entry.taskId);
+        if (!task || !task->groupId || entry.serverId != TaskManager::ServerID_Timer) {
+            continue;
+        }
+        if (std::optional<TimerInfo> timer = TaskManager::Instance().getTaskTimer(*task)) {
+            timers[*task->groupId] = *timer;
+        }
+    }
+    return timers;
 }
 
 WorldHolder::WorldState WorldHolder::getOrdinaryWorldState(const std::vector<CompletedTask>& list) const {

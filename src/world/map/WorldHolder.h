@@ -17,6 +17,7 @@
 namespace zovav {
 
 class IWorldStateInfo;
+struct TimerInfo;
 
 /// Keeps the map's read-only resources, read once at start-up, and turns a player's completed tasks into the look
 /// of the map. A book that cannot be read is an empty book; a world that cannot be read stays null, and nothing is
@@ -59,6 +60,10 @@ public:
     /// Hero id to walk-graph track id, from the ordinary book's days up to the current one.
     OrderedMap<std::string, std::string> getHeroSpawningPoints(const std::vector<CompletedTask>& list,
                                                                const IWorldStateInfo& worldStateInfo) const;
+
+    /// State-group id to the running timer of the task that left the group in its timer state, from the ordinary
+    /// book; the timers are the task manager's, of the current player.
+    OrderedMap<std::string, TimerInfo> getTimerGroups(const std::vector<CompletedTask>& list) const;
 
 private:
     Routine readWorldFromFileAsync(CallbackPercents percents);

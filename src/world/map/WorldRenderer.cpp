@@ -7,6 +7,7 @@
 #include "framework/util/Rounding.h"
 #include "shell/tween/UTweenManager.h"
 #include "stage/draw/Atlas.h"
+#include "stage/templates/Templates.h"
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/ClickAction.h"
 #include "world/map/GroupStates.h"
@@ -19,14 +20,22 @@
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/map/buildings/BuildingBase.h"
+#include "world/map/buildings/BuildingWidgets.h"
 #include "world/map/config/MapConfig.h"
 #include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/TaskManager.h"
+#include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/dialogs/FloatingDialogViewer.h"
 
 #include <fmt/format.h>
 
 namespace zovav {
 namespace {
+
+constexpr std::string_view kTimerTemplate = "building-timer";
+constexpr std::string_view kEditingArrowTemplate = "editing-arrow";
+/// Over every map object, whose depths stay within a tenth of this.
+constexpr int kWorldUIDepth = 1'000'000'000;
 
 using AnimationType = TransitionConfig::TransitionAnimationType;
 
@@ -173,6 +182,10 @@ Routine WorldRenderer::drawAllWorldAsync(std::unique_ptr<SerWorld> copy, StateTa
     co_await pauseIfDue();
     drawing_ = false;
     drawn_ = generation == generation_;
+    // Once drawn, with its characters placed, so that the timers' little scenes can play on it.
+    if (drawn_) {
+        drawTimers();
+    }
     percents(100);
 }
 
@@ -185,6 +198,7 @@ void WorldRenderer::drawWorld(std::unique_ptr<SerWorld> newWorld, const StateTab
     bakeWorld();
     finishWorldDrawing(day);
     drawn_ = true;
+    drawTimers();
 }
 
 void WorldRenderer::prepareToDrawWorld(std::unique_ptr<SerWorld> newWorld, const StateTable& states) {
@@ -351,9 +365,9 @@ void WorldRenderer::drawObject(SerObject& object, const std::string* currentStat
                 onObjectKindClick(tapped, kind);
             }
         };
-        iso.longClickHandler = [this, target](IsoTransform& tr) { return onLongClick && onLongClick(*target, tr); };
-        iso.touchStartHandler = [this, target](IsoTransform& tr) { return onTouchStart && onTouchStart(*target, tr); };
-        iso.touchEndHandler = [this, target](IsoTransform& tr) { return onTouchEnd && onTouchEnd(*target, tr); };
+        iso.longClickHandler = [this, target](IsoTransform&) { return onLongClick(*target); };
+        iso.touchStartHandler = [this, target](IsoTransform&) { return onTouchStart(*target); };
+        iso.touchEndHandler = [this, target](IsoTransform&) { return onTouchEnd(*target); };
         if (object.clickAction->autoId > 0) {
             drawnClickActionObjects_[object.clickAction->autoId] = &object;
         }
@@ -421,6 +435,74 @@ WorldHerosController& WorldRenderer::heroesController() {
     return *heroes_;
 }
 
+// Widgets over the map
+
+Node& WorldRenderer::worldUIRoot() {
+    if (!worldUIRoot_) {
+        worldUIRoot_ = &node().addChild("worldUI");
+        worldUIRoot_->setDepth(kWorldUIDepth);
+    }
+    return *worldUIRoot_;
+}
+
+BuildingTimer* WorldRenderer::createTimer() {
+    return Templates::Instance().create<BuildingTimer>(std::string(kTimerTemplate), worldUIRoot());
+}
+
+EditingArrow* WorldRenderer::createEditingArrow() {
+    return Templates::Instance().create<EditingArrow>(std::string(kEditingArrowTemplate), worldUIRoot());
+}
+
+void WorldRenderer::drawTimers() {
+    // A visited friend's map shows none of the player's timers, nor plays their scenes.
+    if (!worldState_ || !worldState_->isWorldUIAllowed()) {
+        return;
+    }
+    for (const auto& [groupId, timer] : WorldHolder::Instance().getTimerGroups(worldState_->getCompletedTasks())) {
+        showTimer(groupId, timer);
+    }
+}
+
+void WorldRenderer::showTimer(const std::string& showAtGroupId, const TimerInfo& info) {
+    SerGroup* group = getStateGroup(showAtGroupId);
+    if (!group) {
+        return;
+    }
+    GroupStates::showTimer(*group, info);
+    const WorldHolder* holder = WorldHolder::existing();
+    if (!info.task || !info.task->timerCustomAction || info.task->timerCustomAction->empty() || !holder ||
+        !holder->tasks) {
+        return;
+    }
+    TasksActionViewer* viewer = TasksActionViewer::Instance();
+    if (const SerCustomTask* scene = holder->tasks->getCustomTaskById(*info.task->timerCustomAction); scene && viewer) {
+        viewer->executeTasks(scene->actions, {});
+    }
+}
+
+bool WorldRenderer::onTouchStart(SerObject& object) {
+    if (!TaskManager::Instance().getChangeVariationTask(object)) {
+        return false;
+    }
+    GroupStates::createEditingArrow(object);
+    return true;
+}
+
+bool WorldRenderer::onTouchEnd(SerObject& object) {
+    GroupStates::removeEditingArrow(object);
+    return false;
+}
+
+bool WorldRenderer::onLongClick(SerObject& object) {
+    const SerTask* task = TaskManager::Instance().getChangeVariationTask(object);
+    TasksActionViewer* viewer = TasksActionViewer::Instance();
+    if (!task || !viewer) {
+        return false;
+    }
+    viewer->showChangeVariationForTask(*task, {});
+    return true;
+}
+
 // Queries
 
 SerGroup* WorldRenderer::getStateGroup(const std::string& id) {
@@ -471,6 +553,11 @@ void WorldRenderer::destroyWorld() {
     bakedPieces_.clear();
     if (baker_) {
         baker_->Destroy();
+    }
+    if (worldUIRoot_) {
+        for (Node* widget : worldUIRoot_->children()) {
+            widget->destroy();
+        }
     }
 }
 

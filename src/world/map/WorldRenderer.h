@@ -17,6 +17,9 @@ namespace zovav {
 
 class IWorldStateInfo;
 class BuildingBase;
+class BuildingTimer;
+class EditingArrow;
+struct TimerInfo;
 class IsoInput;
 class IsoTransform;
 class UTweenManager;
@@ -62,6 +65,15 @@ public:
     /// The object drawn last under that action id, or null.
     SerObject* getDrawnClickActionObject(int id) const;
 
+    /// Puts the task's construction timer over the group, and plays the little scene that the task has for the
+    /// while; nothing for a group that the world does not have.
+    void showTimer(const std::string& showAtGroupId, const TimerInfo& info);
+    /// Widgets over the map, which move and zoom with it; null when their templates are missing.
+    BuildingTimer* createTimer();
+    EditingArrow* createEditingArrow();
+    /// The parent of the widgets over the map, drawn over all of its objects.
+    Node& worldUIRoot();
+
     /// Darkens and hides the groups for the day and moves the camera's borders to it; nothing for the day in force.
     void setDayId(int day);
     int dayId() const { return day_id_; }
@@ -75,9 +87,11 @@ public:
     std::function<bool(SerObject&)> onObjectClick;
     /// Told of a tap on an object of a kind that heroes react to, such as a bench or the fountain: the heroes are.
     std::function<void(SerObject&, ClickActionCategory)> onObjectKindClick;
-    std::function<bool(SerObject&, IsoTransform&)> onLongClick;
-    std::function<bool(SerObject&, IsoTransform&)> onTouchStart;
-    std::function<bool(SerObject&, IsoTransform&)> onTouchEnd;
+    /// A press on decor that the player may choose again shows the editing arrow, and a long one re-opens the
+    /// choice. Each answers whether it handled the press.
+    bool onTouchStart(SerObject& object);
+    bool onTouchEnd(SerObject& object);
+    bool onLongClick(SerObject& object);
 
     /// The picture of a sprite key of the world, from the map's configuration; without one, the sprite of that name.
     static const Sprite* mapSprite(const std::optional<std::string>& name);
@@ -113,6 +127,7 @@ private:
     void finishGroupDrawing(SerGroup& group, TransitionConfig& config);
     void bakeWorld();
     void finishWorldDrawing(int day);
+    void drawTimers();
 
     std::shared_ptr<const IWorldStateInfo> worldState_;
     std::unique_ptr<SerWorld> world_;
@@ -127,6 +142,7 @@ private:
     std::map<const SerObject*, IsoBacking::BackingNode*> bakedPieces_;
     Handle<IsoBacking> baker_;
     Handle<UTweenManager> tweens_;
+    Handle<Node> worldUIRoot_;
 };
 
 } // namespace zovav

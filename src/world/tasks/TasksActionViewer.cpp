@@ -177,6 +177,7 @@ void TasksActionViewer::continueTaskActionAfterTimer(const SerTask& task, Callba
     if (!group) {
         return play();
     }
+    GroupStates::hideTimer(*group);
     centerCameraOnGroup(*group, play);
 }
 
@@ -494,12 +495,20 @@ void TasksActionViewer::changeStateWithTimer(const SerTaskAction& action) {
     const bool animated = action.animated();
     const std::string groupId = *currentTask_->groupId;
     const int scene = scene_;
-    const auto change = owned(this, [this, groupId, state = *state, animated, scene] {
+    const int taskId = currentTask_->taskId;
+    const auto change = owned(this, [this, taskId, groupId, state = *state, animated, scene] {
         if (SerGroup* target = worldRenderer ? worldRenderer->getStateGroup(groupId) : nullptr) {
+            // The book's task, which outlives this scene, as the timer on the map does.
+            const SerTask* task = TaskManager::Instance().getTaskById(taskId);
+            const std::optional<TimerInfo> timer =
+                task ? TaskManager::Instance().getTaskTimer(*task) : std::optional<TimerInfo>();
             TransitionConfig config = TransitionConfig::createDecorFullTransition();
             config.animationType = SerGroup::getAnimationMode(animated);
             config.redrawMode = TransitionConfig::RedrawMode::Redraw;
             GroupStates::transitToState(*target, state, config);
+            if (timer) {
+                worldRenderer->showTimer(groupId, *timer);
+            }
         }
         if (scene_ == scene) {
             callCallback();

@@ -16,6 +16,11 @@ void BuildingTimer::configure(Attributes& attributes) {
     }
 }
 
+void BuildingTimer::init(const TimerInfo& timerInfo) {
+    info_ = timerInfo;
+    setTimeEnd(timerInfo.finishedAtTime - timerInfo.duration, timerInfo.finishedAtTime);
+}
+
 void BuildingTimer::setTimeEnd(std::int64_t start, std::int64_t end) {
     timeStart_ = start;
     timeEnd_ = end;
@@ -34,6 +39,8 @@ void BuildingTimer::onStart() {
     timerBtn_->signalOnClick.add(this, [this] {
         if (onTimerClick) {
             onTimerClick();
+        } else if (info_) {
+            TaskManager::Instance().onTimerClick(*info_);
         }
     });
     updateTimer();

@@ -7,6 +7,7 @@
 #include "stage/widgets/Label.h"
 #include "stage/widgets/ProgressBar.h"
 #include "stage/widgets/SpriteWidget.h"
+#include "world/tasks/TaskManager.h"
 
 #include <cstdint>
 
@@ -19,13 +20,16 @@ struct Sprite;
 /// a `progress` bar; `spriteDone` is shown once the time is up.
 class BuildingTimer : public Component {
 public:
+    /// Shows a task's timer; a tap then offers to finish it early, or plays the rest of its scene once it is up.
+    void init(const TimerInfo& timerInfo);
     /// Unix milliseconds.
     void setTimeEnd(std::int64_t start, std::int64_t end);
     /// Hides the widget and takes it away.
     void hideTimer();
 
-    /// What a tap on the timer does while it has a task: it offers to finish it early.
+    /// What a tap does in place of handing the task's timer to the task manager.
     CallbackVoid onTimerClick;
+    const std::optional<TimerInfo>& info() const { return info_; }
     const Sprite* spriteDone = nullptr;
 
     /// The elapsed part of the time shown, 0 to 1.
@@ -43,6 +47,7 @@ private:
     void updateTimer();
     void listen();
 
+    std::optional<TimerInfo> info_;
     std::int64_t timeStart_ = 0;
     std::int64_t timeEnd_ = 0;
     float fraction_ = 0;
