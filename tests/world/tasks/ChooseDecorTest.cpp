@@ -2,6 +2,8 @@
 
 #include "hub/scene/ChooseLevelScene.h"
 #include "shell/widgets/StateLayout.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/buildings/BuildingWidgets.h"
 #include "world/tasks/TasksFixture.h"
 
 namespace zovav {
@@ -81,6 +83,34 @@ TEST_F(ChooseDecorTest, CancellingAnEditPutsTheLookBackAndRecordsNothing) {
     EXPECT_EQ(map().getStateGroup("fountain")->currentState, before);
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ChooseDecorTest, APressOnChosenDecorShowsTheArrowAndALongOneOpensTheChoiceAgain) {
+    SerObject& fountain = *map().getIsoById("fountain-dry");
+    IsoTransform& iso = *fountain.objectTransform;
+    // Not chosen yet: the press is the map's.
+    EXPECT_FALSE(iso.touchStartHandler(iso));
+    EXPECT_FALSE(fountain.editArrow);
+    EXPECT_FALSE(iso.longClickHandler(iso));
+
+    setProgress(10, {{.taskId = 5, .serverId = 11}});
+    EXPECT_TRUE(iso.touchStartHandler(iso));
+    ASSERT_TRUE(fountain.editArrow);
+    EXPECT_EQ(fountain.editArrow->node().parent(), &map().worldUIRoot());
+    EXPECT_TRUE(iso.touchStartHandler(iso)); // one arrow, however often
+    EXPECT_EQ(map().worldUIRoot().children().size(), 1u);
+    driver.runSeconds(0.6f);
+    EXPECT_EQ(fountain.editArrow->get<ProgressBar>("progress").value(), 1);
+    EXPECT_FALSE(iso.touchEndHandler(iso));
+    EXPECT_FALSE(fountain.editArrow);
+    driver.runSeconds(0.1f);
+    EXPECT_TRUE(map().worldUIRoot().children().empty());
+
+    EXPECT_TRUE(iso.longClickHandler(iso));
+    driver.runSeconds(2);
+    auto* popUp = dynamic_cast<ChooseDecorPopUp*>(scene().topPopUp());
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_TRUE(popUp->get("noButton").isActive()); // an edit of the look chosen before
 }
 
 } // namespace
