@@ -21,11 +21,11 @@ ChestLetter letterOf(int textType) {
         case ChestCoins_Text::NeighbourPresent:
             return {TRANSLATABLE("It will help us in our florist business. If you will need some flowers bushes, you "
                                  "will be always welcome in your garden."),
-                    TRANSLATABLE("Thanks for the present,"), TRANSLATABLE("Your neighbour, Fred.")};
+                    TRANSLATABLE("Thanks for the present!"), TRANSLATABLE("Your neighbour,\nFred.")};
         case ChestCoins_Text::NeighbourReward:
             return {TRANSLATABLE("It helped us to open our own cafe. We are sending you the first proceeds to say "
                                  "thanks!"),
-                    TRANSLATABLE("Thanks for the truck,"), TRANSLATABLE("Your neighbours, Miguel and Emily.")};
+                    TRANSLATABLE("Thanks for the truck!"), TRANSLATABLE("Your neighbours,\nMiguel and Emily.")};
         case ChestCoins_Text::Shipment:
             return {TRANSLATABLE("Hi, my friend. Thanks for your shipment. It is your reward."), nullptr, nullptr};
         default:

@@ -107,15 +107,19 @@ TEST_F(TaskPopUpsTest, AChestCountsItsCoinsDownAsTheyFlyAndClosesAfterTheLast) {
         .onClose([&] { closedShowing.push_back(chest->get<Label>("coinsLabel").text()); });
     run("expect-screen ChestCoinsPopUp\n expect-label coinsLabel 1000");
     ASSERT_NE(chest, nullptr);
-    EXPECT_EQ(chest->get<SpriteWidget>("mainIcon").sprite(), Atlas::Instance().get("ui/chest-open"));
+    EXPECT_EQ(chest->get<SpriteWidget>("mainIcon").sprite(), Atlas::Instance().get("ui/chest-coins"));
     EXPECT_EQ(chest->get<Label>("signitureText").text(), "");
     run("tap ChestCoinsPopUp/claimButton\n wait 4");
     EXPECT_THAT(closedShowing, ElementsAre("0"));
 }
 
 TEST_F(TaskPopUpsTest, ANeighboursChestSignsItsLetter) {
-    ChestCoinsPopUp::createPopUp(scene(), {.coins_quantity = 300, .textType = 4, .iconType = 6});
-    run("expect-label ChestCoinsPopUp/signitureText \"Your neighbours, Miguel and Emily.\"");
+    ChestCoinsPopUp* chest = nullptr;
+    ChestCoinsPopUp::createPopUp(scene(), {.coins_quantity = 300, .textType = 4, .iconType = 6})
+        .then([&chest](ChestCoinsPopUp& popUp) { chest = &popUp; });
+    run("expect-screen ChestCoinsPopUp");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->get<Label>("signitureText").text(), "Your neighbours,\nMiguel and Emily.");
 }
 
 } // namespace
