@@ -12,8 +12,8 @@ PopUpRequest<MessagePopUp> SaveDamagedPopUp::create(GameScene& parent, const std
     return MessagePopUp::createPopUp(
         parent, "SaveDamagedPopUp",
         {.title = Translation::_("Save damaged"),
-         .message = Translation::_("Your saved game could not be read. The damaged copy is kept in {place}",
-                                   {{"place", place}})});
+         .message = Translation::_("Your saved game could not be read. The damaged copy is kept here:"),
+         .secondaryMessage = place});
 }
 
 PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const std::string& place) {
@@ -21,8 +21,8 @@ PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const st
         parent, "SaveHeldBackPopUp",
         {.title = Translation::_("Can't open the save"),
          .message = Translation::_("Your saved game can't be opened just now, so this game won't be saved. Your save "
-                                   "is kept as it was in {place}",
-                                   {{"place", place}})});
+                                   "is kept as it was here:"),
+         .secondaryMessage = place});
 }
 
 PopUpRequest<MessagePopUp> SaveOpensAgainPopUp::create(GameScene& parent, const std::string&) {
