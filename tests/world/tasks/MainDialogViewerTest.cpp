@@ -76,6 +76,9 @@ protected:
         return show(Side::Left) + " " + show(Side::Right);
     }
 
+    /// How bright a side's name plate is drawn.
+    float plateTint(std::string_view side) const { return viewer.get(std::string(side) + "/name").tint().r; }
+
     /// Lets the phrase be typed, then taps on to the next one.
     void next() {
         wait(0.5f);
@@ -97,9 +100,16 @@ TEST_F(MainDialogViewerTest, OpensTypesEachPhraseAndCallsBackOnceAfterHiding) {
     EXPECT_EQ(typed(), "Granny speaks here.");
     EXPECT_EQ(viewer.activePhrase(), 1);
 
+    wait(0.3f);
+    EXPECT_EQ(plateTint("leftHero"), 1);
+    EXPECT_FLOAT_EQ(plateTint("rightHero"), 0.8f);
+
     next();
     EXPECT_EQ(sides(), "Granny Grandpa*");
-    wait(0.5f);
+    wait(0.2f);
+    EXPECT_FLOAT_EQ(plateTint("leftHero"), 0.8f);
+    EXPECT_EQ(plateTint("rightHero"), 1);
+    wait(0.3f);
     viewer.onSkipClick();
     viewer.onSkipClick();
     viewer.onSkipClick();

@@ -272,6 +272,7 @@ void MainDialogViewer::showHero(DialogHeroPosition position, const SerDialogPhra
     tween_->runAction(*hero.nameNode,
                       Tween::DelayTime(0.1f).then(Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.3f, 1))));
     tween_->runAction(*hero.spriteNode, Tween::ColorToUI2DSprite(0.3f, 1));
+    tween_->runAction(*hero.nameNode, Tween::ColorToUI2DSprite(0.3f, 1));
     hero.isVisible = true;
     hero.isMain = true;
 }
@@ -287,6 +288,8 @@ void MainDialogViewer::showSecondaryHero(DialogHeroPosition position, const SerD
     tween_->runAction(*hero.nameNode,
                       Tween::DelayTime(0.1f).then(Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.3f, 1))));
     tween_->runAction(*hero.spriteNode, Tween::ColorToUI2DSprite(0.3f, 0.8f));
+    // The partner's plate dims with its portrait, so that the plate of the one who speaks stands out.
+    tween_->runAction(*hero.nameNode, Tween::ColorToUI2DSprite(0.3f, 0.8f));
     hero.isVisible = true;
     hero.isMain = false;
 }
