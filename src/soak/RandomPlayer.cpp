@@ -223,8 +223,12 @@ Node* RandomPlayer::chooseButton(bool wantsToLeave) {
 
 glm::vec2 RandomPlayer::anyPoint() {
     const Rect screen = Stage::Instance().root().rect();
-    // The test panel of a debug build is a tester's tool: once open, it would take every tap of the round.
-    const UGameTestDeviceUi* panel = Stage::Instance().root().findFirst<UGameTestDeviceUi>();
+    // The test panel of a debug build is a tester's tool: once open, it would take every tap of the round,
+    // so a drag or double tap that happened to open it is undone, and taps keep clear of its button.
+    UGameTestDeviceUi* panel = Stage::Instance().root().findFirst<UGameTestDeviceUi>();
+    if (panel != nullptr && panel->isWindowOpened()) {
+        panel->closeGameTest();
+    }
     while (true) {
         const float x = random_.range(-0.52f, 0.52f) * screen.width();
         const glm::vec2 point{x, random_.range(-0.52f, 0.52f) * screen.height()};
