@@ -2,6 +2,7 @@
 
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
+#include "events/campaign/BonusCollectionActions.h"
 #include "events/league/MagicBallsActions.h"
 #include "social/friends/RequestsManager.h"
 #include "world/tasks/TaskActions.h"
@@ -16,6 +17,7 @@ PendingActionRegistry allPendingActionKinds() {
     kinds.add<PaywallUnlockAction>();
     addTaskActionKinds(kinds);
     addLeagueActionKinds(kinds);
+    addCampaignActionKinds(kinds);
     return kinds;
 }
 

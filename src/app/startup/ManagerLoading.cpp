@@ -15,6 +15,7 @@
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/videos/StartingBoosterRewardManager.h"
+#include "events/campaign/BonusCollectionManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "framework/loading/LoadingTasks.h"
 #include "level/LevelManager.h"
@@ -73,6 +74,7 @@ LoadingTaskPtr getManagersTask() {
         start<StartingBoosterRewardManager>(),
         start<AchievementsManager>(),
         start<TaskManager>(), // The star balance follows the tasks from here on.
+        start<BonusCollectionManager>(),
         start<MagicBallsEventManager>(),
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
@@ -111,6 +113,7 @@ void dropManagers() {
     AchievementsManager::relogin();
     SkippedLessons::relogin();
     MagicBallsEventManager::relogin();
+    BonusCollectionManager::relogin();
 }
 
 } // namespace zovav::ManagerLoading

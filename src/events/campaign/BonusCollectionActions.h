@@ -1,0 +1,91 @@
+#pragma once
+
+#include "backend/actions/PendingAction.h"
+#include "backend/rewards/BonusGift.h"
+
+#include <optional>
+#include <string>
+
+namespace zovav {
+
+/// A new campaign: three lives at its first level. The "eventId" each of these carries is the schedule entry's; the
+/// record takes it as it stands.
+class BonusCollectionStart : public PendingAction {
+public:
+    explicit BonusCollectionStart(int eventId = 0)
+        : PendingAction(PendingActionType::BonusCollectionStart), eventId(eventId) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// A bonus level won: its number (1 to 8) and its score, which is paid in coins.
+class BonusCollectionLevelWin : public PendingAction {
+public:
+    BonusCollectionLevelWin(int eventId = 0, int level = 0, int score = 0)
+        : PendingAction(PendingActionType::BonusCollectionLevelWin), eventId(eventId), level(level), score(score) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+    int level;
+    int score;
+    std::optional<std::string> sign; ///< The level's score signed, as a main level's is.
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// A bonus level lost or given up. The last life's loss sends the campaign back to its first level.
+class BonusCollectionLevelLose : public PendingAction {
+public:
+    explicit BonusCollectionLevelLose(int eventId = 0)
+        : PendingAction(PendingActionType::BonusCollectionLevelLose), eventId(eventId) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// One of the three prizes, paid.
+class BonusCollectionOpenGift : public PendingAction {
+public:
+    BonusCollectionOpenGift(int eventId = 0, int giftId = 0, BonusGift gift = {})
+        : PendingAction(PendingActionType::BonusCollectionOpenGift), eventId(eventId), giftId(giftId),
+          gift(std::move(gift)) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+    int giftId;
+    BonusGift gift;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// The lives back, for free once their time has come or for coins at once.
+class BonusCollectionLivesRefill : public PendingAction {
+public:
+    BonusCollectionLivesRefill(int eventId = 0, int coins = 0)
+        : PendingAction(PendingActionType::BonusCollectionLivesRefill), eventId(eventId), coins(coins) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+    int coins;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+void addCampaignActionKinds(PendingActionRegistry& kinds);
+
+} // namespace zovav
