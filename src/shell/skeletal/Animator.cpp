@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace zovav {
 namespace {
@@ -31,6 +32,15 @@ Animator::Facing facingOf(bool back, bool left) {
         return left ? Animator::Facing::BackLeft : Animator::Facing::BackRight;
     }
     return left ? Animator::Facing::FrontLeft : Animator::Facing::FrontRight;
+}
+
+/// The next facing on the way from one to another. A half turn goes through the profile first, so that the
+/// character keeps its side of the picture for a moment rather than spinning on the spot.
+Animator::Facing stepTowards(Animator::Facing from, Animator::Facing to) {
+    if (isBack(from) != isBack(to)) {
+        return facingOf(isBack(to), isLeft(from));
+    }
+    return to;
 }
 
 } // namespace
@@ -85,6 +95,16 @@ void Animator::setPuppet(std::string_view front, std::string_view back) {
 }
 
 Animator::Drawing& Animator::shownDrawing() {
+    return const_cast<Drawing&>(std::as_const(*this).shownDrawing());
+}
+
+const Animator::Drawing& Animator::shownDrawing() const {
+    if (isLeft(shown_)) {
+        const Drawing& left = isBack(shown_) ? backLeft_ : frontLeft_;
+        if (left.armature) {
+            return left;
+        }
+    }
     return isBack(shown_) ? back_ : front_;
 }
 
@@ -201,33 +221,58 @@ void Animator::setLook(const std::string& layer, Look look) {
 
 void Animator::rebuildSkins() {
     for (Drawing* drawing : {&front_, &back_}) {
+        Drawing& left = drawing == &front_ ? frontLeft_ : backLeft_;
+        left = {};
         if (!drawing->file) {
             continue;
         }
         const ArmatureData& data = drawing->file->armatureData();
         drawing->skin = drawing->file->sprites();
-        for (const auto& [layer, look] : looks_) {
-            for (const auto& [part, pictures] : look) {
-                for (std::size_t slot = 0; slot < data.sortedSlots.size(); ++slot) {
-                    const int bone = data.sortedSlots[slot].boneIndex;
-                    if (data.sortedBones[bone].name != part) {
-                        continue;
-                    }
-                    auto& displays = drawing->skin[slot];
-                    displays.clear();
-                    for (const std::string& picture : pictures) {
-                        displays.push_back(Atlas::Instance().get(picture));
-                    }
+        applyLooks(data, drawing->skin);
+        drawing->armature = std::make_unique<Armature>(data, drawing->skin);
+        drawing->handBone = drawing->armature->findBone(HandBone);
+
+        // Mirrored, a parting or a strap would change sides; the twin drawn for the left keeps it on its side.
+        // Only a drawing with a twin among its pictures gets an armature of its own.
+        left.file = drawing->file;
+        left.skin = drawing->skin;
+        bool twinned = false;
+        for (auto& displays : left.skin) {
+            for (const Sprite*& picture : displays) {
+                if (const Sprite* twin =
+                        picture ? Atlas::Instance().find(picture->name + std::string(LeftTwin)) : nullptr) {
+                    picture = twin;
+                    twinned = true;
                 }
             }
         }
-        drawing->armature = std::make_unique<Armature>(data, drawing->skin);
-        drawing->handBone = drawing->armature->findBone(HandBone);
+        if (twinned) {
+            left.armature = std::make_unique<Armature>(data, left.skin);
+            left.handBone = left.armature->findBone(HandBone);
+        }
+    }
+}
+
+void Animator::applyLooks(const ArmatureData& data, SkinData& skin) const {
+    for (const auto& [layer, look] : looks_) {
+        for (const auto& [part, pictures] : look) {
+            for (std::size_t slot = 0; slot < data.sortedSlots.size(); ++slot) {
+                const int bone = data.sortedSlots[slot].boneIndex;
+                if (data.sortedBones[bone].name != part) {
+                    continue;
+                }
+                auto& displays = skin[slot];
+                displays.clear();
+                for (const std::string& picture : pictures) {
+                    displays.push_back(Atlas::Instance().get(picture));
+                }
+            }
+        }
     }
 }
 
 const Sprite* Animator::partPicture(std::string_view part) const {
-    const Drawing& drawing = isBack(shown_) ? back_ : front_;
+    const Drawing& drawing = shownDrawing();
     if (!drawing.file) {
         return nullptr;
     }
@@ -297,7 +342,7 @@ void Animator::onUpdate(float seconds) {
         const float before = turnLeft_;
         turnLeft_ = std::max(0.0f, turnLeft_ - seconds);
         if (before > kTurnSeconds / 2 && turnLeft_ <= kTurnSeconds / 2) {
-            shown_ = wanted_;
+            shown_ = stepTowards(shown_, wanted_);
         }
     } else if (wanted_ != shown_) {
         turnLeft_ = kTurnSeconds;

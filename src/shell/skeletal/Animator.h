@@ -45,7 +45,8 @@ private:
 };
 
 /// A character's animation state machine over a 2D puppet. The puppet has two drawings, front three-quarter and back
-/// three-quarter, both facing the screen's right; mirrored, they give four facings, which follow the heading. States
+/// three-quarter, both facing the screen's right; mirrored, they give four facings, which follow the heading and turn
+/// through the facings between. A picture with a twin named with `LeftTwin` shows the twin when mirrored. States
 /// are played by name, at once or with a cross-fade. The default state is locomotion: its "idle" and "walk" motions
 /// mix by the float `WalkSpeed`, 0 standing and 1 at full pace. A prop hangs on the hook, a node that follows the
 /// puppet's hand bone; looks swap the pictures of named parts.
@@ -56,6 +57,8 @@ public:
     static constexpr std::string_view WalkMotion = "walk";
     /// The bone that props hang on.
     static constexpr std::string_view HandBone = "hand";
+    /// A picture's twin for the left facings, which is drawn mirrored in its place.
+    static constexpr std::string_view LeftTwin = "-leftward";
 
     enum class Facing { FrontRight, FrontLeft, BackRight, BackLeft };
 
@@ -130,10 +133,12 @@ private:
     };
 
     Drawing& shownDrawing();
+    const Drawing& shownDrawing() const;
     const AnimationData* animation(Drawing& drawing, std::string_view clip) const;
     void addLayers(Drawing& drawing, const Playing& playing, float weight);
     void enter(std::string_view state, float normalisedTime);
     void rebuildSkins();
+    void applyLooks(const ArmatureData& data, SkinData& skin) const;
     void placeHook();
     void callBehaviours(std::string_view state, const std::function<void(AnimatorBehaviour&)>& call);
 
@@ -141,6 +146,8 @@ private:
     std::string defaultState_ = "idle";
     Drawing front_;
     Drawing back_;
+    Drawing frontLeft_;
+    Drawing backLeft_;
     Playing current_;
     std::optional<Playing> previous_;
     float fadeLength_ = 0;

@@ -139,7 +139,7 @@ void Armature::rest() {
     slots_.clear();
     for (const SlotData& slot : data_->sortedSlots) {
         const auto [red, green, blue, alpha] = slot.colorMultiplier;
-        slots_.push_back({static_cast<int>(slots_.size()), slot.displayIndex, {red, green, blue, alpha}, 0});
+        slots_.push_back({static_cast<int>(slots_.size()), slot.displayIndex, {red, green, blue, alpha}, slot.zOrder});
     }
 }
 

@@ -34,6 +34,8 @@ struct SlotData {
     glm::vec2 size{0, 0};
     std::array<float, 4> colorMultiplier{1, 1, 1, 1};
     bool additive = false;
+    /// Where the slot stands among the others at rest: slots draw in this order, then in their own.
+    float zOrder = 0;
     /// With these the picture is a weighted mesh: each vertex follows the bones nearest to it.
     std::vector<int> weightBones;
 };

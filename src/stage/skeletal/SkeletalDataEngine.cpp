@@ -23,7 +23,7 @@ void fields(auto& archive, BoneData& bone) {
 void fields(auto& archive, SlotData& slot) {
     int additive = slot.additive;
     archive(slot.boneIndex, slot.displays, slot.displayIndex, slot.offset, slot.size, slot.colorMultiplier, additive,
-            slot.weightBones);
+            slot.zOrder, slot.weightBones);
     slot.additive = additive != 0;
 }
 

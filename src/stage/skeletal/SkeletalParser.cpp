@@ -111,6 +111,7 @@ private:
             const auto [red, green, blue] = line.toColor(line.option("tint").value_or("#ffffff"));
             slot.colorMultiplier = {red, green, blue, line.number("alpha", 1)};
             slot.additive = additive;
+            slot.zOrder = line.number("z", 0);
             for (const std::string& bone : ClipLine::split(line.option("bend").value_or(""), ",")) {
                 slot.weightBones.push_back(bone == name ? added.bone : part(bone, line).bone);
             }

@@ -3,6 +3,7 @@
 #include "framework/core/EachSecond.h"
 #include "shell/skeletal/SkeletalFile.h"
 #include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/DrawList.h"
 #include "stage/skeletal/SkeletalParser.h"
 #include "support/AppTest.h"
@@ -150,6 +151,38 @@ TEST_F(AnimatorTest, TheHeadingTurnsThroughTheFourFacingsAndMirrorsTheDrawings) 
     animator->setHeading({1, 1});
     runSeconds(0.3f);
     EXPECT_EQ(animator->facing(), Animator::Facing::BackRight);
+
+    // A half turn shows the profile's facing on the way rather than flipping straight to the other side.
+    animator->setHeading({-1, -1});
+    std::vector<Animator::Facing> shown{animator->facing()};
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames(1);
+        if (animator->facing() != shown.back()) {
+            shown.push_back(animator->facing());
+        }
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Animator::Facing::BackRight, Animator::Facing::FrontRight,
+                                            Animator::Facing::FrontLeft));
+}
+
+TEST_F(AnimatorTest, FacingLeftShowsThePicturesThatHaveALeftwardTwin) {
+    Sprite twin = *Atlas::Instance().get("ui/white");
+    twin.name = "ui/white" + std::string(Animator::LeftTwin);
+    Atlas::Instance().add(twin);
+    animator->setPuppet("doll-front", "doll-back");
+    ASSERT_EQ(animator->partPicture("body")->name, "ui/white");
+
+    animator->setHeading({-1, -1});
+    runSeconds(0.3f);
+    EXPECT_EQ(animator->partPicture("body")->name, twin.name);
+    EXPECT_EQ(animator->partPicture("hand")->name, twin.name);
+    animator->setLook("skin", {{"hand", {"ui/none"}}});
+    EXPECT_EQ(animator->partPicture("body")->name, twin.name) << "a look keeps the twins of the other parts";
+    EXPECT_EQ(animator->partPicture("hand"), nullptr);
+    animator->setHeading({1, -1});
+    runSeconds(0.3f);
+    EXPECT_EQ(animator->partPicture("body")->name, "ui/white");
+    EXPECT_GT(takeErrors("ui/none"), 0);
 }
 
 TEST_F(AnimatorTest, TheHookFollowsTheHandAndIsMirroredWithIt) {

@@ -59,6 +59,12 @@ TEST(ArmatureTest, TimelinesChangeDisplayAndDrawOrder) {
     EXPECT_THAT(pair.at(0.4f)[0], IsAt(-60, -10));
     EXPECT_THAT(pair.at(0.6f)[0], IsAt(40, -10));
     EXPECT_EQ(pair.at(0.95f).size(), 4u);
+
+    Posed behind(R"(armature behind canvas=100
+                      part left square x=-50
+                      part right square x=50 z=-1
+                      clip still 1)");
+    EXPECT_THAT(behind.at(0.5f)[0], IsAt(40, -10)) << "a resting depth draws the later part first";
 }
 
 TEST(ArmatureTest, AMeshFollowsItsNearestBones) {
