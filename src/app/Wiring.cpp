@@ -150,6 +150,7 @@ void connectHub() {
         {HubButton::LogInCoins, "log-in-coins-button"},
         {HubButton::Promo, "promo-button"},
         {HubButton::Wheel, "daily-bonus-button"},
+        {HubButton::EventStickers, "event-stickers"},
         {HubButton::Tasks, "tasks-button"},
         {HubButton::Friends, "friends-button"},
     };

@@ -24,6 +24,8 @@ struct HubParams {
 class IHubScene {
 public:
     virtual const HubParams& params() const = 0;
+    /// The road from the play button to the pre-level pop-up of the player's next level.
+    virtual void openNextLevelPopUp() = 0;
 
 protected:
     ~IHubScene() = default;

@@ -1,18 +1,75 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsRoutes.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
 #include "level/popups/LoseLevelPopUp.h"
+#include "sandbox/server/DevServer.h"
+#include "sandbox/server/EventSchedule.h"
+#include "sandbox/server/LeaguePaths.h"
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
+namespace {
+
+/// A player past twenty levels, enrolled in the development server's league and at the hub.
+constexpr const char* kInLeague = R"(server
+                                     pass-levels 30
+                                     restart
+                                     wait-loaded
+                                     dismiss-until MagicBallsTutorialPopUp
+                                     tap MagicBallsTutorialPopUp/playButton
+                                     wait 2
+                                     dismiss-until ChooseLevelScene)";
+
+/// Ends the league with `balls` for the player, and comes back to the hub for its end.
+void endLeague(Driver& driver, int balls, const std::vector<MagicBallsPlayer>& rivals) {
+    driver.run(kInLeague);
+    driver.server().withStore([&](ServerStore& store) {
+        if (!rivals.empty()) {
+            setLeagueRivals(store, scheduledEvent(store, BackendEventsTypes::MagicBallsEvent)->id, rivals);
+        }
+    });
+    MagicBallsEventManager::Instance().addBalls(balls);
+    driver.server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
+    driver.advanceClock(TimeUtilsMS::kMinute);
+    driver.run("restart\nwait-loaded\ndismiss-until EndMagicBallsPopUp");
+}
+
+} // namespace
 
 void addEventsGallery(Gallery& gallery) {
     // Offline there is no league table, so the end shows the variant without a place.
-    gallery.add("events/EndMagicBallsPopUp", [](Driver& driver) { EndMagicBallsRoute::showPopUP(driver.scene(), {}); });
+    gallery.add("events/EndMagicBallsPopUp", [](Driver& driver) {
+        driver.run("expect-error \"Unknown magic balls event place\"");
+        EndMagicBallsRoute::showPopUP(driver.scene(), {});
+    });
+    gallery.add("events/EndMagicBallsPopUp-first", [](Driver& driver) { endLeague(driver, 40, {}); });
+    gallery.add("events/EndMagicBallsPopUp-seventh", [](Driver& driver) {
+        std::vector<MagicBallsPlayer> rivals;
+        for (int i = 0; i < 9; ++i) {
+            rivals.push_back({.playerId = "r" + std::to_string(i),
+                              .ballsCount = 60 - 5 * i,
+                              .lastLevel = 80 + 13 * i,
+                              .avatar = 1 + i,
+                              .playerName = "Rival " + std::to_string(i + 1)});
+        }
+        endLeague(driver, 33, rivals);
+    });
     gallery.add("events/MagicBallsTutorialPopUp",
-                [](Driver& driver) { MagicBallsTutorialPopUpRoute::showPopUp(driver.scene(), {}); });
+                [](Driver& driver) { MagicBallsTutorialPopUpRoute::showPopUp(driver.scene(), false, {}); });
+    gallery.add("events/CollectMagicBallsPopUp", std::string(kInLeague) + R"(
+                                                  skip 20h
+                                                  restart
+                                                  wait-loaded
+                                                  wait 3
+                                                  dismiss-until ChooseLevelScene
+                                                  tap magicBallsButton
+                                                  expect-screen CollectMagicBallsPopUp)");
+    gallery.add("events/ChooseLevelScene-league", std::string(kInLeague) + "\nexpect magicBallsButton");
     // The lose pop-up of a level in the league, after the first attempt to give up with balls to lose.
     gallery.add("events/LoseLevelPopUp-league", [](Driver& driver) {
         driver.run("play-level 12\nwait-board");

@@ -2,11 +2,24 @@
 
 #include "backend/client/Api.h"
 #include "events/league/MagicBallsEventManager.h"
-#include "framework/text/Translation.h"
+#include "events/league/MagicBallsPopUps.h"
+#include "level/HubParams.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/popups/MessagePopUp.h"
 
 namespace zovav {
+namespace {
+
+/// One run of the end flow: the pop-up answers once, by the collect's flight or by a close, whichever comes first.
+struct EndFlow {
+    Handle<EndMagicBallsPopUp> popUp;
+    bool isAnimPlayedOnce = false;
+    bool isAnimShowed = false;
+    CallbackVoid callback;
+
+    void finish() { takeAndCall(callback); }
+};
+
+} // namespace
 
 void EndMagicBallsRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
     MagicBallsEventManager& league = MagicBallsEventManager::Instance();
@@ -15,28 +28,45 @@ void EndMagicBallsRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, 
         callback();
         return;
     }
-    showPopUP(scene, std::move(callback));
+    // The league ends as the player answers; the chain goes on once the pop-up has gone.
+    showPopUP(
+        scene, [] { MagicBallsEventManager::Instance().endEvent(); }, std::move(callback));
 }
 
 void EndMagicBallsRoute::showPopUP(GameScene& parentScene, CallbackVoid callback) {
-    MagicBallsEventManager& league = MagicBallsEventManager::Instance();
-    const int place = league.getCurrentPlace();
-    const std::string balls = std::to_string(league.getCorrectBallsCount());
-    MessagePopUp::Params params;
-    if (place > 0) {
-        params.message =
-            Translation::_("You collected {balls} super balls and finished in place {place}. Here is your prize!",
-                           {{"balls", balls}, {"place", std::to_string(place)}});
-        params.secondaryMessage = Translation::_("Place {place}", {{"place", std::to_string(place)}});
-    } else {
-        params.message = Translation::_(
-            "You collected {balls} super balls. Thank you for taking part, here is your prize!", {{"balls", balls}});
-        params.secondaryMessage = balls;
-    }
-    // The pop-up answers with at most one of the two, so the league ends once however it is closed.
-    params.onClose = params.onButtonClick = [] { MagicBallsEventManager::Instance().endEvent(); };
+    showPopUP(parentScene, std::move(callback), {});
+}
+
+void EndMagicBallsRoute::showPopUP(GameScene& parentScene, CallbackVoid callback, CallbackVoid onGone) {
+    const Player& player = Api::Instance().currentPlayer();
+    EndMagicBallsPopUp::Params params{.avatar = player.avatar,
+                                      .photo = player.photo,
+                                      .name = player.name(),
+                                      .levelsCount = player.getLastLevel(),
+                                      .ballsCount = MagicBallsEventManager::Instance().getCorrectBallsCount()};
+    auto flow = std::make_shared<EndFlow>();
+    flow->callback = std::move(callback);
     AnalyticsManager::Instance().logMagicBallsEvent(MagicBallsAnalyticsEvents::OpenEndEventPopUp);
-    MessagePopUp::createPopUp(parentScene, "EndMagicBallsPopUp", std::move(params)).whenGone(std::move(callback));
+    EndMagicBallsPopUp::createPopUp(parentScene, std::move(params))
+        .then([flow](EndMagicBallsPopUp& popUp) {
+            flow->popUp = &popUp;
+            popUp.signalOnClose.add(&popUp, [flow] { flow->finish(); });
+            popUp.signalOnCollect.add(&popUp, [flow] {
+                if (std::exchange(flow->isAnimShowed, true) || !flow->popUp) {
+                    return;
+                }
+                flow->popUp->startFlyAnim([flow] {
+                    if (std::exchange(flow->isAnimPlayedOnce, true)) {
+                        return;
+                    }
+                    if (flow->popUp) {
+                        flow->popUp->hide();
+                    }
+                    flow->finish();
+                });
+            });
+        })
+        .whenGone([onGone = std::move(onGone)] { callIfSet(onGone); });
 }
 
 void MagicBallsStartRoute::miniRoute(GameScene& /*scene*/, MiniRouteParams& /*args*/, CallbackVoid callback) {
@@ -44,18 +74,41 @@ void MagicBallsStartRoute::miniRoute(GameScene& /*scene*/, MiniRouteParams& /*ar
 }
 
 void MagicBallsTutorialPopUpRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+    if (!dynamic_cast<IHubScene*>(&scene)) {
+        callback();
+        return;
+    }
     MagicBallsEventManager& league = MagicBallsEventManager::Instance();
+    // The league pop-up hides itself for the rules, which this hub shows over itself as long as it lasts.
+    league.infoButton.remove(&scene);
+    league.infoButton.add(&scene, [&scene] { showPopUp(scene, true, [] {}); });
     if (!league.isActiveOnBackend() || !league.isActiveForPlayer() || league.isTutorialShowed()) {
         callback();
         return;
     }
+    showPopUp(scene, false, std::move(callback));
     league.setIsTutorialShowed(true);
-    showPopUp(scene, std::move(callback));
 }
 
-void MagicBallsTutorialPopUpRoute::showPopUp(GameScene& scene, CallbackVoid callback) {
-    MessagePopUp::createPopUp(scene, "MagicBallsTutorialPopUp", {.title = Translation::_("Help Derir")})
-        .whenGone(std::move(callback));
+void MagicBallsTutorialPopUpRoute::showPopUp(GameScene& chooseLevelScene, bool isMagicBallsInfo,
+                                             CallbackVoid callback) {
+    Handle<GameScene> hub = &chooseLevelScene;
+    auto played = std::make_shared<bool>(false);
+    MagicBallsTutorialPopUp::createPopUp(chooseLevelScene)
+        .then([played](MagicBallsTutorialPopUp& popUp) {
+            popUp.onPlayClick.add(&popUp, [&popUp, played] {
+                *played = true;
+                popUp.hide();
+            });
+        })
+        .whenGone([hub, played, isMagicBallsInfo, callback = std::move(callback)] {
+            // Once this one has gone, so that the level's pop-up is not refused for loading over it.
+            auto* scene = dynamic_cast<IHubScene*>(hub.get());
+            if (*played && isMagicBallsInfo && scene) {
+                scene->openNextLevelPopUp();
+            }
+            callIfSet(callback);
+        });
 }
 
 } // namespace zovav

@@ -24,7 +24,7 @@ public:
     /// The road from the play button: the paywall, then `openLevelPopUp`.
     void onLevelClick(int levelId);
     /// Takes that road for the player's next level, or says that there is none yet.
-    void openNextLevelPopUp();
+    void openNextLevelPopUp() override;
     /// After a level: the tasks when there is something new to do with them, otherwise the next level.
     void afterLevelRoute();
     /// The in-game routes, then the tasks pop-up; once not at all after `noNextTaskPopUp` is set.

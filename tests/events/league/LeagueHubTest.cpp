@@ -42,7 +42,7 @@ TEST_F(LeagueHubTest, ThePlayerSeesTheRulesOnceAndIsPlacedAndPaidOnceAfterTheEnd
                    wait-loaded
                    dismiss-until MagicBallsTutorialPopUp
                    expect-text "The more you have when the time runs out"
-                   tap MagicBallsTutorialPopUp/continueButton
+                   tap MagicBallsTutorialPopUp/playButton
                    restart
                    wait-loaded
                    dismiss-until ChooseLevelScene

@@ -1,0 +1,171 @@
+#include "backend/client/Api.h"
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "events/league/MagicBallsEventManager.h"
+#include "events/league/MagicBallsPopUps.h"
+#include "framework/util/TimeUtilsMS.h"
+#include "sandbox/server/DevServer.h"
+#include "sandbox/server/EventSchedule.h"
+#include "sandbox/server/LeaguePaths.h"
+#include "shell/resources/GlobalIconStorage.h"
+#include "support/SourceDir.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+
+/// A player past twenty levels in the development server's league, who has seen its rules.
+class LeagueScreensTest : public testing::Test {
+protected:
+    void enrol() {
+        driver_.run(R"(server
+                       profile regular
+                       pass-levels 30
+                       restart
+                       wait-loaded
+                       dismiss-until MagicBallsTutorialPopUp
+                       tap MagicBallsTutorialPopUp/playButton)");
+    }
+
+    void setRivals(const std::vector<MagicBallsPlayer>& rivals) {
+        driver_.server().withStore([&](ServerStore& store) {
+            setLeagueRivals(store, scheduledEvent(store, BackendEventsTypes::MagicBallsEvent)->id, rivals);
+        });
+    }
+
+    /// Closes the league a minute ago, and arrives at the hub for its end.
+    void endLeagueAndRestart() {
+        driver_.server().withStore([](ServerStore& store) {
+            endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now());
+        });
+        driver_.advanceClock(TimeUtilsMS::kMinute);
+        driver_.run("restart\nwait-loaded\ndismiss-until EndMagicBallsPopUp");
+    }
+
+    /// The `T` on the last shown node of that name.
+    template <class T>
+    static T& topmost(std::string_view name) {
+        const std::vector<Node*> found = Screen::find(name);
+        T* component = found.empty() ? nullptr : found.back()->component<T>();
+        if (!component) {
+            throw std::runtime_error(fmt::format("no {}", name));
+        }
+        return *component;
+    }
+
+    static std::string stateOf(std::string_view name) { return topmost<StateLayout>(name).activeState(); }
+
+    static int coins() { return Api::Instance().currentPlayer().coins; }
+    static int superBalls() {
+        const std::vector<int>& boosters = Api::Instance().currentPlayer().boosters;
+        const auto kind = static_cast<size_t>(Booster::Start_Super);
+        return kind < boosters.size() ? boosters[kind] : 0;
+    }
+
+    static std::vector<MagicBallsPlayer> rivalsWith(std::initializer_list<int> balls) {
+        std::vector<MagicBallsPlayer> rivals;
+        for (const int count : balls) {
+            const int n = static_cast<int>(rivals.size()) + 1;
+            rivals.push_back(
+                {.playerId = fmt::format("r{}", n), .ballsCount = count, .lastLevel = 40 + n, .avatar = n});
+        }
+        return rivals;
+    }
+
+    Camera camera_;
+    Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
+};
+
+TEST_F(LeagueScreensTest, TheTableShowsEveryRowWithItsBadgeAndItsRulesLeadToTheNextLevel) {
+    enrol();
+    std::vector<MagicBallsPlayer> rivals = rivalsWith({100, 90, 80, 70, 40, 30, 20, 10, 5, 3, 1});
+    rivals[5].avatar = 99; // beyond the pictures
+    setRivals(rivals);
+    MagicBallsEventManager::Instance().addBalls(50);
+    driver_.run(R"(restart
+                   wait-loaded
+                   wait 3
+                   dismiss-until ChooseLevelScene
+                   tap magicBallsButton
+                   expect-screen CollectMagicBallsPopUp)");
+
+    struct Row {
+        std::string prize;
+        std::string player;
+    };
+    std::vector<Row> shown;
+    std::vector<HumanOneItem*> rows = Screen::find("CollectMagicBallsPopUp").back()->findAll<HumanOneItem>();
+    for (HumanOneItem* row : rows) {
+        shown.push_back({row->get<StateLayout>("prizeTypeLayout").activeState(),
+                         row->get<StateLayout>("playerTypeLayout").activeState()});
+    }
+    ASSERT_EQ(shown.size(), 12U);
+    EXPECT_EQ(shown[0].prize, "Top");
+    EXPECT_EQ(shown[1].prize, "Middle1");
+    EXPECT_EQ(shown[2].prize, "Middle2");
+    EXPECT_EQ(shown[4].prize, "Low");
+    EXPECT_EQ(shown[11].prize, "Low");
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].player, i == 4 ? "Highlighted" : "Simple") << i;
+    }
+    // The rival of 30 balls stands seventh, behind the player.
+    EXPECT_EQ(rows[6]->get<SpriteWidget>("avatar/picture").sprite(), GlobalIconStorage::Instance().avatars.front());
+    EXPECT_EQ(rows[4]->get<Label>("itemsCollected").text(), "50");
+
+    driver_.run(R"(tap CollectMagicBallsPopUp/infoButton
+                   expect-screen MagicBallsTutorialPopUp
+                   tap MagicBallsTutorialPopUp/playButton
+                   expect-screen LevelPopUp)");
+}
+
+TEST_F(LeagueScreensTest, EachLeaguePaysItsPlacesPrizeOnceByCollectOrClose) {
+    enrol();
+    setRivals(rivalsWith({100, 20}));
+    MagicBallsEventManager::Instance().addBalls(50);
+    const int beforeFirst = coins();
+    endLeagueAndRestart();
+    EXPECT_EQ(stateOf("eventEndState"), "Perfect");
+    EXPECT_EQ(stateOf("podium"), "Middle1");
+    auto& popUp = topmost<EndMagicBallsPopUp>("EndMagicBallsPopUp");
+    // A second collect, and a close while the prize flies, end the league no second time.
+    popUp.signalOnCollect.raise();
+    popUp.signalOnCollect.raise();
+    popUp.hideInitiated();
+    driver_.run("expect-no EndMagicBallsPopUp\nwait 2");
+    EXPECT_EQ(coins(), beforeFirst + 900);
+
+    // The next run enrols the player again, and its end pays again.
+    driver_.server().withStore([](ServerStore& store) {
+        scheduleEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now(), 10 * TimeUtilsMS::kHour);
+    });
+    driver_.run(R"(restart
+                   wait-loaded
+                   dismiss-until MagicBallsTutorialPopUp
+                   tap MagicBallsTutorialPopUp/playButton)");
+    setRivals(rivalsWith({90, 80, 70, 60, 50, 40, 1}));
+    MagicBallsEventManager::Instance().addBalls(8);
+    const int beforeSecond = coins();
+    const int superBefore = superBalls();
+    endLeagueAndRestart();
+    EXPECT_EQ(stateOf("eventEndState"), "Normal");
+    EXPECT_EQ(stateOf("podium"), "Low");
+    driver_.run(R"(expect-text "finished in place 7"
+                   tap EndMagicBallsPopUp/collectButton
+                   expect-no EndMagicBallsPopUp
+                   restart
+                   wait-loaded
+                   wait 3
+                   dismiss-until ChooseLevelScene
+                   wait 2
+                   expect-no EndMagicBallsPopUp)");
+    EXPECT_EQ(coins(), beforeSecond);
+    EXPECT_EQ(superBalls(), superBefore + 2);
+}
+
+} // namespace
+} // namespace zovav
