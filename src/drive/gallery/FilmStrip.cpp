@@ -16,7 +16,6 @@ namespace {
 constexpr int kFrames = 8;
 constexpr int kCoverDepth = 100'000;
 constexpr Color kNight = Color::rgb(0x1d1233);
-constexpr Color kBoard = Color::rgb(0x413572);
 
 /// Draws a part of the screen again as it once was.
 class Snapshot : public Widget {
@@ -39,25 +38,6 @@ private:
     Rect area_;
 };
 
-/// The captioned frame `index` of a sheet of so many columns and rows.
-Node& addFrame(Node& sheet, int index, glm::ivec2 grid, const std::string& caption) {
-    const glm::vec2 cell = sheet.size() / glm::vec2(grid);
-    const glm::vec2 place{index % grid.x, grid.y - 1 - index / grid.x};
-    Node& frame = sheet.addChild();
-    frame.setSize(cell - 6.0f);
-    frame.setPosition(sheet.rect().min + (place + 0.5f) * cell);
-    frame.add<ColorWidget>().setColor(kBoard);
-    frame.add<Mask>();
-
-    auto& label = frame.addChild().add<Label>();
-    label.node().setY(frame.rect().min.y + 16);
-    label.node().setDepth(1);
-    label.setFontSize(22);
-    label.setOutline(3, kNight);
-    label.setText(caption);
-    return frame;
-}
-
 float poseTime(const AnimationData& animation, int frame) {
     return animation.duration * (static_cast<float>(frame) + 0.5f) / kFrames;
 }
@@ -76,6 +56,24 @@ glm::vec2 reachOf(const SkeletalFile& file, const AnimationData& animation) {
 }
 
 } // namespace
+
+Node& addFrame(Node& sheet, int index, glm::ivec2 grid, const std::string& caption, Color board) {
+    const glm::vec2 cell = sheet.size() / glm::vec2(grid);
+    const glm::vec2 place{index % grid.x, grid.y - 1 - index / grid.x};
+    Node& frame = sheet.addChild();
+    frame.setSize(cell - 6.0f);
+    frame.setPosition(sheet.rect().min + (place + 0.5f) * cell);
+    frame.add<ColorWidget>().setColor(board);
+    frame.add<Mask>();
+
+    auto& label = frame.addChild().add<Label>();
+    label.node().setY(frame.rect().min.y + 16);
+    label.node().setDepth(1);
+    label.setFontSize(22);
+    label.setOutline(3, kNight);
+    label.setText(caption);
+    return frame;
+}
 
 Node& coverScreen(Driver& driver, std::string_view background) {
     driver.waitUntilLoaded();

@@ -4,9 +4,6 @@
 #include "drive/gallery/FilmStrip.h"
 #include "shell/skeletal/Animator.h"
 #include "stage/templates/Templates.h"
-#include "stage/widgets/ColorWidget.h"
-#include "stage/widgets/Label.h"
-#include "stage/widgets/Panel.h"
 #include "world/map/heroes/HeroAnimatorStates.h"
 #include "world/map/heroes/PetHeroes.h"
 
@@ -108,23 +105,10 @@ const std::vector<Cast>& cast() {
 constexpr glm::ivec2 kGrid{4, 4};
 /// Screen units to a map unit.
 constexpr float kZoom = 170;
-constexpr Color kBoard = Color::rgb(0x8fcf6a);
-constexpr Color kNight = Color::rgb(0x1d1233);
+constexpr Color kLawn = Color::rgb(0x8fcf6a);
 
 Animator& addCell(Node& sheet, int index, const Cast& who, const std::string& caption) {
-    const glm::vec2 cell = sheet.size() / glm::vec2(kGrid);
-    const glm::vec2 place{index % kGrid.x, kGrid.y - 1 - index / kGrid.x};
-    Node& frame = sheet.addChild();
-    frame.setSize(cell - 6.0f);
-    frame.setPosition(sheet.rect().min + (place + 0.5f) * cell);
-    frame.add<ColorWidget>().setColor(kBoard);
-    frame.add<Mask>();
-    auto& label = frame.addChild().add<Label>();
-    label.node().setY(frame.rect().min.y + 16);
-    label.node().setDepth(1);
-    label.setFontSize(22);
-    label.setOutline(3, kNight);
-    label.setText(caption);
+    Node& frame = FilmStrip::addFrame(sheet, index, kGrid, caption, kLawn);
     Node& ground = frame.addChild();
     ground.setY(frame.rect().min.y + 34);
     ground.setScale(kZoom);

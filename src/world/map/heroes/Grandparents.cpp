@@ -101,6 +101,39 @@ HeroActionPtr walkToSeat(const HeroActionParameter& parameter, glm::vec3 offset)
 
 } // namespace
 
+void GrandparentHero3D::addSeatAndPhone(const SeatAndPhone& times) {
+    action(
+        "Sit",
+        [this, times](const HeroActionParameter& p) {
+            return list({walkToSeat(p, times.seatOffset), pose("sitting", "", 0.1f, times.sitHold)});
+        },
+        HeroActionType::WorldObjectRequired);
+    action(
+        std::string(times.teaAction),
+        [this, times](const HeroActionParameter& p) {
+            return list({walkToSeat(p, times.teaOffset), pose("sitting_drink", "cupOfTea", 0.1f, times.teaHold)});
+        },
+        HeroActionType::WorldObjectRequired);
+    action(
+        "Phoning",
+        [this, times](const HeroActionParameter&) {
+            return HeroAction::appendWaitTime(
+                list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(times.callStart),
+                      play("phone_progress", "phone", 0.1f), std::make_shared<HeroAction_Wait>(times.callTalk),
+                      play("phone_end", "phone", 0)}),
+                times.callEnd);
+        },
+        HeroActionType::NoRequirements);
+    // Left on the phone until something else resets the pose.
+    action(
+        "ProgressPhone",
+        [this](const HeroActionParameter&) {
+            return list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(2),
+                         play("phone_progress", "phone", 0.1f)});
+        },
+        HeroActionType::NoRequirements);
+}
+
 std::span<const std::string_view> GrannyHero3D::propFields() const {
     return kGrannyProps;
 }
@@ -119,35 +152,7 @@ void GrannyHero3D::initSupportedActions() {
             return list({walkUpTo(p), pose("watering", "wateringCan", 0.1f, 5)});
         },
         HeroActionType::WorldObjectRequired);
-    action(
-        "Sit",
-        [this](const HeroActionParameter& p) {
-            return list({walkToSeat(p, kSeatOffset), pose("sitting", "", 0.1f, 4)});
-        },
-        HeroActionType::WorldObjectRequired);
-    action(
-        std::string(Action_SitDrink),
-        [this](const HeroActionParameter& p) {
-            return list({walkToSeat(p, kSeatOffset), pose("sitting_drink", "cupOfTea", 0.1f, 5.4f)});
-        },
-        HeroActionType::WorldObjectRequired);
-    action(
-        "Phoning",
-        [this](const HeroActionParameter&) {
-            return HeroAction::appendWaitTime(
-                list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(2),
-                      play("phone_progress", "phone", 0.1f), std::make_shared<HeroAction_Wait>(5.3f),
-                      play("phone_end", "phone", 0)}),
-                1.6f);
-        },
-        HeroActionType::NoRequirements);
-    action(
-        "ProgressPhone",
-        [this](const HeroActionParameter&) {
-            return list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(2),
-                         play("phone_progress", "phone", 0.1f)});
-        },
-        HeroActionType::NoRequirements);
+    addSeatAndPhone({kSeatOffset, kSeatOffset, Action_SitDrink, 4, 5.4f, 2, 5.3f, 1.6f});
     for (const auto& [id, material] :
          {std::pair{"MakeDressNormal", materialNormalDressGranny}, std::pair{"MakeDressRed", materialRedDressGranny}}) {
         action(
@@ -188,40 +193,12 @@ std::span<const std::string_view> GrandpaHero3D::propFields() const {
 void GrandpaHero3D::initSupportedActions() {
     addPoses(kGrandpaPoses);
     action(
-        "Sit",
-        [this](const HeroActionParameter& p) {
-            return list({walkToSeat(p, kSeatOffset), pose("sitting", "", 0.1f, 4.7f)});
-        },
-        HeroActionType::WorldObjectRequired);
-    action(
         "SitRead",
         [this](const HeroActionParameter& p) {
             return list({walkToSeat(p, kSeatOffset), pose("sitting_read", "newspaper", 0.1f, 4)});
         },
         HeroActionType::WorldObjectRequired);
-    action(
-        std::string(Action_SitDrink),
-        [this](const HeroActionParameter& p) {
-            return list({walkToSeat(p, kGrandpaTeaOffset), pose("sitting_drink", "cupOfTea", 0.1f, 5.7f)});
-        },
-        HeroActionType::WorldObjectRequired);
-    action(
-        "Phoning",
-        [this](const HeroActionParameter&) {
-            return HeroAction::appendWaitTime(
-                list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(2.27f),
-                      play("phone_progress", "phone", 0.1f), std::make_shared<HeroAction_Wait>(5),
-                      play("phone_end", "phone", 0)}),
-                1.5f);
-        },
-        HeroActionType::NoRequirements);
-    action(
-        "ProgressPhone",
-        [this](const HeroActionParameter&) {
-            return list({play("phone_start", "phone", 0), std::make_shared<HeroAction_Wait>(2),
-                         play("phone_progress", "phone", 0.1f)});
-        },
-        HeroActionType::NoRequirements);
+    addSeatAndPhone({kSeatOffset, kGrandpaTeaOffset, Action_SitDrink, 4.7f, 5.7f, 2.27f, 5, 1.5f});
     reaction(ClickActionCategory::ChairForGrandpaTeaing, std::string(Action_SitDrink));
     selfPerforming("Phoning");
     selfPerforming("SmallScratchHead");
