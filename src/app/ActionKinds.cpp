@@ -1,5 +1,6 @@
 #include "app/ActionKinds.h"
 
+#include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
 #include "events/campaign/BonusCollectionActions.h"
@@ -15,6 +16,7 @@ PendingActionRegistry allPendingActionKinds() {
     addWalletActionKinds(kinds);
     kinds.add<CloseRequestPendingAction>();
     kinds.add<PaywallUnlockAction>();
+    kinds.add<DecorDailyBonusOfferAction>();
     addTaskActionKinds(kinds);
     addLeagueActionKinds(kinds);
     addCampaignActionKinds(kinds);

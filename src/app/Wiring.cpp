@@ -9,6 +9,7 @@
 #include "backend/client/OnlineTroubleshoot.h"
 #include "economy/store/AssistanceLevelManager.h"
 #include "economy/store/experiments/AbTests.h"
+#include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/TurnOffAdsRoute.h"
 #include "economy/store/payments/PaymentProvider.h"
 #include "economy/store/payments/PaymentRoute.h"
@@ -17,6 +18,7 @@
 #include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
+#include "economy/wallet/decor/DecorDailyBonusRoute.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesRoute.h"
 #include "events/backend/BackendEventsManager.h"
@@ -44,6 +46,8 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
+#include "world/map/GroupStates.h"
+#include "world/map/buildings/BuildingBase.h"
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskPopUp.h"
 #include "world/tasks/TasksNewDayRoute.h"
@@ -137,6 +141,8 @@ void connectHub() {
         {LaunchStep::CrossPromo, CrossPromoRoute::miniRoute},
         {LaunchStep::Sales, SalesRoute::miniRoute},
         {LaunchStep::DailyBonus, DailyBonusRoute::miniRouteAutoOpenPopUp},
+        {LaunchStep::DecorDailyBonus, DecorDailyBonusRoute::miniRoute},
+        {LaunchStep::DecorDailyBonusOffer, DecorDailyBonusOfferRoute::miniRoute},
         {LaunchStep::UpdateGame, UpdateGameMiniRoute::miniRoute},
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
         {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
@@ -196,6 +202,44 @@ void connectHub() {
     hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };
 }
 
+GameScene* activeHub() {
+    return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+}
+
+/// Switches the statue's group on that hub's map, at once and without its clips.
+bool refreshDecorDailyBonusObject(GameScene& scene, const std::string& state) {
+    auto* hub = dynamic_cast<ChooseLevelScene*>(&scene);
+    SerGroup* group =
+        hub ? hub->worldRenderer->getStateGroup(DecorDailyBonusOfferRoute::DecorDailyBonusGroupname) : nullptr;
+    if (!group) {
+        return false;
+    }
+    TransitionConfig config = TransitionConfig::createDecorFullTransition();
+    config.animationType = TransitionConfig::TransitionAnimationType::NoAnimation;
+    config.redrawMode = TransitionConfig::RedrawMode::Skip;
+    GroupStates::transitToState(*group, state, config);
+    return true;
+}
+
+void connectWorld() {
+    WorldLinks& world = WorldLinks::Instance();
+    world.isDecorDailyBonusOfferActive = DecorDailyBonusOfferRoute::isFeatureActive;
+    world.connectDecorDailyBonusOffer = [](BuildingBase& building) {
+        DecorDailyBonusOfferRoute::connectBuilding(building.signalOnClick);
+    };
+    world.connectDecorDailyBonusInfo = [](BuildingBase& building) {
+        DecorDailyBonusInfoRoute::connectBuilding(building.signalOnClick);
+    };
+    world.refreshDecorDailyBonusObject = [](const std::string& state) {
+        GameScene* hub = activeHub();
+        return hub && refreshDecorDailyBonusObject(*hub, state);
+    };
+    DecorDailyBonusOfferRoute& offer = DecorDailyBonusOfferRoute::Instance();
+    offer.activeHub = activeHub;
+    offer.refreshState = [](GameScene& hub, const std::string& state) { refreshDecorDailyBonusObject(hub, state); };
+    DecorDailyBonusInfoRoute::Instance().activeHub = activeHub;
+}
+
 } // namespace
 
 void connectFolders() {
@@ -209,6 +253,7 @@ void connectFolders() {
     connectSocial();
     connectLevel();
     connectHub();
+    connectWorld();
 }
 
 } // namespace zovav

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/store/offers/TurnOffAdsRoute.h"
 #include "economy/store/payments/PaymentsManager.h"
@@ -75,6 +76,8 @@ void addStoreGallery(Gallery& gallery) {
     addPurchases(gallery);
     addSales(gallery);
     gallery.add("store/TurnOffAdsPopUp", [](Driver& driver) { TurnOffAdsRoute::showPopUp(driver.scene()); });
+    gallery.add("store/DecorDailyBonusOfferPopUp",
+                [](Driver& driver) { DecorDailyBonusOfferRoute::showPopUp(driver.scene(), [] {}); });
     gallery.add("store/PaywallPopUp", [](Driver& driver) {
         driver.run("store-variant Paywall-3 with\nrestart");
         PaywallRoute::showPaywallIfNeeded(driver.scene(), {});

@@ -9,6 +9,8 @@
 #include "economy/wallet/coins/BuyCoinsRoute.h"
 #include "economy/wallet/crystals/BuyCrystalsRoute.h"
 #include "economy/wallet/daily/DailyBonusPopUp.h"
+#include "economy/wallet/decor/DecorDailyBonusManager.h"
+#include "economy/wallet/decor/DecorDailyBonusPopUp.h"
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesRoute.h"
 #include "framework/util/EnumName.h"
@@ -93,6 +95,17 @@ void addAchievements(Gallery& gallery) {
     });
 }
 
+void addDecorDailyBonus(Gallery& gallery) {
+    for (const int today : {0, 4, 6}) {
+        gallery.add(fmt::format("wallet/DecorDailyBonusPopUp-day{}", today + 1), [today](Driver& driver) {
+            DecorDailyBonusPopUp::createPopUp(
+                driver.scene(), {.gifts = DecorDailyBonusManager::Instance().gifts(), .highlightedItemIndex = today});
+        });
+    }
+    gallery.add("wallet/DecorDailyBonusInfoPopUp",
+                [](Driver& driver) { DecorDailyBonusInfoPopUp::createPopUp(driver.scene()); });
+}
+
 } // namespace
 
 void addWalletGallery(Gallery& gallery) {
@@ -100,6 +113,7 @@ void addWalletGallery(Gallery& gallery) {
     addShops(gallery);
     addWheel(gallery);
     addAchievements(gallery);
+    addDecorDailyBonus(gallery);
 }
 
 } // namespace zovav

@@ -1,5 +1,6 @@
 #include "economy/store/Store.h"
 
+#include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/OfferPopUps.h"
 #include "economy/store/offers/TurnOffAdsRoute.h"
 #include "economy/store/payments/PurchasePopUp.h"
@@ -27,6 +28,7 @@ void registerStoreClasses() {
     templates.registerClass<StarterPackPopUp>("StarterPackPopUp");
     templates.registerClass<PaywallPopUp>("PaywallPopUp");
     templates.registerClass<TurnOffAdsPopUp>("TurnOffAdsPopUp");
+    templates.registerClass<DecorDailyBonusOfferPopUp>("DecorDailyBonusOfferPopUp");
 }
 
 } // namespace zovav

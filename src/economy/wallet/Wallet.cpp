@@ -14,6 +14,8 @@
 #include "economy/wallet/crystals/CrystalsWidgets.h"
 #include "economy/wallet/daily/DailyBonusPopUp.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
+#include "economy/wallet/decor/DecorDailyBonusManager.h"
+#include "economy/wallet/decor/DecorDailyBonusPopUp.h"
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesWidgets.h"
 #include "economy/wallet/videos/RewardedVideoPopUp.h"
@@ -54,6 +56,10 @@ void registerWalletClasses() {
     templates.registerClass<DailyBonusButton>("DailyBonusButton");
     templates.registerClass<Wheel>("Wheel");
 
+    templates.registerClass<DecorDailyBonusPopUp>("DecorDailyBonusPopUp");
+    templates.registerClass<BonusPopUpItem>("BonusPopUpItem");
+    templates.registerClass<DecorDailyBonusInfoPopUp>("DecorDailyBonusInfoPopUp");
+
     templates.registerClass<AchievementPopUp>("AchievementPopUp");
     templates.registerClass<AchievementUIElement>("AchievementUIElement");
     templates.registerClass<WinAchievementPopUp>("WinAchievementPopUp");
@@ -67,6 +73,7 @@ void addWalletActionKinds(PendingActionRegistry& kinds) {
     kinds.add<RewardedVideoAction>();
     kinds.add<StartingBoosterRewardAction>();
     kinds.add<DailyBonusRewardAction>();
+    kinds.add<DecorDailyBonusRewardAction>();
     kinds.add<AchievementScoreUpAction>();
 }
 

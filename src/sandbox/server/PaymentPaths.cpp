@@ -72,6 +72,9 @@ void checkTransaction(ServerCall& call) {
     }
     call.store.put(kTransactions, transactionId, paymentIdOf(call));
     TransactionsPendingActionsUtils::addGift(call.player, payment.gift, call.now);
+    if (payment.productId.starts_with("decor_daily_bonus_offer")) {
+        call.player.isDecorDailyBonusBought = true;
+    }
     call.player.pendingPayments.push_back({.productId = payment.productId, .paymentId = paymentIdOf(call)});
 }
 

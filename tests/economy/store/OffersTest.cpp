@@ -2,6 +2,7 @@
 #include "economy/store/StoreFixture.h"
 #include "economy/store/experiments/AbTests.h"
 #include "economy/store/experiments/AbTestsManager.h"
+#include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductId.h"
@@ -12,6 +13,7 @@
 #include "platform/ports/Ports.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shell/routes/Route.h"
 #include "stage/templates/Templates.h"
 
 namespace zovav {
@@ -230,6 +232,39 @@ TEST_F(OffersTest, ExperimentsReportEachRiseOnceAndStopAtLevel51) {
     EXPECT_FALSE(AbTestsManager::Instance().isTestActive("StoreCoins"));
     EXPECT_TRUE(AbTestsManager::Instance().isTestActive("Unknown"));
     EXPECT_EQ(PaywallManager::getPaywallType(), PaywallManager::Type::NoPaywall);
+}
+
+TEST_F(OffersTest, TheStatueOffersItselfOnceARunAtItsLevelsUntilItIsBought) {
+    run("profile regular\n store-variant Statue with\n restart\n wait-loaded");
+    DecorDailyBonusOfferRoute& offer = DecorDailyBonusOfferRoute::Instance();
+    offer.isPopUpAutoShownInSession = false;
+    const auto due = [](int level, bool bought) {
+        setNextLevel(level);
+        player().isDecorDailyBonusBought = bought;
+        return DecorDailyBonusOfferRoute::isTimeToShowPopUp();
+    };
+    EXPECT_TRUE(due(19, false));
+    EXPECT_TRUE(due(99, false));
+    EXPECT_FALSE(due(20, false));
+    EXPECT_FALSE(due(59, true));
+
+    setNextLevel(59);
+    player().isDecorDailyBonusBought = false;
+    MiniRouteParams args;
+    int continued = 0;
+    DecorDailyBonusOfferRoute::miniRoute(scene(), args, [&continued] { ++continued; });
+    run("expect-screen DecorDailyBonusOfferPopUp\n tap DecorDailyBonusOfferPopUp/closeButton");
+    run("expect-no DecorDailyBonusOfferPopUp");
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(due(59, false));
+}
+
+TEST_F(OffersTest, WithoutTheStatueThereIsNoOffer) {
+    run("profile regular\n store-variant Statue without\n restart\n wait-loaded");
+    DecorDailyBonusOfferRoute::Instance().isPopUpAutoShownInSession = false;
+    setNextLevel(19);
+    EXPECT_FALSE(DecorDailyBonusOfferRoute::isFeatureActive());
+    EXPECT_FALSE(DecorDailyBonusOfferRoute::isTimeToShowPopUp());
 }
 
 } // namespace
