@@ -60,6 +60,11 @@ void MagicBallsLoseDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) {
     }
     component_ = component;
     component->showPopUp(popUp);
+    // The dark overlay gives up as the close button does, warning first while there are balls to lose.
+    popUp.hideOnBlackOverlayClick = false;
+    if (popUp.blackOverlay) {
+        popUp.blackOverlay->signalOnClick.add(&popUp, [&popUp] { popUp.onCloseClick(); });
+    }
 }
 
 bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/) {

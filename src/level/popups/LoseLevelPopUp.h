@@ -42,6 +42,8 @@ public:
     void restart() { signalEmited_ = false; }
 
     void setStateLayoutEvent(Events event) { eventsStateLayout_->setState(event); }
+    /// Gives up, unless a feature's decorator keeps the pop-up open.
+    void onCloseClick();
     LevelFeatureComponentsHolder featureComponents() const override { return LevelFeatureComponentsHolder(*this); }
 
     Signal<Params> signalOnUseMoves;
@@ -55,7 +57,6 @@ private:
     void showButtons();
     void showFreeMovesGuide();
     Routine countDown();
-    void onCloseClick();
     void onPlayOnClick();
     void onWatchVideoClick();
 

@@ -5,6 +5,8 @@
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "level/scene/LevelScene.h"
+#include "match3/engine/VevidOrare3Core.h"
 #include "sandbox/server/DevServer.h"
 #include "sandbox/server/EventSchedule.h"
 #include "sandbox/server/LeaguePaths.h"
@@ -165,6 +167,29 @@ TEST_F(LeagueScreensTest, EachLeaguePaysItsPlacesPrizeOnceByCollectOrClose) {
                    expect-no EndMagicBallsPopUp)");
     EXPECT_EQ(coins(), beforeSecond);
     EXPECT_EQ(superBalls(), superBefore + 2);
+}
+
+TEST_F(LeagueScreensTest, GivingUpALevelWithBallsWarnsOnceByTheCloseButtonOrTheOverlay) {
+    enrol();
+    // The dark overlay is tapped beside the window, once the window is at rest.
+    for (const char* giveUp : {"wait 1\ntap-at -690 0", "tap LoseLevelPopUp/closePopUpButton"}) {
+        SCOPED_TRACE(giveUp);
+        driver_.run("play-level 31\nwait-board");
+        auto& level = dynamic_cast<LevelScene&>(driver_.scene());
+        for (int i = 0; i < 4; ++i) {
+            level.manager().fruitCounter.countSuperFruitsByLevel();
+        }
+        driver_.run(fmt::format(R"(set-moves 1
+                                   lose-level
+                                   expect-label ballsCount 4
+                                   expect-no-text "Give up and your super balls are lost!"
+                                   {0}
+                                   expect-text "Give up and your super balls are lost!"
+                                   expect-screen LoseLevelPopUp
+                                   {0}
+                                   expect-no LoseLevelPopUp)",
+                                giveUp));
+    }
 }
 
 } // namespace
