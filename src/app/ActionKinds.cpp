@@ -7,6 +7,7 @@
 #include "events/league/MagicBallsActions.h"
 #include "social/friends/RequestsManager.h"
 #include "world/tasks/TaskActions.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 
 namespace zovav {
 
@@ -20,6 +21,7 @@ PendingActionRegistry allPendingActionKinds() {
     addTaskActionKinds(kinds);
     addLeagueActionKinds(kinds);
     addCampaignActionKinds(kinds);
+    addPetActionKinds(kinds);
     return kinds;
 }
 

@@ -58,6 +58,7 @@ void runKillRound(Round& round);
 /// The same while the game approves tasks, closes days and pays their prizes, or buys and changes decorations.
 void runTasksRound(Round& round);
 void runDecorRound(Round& round);
+void runPetsRound(Round& round);
 
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);

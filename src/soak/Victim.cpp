@@ -14,6 +14,7 @@
 #include "soak/Round.h"
 #include "world/tasks/TaskActions.h"
 #include "world/tasks/TaskManager.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 
 namespace zovav {
 namespace {
@@ -82,6 +83,24 @@ void actOnDecor(Driver& driver, Random& random) {
     driver.runFrames();
 }
 
+/// Skins and cloths bought for coins and for videos, and put on and off, as the pets' pages do and with made-up ids.
+void actOnPets(Driver& driver, Random& random) {
+    AnimalModificationManager& pets = AnimalModificationManager::Instance();
+    const int animalId = random.range(1, 4);
+    const int modificationId = random.range(1, 8);
+    switch (random.range(0, 5)) {
+        case 0: pets.buyModification(animalId, modificationId, random.chance(0.3f)); break;
+        case 1: pets.setModification(animalId, modificationId); break;
+        case 2:
+            ApiPendingActions::Instance().addAction(
+                MetaGameBuyNewModificationAction(animalId, modificationId, random.range(50, 900), random.chance(0.3f)));
+            break;
+        case 3: driver.run("give coins 500"); break;
+        default: act(driver, random);
+    }
+    driver.runFrames();
+}
+
 } // namespace
 
 std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
@@ -134,7 +153,7 @@ void Victim::run(Round& round) const {
         driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
         driver.run("win-level");
     }
-    const auto play = kind == "tasks" ? actOnTasks : kind == "decor" ? actOnDecor : act;
+    const auto play = kind == "tasks" ? actOnTasks : kind == "decor" ? actOnDecor : kind == "pets" ? actOnPets : act;
     while (true) {
         play(driver, round.random);
     }

@@ -17,6 +17,7 @@
 #include "translations/Translations.h"
 #include "world/BookStep.h"
 #include "world/MapPicture.h"
+#include "world/PetSource.h"
 #include "world/WorldStep.h"
 
 namespace zovav {
@@ -39,6 +40,8 @@ constexpr Step kSteps[] = {
     buildWorld,
 
     buildBooks,
+
+    buildPets,
 
     buildLevels,
 

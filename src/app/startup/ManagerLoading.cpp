@@ -30,6 +30,7 @@
 #include "social/login/FBLoginManager.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "world/tasks/TaskManager.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 
 namespace zovav::ManagerLoading {
 namespace {
@@ -73,7 +74,8 @@ LoadingTaskPtr getManagersTask() {
         start<AssistanceLevelManager>(),
         start<StartingBoosterRewardManager>(),
         start<AchievementsManager>(),
-        start<TaskManager>(), // The star balance follows the tasks from here on.
+        start<TaskManager>(),               // The star balance follows the tasks from here on.
+        start<AnimalModificationManager>(), // Pets unlock by the tasks' days.
         start<BonusCollectionManager>(),
         start<MagicBallsEventManager>(),
         AnalyticsLoading::getAfterManagersLoadedTask(),

@@ -6,6 +6,7 @@
 #include "match3/presentation/BasicAnimation.h"
 #include "shell/resources/LoadPrefabFromFile.h"
 #include "world/map/WorldHolder.h"
+#include "world/tasks/pets/AnimalModificationRules.h"
 
 namespace zovav::ResourcesLoading {
 namespace {
@@ -22,6 +23,7 @@ LoadingTaskPtr createResourcesTask() {
         {LoadingTaskSimple::createSync(Match3Config::init), 1},
         {LoadPrefabFromFile::createLoadMultiple({"prefabs/GlobalIconStorageHolder", "prefabs/MapConfigHolder"}), 50},
         {WorldHolder::Instance().getLoadingTask(), 25},
+        {AnimalModificationRules::Instance().getLoadingTask(), 18},
         {BasicAnimation::loadAnimations(), 5},
         {LoadingTaskSimple::createSync([] { State::Instance().isResourcesReady = true; }), 1},
     });

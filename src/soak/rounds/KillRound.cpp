@@ -251,6 +251,10 @@ private:
         require(player.newPaidDecor == expected.newPaidDecor && player.finishedDay == expected.finishedDay,
                 "the {} has {} decorations and day {} in place of {} and day {}", where, player.newPaidDecor.size(),
                 player.finishedDay, expected.newPaidDecor.size(), expected.finishedDay);
+        // Each pet's look is owned once and worn as last applied.
+        require(player.metaGame.toJSON().ToString() == expected.metaGame.toJSON().ToString(),
+                "the {} dresses the pets as {} in place of {}", where, player.metaGame.toJSON().ToString(),
+                expected.metaGame.toJSON().ToString());
     }
 
     static std::string progressOf(const Player& player) {
@@ -295,6 +299,10 @@ void runTasksRound(Round& round) {
 
 void runDecorRound(Round& round) {
     KillRound(round, "decor").run();
+}
+
+void runPetsRound(Round& round) {
+    KillRound(round, "pets").run();
 }
 
 } // namespace zovav
