@@ -16,6 +16,10 @@ const PlayerShort& PlayersWorldStateInfo::getPlayerInfo() const {
     return Api::Instance().currentPlayer();
 }
 
+const PlayerMetaGame* PlayersWorldStateInfo::getPetsRecord() const {
+    return &Api::Instance().currentPlayer().metaGame;
+}
+
 const std::string& PlayersWorldStateInfo::getWendrickName() const {
     return Api::Instance().currentPlayer().wendrickName;
 }

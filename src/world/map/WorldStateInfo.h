@@ -24,6 +24,8 @@ public:
     virtual bool isCurrentPlayerMode() const = 0;
     virtual const PlayerShort& getPlayerInfo() const = 0;
     virtual const std::string& getWendrickName() const = 0;
+    /// What the map's pets wear; null when only their defaults are known.
+    virtual const PlayerMetaGame* getPetsRecord() const { return nullptr; }
 };
 
 /// The current player's own map.
@@ -37,6 +39,7 @@ public:
     bool isCurrentPlayerMode() const override { return true; }
     const PlayerShort& getPlayerInfo() const override;
     const std::string& getWendrickName() const override;
+    const PlayerMetaGame* getPetsRecord() const override;
 };
 
 /// A friend's map, seen on a visit: nothing to tap, and the family stays at home.

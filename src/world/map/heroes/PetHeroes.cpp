@@ -4,6 +4,9 @@
 #include "stage/draw/Atlas.h"
 #include "stage/templates/Attributes.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/WorldRenderer.h"
+#include "world/map/WorldStateInfo.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +90,36 @@ HeroActionPtr approach(const HeroActionParameter& parameter, glm::vec3 offset, f
 void MetaGameHero3D::configure(Attributes& attributes) {
     FamilyHero3D::configure(attributes);
     attributes.read("pet", pet_);
+}
+
+void MetaGameHero3D::init(const std::string& newId) {
+    FamilyHero3D::init(newId);
+    AnimalModificationManager& pets = AnimalModificationManager::Instance();
+    metaGameAnimalId_ = pets.getAnimalIdByName(newId);
+    const WorldRenderer* map = parent.get();
+    if (!map || metaGameAnimalId_ <= 0) {
+        return;
+    }
+    // A friend's map has no record of the pets: they wear their defaults there.
+    const IWorldStateInfo* owner = map->worldState();
+    const PlayerMetaGame* record = owner ? owner->getPetsRecord() : nullptr;
+    setAllModifications(pets.getCurrentModificationForMetaGame(record ? *record : PlayerMetaGame(), metaGameAnimalId_));
+}
+
+void MetaGameHero3D::setModification(const ModificationInfo& info) {
+    const std::optional<std::string> look =
+        AnimalModificationManager::Instance().getModificationTexture(metaGameAnimalId_, info.modificationId);
+    if (!look && info.modificationType == ModificationType::Skin) {
+        Log::error("{} has no skin {} in the pets' book", id(), info.modificationId);
+        return;
+    }
+    setModification(info.modificationType, look.value_or(""));
+}
+
+void MetaGameHero3D::setAllModifications(const AnimalModificationInfo& worn) {
+    for (const auto& [type, id] : worn) {
+        setModification(ModificationInfo(id, type));
+    }
 }
 
 std::span<const std::string_view> MetaGameHero3D::propFields() const {

@@ -2,6 +2,7 @@
 
 #include "backend/player/PlayerMetaGame.h"
 #include "world/map/heroes/FamilyHero3D.h"
+#include "world/tasks/pets/SerAllAnimals.h"
 
 #include <string>
 #include <string_view>
@@ -14,6 +15,15 @@ namespace zovav {
 class MetaGameHero3D : public FamilyHero3D {
 public:
     void configure(Attributes& attributes) override;
+    /// On a drawn map, dresses the pet as the map's owner has.
+    void init(const std::string& newId) override;
+
+    /// Puts on the look of that skin or cloth of the pet's book.
+    void setModification(const ModificationInfo& info);
+    void setAllModifications(const AnimalModificationInfo& worn);
+    /// 0 when the pets' book does not know this hero.
+    int getMetaGameAnimalId() const { return metaGameAnimalId_; }
+    bool hasMetaGameSkins() const { return metaGameAnimalId_ > 0; }
 
     /// An empty name takes the layer off, back to the drawn skin or the collar. An unknown one is logged and changes
     /// nothing.
@@ -29,6 +39,7 @@ protected:
     std::span<const std::string_view> propFields() const override;
 
 private:
+    int metaGameAnimalId_ = 0;
     std::string pet_;
     std::string skin_;
     std::string cloth_;
