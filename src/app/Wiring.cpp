@@ -44,6 +44,8 @@
 #include "social/login/SocialEnsureProfilesMergedRoute.h"
 #include "social/login/SocialLoginRoute.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/hub/ChooseLevelTutorials.h"
+#include "tutorials/hub/Tutorial_Friends.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
 #include "world/map/GroupStates.h"
@@ -137,6 +139,7 @@ void connectHub() {
         {LaunchStep::Rate, RateMiniRoute::miniRoute},
         {LaunchStep::Like, LikeMiniRoute::miniRoute},
         {LaunchStep::InviteFriends, InviteFriends::miniRouteInvite},
+        {LaunchStep::Tutorials, ChooseLevelTutorials::miniRoute},
         {LaunchStep::Push, PushMiniRoute::miniRoute},
         {LaunchStep::CrossPromo, CrossPromoRoute::miniRoute},
         {LaunchStep::Sales, SalesRoute::miniRoute},
@@ -185,6 +188,9 @@ void connectHub() {
                                            }});
     };
     TutorialManager::followTask() = [](int taskId) {
+        if (taskId == 44) {
+            return Tutorial_Friends::startTutorial([](bool) {});
+        }
         GameScene* scene = GameScene::activeScene();
         if (!scene || (taskId != 3 && taskId != 8)) {
             return;
@@ -197,6 +203,7 @@ void connectHub() {
             scene->openTasksPopUp();
         }
     };
+    hub.levelPopUpTutorial = ChooseLevelTutorials::showLevelTutorial;
     hub.inGameRoutes = {TasksNewDayRoute::route};
     hub.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
     hub.getOnLoadingFinishedTask = [] { return EverySceneLoading::Instance().getOnFirstLoadingFinishedTask(); };

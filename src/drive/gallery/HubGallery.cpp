@@ -3,7 +3,10 @@
 #include "hub/consent/TermsOfService.h"
 #include "hub/prompts/Prompts.h"
 #include "hub/prompts/SaveTroubleNotice.h"
+#include "hub/scene/ChooseLevelScene.h"
 #include "hub/settings/ResetProgressRoute.h"
+#include "tutorials/hub/Tutorial_DailyBonus.h"
+#include "tutorials/hub/Tutorial_Friends.h"
 
 namespace zovav {
 
@@ -52,6 +55,35 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("tutorials/BoosterStep", "play-level 10\nwait-board");
     gallery.add("tutorials/BoosterUsage", "give 1 2\nplay-level 12\nwait-board\ntap tractor/button");
     gallery.add("tutorials/BoosterUsage-hammer", "give 0 2\nplay-level 12\nwait-board\ntap hammer/button");
+
+    // The hub's, at the levels where they come.
+    gallery.add("tutorials/LevelClick-tasks", "pass-levels 1\nrestart\nexpect tutorialContent").seconds = 1;
+    gallery.add("tutorials/LevelClick-popUp", "open tutorials/LevelClick-tasks\ntap tasks-button");
+    gallery.add("tutorials/LevelClick-play", "open tutorials/LevelClick-tasks\ntap tutorialContent/skipButton")
+        .seconds = 1;
+    gallery
+        .add("tutorials/StartingBooster",
+             "pass-levels 15\ngive 3 2\nrestart\ndismiss-until ChooseLevelScene\ntap playButton")
+        .seconds = 1;
+    // Neither the wheel's nor the starter pack's is due with the modes and sales there are, so they are started here.
+    gallery.add("tutorials/DailyBonus", [](Driver& driver) {
+        driver.run("server\nadverts\npass-levels 9\nrestart\ntap DailyBonusPopUp/closeButton\nwait 1");
+        Tutorial_DailyBonus::AlreadyShown = false;
+        Tutorial_DailyBonus::startTutorial(dynamic_cast<ChooseLevelScene&>(driver.scene()), {});
+    });
+    gallery.add("tutorials/StarterPack", [](Driver& driver) {
+        driver.run("pass-levels 23\nrestart\ntap StarterPackPopUp/closeButton\nwait 1");
+        Tutorial_StarterPack::AlreadyShown = false;
+        Tutorial_StarterPack::startTutorial(dynamic_cast<ChooseLevelScene&>(driver.scene()), {});
+    });
+    gallery.add("tutorials/Friends", [](Driver& driver) {
+        driver.run("server\ndevice neighbour\nprofile regular\ndevice player\nprofile regular\ntap friends-button\n"
+                   "tap WendrickFriendsPopUp/closeButton\nwait 1");
+        Tutorial_Friends::startTutorial({});
+        driver.run("tap buttonSkip\nexpect tutorialContent");
+    });
+    gallery.add("tutorials/Friends-popUp",
+                "open tutorials/Friends\ntap friends-button\nexpect-screen WendrickFriendsPopUp");
 }
 
 } // namespace zovav

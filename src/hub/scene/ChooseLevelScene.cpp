@@ -30,6 +30,7 @@
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
+#include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskManager.h"
 
 namespace zovav {
@@ -77,9 +78,26 @@ void ChooseLevelScene::initScenes() {
     const auto hidePanel = [this] { get<Node>("uiPanel").setActive(false); };
     scenes.signalOnTaskStarted.add(this, hidePanel);
     mainDialogViewer->signalOnDialogStarted.add(this, hidePanel);
-    scenes.signalOnTaskFinished.add(this, [this] { get<Node>("uiPanel").setActive(!mainDialogViewer->isRunning()); });
-    mainDialogViewer->signalOnDialogFinished.add(
-        this, [this] { get<Node>("uiPanel").setActive(!tasksActionViewer->isPlaying()); });
+    scenes.signalOnTaskFinished.add(this, [this] { get<Node>("uiPanel").setActive(mayShowButtons()); });
+    mainDialogViewer->signalOnDialogFinished.add(this, [this] { get<Node>("uiPanel").setActive(mayShowButtons()); });
+}
+
+bool ChooseLevelScene::mayShowButtons() const {
+    return !buttonsAlwaysHidden_ && !mainDialogViewer->isRunning() && !tasksActionViewer->isPlaying();
+}
+
+void ChooseLevelScene::setButtonsAlwaysHidden(bool hidden) {
+    buttonsAlwaysHidden_ = hidden;
+    get<Node>("uiPanel").setActive(mayShowButtons());
+}
+
+void ChooseLevelScene::hideTutorialArrows() {
+    playButton->hideArrow();
+    for (TaskIcon* icon : node().findAll<TaskIcon>()) {
+        if (Node* arrow = icon->find("arrow")) {
+            arrow->setActive(false);
+        }
+    }
 }
 
 void ChooseLevelScene::initButtons() {

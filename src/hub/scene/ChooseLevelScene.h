@@ -4,6 +4,7 @@
 #include "level/HubParams.h"
 #include "level/LevelRoute.h"
 #include "shell/scenes/GameScene.h"
+#include "tutorials/hub/TutorialHub.h"
 #include "world/map/WorldRenderer.h"
 #include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
@@ -12,7 +13,7 @@ namespace zovav {
 
 /// The hub: the house and garden with the game's buttons round them. The start-up opens it and every level returns
 /// to it.
-class ChooseLevelScene : public GameScene, public IHubScene {
+class ChooseLevelScene : public GameScene, public IHubScene, public ITutorialHub {
 public:
     using Params = HubParams;
 
@@ -31,7 +32,14 @@ public:
     void openTasksPopUp();
     /// Opens the pre-level pop-up and hands it to `callback`. Without a life, or without the level's data, it shows
     /// why not and answers false.
-    bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {});
+    bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {}) override;
+
+    GameScene& hubScene() override { return *this; }
+    Node& playButtonNode() override { return playButton->node(); }
+    CallbackVoid& playButtonHook() override { return playButton->hookOnClick; }
+    void hideTutorialArrows() override;
+    void skipNextTasksPopUp() override { noNextTaskPopUp = true; }
+    void setButtonsAlwaysHidden(bool hidden) override;
 
     Bound<PlayButton> playButton{this, "playButton"};
     Bound<WorldRenderer> worldRenderer{this, "world"};
@@ -55,8 +63,12 @@ private:
     void onPopUpPlayClick(const LevelPtr& level, const std::vector<Booster>& boosters);
     void onCollectionInProgressClick();
 
+    /// Whether the buttons may come back when no scene or dialog plays.
+    bool mayShowButtons() const;
+
     Params params_;
     LevelRoute levelRoute_;
+    bool buttonsAlwaysHidden_ = false;
 };
 
 } // namespace zovav

@@ -47,6 +47,23 @@ void LevelTutorial::startTutorials(LevelScene& scene) {
     }
 }
 
+glm::vec2 LevelTutorial::getCenterPosition(const GameScene& scene, const Node& object) {
+    return scene.node().toLocal(object.worldRect().center());
+}
+
+Tutorial* LevelTutorial::createCircleOverlayStatic(ISceneLayer& layer, std::string_view templateName,
+                                                   std::string_view text, const CircleConfig& circle,
+                                                   const TutorialConfig& config) {
+    Tutorial* tutorial = Tutorial::createWithConfig(layer, templateName, config);
+    if (tutorial) {
+        tutorial->setTutorialText(text);
+        if (tutorial->overlay && circle.radius != glm::vec2{}) {
+            tutorial->overlay->setHole(circle.center, circle.radius * 2.0f);
+        }
+    }
+    return tutorial;
+}
+
 LevelTutorial::LevelTutorial(LevelScene& scene, const LevelLesson& lesson)
     : scene_(scene), lesson_(lesson), status_(std::to_string(lesson.level) + "-Level") {}
 

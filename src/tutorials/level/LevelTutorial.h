@@ -9,6 +9,8 @@
 
 namespace zovav {
 
+class GameScene;
+class ISceneLayer;
 class LevelScene;
 
 /// The levels whose lessons the player has skipped since the game started: a retry does not show them again.
@@ -26,8 +28,24 @@ private:
 /// after it has ended.
 class LevelTutorial : public Component {
 public:
+    /// The round or oval hole of a step that shows one widget, in the units of the layer it lies on.
+    struct CircleConfig {
+        glm::vec2 center{};
+        /// Across and up; equal for a circle.
+        glm::vec2 radius{};
+
+        static CircleConfig createCircle(float x, float y, float radius) { return {{x, y}, {radius, radius}}; }
+    };
+
     /// Starts the lesson of the scene's level, if it is a main level that has one.
     static void startTutorials(LevelScene& scene);
+
+    /// Where the centre of `object`'s rectangle lies in the scene.
+    static glm::vec2 getCenterPosition(const GameScene& scene, const Node& object);
+    /// A step over `layer` that leaves the circle clear, with the guide saying `text`.
+    /// Null if the template is wrong, which is logged.
+    static Tutorial* createCircleOverlayStatic(ISceneLayer& layer, std::string_view templateName, std::string_view text,
+                                               const CircleConfig& circle, const TutorialConfig& config);
 
     LevelTutorial(LevelScene& scene, const LevelLesson& lesson);
 

@@ -13,7 +13,13 @@ CallbackVoid& TaskIcon::onClick() {
 
 void TaskIcon::onStart() {
     if (auto* button = node().component<GGButton>()) {
-        button->signalOnClick.add(this, [] { callIfSet(onClick()); });
+        button->signalOnClick.add(this, [this] {
+            if (hookOnClick) {
+                takeAndCall(hookOnClick);
+            } else {
+                callIfSet(onClick());
+            }
+        });
     }
     TaskManager::Instance().signalStarsChanged().add(this, [this](int) { refreshTaskAttention(); });
     Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) { refreshTaskAttention(); });

@@ -13,6 +13,9 @@ public:
 
     void refreshTaskAttention();
 
+    /// Runs once, in place of the next tap's usual opening: for the tutorial that points at the button.
+    CallbackVoid hookOnClick;
+
 protected:
     void onStart() override;
 };

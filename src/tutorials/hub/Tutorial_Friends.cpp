@@ -1,0 +1,129 @@
+#include "tutorials/hub/Tutorial_Friends.h"
+
+#include "backend/client/ApiOnline.h"
+#include "framework/core/EachSecond.h"
+#include "framework/text/Translation.h"
+#include "shell/scenes/GameScene.h"
+#include "social/SocialButtons.h"
+#include "social/SocialLinks.h"
+#include "social/friends/FriendsManager.h"
+#include "social/friends/WendrickFriendsPopUp.h"
+#include "tutorials/hub/CircleStep.h"
+#include "world/tasks/TaskManager.h"
+
+namespace zovav {
+namespace {
+
+/// A guide and an arrow over the map, with nothing darkened.
+constexpr std::string_view kBuilderTemplate = "tutorial-builder";
+constexpr int kAboveThePopUp = 50;
+
+} // namespace
+
+bool Tutorial_Friends::canStartTutorial() {
+    FriendsManager& friends = FriendsManager::Instance();
+    return ApiOnline::isOnline() && friends.areFriendsLoaded() && friends.getRandomFriend().has_value();
+}
+
+void Tutorial_Friends::startTutorial(CallbackSuccess callback) {
+    GameScene* scene = GameScene::activeScene();
+    ITutorialHub* hub = scene ? ITutorialHub::of(*scene) : nullptr;
+    if (!hub || !canStartTutorial()) {
+        return callIfSet(callback, false);
+    }
+    scene->node().addChild("friendsTutorial").add<Tutorial_Friends>(*hub, std::move(callback)).start();
+}
+
+void Tutorial_Friends::start() {
+    TaskManager::Instance().startCustomTaskAnimation(std::string(kVisitScene), owned(this, [this](bool) {
+                                                         EachSecond::onNextFrame(this, [this] { startTutorial(); });
+                                                     }));
+}
+
+void Tutorial_Friends::startTutorial() {
+    auto* button = scene_->hubScene().node().findFirst<FriendsButton>();
+    if (!button || !button->node().isActiveInTree()) {
+        return onCancel();
+    }
+    button_ = &button->node();
+    blockGUI_.emplace(scene_->hubScene().node());
+    blockGUI_->ignoreLayer(*button_);
+    tutorial_ = showCircleStep(scene_->hubScene(), *button_,
+                               {.arrowOffset = {8, 200},
+                                .text = Translation::_("Tap this icon to check your friends."),
+                                .config = {.hintPosition = TutorialHintPosition::Center,
+                                           .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
+                                           .tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 225},
+                                           .additionalDepth = kAboveThePopUp},
+                                .templateName = kBuilderTemplate});
+    if (!tutorial_) {
+        return onCancel();
+    }
+    tutorial_->signalSkipTutorialClick.add(this, &Tutorial_Friends::onCancel);
+    tutorial_->signalContinueTutorialClick.add(this, &Tutorial_Friends::onCancel);
+    SocialLinks& links = SocialLinks::Instance();
+    links.hookOnPopUpCreated = owned(this, [this](WendrickFriendsPopUp& popup) { onPopUpCreated(popup); });
+    links.hookOnPopUpOpened = owned(this, [this] { onWendrickFriendsPopUpOpened(); });
+    links.hookOnOneFriendClicked = owned(this, [this] { onSuccess(); });
+}
+
+void Tutorial_Friends::onPopUpCreated(WendrickFriendsPopUp& popup) {
+    friendsPopup_ = &popup;
+    popup.signalOnClose.add(this, &Tutorial_Friends::onCancel);
+    if (tutorial_) {
+        tutorial_->content->setShowTutorialArrow(false);
+        tutorial_->content->girlPlace->setActive(false);
+        // The pop-up's own close button cancels it from here on.
+        tutorial_->content->skipButton->setVisible(false);
+    }
+}
+
+void Tutorial_Friends::onWendrickFriendsPopUpOpened() {
+    if (!tutorial_ || !friendsPopup_) {
+        return;
+    }
+    if (auto* follower = tutorial_->node().component<CircleStepFollower>()) {
+        follower->pointArrowAt(friendsPopup_->node(), ARROW_POSITION_IN_FRIENDS_POP_UP);
+    }
+    tutorial_->content->setTutorialArrowAngle(-90);
+    tutorial_->content->setShowTutorialArrow(true);
+}
+
+void Tutorial_Friends::finishTutorial(bool success) {
+    if (!finalCallback) {
+        return;
+    }
+    CallbackSuccess callback = std::exchange(finalCallback, nullptr);
+    onEnd();
+    callback(success);
+}
+
+void Tutorial_Friends::onEnd() {
+    if (friendsPopup_) {
+        friendsPopup_->signalOnClose.remove(this);
+        friendsPopup_->hide();
+        friendsPopup_ = nullptr;
+    }
+    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
+        tutorial->hide();
+    }
+    if (blockGUI_) {
+        blockGUI_->unblockGUI();
+        blockGUI_.reset();
+    }
+    button_ = nullptr;
+    onDestroy();
+    if (scene_) {
+        scene_ = nullptr;
+        node().destroy();
+    }
+}
+
+void Tutorial_Friends::onDestroy() {
+    SocialLinks& links = SocialLinks::Instance();
+    links.hookOnPopUpCreated = nullptr;
+    links.hookOnPopUpOpened = nullptr;
+    links.hookOnOneFriendClicked = nullptr;
+}
+
+} // namespace zovav

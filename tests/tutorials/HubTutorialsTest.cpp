@@ -1,0 +1,115 @@
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "hub/scene/ChooseLevelScene.h"
+#include "level/LevelManager.h"
+#include "level/scene/LevelScene.h"
+#include "shell/tutorial/Tutorial.h"
+#include "social/SocialLinks.h"
+#include "support/SourceDir.h"
+#include "tutorials/hub/ChooseLevelTutorials.h"
+#include "tutorials/hub/Tutorial_DailyBonus.h"
+#include "tutorials/hub/Tutorial_Friends.h"
+#include "world/map/heroes/WorldHerosController.h"
+
+#include <gmock/gmock.h>
+
+namespace zovav {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HubTutorialsTest : public testing::Test {
+protected:
+    ~HubTutorialsTest() override {
+        WorldHerosController::isTurnedOff = false;
+        Tutorial_DailyBonus::AlreadyShown = false;
+        Tutorial_StarterPack::AlreadyShown = false;
+    }
+
+    ChooseLevelScene& hub() { return dynamic_cast<ChooseLevelScene&>(driver_.scene()); }
+
+    Camera camera_;
+    Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
+};
+
+// The heroes stand still while the task button is pointed out; however the hub is left, they walk again.
+TEST_F(HubTutorialsTest, TheHeroesWalkAgainWhenTheHubIsLeftWithTheLevelClickUnfinished) {
+    const std::vector<std::pair<std::string, std::function<void(Driver&)>>> ways{
+        {"through the task pop-up's play button",
+         [](Driver& driver) { driver.run("tap tasks-button\ntap TaskPopUp/playButton\ntap LevelPopUp/playButton"); }},
+        {"to a level opened from elsewhere",
+         [](Driver&) { LevelScene::openScene({.level = LevelManager::Instance().getMainLevelInfo(2)}); }},
+    };
+    driver_.run("profile regular\npass-levels 1");
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        driver_.run("restart\nexpect-text \"Let's click here to view active tasks!\"");
+        EXPECT_TRUE(WorldHerosController::isTurnedOff);
+        leave(driver_);
+        driver_.run("expect-screen LevelScene");
+        EXPECT_FALSE(WorldHerosController::isTurnedOff);
+    }
+}
+
+TEST_F(HubTutorialsTest, TheLevelClickIsDueAtLevelTwoWithAStarToSpend) {
+    driver_.run("profile regular\nwait 1");
+    EXPECT_FALSE(ChooseLevelTutorials::getNextTutorial()) << "level 1, no stars";
+    driver_.run("pass-levels 1");
+    EXPECT_TRUE(ChooseLevelTutorials::getNextTutorial());
+    driver_.run("pass-levels 2");
+    EXPECT_FALSE(ChooseLevelTutorials::getNextTutorial()) << "level 3";
+    // The wheel and the starter pack are never due with the modes and sales there are.
+    driver_.run("pass-levels 14");
+    EXPECT_FALSE(ChooseLevelTutorials::getNextTutorial()) << "level 15";
+    EXPECT_FALSE(Tutorial_DailyBonus::isTimeForTutorial(9, 9));
+}
+
+TEST_F(HubTutorialsTest, AButtonTutorialHandsTheLaunchChainBackOnlyOnSkip) {
+    driver_.run("server\nadverts\nprofile regular\npass-levels 9\nrestart\ntap DailyBonusPopUp/closeButton\nwait 1");
+    int handedBack = 0;
+    const auto start = [&] {
+        Tutorial_DailyBonus::startTutorial(hub(), ChooseLevelTutorials::ensureOnlyOnce([&] { ++handedBack; }));
+        driver_.run("expect-text \"Open the game every day to get prizes from the magic wheel!\"");
+    };
+    start();
+    EXPECT_TRUE(Tutorial_DailyBonus::AlreadyShown);
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
+    EXPECT_EQ(handedBack, 1);
+
+    // The wheel's own pop-up takes over from the launch chain.
+    handedBack = 0;
+    start();
+    driver_.run("tap daily-bonus-button\nexpect-no tutorialContent\nexpect-screen DailyBonusPopUp");
+    EXPECT_EQ(handedBack, 0);
+}
+
+TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReportsOnce) {
+    std::vector<bool> results;
+    const auto record = [&](bool success) { results.push_back(success); };
+
+    driver_.run("profile regular\nwait 1");
+    Tutorial_Friends::startTutorial(record);
+    EXPECT_THAT(results, ElementsAre(false)) << "offline";
+
+    // Somebody else plays on the server, whose garden may be visited.
+    driver_.run("server\ndevice bob\nprofile regular\ndevice ann\nprofile regular\ntap friends-button\n"
+                "tap WendrickFriendsPopUp/closeButton\nwait 1");
+    results.clear();
+    Tutorial_Friends::startTutorial(record);
+    driver_.run(
+        "tap buttonSkip\nexpect-text \"Tap this icon to check your friends.\"\ntap friends-button\nexpect-screen "
+        "WendrickFriendsPopUp\nwait 1");
+    const Tutorial* tutorial = driver_.scene().node().findFirst<Tutorial>();
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->content->tutorialArrow->node().isActiveInTree()) << "pointing into the pop-up";
+    driver_.run("tap WendrickFriendsPopUp/closeButton\nexpect-no tutorialContent\nwait 1");
+    EXPECT_THAT(results, ElementsAre(false));
+    const SocialLinks& links = SocialLinks::Instance();
+    EXPECT_FALSE(links.hookOnPopUpCreated || links.hookOnPopUpOpened || links.hookOnOneFriendClicked);
+    driver_.run("tap friends-button\nexpect-screen WendrickFriendsPopUp");
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
+} // namespace
+} // namespace zovav
