@@ -1,4 +1,5 @@
 #include "devtools/GameTestWidget.h"
+#include "devtools/widgets/BirdTreeEventGameTest.h"
 #include "devtools/widgets/LevelGameTest.h"
 #include "devtools/widgets/SalesGameTest.h"
 
@@ -14,10 +15,10 @@ std::unique_ptr<UGameTestWidget> make() {
 } // namespace
 
 std::span<const GameTestWidgetClass> deviceTestWidgets() {
-    // The events' widgets take priorities 2 and 3 once the events exist.
     static const GameTestWidgetClass table[] = {
         {0, make<AppLovinGameTest>},
         {1, make<LevelGameTest>},
+        {2, make<BirdTreeEventGameTest>},
         {4, make<SalesGameTest>},
     };
     return table;
