@@ -3,6 +3,7 @@
 #include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
+#include "events/birdtree/BirdTreeActions.h"
 #include "events/campaign/BonusCollectionActions.h"
 #include "events/league/MagicBallsActions.h"
 #include "social/friends/RequestsManager.h"
@@ -22,6 +23,7 @@ PendingActionRegistry allPendingActionKinds() {
     addLeagueActionKinds(kinds);
     addCampaignActionKinds(kinds);
     addPetActionKinds(kinds);
+    addBirdTreeActionKinds(kinds);
     return kinds;
 }
 

@@ -7,6 +7,7 @@
 #include "backend/avatars/AvatarSocialLinks.h"
 #include "backend/client/ApiAuth.h"
 #include "backend/client/OnlineTroubleshoot.h"
+#include "backend/progress/PlayerProgress.h"
 #include "economy/store/AssistanceLevelManager.h"
 #include "economy/store/experiments/AbTests.h"
 #include "economy/store/offers/DecorDailyBonusOffer.h"
@@ -17,11 +18,15 @@
 #include "economy/store/prices/ProductId.h"
 #include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
+#include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
 #include "economy/wallet/decor/DecorDailyBonusRoute.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/lives/LivesRoute.h"
+#include "events/EventLinks.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/birdtree/BirdTreeEventManager.h"
+#include "events/birdtree/BirdTreeRoutes.h"
 #include "events/league/MagicBallsRoutes.h"
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
@@ -149,6 +154,7 @@ void connectHub() {
         {LaunchStep::UpdateGame, UpdateGameMiniRoute::miniRoute},
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
         {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
+        {LaunchStep::BirdTreeInfo, BirdTreeInfoChooseSceneRoute::miniRoute},
         {LaunchStep::EndMagicBalls, EndMagicBallsRoute::miniRoute},
         {LaunchStep::MagicBallsStart, MagicBallsStartRoute::miniRoute},
         {LaunchStep::MagicBallsTutorial, MagicBallsTutorialPopUpRoute::miniRoute},
@@ -247,6 +253,17 @@ void connectWorld() {
     DecorDailyBonusInfoRoute::Instance().activeHub = activeHub;
 }
 
+void connectEvents() {
+    EventLinks::Instance().openNextLevel = [] {
+        if (auto* hubScene = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene())) {
+            hubScene->onLevelClick(playerNextLevel());
+        }
+    };
+    AchievementLinks::Instance().isBirdTreeEventActive = [] {
+        return BirdTreeEventManager::Instance().isEventActive();
+    };
+}
+
 } // namespace
 
 void connectFolders() {
@@ -261,6 +278,7 @@ void connectFolders() {
     connectLevel();
     connectHub();
     connectWorld();
+    connectEvents();
 }
 
 } // namespace zovav

@@ -1,5 +1,7 @@
 #include "events/EventsClasses.h"
 
+#include "events/birdtree/BirdTreeFeature.h"
+#include "events/birdtree/BirdTreePopUps.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "stage/templates/Templates.h"
@@ -14,6 +16,11 @@ void registerEventsClasses() {
     templates.registerClass<EndMagicBallsPopUp>("EndMagicBallsPopUp");
     templates.registerClass<MagicBallsTutorialPopUp>("MagicBallsTutorialPopUp");
     templates.registerClass<CollectMagicBallsIcon>("CollectMagicBallsIcon");
+    templates.registerClass<BirdTreePrize>("BirdTreePrize");
+    templates.registerClass<BirdTreeLevelPopupComponent>("BirdTreeLevelPopupComponent");
+    templates.registerClass<BirdTreeLoseLevelPopUpComponent>("BirdTreeLoseLevelPopUpComponent");
+    templates.registerClass<BirdTreeCongratulationPopUp>("BirdTreeCongratulationPopUp");
+    templates.registerClass<BirdTreeEventPopUp>("BirdTreeEventPopUp");
 }
 
 } // namespace zovav

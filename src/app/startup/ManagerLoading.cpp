@@ -15,6 +15,7 @@
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/videos/StartingBoosterRewardManager.h"
+#include "events/birdtree/BirdTreeEventManager.h"
 #include "events/campaign/BonusCollectionManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "framework/loading/LoadingTasks.h"
@@ -78,6 +79,7 @@ LoadingTaskPtr getManagersTask() {
         start<AnimalModificationManager>(), // Pets unlock by the tasks' days.
         start<BonusCollectionManager>(),
         start<MagicBallsEventManager>(),
+        start<BirdTreeEventManager>(),
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
 }
@@ -116,6 +118,7 @@ void dropManagers() {
     SkippedLessons::relogin();
     MagicBallsEventManager::relogin();
     BonusCollectionManager::relogin();
+    BirdTreeEventManager::relogin();
 }
 
 } // namespace zovav::ManagerLoading

@@ -1,10 +1,15 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "events/backend/BackendEventsManager.h"
+#include "events/birdtree/BirdTreeEventManager.h"
+#include "events/birdtree/BirdTreeFeature.h"
+#include "events/birdtree/BirdTreePopUps.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsRoutes.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
 #include "sandbox/server/DevServer.h"
 #include "sandbox/server/EventSchedule.h"
@@ -37,6 +42,52 @@ void endLeague(Driver& driver, int balls, const std::vector<MagicBallsPlayer>& r
         [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
     driver.advanceClock(TimeUtilsMS::kMinute);
     driver.run("restart\nwait-loaded\ndismiss-until EndMagicBallsPopUp");
+}
+
+/// A win streak of two days at that step, as the backend would schedule it.
+void runWinStreak(int step) {
+    const int64_t now = TimeUtilsMS::Now();
+    auto entry = std::make_shared<BackendEventData>();
+    entry->id = 1;
+    entry->type = BackendEventsTypes::BirdTreeEvent;
+    entry->startDate = now - TimeUtilsMS::kHour;
+    entry->duration = 2 * TimeUtilsMS::kDay;
+    BackendEventsManager::Instance().updateActiveEvents({entry}, now, now);
+    BirdTreeEventManager& streak = BirdTreeEventManager::Instance();
+    streak.updateEventInfo();
+    streak.updateGift(step);
+}
+
+void addWinStreakGallery(Gallery& gallery) {
+    gallery.add("events/BirdTreeEventPopUp", [](Driver& driver) {
+        runWinStreak(2);
+        BirdTreeEventPopUp::createPopUp(driver.scene());
+    });
+    gallery.add("events/BirdTreeCongratulationPopUp", [](Driver& driver) {
+        runWinStreak(3);
+        BirdTreeCongratulationPopUp::createPopUp(driver.scene());
+    });
+    // The pre-level pop-up of a level that starts with the streak's first gift.
+    gallery.add("events/LevelPopUp-winStreak", [](Driver& driver) {
+        runWinStreak(1);
+        LevelPopUp::createPopUp(driver.scene(), {.level = LevelManager::Instance().getMainLevelInfo(46)})
+            .then([](LevelPopUp& popUp) {
+                if (auto* streak = popUp.featureComponents().getComponent<BirdTreeLevelPopupComponent>()) {
+                    streak->showPopUp(popUp, BirdTreeLevelFeature(1));
+                }
+            });
+    });
+    // Giving up at step 2, after the warning.
+    gallery.add("events/LoseLevelPopUp-winStreak", [](Driver& driver) {
+        driver.run("play-level 47\nwait-board");
+        LoseLevelPopUp::Params params{.level = LevelManager::Instance().getMainLevelInfo(47)};
+        LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
+            if (auto* streak = popUp.featureComponents().getComponent<BirdTreeLoseLevelPopUpComponent>()) {
+                streak->showPopUp(popUp, 2);
+                streak->showBirdTreeRemainingBonuses();
+            }
+        });
+    });
 }
 
 } // namespace
@@ -81,6 +132,7 @@ void addEventsGallery(Gallery& gallery) {
             }
         });
     });
+    addWinStreakGallery(gallery);
 }
 
 } // namespace zovav

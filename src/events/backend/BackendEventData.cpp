@@ -40,7 +40,11 @@ JSONObject BackendEventData::toJSON() const {
     if (duration > 0) {
         json.set("duration", duration);
     }
-    json.set("data", data);
+    if (hasPayload) {
+        json.set("data", data);
+    } else {
+        json.set("data", false);
+    }
     json.set("localTime", isLocalTime);
     return json;
 }
@@ -61,6 +65,8 @@ void BackendEventData::fromJSON(const JSONObject& json) {
     }
     if (const auto object = json.getObject("data")) {
         data = *object;
+    } else {
+        hasPayload = !json.hasKey("data");
     }
     isLocalTime = json.getBool("localTime");
 }

@@ -25,6 +25,8 @@ public:
     int64_t startDate = 0; ///< 0 when no start is set.
     int64_t duration = 0;
     JSONObject data; ///< The event's own parameters.
+    /// False when the entry's "data" came as something other than an object: such an entry has no parameters at all.
+    bool hasPayload = true;
     bool isLocalTime = false;
 
     // Each accepts a missing entry.

@@ -61,10 +61,7 @@ void MagicBallsLoseDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) {
     component_ = component;
     component->showPopUp(popUp);
     // The dark overlay gives up as the close button does, warning first while there are balls to lose.
-    popUp.hideOnBlackOverlayClick = false;
-    if (popUp.blackOverlay) {
-        popUp.blackOverlay->signalOnClick.add(&popUp, [&popUp] { popUp.onCloseClick(); });
-    }
+    popUp.closeOnBlackOverlayClick();
 }
 
 bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/) {

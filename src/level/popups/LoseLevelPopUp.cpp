@@ -146,6 +146,14 @@ bool LoseLevelPopUp::markAnswer() {
     return true;
 }
 
+void LoseLevelPopUp::closeOnBlackOverlayClick() {
+    // Once however many features ask, or one tap would pass a feature's warning at once.
+    hideOnBlackOverlayClick = false;
+    if (blackOverlay && !std::exchange(overlayCloses_, true)) {
+        blackOverlay->signalOnClick.add(this, [this] { onCloseClick(); });
+    }
+}
+
 void LoseLevelPopUp::onCloseClick() {
     bool mayClose = true;
     for (const auto& decorator : decorators_) {

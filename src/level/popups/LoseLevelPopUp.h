@@ -42,8 +42,8 @@ public:
     void restart() { signalEmited_ = false; }
 
     void setStateLayoutEvent(Events event) { eventsStateLayout_->setState(event); }
-    /// Gives up, unless a feature's decorator keeps the pop-up open.
-    void onCloseClick();
+    /// From now on a tap round the pop-up counts as its close button, decorators' warnings included.
+    void closeOnBlackOverlayClick();
     LevelFeatureComponentsHolder featureComponents() const override { return LevelFeatureComponentsHolder(*this); }
 
     Signal<Params> signalOnUseMoves;
@@ -57,6 +57,7 @@ private:
     void showButtons();
     void showFreeMovesGuide();
     Routine countDown();
+    void onCloseClick();
     void onPlayOnClick();
     void onWatchVideoClick();
 
@@ -84,6 +85,7 @@ private:
     /// A beginner's one gift of five moves.
     bool isFree_ = false;
     bool signalEmited_ = false;
+    bool overlayCloses_ = false;
 };
 
 } // namespace zovav
