@@ -21,12 +21,28 @@ void passLevels(Driver&, const Arguments& args) {
     }
 }
 
+/// "a.b" names the key "b" inside the object "a".
+const JSONType* fieldOf(const JSONObject& record, std::string_view key) {
+    const size_t dot = key.find('.');
+    if (dot == std::string_view::npos) {
+        return record.get(key);
+    }
+    const auto inner = record.getObject(key.substr(0, dot));
+    return inner ? fieldOf(*inner, key.substr(dot + 1)) : nullptr;
+}
+
 void expectInRecord(Driver& driver, const Arguments& args, const std::function<Player()>& player) {
-    driver.waitUntil(fmt::format("\"{}\" of the record to be {}", args.text(0), args.text(1)), [&] {
-        const JSONObject record = player().toJSON();
-        const JSONType* value = record.get(args.text(0));
-        return value && value->toText().value_or(value->ToString()) == args.text(1);
-    });
+    std::string last = "nothing";
+    try {
+        driver.waitUntil(fmt::format("\"{}\" of the record to be {}", args.text(0), args.text(1)), [&] {
+            const JSONObject record = player().toJSON();
+            const JSONType* value = fieldOf(record, args.text(0));
+            last = value ? value->toText().value_or(value->ToString()) : "nothing";
+            return last == args.text(1);
+        });
+    } catch (const ScriptFailure& failure) {
+        throw ScriptFailure(fmt::format("{}\n  it reads {}", failure.what(), last));
+    }
 }
 
 } // namespace
@@ -35,8 +51,8 @@ void addPlayerCommands(Commands& commands) {
     commands.add("server", "Starts a development server, which the game uses from its next launch on", Nothing,
                  [](Driver& driver, const Arguments&) { driver.server().connectGame(); });
     commands.add("pass-levels LAST [SCORE]", "Wins every level up to that one, for 100 coins each", Loaded, passLevels);
-    commands.add("expect-player KEY VALUE", "Waits until that key of the player's record reads so", Loaded,
-                 [](Driver& driver, const Arguments& args) {
+    commands.add("expect-player KEY VALUE", "Waits until that key of the player's record, or a.b inside one, reads so",
+                 Loaded, [](Driver& driver, const Arguments& args) {
                      expectInRecord(driver, args, [] { return Api::Instance().currentPlayer(); });
                  });
     commands.add("expect-on-server KEY VALUE", "The same for the development server's record of the player", Loaded,
