@@ -6,6 +6,7 @@
 #include "stage/templates/Templates.h"
 #include "world/map/heroes/HeroAnimatorStates.h"
 #include "world/map/heroes/PetHeroes.h"
+#include "world/map/heroes/Visitors.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,8 @@ struct Cast {
     /// A pet's other skin and its cloth, each shown on its own and then together.
     const char* skin = nullptr;
     const char* cloth = nullptr;
+    /// Jacob's last motion is shown in his tunic.
+    bool tunic = false;
 };
 
 const std::vector<Cast>& cast() {
@@ -79,6 +82,79 @@ const std::vector<Cast>& cast() {
           {"small_think", ""},
           {"small_hands_crossed", ""},
           {"play_guitar", ""}}},
+        {"catowner",
+         "puppet-catowner",
+         {{"give_present_book", "prop-book-small"},
+          {"small_shake_head", ""},
+          {"small_hands_explain", ""},
+          {"small_delight", ""},
+          {"show_present", ""},
+          {"small_splashes_with_hands", ""},
+          {"small_think", ""},
+          {"sit", ""}}},
+        {"friedrich",
+         "puppet-friedrich",
+         {{"drink_tea", "prop-tea-cup"},
+          {"read", "prop-book"},
+          {"applause_sit", ""},
+          {"small_laught", ""},
+          {"small_think", ""},
+          {"evaluates", ""},
+          {"sit", ""},
+          {"light_in_hands", ""}}},
+        {"stylist",
+         "puppet-stylist",
+         {{"small_think", ""},
+          {"small_hands_explain", ""},
+          {"small_delight", ""},
+          {"applause", ""},
+          {"small_finger_up", ""},
+          {"sit", ""},
+          {"dance", ""},
+          {"small_hands_crossed", ""}}},
+        {"gardener",
+         "puppet-gardener",
+         {{"work_with_rake", "prop-rake"},
+          {"give_present_box", "prop-craft-bag"},
+          {"small_approve", ""},
+          {"small_think", ""},
+          {"small_splashes_hands", ""},
+          {"small_laugh", ""},
+          {"small_applause", ""},
+          {"sit", ""}}},
+        {"jacob",
+         "puppet-jacob",
+         {{"cut", ""},
+          {"take_pot", ""},
+          {"champion_cup", ""},
+          {"small_delight", ""},
+          {"small_hands_explain", ""},
+          {"small_surprised", ""},
+          {"small_think", ""},
+          {"sit", ""}},
+         nullptr,
+         nullptr,
+         true},
+        {"lucas",
+         "puppet-lucas",
+         {{"play_cello", ""},
+          {"gift_music_box", ""},
+          {"small_hands_explain", ""},
+          {"sit", ""},
+          {"small_think", ""},
+          {"applause", ""},
+          {"small_delight", ""},
+          {"dance", ""}}},
+        {"mom",
+         "puppet-mom",
+         {{"small_hands_explain", ""},
+          {"small_think", ""},
+          {"small_delight", ""},
+          {"applause", ""},
+          {"small_finger_up", ""},
+          {"sit", ""},
+          {"phone", "prop-phone"},
+          {"wave_two_hands", ""}}},
         {"orchid",
          "puppet-orchid",
          {{"eat_pancakes", "prop-pancakes"}, {"wag_tail", ""}, {"hunting", ""}, {"lie", ""}, {"jump_out", ""}},
@@ -136,7 +212,11 @@ void showCast(Driver& driver, const Cast& who) {
         walker.play(walker.defaultState(), static_cast<float>(step % 2) * 0.17f + 0.05f);
     }
     for (const Shown& motion : who.motions) {
-        Animator& actor = addCell(sheet, index++, who, motion.state);
+        const bool dressed = who.tunic && &motion == &who.motions.back();
+        Animator& actor = addCell(sheet, index++, who, dressed ? fmt::format("{} tunic", motion.state) : motion.state);
+        if (dressed) {
+            actor.setLook("tunic", JacobHero3D::lookOf(JacobHero3D::materialTunic));
+        }
         actor.play(motion.state, 0.1f);
         if (*motion.prop) {
             Templates::Instance().instantiate(motion.prop, actor.hook());

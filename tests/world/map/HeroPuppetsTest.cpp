@@ -37,7 +37,7 @@ TEST(HeroPuppetsTest, EveryPuppetHasTheMotionsItsStatesPlay) {
         }
         EXPECT_TRUE(armature.findAnimation("idle") && armature.findAnimation("walk")) << armature.name;
     }
-    EXPECT_EQ(people, 10) << "the heroine, Granny, Grandpa, Lin and the neighbour, front and back";
+    EXPECT_EQ(people, 24) << "the heroine, Granny, Grandpa and the nine visitors, front and back";
     EXPECT_EQ(pets, 6) << "three pets, front and back";
 }
 

@@ -1,8 +1,8 @@
 #include "platform/files/Files.h"
 #include "support/SourceDir.h"
 #include "world/map/HeroesFixture.h"
-#include "world/map/heroes/AliceHero3D.h"
-#include "world/map/heroes/Grandparents.h"
+
+#include <fmt/format.h>
 
 #include <iterator>
 #include <regex>
@@ -17,15 +17,17 @@ namespace {
 class StoryCastTest : public HeroesFixture {
 protected:
     StoryCastTest() {
-        Templates::Instance().define("test-cast-alice", R"(<node class="AliceHero3D WalkController" track="MainHero">
-                                                             <Animator front="doll-front"/></node>)");
-        Templates::Instance().define("test-cast-granny", R"(<node class="GrannyHero3D WalkController" track="MainHero">
-                                                              <Animator front="doll-front"/></node>)");
-        Templates::Instance().define("test-cast-grandpa", R"(<node class="GrandpaHero3D WalkController"
-                                                               track="MainHero"><Animator front="doll-front"/></node>)");
+        // Each character of the cast is made as its shipped template makes it, but on the tests' doll.
         heroes->heroTemplate = [](const std::string& id) {
-            return id == "Hero" ? std::string("test-cast-alice")
-                                : (id == "Granny" ? std::string("test-cast-granny") : std::string("test-cast-grandpa"));
+            const std::string text =
+                readFile(sourceDir() / "content/screens/heroes" / ("hero-" + id + ".xml")).value_or("");
+            std::smatch found;
+            EXPECT_TRUE(std::regex_search(text, found, std::regex(R"re(class="(\w+))re"))) << id;
+            const std::string name = "test-cast-" + id;
+            Templates::Instance().define(name, fmt::format(R"(<node class="{} WalkController" track="MainHero">
+                                                                <Animator front="doll-front"/></node>)",
+                                                           found[1].str()));
+            return name;
         };
     }
 
@@ -43,14 +45,14 @@ protected:
     }
 };
 
-TEST_F(StoryCastTest, TheCastKnowsTheActsThatTheFamilyRegisters) {
+TEST_F(StoryCastTest, TheCastKnowsTheActsThatEachCharacterRegisters) {
     const std::map<std::string, std::set<std::string>> cast = castActions();
-    for (const char* id : {"Hero", "Granny", "Grandpa"}) {
+    EXPECT_GE(cast.size(), 12u) << "the family and the nine visitors";
+    for (const auto& [id, acts] : cast) {
         Hero3D* hero = heroes->getCustomControlledHero(id);
         ASSERT_TRUE(hero) << id;
         const std::vector<std::string> registered = hero->actionIds();
-        ASSERT_TRUE(cast.contains(id)) << id;
-        EXPECT_EQ(cast.at(id), std::set<std::string>(registered.begin(), registered.end())) << id;
+        EXPECT_EQ(acts, std::set<std::string>(registered.begin(), registered.end())) << id;
     }
 }
 
