@@ -6,10 +6,12 @@
 #include "shell/tutorial/Tutorial.h"
 #include "social/SocialLinks.h"
 #include "support/SourceDir.h"
+#include "tutorials/TutorialManager.h"
 #include "tutorials/hub/ChooseLevelTutorials.h"
 #include "tutorials/hub/Tutorial_DailyBonus.h"
 #include "tutorials/hub/Tutorial_Friends.h"
 #include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/SerAllTasks.h"
 
 #include <gmock/gmock.h>
 
@@ -95,6 +97,12 @@ TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReport
     // Somebody else plays on the server, whose garden may be visited.
     driver_.run("server\ndevice bob\nprofile regular\ndevice ann\nprofile regular\ntap friends-button\n"
                 "tap WendrickFriendsPopUp/closeButton\nwait 1");
+    // Task 44, the visit to the neighbours, is what starts it in the game.
+    SerTask visit;
+    visit.taskId = 44;
+    TutorialManager::onTaskFinished(visit);
+    driver_.run("tap buttonSkip\nexpect tutorialContent\ntap tutorialContent/skipButton\nexpect-no tutorialContent");
+
     results.clear();
     Tutorial_Friends::startTutorial(record);
     driver_.run(
