@@ -7,9 +7,11 @@
 #include "social/SocialLinks.h"
 #include "support/SourceDir.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/hub/BuilderTutorialUtilities.h"
 #include "tutorials/hub/ChooseLevelTutorials.h"
 #include "tutorials/hub/Tutorial_DailyBonus.h"
 #include "tutorials/hub/Tutorial_Friends.h"
+#include "world/map/IsoInput.h"
 #include "world/map/heroes/WorldHerosController.h"
 #include "world/tasks/SerAllTasks.h"
 
@@ -117,6 +119,27 @@ TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReport
     EXPECT_FALSE(links.hookOnPopUpCreated || links.hookOnPopUpOpened || links.hookOnOneFriendClicked);
     driver_.run("tap friends-button\nexpect-screen WendrickFriendsPopUp");
     EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(HubTutorialsTest, AMapTutorialHoldsTheMapStillAndGivesItAllBack) {
+    driver_.run("profile regular\nwait 1");
+    IsoInput& input = *hub().node().findFirst<IsoInput>();
+    const Node& buttons = hub().get("uiPanel");
+    const float zoom = input.zoomLevel();
+
+    const auto zoomsTo = [&](float level) {
+        driver_.waitUntil("the zoom", [&] { return std::abs(input.zoomLevel() - level) < 0.001f; });
+    };
+    BuilderTutorialUtilities::prepareSceneForTutorialStart(hub(), zoom + 0.3f);
+    input.tutorialAllowClick = [](IsoTransform&) { return false; };
+    zoomsTo(zoom + 0.3f);
+    EXPECT_FALSE(buttons.isActive());
+    EXPECT_TRUE(input.ignoreDrag && input.ignoreZoom);
+
+    BuilderTutorialUtilities::releaseSceneAfterTutorialEnd(hub());
+    zoomsTo(zoom);
+    EXPECT_TRUE(buttons.isActive());
+    EXPECT_FALSE(input.ignoreDrag || input.ignoreZoom || input.tutorialAllowClick);
 }
 
 } // namespace
