@@ -19,6 +19,8 @@
 #include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoRoute.h"
 #include "economy/wallet/daily/DailyBonusRoute.h"
 #include "economy/wallet/decor/DecorDailyBonusRoute.h"
 #include "economy/wallet/lives/LifeManager.h"
@@ -152,6 +154,7 @@ void connectHub() {
         {LaunchStep::DecorDailyBonus, DecorDailyBonusRoute::miniRoute},
         {LaunchStep::DecorDailyBonusOffer, DecorDailyBonusOfferRoute::miniRoute},
         {LaunchStep::UpdateGame, UpdateGameMiniRoute::miniRoute},
+        {LaunchStep::MultipleRewardedVideo, MultipleRewardedVideoRoute::miniRoute},
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
         {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
         {LaunchStep::BirdTreeInfo, BirdTreeInfoChooseSceneRoute::miniRoute},
@@ -236,6 +239,11 @@ bool refreshDecorDailyBonusObject(GameScene& scene, const std::string& state) {
 
 void connectWorld() {
     WorldLinks& world = WorldLinks::Instance();
+    world.isMultipleRewardedVideoAvailable = MultipleRewardedVideoManager::isFeatureAvailable;
+    world.connectMultipleRewardedVideo = [](BuildingBase& building) {
+        MultipleRewardedVideoRoute::connectBuilding(building.signalOnClick);
+    };
+    MultipleRewardedVideoRoute::Instance().activeHub = activeHub;
     world.isDecorDailyBonusOfferActive = DecorDailyBonusOfferRoute::isFeatureActive;
     world.connectDecorDailyBonusOffer = [](BuildingBase& building) {
         DecorDailyBonusOfferRoute::connectBuilding(building.signalOnClick);

@@ -9,6 +9,7 @@
 #include "economy/store/prices/ProductId.h"
 #include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/boosters/BoosterManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
 #include "economy/wallet/crystals/CrystalsManager.h"
@@ -107,6 +108,7 @@ void dropManagers() {
     PaymentsManager::relogin();
     AnalyticsManager::relogin();
     DailyBonusManager::relogin();
+    MultipleRewardedVideoManager::relogin();
     SaleManager::relogin();
     PricelistManager::relogin();
     RewardedVideoManager::relogin();

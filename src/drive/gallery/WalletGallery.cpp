@@ -1,9 +1,11 @@
 #include "backend/actions/ApiPendingActions.h"
+#include "backend/client/Api.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "drive/gallery/FilmStrip.h"
 #include "economy/wallet/achievements/AchievementPopUps.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoRoute.h"
 #include "economy/wallet/boosters/BuyBoosterPopUp.h"
 #include "economy/wallet/boosters/BuyBoosterRoute.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
@@ -14,6 +16,7 @@
 #include "economy/wallet/lives/LivesPopUp.h"
 #include "economy/wallet/lives/LivesRoute.h"
 #include "framework/util/EnumName.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
@@ -95,6 +98,31 @@ void addAchievements(Gallery& gallery) {
     });
 }
 
+void addBillboard(Gallery& gallery) {
+    // The billboard is on offer online from level 11.
+    const auto open = [](std::function<void()> prepare = {}) {
+        return [prepare](Driver& driver) {
+            driver.run("server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
+            callIfSet(prepare);
+            MultipleRewardedVideoRoute::startRoute(&driver.scene(), {});
+        };
+    };
+    gallery.add("wallet/MultipleRewardedVideoPopUp", open());
+    gallery.add("wallet/MultipleRewardedVideoPopUp-two-watched", open([] {
+                    Api::Instance().currentPlayer().multipleRewarded = {.count = 2, .startTime = TimeUtilsMS::Now()};
+                }));
+    gallery.add("wallet/MultipleRewardedVideoPopUp-prizes",
+                "open wallet/MultipleRewardedVideoPopUp\n tap watchButton\n watch-video\n expect rewardsButton");
+    gallery.add("wallet/MultipleRewardedVideoPopUp-waiting", open([] {
+                    Api::Instance().currentPlayer().multipleRewarded = {
+                        .count = 5, .lastFinish = TimeUtilsMS::Now(), .startTime = TimeUtilsMS::Now()};
+                }));
+    gallery.add("wallet/MultipleRewardedVideoPopUp-no-video", [](Driver& driver) {
+        driver.run("server\n adverts-without-fill\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
+        MultipleRewardedVideoRoute::startRoute(&driver.scene(), {});
+    });
+}
+
 void addDecorDailyBonus(Gallery& gallery) {
     for (const int today : {0, 4, 6}) {
         gallery.add(fmt::format("wallet/DecorDailyBonusPopUp-day{}", today + 1), [today](Driver& driver) {
@@ -113,6 +141,7 @@ void addWalletGallery(Gallery& gallery) {
     addShops(gallery);
     addWheel(gallery);
     addAchievements(gallery);
+    addBillboard(gallery);
     addDecorDailyBonus(gallery);
 }
 

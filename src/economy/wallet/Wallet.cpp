@@ -3,6 +3,8 @@
 #include "economy/wallet/WalletActions.h"
 #include "economy/wallet/achievements/Achievement.h"
 #include "economy/wallet/achievements/AchievementPopUps.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoPopUp.h"
 #include "economy/wallet/boosters/BoosterButton.h"
 #include "economy/wallet/boosters/BoosterFlyAnimation.h"
 #include "economy/wallet/boosters/BuyBoosterPopUp.h"
@@ -56,6 +58,9 @@ void registerWalletClasses() {
     templates.registerClass<DailyBonusButton>("DailyBonusButton");
     templates.registerClass<Wheel>("Wheel");
 
+    templates.registerClass<MultipleRewardedVideoPopUp>("MultipleRewardedVideoPopUp");
+    templates.registerClass<OneMultiplePrize>("OneMultiplePrize");
+
     templates.registerClass<DecorDailyBonusPopUp>("DecorDailyBonusPopUp");
     templates.registerClass<BonusPopUpItem>("BonusPopUpItem");
     templates.registerClass<DecorDailyBonusInfoPopUp>("DecorDailyBonusInfoPopUp");
@@ -74,6 +79,8 @@ void addWalletActionKinds(PendingActionRegistry& kinds) {
     kinds.add<StartingBoosterRewardAction>();
     kinds.add<DailyBonusRewardAction>();
     kinds.add<DecorDailyBonusRewardAction>();
+    kinds.add<MultipleRewardedVideoAction>();
+    kinds.add<MultipleRewardedVideoResetAction>();
     kinds.add<AchievementScoreUpAction>();
 }
 
