@@ -171,6 +171,7 @@ void connectHub() {
         {HubButton::EventStickers, "event-stickers"},
         {HubButton::Tasks, "tasks-button"},
         {HubButton::Friends, "friends-button"},
+        {HubButton::Pets, "pets-button"},
     };
     hub.showTasksPopUp = [](ChooseLevelScene& scene) {
         Handle<ChooseLevelScene> hubScene = &scene;

@@ -23,6 +23,7 @@ void addServicesGallery(Gallery& gallery);
 void addWorldGallery(Gallery& gallery);
 void addTaskRewardsGallery(Gallery& gallery);
 void addEventsGallery(Gallery& gallery);
+void addPetsGallery(Gallery& gallery);
 
 const Gallery& Gallery::all() {
     static const Gallery gallery = [] {
@@ -43,6 +44,7 @@ const Gallery& Gallery::all() {
         addWorldGallery(table);
         addTaskRewardsGallery(table);
         addEventsGallery(table);
+        addPetsGallery(table);
         return table;
     }();
     return gallery;

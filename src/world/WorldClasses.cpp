@@ -32,12 +32,23 @@
 #include "world/tasks/dialogs/MDialogHero.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
 #include "world/tasks/dialogs/MapNewTask.h"
+#include "world/tasks/pets/AnimalsPreview.h"
+#include "world/tasks/pets/PetScenes.h"
 
 namespace zovav {
 
 void registerWorldClasses() {
     Templates& templates = Templates::Instance();
     templates.registerClass<BuildingTimer>("BuildingTimer");
+    templates.registerClass<SelectAnimalScene>("SelectAnimalScene");
+    templates.registerClass<SelectAnimalModificationScene>("SelectAnimalModificationScene");
+    templates.registerClass<AnimalHolder>("AnimalHolder");
+    templates.registerClass<AnimalChooseModeButton>("AnimalChooseModeButton");
+    templates.registerClass<AnimalModificationSpinner>("AnimalModificationSpinner");
+    templates.registerClass<ChooseModificationOneItem>("ChooseModificationOneItem");
+    templates.registerClass<ChooseModificationInfoLabel>("ChooseModificationInfoLabel");
+    templates.registerClass<AnimalMetaGameIcon>("AnimalMetaGameIcon");
+    templates.registerClass<AnimalsRoot>("AnimalsRoot");
     templates.registerClass<EditingArrow>("EditingArrow");
     templates.registerClass<IsoInput>("IsoInput");
     templates.registerClass<MapBackgroundSound>("MapBackgroundSound");

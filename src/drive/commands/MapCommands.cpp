@@ -1,3 +1,4 @@
+#include "backend/actions/ApiPendingActions.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
@@ -5,6 +6,8 @@
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/WorldRenderer.h"
+#include "world/map/heroes/PetHeroes.h"
+#include "world/tasks/TaskManager.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +29,38 @@ void addMapCommands(Commands& commands) {
                      driver.runFrames(2);
                      driver.tapAt(object->objectTransform->node().worldPosition());
                  });
+    commands.add(
+        "finish-tasks LAST", "Records every task of the story up to that one as done, and closes the days before it",
+        Loaded, [](Driver& driver, const Arguments& args) {
+            for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
+                for (const SerTask& task : day.tasks) {
+                    TaskManager::approveCommonTask(task.taskId, TaskManager::ServerID_Done, 0,
+                                                   TaskManager::PricingMode::NoDecor);
+                    if (task.taskId == args.integer(0)) {
+                        driver.runFrames();
+                        return;
+                    }
+                }
+                // Each day done is closed with its gift, as the hub closes it.
+                ApiPendingActions::Instance().addAction(FinishDayAction(TaskManager::getFinishDayGift(), day.dayId));
+            }
+            throw ScriptFailure(fmt::format("the story has no task {}", args.integer(0)));
+        });
+    commands.add(
+        "expect-pet HERO SKIN CLOTH", "Waits until the pet walks the drawn map in that skin and cloth", Loaded,
+        [](Driver& driver, const Arguments& args) {
+            driver.waitUntil(fmt::format("{} to wear {} and {}", args.text(0), args.text(1), args.text(2)), [&] {
+                const WorldRenderer* renderer = Stage::Instance().root().findFirst<WorldRenderer>();
+                for (const MetaGameHero3D* pet :
+                     renderer ? renderer->node().findAll<MetaGameHero3D>() : std::vector<MetaGameHero3D*>()) {
+                    if (pet->id() == args.text(0)) {
+                        return pet->modification(ModificationType::Skin) == args.text(1) &&
+                               pet->modification(ModificationType::Cloth) == args.text(2);
+                    }
+                }
+                return false;
+            });
+        });
 }
 
 } // namespace zovav

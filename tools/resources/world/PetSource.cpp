@@ -89,8 +89,8 @@ Modification readModification(const Reader& reader, pugi::xml_node element, cons
     modification.isHidden = reader.flag(element, "hidden");
     modification.dayToOpen = reader.number(element, "day");
     const std::string icon = modification.modificationType == ModificationType::Skin
-                                 ? fmt::format("{}-{}-head-happy", puppet, modification.modificationTexture)
-                                 : fmt::format("{}-cloth-{}", puppet, modification.modificationTexture);
+                                 ? fmt::format("{}-{}-icon", puppet, modification.modificationTexture)
+                                 : fmt::format("cloth-{}-icon", modification.modificationTexture);
     modification.modificationIcon = element.attribute("icon").as_string(icon.c_str());
     return modification;
 }

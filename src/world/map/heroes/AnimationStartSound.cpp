@@ -28,7 +28,8 @@ void AnimationStartSound::onStateEnter(Animator& animator, std::string_view) {
     playedTimes_ = 0;
     sinceLastTime_ = 0;
     isPlaying_ = false;
-    if (source_ && input_) {
+    // Off the map, as on the pets' screens, there is no camera to be far from: it is heard at full volume.
+    if (source_) {
         startPlaying(animator);
     } else {
         Log::error("Can't play sound. AudioSource missing: {}", animator.node().name());

@@ -1,0 +1,61 @@
+#include "drive/Driver.h"
+#include "drive/Gallery.h"
+#include "drive/gallery/FilmStrip.h"
+#include "stage/widgets/Panel.h"
+#include "world/tasks/pets/AnimalModificationRules.h"
+#include "world/tasks/pets/AnimalsPreview.h"
+
+#include <fmt/format.h>
+
+namespace zovav {
+namespace {
+
+/// Into day 6, which brings all three pets.
+constexpr const char* kAllPets =
+    "finish-tasks 111\nrestart\nwait-loaded\ntap pets-button/button\nexpect-screen SelectAnimalScene\n";
+constexpr const char* kDogsPage =
+    "finish-tasks 111\nrestart\nwait-loaded\ntap pets-button/button\nexpect-screen SelectAnimalScene\n"
+    "tap animal-card/animalButton\nexpect-screen SelectAnimalModificationScene\n";
+
+/// Every pet of the book in each of its looks, as the book's authors preview them.
+void showBook(Driver& driver) {
+    Node& sheet = FilmStrip::coverScreen(driver);
+    const SerAllAnimals& book = AnimalModificationRules::Instance().rules();
+    int columns = 0;
+    for (const SerAnimal& pet : book.animals) {
+        columns = std::max(columns, static_cast<int>(pet.modifications().size()));
+    }
+    const glm::ivec2 grid{std::max(columns, 1), std::max(static_cast<int>(book.animals.size()), 1)};
+    int index = 0;
+    for (const SerAnimal& pet : book.animals) {
+        int column = 0;
+        for (const SerModification& look : pet.modifications()) {
+            // A row is a pet; each frame names its look as the book does.
+            Node& frame = FilmStrip::addFrame(sheet, index + column++, grid, look.modificationName);
+            Node& stand = frame.addChild();
+            stand.setY(frame.rect().min.y + 40);
+            stand.add<AnimalsRoot>().previewAnimal(pet, look);
+        }
+        index += grid.x;
+    }
+}
+
+} // namespace
+
+void addPetsGallery(Gallery& gallery) {
+    gallery.add("pets/SelectAnimalScene", kAllPets).seconds = 1;
+    gallery.add("pets/SelectAnimalModificationScene-skins", kDogsPage).seconds = 1;
+    gallery.add("pets/SelectAnimalModificationScene-clothes", std::string(kDogsPage) + "tap changeClothButton/button\n")
+        .seconds = 1;
+    gallery
+        .add("pets/SelectAnimalModificationScene-buy",
+             std::string(kDogsPage) + "tap itemList/pet-item[1]/button\nexpect infoPanel/buyButton\n")
+        .seconds = 1;
+    gallery
+        .add("pets/SelectAnimalModificationScene-video",
+             std::string(kDogsPage) + "tap itemList/pet-item[2]/button\nexpect infoPanel/videoButton\n")
+        .seconds = 1;
+    gallery.add("pets/Book", showBook).seconds = 1.2f;
+}
+
+} // namespace zovav
