@@ -97,7 +97,8 @@ void MetaGameHero3D::init(const std::string& newId) {
     AnimalModificationManager& pets = AnimalModificationManager::Instance();
     metaGameAnimalId_ = pets.getAnimalIdByName(newId);
     const WorldRenderer* map = parent.get();
-    if (!map || metaGameAnimalId_ <= 0) {
+    // A puppet that names no pictures of a pet has no furs to change.
+    if (!map || metaGameAnimalId_ <= 0 || pet_.empty()) {
         return;
     }
     // A friend's map has no record of the pets: they wear their defaults there.
