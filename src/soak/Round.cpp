@@ -7,10 +7,11 @@ namespace zovav {
 namespace {
 
 constexpr Round::Kind kKinds[] = {
-    {"play", 6, runPlayRound},   {"kill", 3, runKillRound},         {"levels", 2, runLevelsRound},
-    {"saves", 2, runSavesRound}, {"replies", 2, runRepliesRound},   {"parcels", 1, runParcelsRound},
-    {"disk", 1, runDiskRound},   {"settings", 1, runSettingsRound}, {"opening", 1, runOpeningRound},
-    {"tasks", 1, runTasksRound}, {"decor", 1, runDecorRound},       {"pets", 1, runPetsRound},
+    {"play", 6, runPlayRound},     {"kill", 3, runKillRound},         {"levels", 2, runLevelsRound},
+    {"saves", 2, runSavesRound},   {"replies", 2, runRepliesRound},   {"parcels", 1, runParcelsRound},
+    {"disk", 1, runDiskRound},     {"settings", 1, runSettingsRound}, {"opening", 1, runOpeningRound},
+    {"tasks", 1, runTasksRound},   {"decor", 1, runDecorRound},       {"pets", 1, runPetsRound},
+    {"league", 1, runLeagueRound},
 };
 
 constexpr const char* kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES",

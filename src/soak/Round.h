@@ -59,6 +59,8 @@ void runKillRound(Round& round);
 void runTasksRound(Round& round);
 void runDecorRound(Round& round);
 void runPetsRound(Round& round);
+/// The same while the player collects league balls and ends leagues, between schedules and league rows that change.
+void runLeagueRound(Round& round);
 
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);

@@ -8,6 +8,9 @@
 #include "backend/facades/ApiLevel.h"
 #include "backend/progress/PlayerProgress.h"
 #include "drive/Screen.h"
+#include "events/league/MagicBallsEventManager.h"
+#include "events/league/MagicBallsPopUps.h"
+#include "level/LevelManager.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
@@ -101,6 +104,35 @@ void actOnPets(Driver& driver, Random& random) {
     driver.runFrames();
 }
 
+/// The league's balls, and its end on the hub, whose pop-up is collected or closed.
+void actOnLeague(Driver& driver, Random& random) {
+    MagicBallsEventManager& league = MagicBallsEventManager::Instance();
+    switch (random.range(0, 4)) {
+        case 0:
+            if (league.isEventActive()) {
+                league.addBalls(random.range(1, 6));
+            }
+            break;
+        case 1:
+            if (const std::vector<Node*> end = Screen::find("EndMagicBallsPopUp"); !end.empty()) {
+                // As its buttons do.
+                auto* popUp = end.back()->component<EndMagicBallsPopUp>();
+                if (popUp && random.chance(0.5f)) {
+                    popUp->signalOnCollect.raise();
+                } else if (popUp) {
+                    popUp->hideInitiated();
+                }
+            } else if (league.isPrizeDue() && Screen::isLoaded()) {
+                // The end shows on an arrival at the hub.
+                LevelManager::openChooseLevelScene({});
+                driver.waitUntilLoaded();
+            }
+            break;
+        default: act(driver, random);
+    }
+    driver.runFrames();
+}
+
 } // namespace
 
 std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
@@ -153,7 +185,11 @@ void Victim::run(Round& round) const {
         driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
         driver.run("win-level");
     }
-    const auto play = kind == "tasks" ? actOnTasks : kind == "decor" ? actOnDecor : kind == "pets" ? actOnPets : act;
+    const auto play = kind == "tasks"    ? actOnTasks
+                      : kind == "decor"  ? actOnDecor
+                      : kind == "pets"   ? actOnPets
+                      : kind == "league" ? actOnLeague
+                                         : act;
     while (true) {
         play(driver, round.random);
     }

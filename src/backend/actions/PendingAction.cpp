@@ -27,6 +27,9 @@ constexpr std::array kRepeatedTypes{
     PendingActionType::MetaGameApproveAnimalModification,
     PendingActionType::BuyHolidayEventDecor,
     PendingActionType::ApproveHolidayTask,
+    // A league's balls and its prize are the player's once only: a batch lost in flight must not take them along.
+    PendingActionType::MagicBallsAddBalls,
+    PendingActionType::MagicBallsFinishEvent,
 };
 
 } // namespace

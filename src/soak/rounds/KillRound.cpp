@@ -5,9 +5,13 @@
 #include "app/ActionKinds.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
+#include "events/league/MagicBallsActions.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
 #include "platform/files/Files.h"
 #include "sandbox/server/Accounts.h"
+#include "sandbox/server/EventSchedule.h"
+#include "sandbox/server/LeaguePaths.h"
 #include "soak/ChildProcess.h"
 #include "soak/Round.h"
 #include "soak/Saboteurs.h"
@@ -44,6 +48,9 @@ public:
         }
         const int lives = round_.steps(7);
         for (int life = 1; life <= lives; ++life) {
+            if (isLeague() && round_.isOnline) {
+                changeLeague();
+            }
             account(life % 4 == 3 ? killProgram() : killVictim(life));
         }
         if (round_.isOnline) {
@@ -59,6 +66,67 @@ private:
         PendingActionPtr action;
         bool mustSurvive = false;
     };
+
+    bool isLeague() const { return kind_ == "league"; }
+
+    /// Between two lives the backend ends the league, starts another of any length, or sends rows that make little
+    /// sense.
+    void changeLeague() {
+        const int64_t now = TimeUtilsMS::Now();
+        const std::string type = BackendEventsTypes::MagicBallsEvent;
+        driver_.server().withStore([&](ServerStore& store) {
+            const auto running = scheduledEvent(store, type);
+            switch (random_.range(0, 5)) {
+                case 0:
+                    endScheduledEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour);
+                    round_.count("leagues ended");
+                    break;
+                case 1:
+                    scheduleEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
+                                  random_.range(1, 200) * TimeUtilsMS::kHour);
+                    round_.count("leagues started");
+                    break;
+                case 2:
+                    if (running) {
+                        setLeagueRivals(store, running->id, oddRivals());
+                        round_.count("leagues with odd rows");
+                    }
+                    break;
+                default: break;
+            }
+        });
+    }
+
+    /// Rows with no or repeated ids, the player's own among them, counts below 0 and pictures beyond the list.
+    std::vector<MagicBallsPlayer> oddRivals() {
+        constexpr const char* kNames[] = {"", "Pim", "[ff0000]Red[-]", "A very long name that no row has room for"};
+        std::vector<MagicBallsPlayer> rivals(random_.range(0, 20));
+        for (MagicBallsPlayer& rival : rivals) {
+            const int pick = random_.range(0, 6);
+            rival.playerId = pick == 0 ? "" : pick == 1 ? kPlayerId : fmt::format("r{}", random_.range(0, 8));
+            rival.ballsCount = random_.chance(0.2f) ? random_.range(-5, 0) : random_.range(0, 100000);
+            rival.lastLevel = random_.range(-3, 5000);
+            rival.avatar = random_.range(-3, 40);
+            rival.playerName = random_.pick(kNames);
+        }
+        return rivals;
+    }
+
+    /// Each league's end pays its prize once, whatever the kills did to it.
+    void requireOnePrizePerLeague() {
+        std::map<int, int> prizes;
+        for (const Entry& entry : ledger_) {
+            if (const auto* finish = dynamic_cast<const MagicBallsFinishEvent*>(entry.action.get())) {
+                ++prizes[finish->eventId];
+            }
+        }
+        for (const auto& [league, count] : prizes) {
+            require(count == 1, "the league {} paid its prize {} times", league, count);
+        }
+        if (isLeague()) {
+            round_.tally["league prizes paid"] = std::ssize(prizes);
+        }
+    }
 
     void writeServerSettings() {
         createPrivateFolder(folder_ / "zovav");
@@ -227,6 +295,7 @@ private:
             return true;
         });
         round_.tally["actions that outlived their kills"] = std::ssize(ledger_);
+        requireOnePrizePerLeague();
 
         const Player& player = Api::Instance().currentPlayer();
         if (round_.isOnline) {
@@ -303,6 +372,10 @@ void runDecorRound(Round& round) {
 
 void runPetsRound(Round& round) {
     KillRound(round, "pets").run();
+}
+
+void runLeagueRound(Round& round) {
+    KillRound(round, "league").run();
 }
 
 } // namespace zovav

@@ -169,6 +169,59 @@ TEST_F(LeagueScreensTest, EachLeaguePaysItsPlacesPrizeOnceByCollectOrClose) {
     EXPECT_EQ(superBalls(), superBefore + 2);
 }
 
+TEST_F(LeagueScreensTest, APlayerMissingFromTheTableIsThankedWithTheLastPrize) {
+    driver_.run("server\nprofile regular\npass-levels 30");
+    // The league never sends a row, so there is no table to find the player in.
+    setRivals({});
+    driver_.run(R"(restart
+                   wait-loaded
+                   dismiss-until MagicBallsTutorialPopUp
+                   tap MagicBallsTutorialPopUp/playButton)");
+    MagicBallsEventManager::Instance().addBalls(5);
+    const int superBefore = superBalls();
+    driver_.run(R"(expect-error "Unknown magic balls event place 0")");
+    endLeagueAndRestart();
+    EXPECT_EQ(stateOf("eventEndState"), "Normal");
+    EXPECT_EQ(stateOf("podium"), "Low");
+    driver_.run(R"(expect-text "You collected 5 super balls. Thank you for taking part"
+                   expect-label EndMagicBallsPopUp/playerItem/rateNumber -
+                   tap EndMagicBallsPopUp/closeButton
+                   expect-no EndMagicBallsPopUp)");
+    EXPECT_EQ(superBalls(), superBefore + 1);
+}
+
+TEST_F(LeagueScreensTest, APrizeWhoseBatchDiesOnItsWayIsPaidOnceAfterTheRestart) {
+    enrol();
+    for (const char* point : {"before", "after"}) {
+        SCOPED_TRACE(point);
+        setRivals(rivalsWith({10}));
+        MagicBallsEventManager::Instance().addBalls(50);
+        endLeagueAndRestart();
+        const int paid = coins() + 1800;
+        driver_.run(fmt::format(R"(spoil-request /play/update_me/ stall {0}
+                                   tap EndMagicBallsPopUp/collectButton
+                                   wait 3
+                                   kill-when-stalled
+                                   restart
+                                   wait-loaded
+                                   wait 3
+                                   dismiss-until ChooseLevelScene
+                                   wait 2
+                                   expect-no EndMagicBallsPopUp
+                                   expect-player coins {1}
+                                   expect-on-server coins {1})",
+                                point, paid));
+        // The next league.
+        driver_.server().withStore([](ServerStore& store) {
+            scheduleEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now(), 10 * TimeUtilsMS::kHour);
+        });
+        driver_.run(R"(restart
+                       wait-loaded
+                       dismiss-until MagicBallsTutorialPopUp
+                       tap MagicBallsTutorialPopUp/playButton)");
+    }
+}
+
 TEST_F(LeagueScreensTest, GivingUpALevelWithBallsWarnsOnceByTheCloseButtonOrTheOverlay) {
     enrol();
     // The dark overlay is tapped beside the window, once the window is at rest.
