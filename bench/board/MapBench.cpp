@@ -7,11 +7,15 @@
 #include "shell/scenes/GameScene.h"
 #include "stage/Stage.h"
 #include "stage/draw/DrawList.h"
+#include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/config/MapConfig.h"
+#include "world/map/heroes/Butterflies.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/heroes/WorldHerosController.h"
 #include "world/map/walking/WalkController.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +34,36 @@ void fling(Driver& driver, glm::vec2 travel) {
         driver.sendPointer(PointerInput::Phase::Move, start + travel * (static_cast<float>(step) / kSteps));
     }
     driver.sendPointer(PointerInput::Phase::Up, start + travel);
+}
+
+/// The hub's map drawn again as the whole task book leaves it, on the book's last day, when the most is built and
+/// the most characters stand about.
+void drawTheLastDay() {
+    const WorldHolder& holder = WorldHolder::Instance();
+    if (!holder.world || !holder.tasks || holder.tasks->days.empty()) {
+        throw std::runtime_error("The hub has no world or no task book");
+    }
+    // What each task's scene records: the look it sets, the last variant of a choice, a timer's own state, and the
+    // done mark.
+    std::vector<CompletedTask> done;
+    for (const SerTaskDay& day : holder.tasks->days) {
+        for (const SerTask& task : day.tasks) {
+            int recorded = 10;
+            for (const SerTaskAction& step : task.actions) {
+                switch (step.actionType()) {
+                    case TaskActionType::ChangeState: recorded = step.serverId1(); break;
+                    case TaskActionType::ChangeStateChoose: recorded = step.serverId3(); break;
+                    case TaskActionType::ChangeStateWithTimer: recorded = 1; break;
+                    default: break;
+                }
+            }
+            done.push_back({task.taskId, recorded});
+        }
+    }
+    const WorldRenderer::StateTable states = holder.getOrdinaryWorldState(done);
+    for (WorldRenderer* renderer : Stage::Instance().root().findAll<WorldRenderer>()) {
+        renderer->drawWorld(holder.world->clone(), states, holder.tasks->days.back().dayId);
+    }
 }
 
 /// Every character of the map's configuration on the hub's map, each at a named point of its own track, where the
@@ -57,14 +91,57 @@ void placeTheFamily() {
     }
 }
 
-/// The whole hub, the map drawn with its family about, while the camera pans, flies and zooms across it.
+/// Fails unless every character of the configuration is on a drawn map and its butterflies are as many as it wants;
+/// counts them for the figures.
+void expectEveryoneAbout(benchmark::State& state) {
+    const MapConfig* config = MapConfig::Instance();
+    if (!config) {
+        throw std::runtime_error("There is no map configuration");
+    }
+    int characters = 0;
+    int butterflies = 0;
+    for (WorldRenderer* renderer : Stage::Instance().root().findAll<WorldRenderer>()) {
+        WorldHerosController& heroes = renderer->heroesController();
+        for (const auto& [id, name] : config->heroes.dic) {
+            if (id == "Butterfly") {
+                continue;
+            }
+            const auto found = heroes.heroes().find(id);
+            if (found == heroes.heroes().end() || !found->second.hero || !found->second.hero->node().isActiveInTree()) {
+                throw std::runtime_error("The map lacks its character " + id);
+            }
+            ++characters;
+        }
+        if (const WorldButterflies* flying = heroes.butterflies()) {
+            butterflies += static_cast<int>(flying->butterflies().size());
+            if (static_cast<int>(flying->butterflies().size()) < flying->mustBeButterflies()) {
+                throw std::runtime_error(fmt::format("The map has {} of its {} butterflies, with {} spots in view",
+                                                     flying->butterflies().size(), flying->mustBeButterflies(),
+                                                     heroes.getButterfliesActionObjects().size()));
+            }
+        }
+    }
+    if (characters == 0 || butterflies == 0) {
+        throw std::runtime_error("The map has no characters or no butterflies");
+    }
+    state.counters["map_characters"] = characters;
+    state.counters["map_butterflies"] = butterflies;
+}
+
+/// The whole hub, the map drawn on its last day with every character and butterfly about, while the camera pans,
+/// flies and zooms across it.
 void mapFrames(benchmark::State& state) {
     FrameMeter meter;
     Camera camera;
     Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
     driver.run("profile regular\nwait-loaded");
+    drawTheLastDay();
     placeTheFamily();
-    driver.run("wait 2");
+    driver.run("wheel map -12\nwait 1");
+    // Butterflies come only where enough flower beds and bushes are in view: the yard's, from afar.
+    driver.run("drag map -600 -300\nwait 0.5\ndrag map -300 -300\nwait 0.5\ndrag map -300 0\nwait 3");
+    expectEveryoneAbout(state);
+    driver.run("wheel map 6\ndrag map 900 300\nwait 1");
     driver.signalBeforeFrame.add(&driver, [&] { meter.beginFrame(); });
     driver.signalAfterFrame.add(&driver, [&] { meter.endFrame(driver.game().draw()); });
     meter.restart();
