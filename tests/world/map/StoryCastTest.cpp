@@ -54,9 +54,6 @@ TEST_F(StoryCastTest, TheCastKnowsTheActsThatEachCharacterRegisters) {
         const std::vector<std::string> registered = hero->actionIds();
         EXPECT_EQ(acts, std::set<std::string>(registered.begin(), registered.end())) << id;
     }
-    // The doll has none of the pets' furred parts to dress.
-    takeErrors(" has no skin ");
-    takeErrors(" has no cloth ");
 }
 
 } // namespace
