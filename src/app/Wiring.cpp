@@ -53,6 +53,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/hub/ChooseLevelTutorials.h"
 #include "tutorials/hub/Tutorial_Friends.h"
+#include "tutorials/hub/Tutorial_MultipleRewardedIntro.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
 #include "world/map/GroupStates.h"
@@ -244,7 +245,14 @@ void connectWorld() {
     world.connectMultipleRewardedVideo = [](BuildingBase& building) {
         MultipleRewardedVideoRoute::connectBuilding(building.signalOnClick);
     };
-    MultipleRewardedVideoRoute::Instance().activeHub = activeHub;
+    MultipleRewardedVideoRoute& billboard = MultipleRewardedVideoRoute::Instance();
+    billboard.activeHub = activeHub;
+    billboard.startIntro = [](GameScene& scene, CallbackVoid done) {
+        if (ITutorialHub* hub = ITutorialHub::of(scene)) {
+            return Tutorial_MultipleRewardedIntro::startIntro(*hub, std::move(done));
+        }
+        done();
+    };
     world.isDecorDailyBonusOfferActive = DecorDailyBonusOfferRoute::isFeatureActive;
     world.connectDecorDailyBonusOffer = [](BuildingBase& building) {
         DecorDailyBonusOfferRoute::connectBuilding(building.signalOnClick);
