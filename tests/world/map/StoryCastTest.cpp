@@ -1,9 +1,11 @@
 #include "platform/files/Files.h"
 #include "support/SourceDir.h"
 #include "world/map/HeroesFixture.h"
+#include "world/map/heroes/FamilyHero3D.h"
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -17,16 +19,18 @@ namespace {
 class StoryCastTest : public HeroesFixture {
 protected:
     StoryCastTest() {
-        // Each character of the cast is made as its shipped template makes it, but on the tests' doll.
+        // Each character of the cast is made as its shipped template makes it, with what it holds, but on the tests'
+        // doll and track.
         heroes->heroTemplate = [](const std::string& id) {
             const std::string text =
                 readFile(sourceDir() / "content/screens/heroes" / ("hero-" + id + ".xml")).value_or("");
-            std::smatch found;
-            EXPECT_TRUE(std::regex_search(text, found, std::regex(R"re(class="(\w+))re"))) << id;
+            std::smatch root;
+            EXPECT_TRUE(std::regex_search(text, root, std::regex(R"re(<node ([^>]*)>)re"))) << id;
+            const std::string attributes =
+                std::regex_replace(root[1].str(), std::regex(R"re(track="\w+")re"), R"(track="MainHero")");
             const std::string name = "test-cast-" + id;
-            Templates::Instance().define(name, fmt::format(R"(<node class="{} WalkController" track="MainHero">
-                                                                <Animator front="doll-front"/></node>)",
-                                                           found[1].str()));
+            Templates::Instance().define(name,
+                                         fmt::format(R"(<node {}><Animator front="doll-front"/></node>)", attributes));
             return name;
         };
     }
@@ -54,6 +58,30 @@ TEST_F(StoryCastTest, TheCastKnowsTheActsThatEachCharacterRegisters) {
         const std::vector<std::string> registered = hero->actionIds();
         EXPECT_EQ(acts, std::set<std::string>(registered.begin(), registered.end())) << id;
     }
+}
+
+/// A prop whose field is misspelt in a template, or names no template, leaves the act with empty hands and no error.
+TEST_F(StoryCastTest, EveryPropThatACharacterTemplateNamesIsHeldByItsAct) {
+    int props = 0;
+    for (const auto& [id, acts] : castActions()) {
+        const auto* family = dynamic_cast<const FamilyHero3D*>(heroes->getCustomControlledHero(id));
+        if (!family) {
+            continue;
+        }
+        const std::string text =
+            readFile(sourceDir() / "content/screens/heroes" / ("hero-" + id + ".xml")).value_or("");
+        const std::regex prop(R"re((\w+)="(prop-[\w-]+)")re");
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), prop); found != std::sregex_iterator();
+             ++found) {
+            const std::string field = (*found)[1].str();
+            const std::string name = (*found)[2].str();
+            EXPECT_EQ(family->prop(field), name) << id << " reads no field " << field;
+            EXPECT_TRUE(std::filesystem::exists(sourceDir() / "content/screens/heroes" / (name + ".xml")))
+                << id << " holds no " << name;
+            ++props;
+        }
+    }
+    EXPECT_GT(props, 55 + 20) << "the family's props and the visitors'";
 }
 
 } // namespace
