@@ -29,6 +29,7 @@
 #include "events/backend/BackendEventsManager.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeRoutes.h"
+#include "events/campaign/BonusCollectionHub.h"
 #include "events/league/MagicBallsRoutes.h"
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
@@ -154,6 +155,7 @@ void connectHub() {
         {LaunchStep::DailyBonus, DailyBonusRoute::miniRouteAutoOpenPopUp},
         {LaunchStep::DecorDailyBonus, DecorDailyBonusRoute::miniRoute},
         {LaunchStep::DecorDailyBonusOffer, DecorDailyBonusOfferRoute::miniRoute},
+        {LaunchStep::BonusEventStart, BonusEventStartRoute::miniRoute},
         {LaunchStep::UpdateGame, UpdateGameMiniRoute::miniRoute},
         {LaunchStep::MultipleRewardedVideo, MultipleRewardedVideoRoute::miniRoute},
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
@@ -271,9 +273,16 @@ void connectWorld() {
 }
 
 void connectEvents() {
-    EventLinks::Instance().openNextLevel = [] {
+    EventLinks& events = EventLinks::Instance();
+    events.openNextLevel = [] {
         if (auto* hubScene = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene())) {
             hubScene->onLevelClick(playerNextLevel());
+        }
+    };
+    events.isHub = [](const GameScene& scene) { return dynamic_cast<const ChooseLevelScene*>(&scene) != nullptr; };
+    events.skipNextTasksPopUp = [](GameScene& scene) {
+        if (auto* hub = dynamic_cast<ChooseLevelScene*>(&scene)) {
+            hub->noNextTaskPopUp = true;
         }
     };
     AchievementLinks::Instance().isBirdTreeEventActive = [] {

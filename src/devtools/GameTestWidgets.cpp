@@ -1,5 +1,6 @@
 #include "devtools/GameTestWidget.h"
 #include "devtools/widgets/BirdTreeEventGameTest.h"
+#include "devtools/widgets/BonusCollectionGameTest.h"
 #include "devtools/widgets/LevelGameTest.h"
 #include "devtools/widgets/SalesGameTest.h"
 
@@ -16,10 +17,8 @@ std::unique_ptr<UGameTestWidget> make() {
 
 std::span<const GameTestWidgetClass> deviceTestWidgets() {
     static const GameTestWidgetClass table[] = {
-        {0, make<AppLovinGameTest>},
-        {1, make<LevelGameTest>},
-        {2, make<BirdTreeEventGameTest>},
-        {4, make<SalesGameTest>},
+        {0, make<AppLovinGameTest>},        {1, make<LevelGameTest>}, {2, make<BirdTreeEventGameTest>},
+        {3, make<BonusCollectionGameTest>}, {4, make<SalesGameTest>},
     };
     return table;
 }

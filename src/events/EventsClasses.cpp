@@ -2,6 +2,11 @@
 
 #include "events/birdtree/BirdTreeFeature.h"
 #include "events/birdtree/BirdTreePopUps.h"
+#include "events/campaign/BonusCollectionHub.h"
+#include "events/campaign/BonusCollectionLevel.h"
+#include "events/campaign/BonusCollectionPopUps.h"
+#include "events/campaign/BonusCollectionScene.h"
+#include "events/campaign/BonusCollectionTutorial.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "stage/templates/Templates.h"
@@ -21,6 +26,19 @@ void registerEventsClasses() {
     templates.registerClass<BirdTreeLoseLevelPopUpComponent>("BirdTreeLoseLevelPopUpComponent");
     templates.registerClass<BirdTreeCongratulationPopUp>("BirdTreeCongratulationPopUp");
     templates.registerClass<BirdTreeEventPopUp>("BirdTreeEventPopUp");
+    templates.registerClass<BonusCollectionLevelSceneComponent>("BonusCollectionLevelSceneComponent");
+    templates.registerClass<BonusLevelPopupComponent>("BonusLevelPopupComponent");
+    templates.registerClass<BonusCollectionLoseLevelPopUpComponent>("BonusCollectionLoseLevelPopUpComponent");
+    templates.registerClass<BonusCollectionScene>("BonusCollectionScene");
+    templates.registerClass<BonusLevelButton>("BonusLevelButton");
+    templates.registerClass<BonusEventPrize>("BonusEventPrize");
+    templates.registerClass<BonusGiftInfoWidget>("BonusGiftInfoWidget");
+    templates.registerClass<BonusEventLivesAutoupdate>("BonusEventLivesAutoupdate");
+    templates.registerClass<BonusCollectionTutorialScrollAnimation>("BonusCollectionTutorialScrollAnimation");
+    templates.registerClass<BonusCollectionLivesPopUp>("BonusCollectionLivesPopUp");
+    templates.registerClass<BonusLevelInfoPopUp>("BonusLevelInfoPopUp");
+    templates.registerClass<BonusCollectionGiftPopUp>("BonusCollectionGiftPopUp");
+    templates.registerClass<BonusEventSticker>("BonusEventSticker");
 }
 
 } // namespace zovav

@@ -4,8 +4,11 @@
 #include "backend/client/Api.h"
 #include "backend/facades/ApiLevel.h"
 #include "backend/progress/PlayerProgress.h"
+#include "events/campaign/BonusCollectionLevel.h"
+#include "events/campaign/BonusCollectionManager.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "level/LevelManager.h"
+#include "level/LevelSceneLoader.h"
 #include "level/scene/LevelScene.h"
 #include "match3/engine/VevidOrare3Core.h"
 #include "match3/presentation/AimPanelProtocol.h"
@@ -81,6 +84,23 @@ void LevelGameTest::levelDebugger() {
             parent().manager().stopApp();
         }
     }
+    if (Button("Open as BonusCollection")) {
+        openAsBonusLevel();
+    }
+}
+
+void LevelGameTest::openAsBonusLevel() {
+    GameScene* hub = GameScene::activeScene();
+    std::shared_ptr<const LevelInfo> info = LevelManager::Instance().getLevelById(playerNextLevel());
+    if (!hub || !info) {
+        return;
+    }
+    auto level =
+        std::make_shared<BonusCollectionLevelInfoExtra>(BonusCollectionManager::Instance().getNextLevelId(), info);
+    LevelPopUp::createPopUp(*hub, {.level = level, .mode = LevelPopUp::Mode::OpenLevel})
+        .then([level](LevelPopUp& popUp) {
+            popUp.signalPlayClick.add(&popUp, [level] { LevelSceneLoader::openScene({level}); });
+        });
 }
 
 void LevelGameTest::levelSceneDebugger() {

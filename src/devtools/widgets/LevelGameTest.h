@@ -17,6 +17,8 @@ public:
 private:
     void levelDebugger();
     void levelSceneDebugger();
+    /// The player's next level, played as the campaign's next bonus level.
+    void openAsBonusLevel();
 
     int choosen_level = 0;
     bool simulate_crash = false;

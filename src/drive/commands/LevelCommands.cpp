@@ -133,14 +133,19 @@ void expectSpecialPieces(Driver& driver, const Arguments& args) {
 }
 
 void dismissUntil(Driver& driver, const Arguments& args) {
-    const auto isThere = [&] { return !Screen::layers().empty() && Screen::layers().back() == args.text(0); };
     const auto findCloseButton = [] { return Screen::tapPoint("popUpBackground/closeButton"); };
+    // An event's little scene on the map, such as the one that starts the campaign, is skipped like a pop-up.
+    const auto findSkipButton = [] { return Screen::tapPoint("mainDialogViewer/buttonSkip"); };
+    const auto isThere = [&] {
+        return !Screen::layers().empty() && Screen::layers().back() == args.text(0) && !findSkipButton();
+    };
     while (true) {
-        driver.waitUntil(args.text(0), [&] { return isThere() || findCloseButton(); });
+        driver.waitUntil(args.text(0), [&] { return isThere() || findCloseButton() || findSkipButton(); });
         if (isThere()) {
             return;
         }
-        driver.run("tap popUpBackground/closeButton\nwait 0.3");
+        driver.run(findCloseButton() ? "tap popUpBackground/closeButton\nwait 0.3"
+                                     : "tap mainDialogViewer/buttonSkip\nwait 0.3");
     }
 }
 

@@ -55,6 +55,18 @@ void addPlayerCommands(Commands& commands) {
                  Loaded, [](Driver& driver, const Arguments& args) {
                      expectInRecord(driver, args, [] { return Api::Instance().currentPlayer(); });
                  });
+    commands.add("expect-campaign LEVELS LIVES GIFTS",
+                 "Waits until the player's campaign has so many levels passed, lives left and prizes taken", Loaded,
+                 [](Driver& driver, const Arguments& args) {
+                     driver.waitUntil(fmt::format("the campaign at {} levels, {} lives, {} prizes", args.integer(0),
+                                                  args.integer(1), args.integer(2)),
+                                      [&] {
+                                          const PlayerBonusCollection& campaign =
+                                              Api::Instance().currentPlayer().bonusCollection;
+                                          return campaign.levels == args.integer(0) &&
+                                                 campaign.lives == args.integer(1) && campaign.gifts == args.integer(2);
+                                      });
+                 });
     commands.add("expect-on-server KEY VALUE", "The same for the development server's record of the player", Loaded,
                  [](Driver& driver, const Arguments& args) {
                      const std::string playerId = Api::Instance().currentPlayer().playerId;

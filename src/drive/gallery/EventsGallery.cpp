@@ -1,9 +1,17 @@
+#include "backend/actions/ApiPendingActions.h"
+#include "devtools/widgets/BonusCollectionGameTest.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeFeature.h"
 #include "events/birdtree/BirdTreePopUps.h"
+#include "events/campaign/BonusCollectionActions.h"
+#include "events/campaign/BonusCollectionHub.h"
+#include "events/campaign/BonusCollectionLevel.h"
+#include "events/campaign/BonusCollectionManager.h"
+#include "events/campaign/BonusCollectionPopUps.h"
+#include "events/campaign/BonusCollectionScene.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsRoutes.h"
@@ -90,9 +98,93 @@ void addWinStreakGallery(Gallery& gallery) {
     });
 }
 
+BonusCollectionManager& campaign() {
+    return BonusCollectionManager::Instance();
+}
+
+/// A campaign that runs on the device alone, with `passed` levels won and `gifts` prizes taken; the tour seen.
+void runCampaign(int passed = 0, int gifts = 0) {
+    BonusCollectionGameTest::startTestEvent(30 * TimeUtilsMS::kMinute);
+    campaign().setShouldShowTutorial(false);
+    const int eventId = campaign().data()->id;
+    for (int level = 1; level <= passed; ++level) {
+        ApiPendingActions::Instance().addAction(BonusCollectionLevelWin(eventId, level, 100));
+    }
+    if (gifts > 0) {
+        ApiPendingActions::Instance().addAction(BonusCollectionOpenGift(eventId, gifts, {}));
+    }
+    BonusCollectionManager::saveLastPassedLevelId(passed);
+}
+
+void addCampaignGallery(Gallery& gallery) {
+    // The first visit: the tour shows the last prize before the view travels back along the path.
+    gallery
+        .add("events/BonusCollectionScene-tour",
+             [](Driver& driver) {
+                 BonusCollectionGameTest::startTestEvent();
+                 campaign().openBonusCollectionScene({});
+                 driver.run("expect-screen BonusCollectionScene");
+             })
+        .seconds = 0.8f;
+    gallery.add("events/BonusCollectionScene-progress", [](Driver& driver) {
+        runCampaign(4, 1);
+        campaign().openBonusCollectionScene({});
+        driver.run("expect-screen BonusCollectionScene");
+    });
+    gallery.add("events/BonusCollectionScene-prize", [](Driver& driver) {
+        runCampaign(2);
+        campaign().openBonusCollectionScene({});
+        driver.run("expect-screen BonusCollectionScene");
+        if (auto* scene = dynamic_cast<BonusCollectionScene*>(&driver.scene())) {
+            scene->scrollView->centerOn(scene->prizes().front()->node());
+            scene->onPrizeClick(0);
+        }
+    });
+    gallery.add("events/BonusCollectionLivesPopUp-out", [](Driver& driver) {
+        runCampaign();
+        for (int i = 0; i < 3; ++i) {
+            campaign().markLevelAsLost();
+        }
+        BonusCollectionLivesPopUp::createPopUp(driver.scene());
+    });
+    gallery.add("events/BonusCollectionLivesPopUp-ready", [](Driver& driver) {
+        runCampaign();
+        BonusCollectionLivesPopUp::createPopUp(driver.scene());
+    });
+    gallery.add("events/BonusLevelInfoPopUp", [](Driver& driver) {
+        runCampaign();
+        BonusLevelInfoPopUp::createPopUp(driver.scene(), {});
+    });
+    gallery.add("events/BonusCollectionGiftPopUp", [](Driver& driver) {
+        runCampaign();
+        BonusCollectionGiftPopUp::createPopUp(driver.scene(), {.giftId = 3, .bonusGift = campaign().getGiftInfo(3)});
+    });
+    gallery.add("events/BonusEventSticker", [](Driver& driver) {
+        runCampaign();
+        BonusEventStartRoute::startRoute(driver.scene(), [] {});
+    });
+    gallery.add("events/LevelPopUp-campaign", [](Driver& driver) {
+        runCampaign(5, 1);
+        auto level = std::make_shared<BonusCollectionLevelInfoExtra>(6, LevelManager::Instance().getLevelById(60));
+        LevelPopUp::createPopUp(driver.scene(), {.level = level});
+    });
+    gallery.add("events/LoseLevelPopUp-campaign", [](Driver& driver) {
+        runCampaign();
+        campaign().markLevelAsLost();
+        driver.run("play-level 12\nwait-board");
+        auto level = std::make_shared<BonusCollectionLevelInfoExtra>(1, LevelManager::Instance().getLevelById(12));
+        LoseLevelPopUp::createPopUp(driver.scene(), {.level = level}).then([](LoseLevelPopUp& popUp) {
+            if (auto* lives = popUp.featureComponents().getComponent<BonusCollectionLoseLevelPopUpComponent>()) {
+                lives->showRemainingLives(campaign().getRemainingLives());
+            }
+        });
+    });
+}
+
 } // namespace
 
 void addEventsGallery(Gallery& gallery) {
+    addCampaignGallery(gallery);
     // Offline there is no league table, so the end shows the variant without a place.
     gallery.add("events/EndMagicBallsPopUp", [](Driver& driver) {
         driver.run("expect-error \"Unknown magic balls event place\"");

@@ -5,12 +5,16 @@
 #include "backend/progress/PlayerProgress.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/campaign/BonusCollectionActions.h"
+#include "events/campaign/BonusCollectionScene.h"
+#include "events/campaign/BonusCollectionTutorial.h"
+#include "framework/loading/LoadingTaskList.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
 #include "match3/engine/ScoreData.h"
 #include "platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shell/scenes/LoadingScene.h"
 
 namespace zovav {
 namespace {
@@ -213,6 +217,34 @@ void BonusCollectionManager::setShouldShowTutorial(bool value) {
         shouldShowTutorial_ = value;
         KeyValue::writeBool(STORAGE_SHOW_TUTORIAL, value);
     }
+}
+
+void BonusCollectionManager::openBonusCollectionScene(SceneParams args) {
+    if (!bonusData_) {
+        Log::error("Bonus data is missing");
+        return;
+    }
+    refillIfCan();
+    LevelManager& levels = LevelManager::Instance();
+    LoadingScene::executeLoadingTaskInteractive(
+        "BonusCollectionManager::openBonusCollectionScene", LoadingStyle::Loading,
+        LoadingTaskList::create({{levels.getPreloadLevelsLoadingTask(bonusData_->levels), 20},
+                                 {levels.getUnloadLevelResourcesTask(), 5},
+                                 {BonusCollectionScene::getLoadingTask(args), 75}}));
+}
+
+void BonusCollectionManager::startTutorial(GameScene& bonusCollectionScene) {
+    BonusCollectionTutorial::start(bonusCollectionScene,
+                                   [] { BonusCollectionManager::Instance().setShouldShowTutorial(false); });
+}
+
+void BonusCollectionManager::endBonusCollectionLevel(bool hasJustWonLevel, int score) {
+    if (hasJustWonLevel) {
+        markLevelAsPassed(getNextLevelId(), score);
+    } else {
+        markLevelAsLost();
+    }
+    openBonusCollectionScene({.openNextScene = true});
 }
 
 } // namespace zovav

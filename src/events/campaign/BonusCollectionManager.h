@@ -66,8 +66,12 @@ public:
     void useGift(int giftId);
 
     /// Called by a bonus level at its end: with its score when won, else with 0.
+    void endBonusCollectionLevel(bool hasJustWonLevel, int score);
     void markLevelAsPassed(int levelId, int score);
     void markLevelAsLost();
+
+    /// Behind the loading screen, with the campaign's levels read beforehand.
+    void openBonusCollectionScene(SceneParams args);
 
     int getRefillPrice() const { return bonusData_ ? bonusData_->refillPrice : 0; }
     bool isRefillAvailable() const { return getBonusCollection().lives == 0; }
@@ -82,6 +86,8 @@ public:
     static void saveLastPassedLevelId(int level);
     bool shouldShowTutorial() const { return shouldShowTutorial_; }
     void setShouldShowTutorial(bool value);
+    /// The first-visit tour, which clears the flag when it ends.
+    void startTutorial(GameScene& bonusCollectionScene);
 
     const BackendEventData* data() const { return data_.get(); }
     const std::optional<BonusCollectionEventData>& bonusData() const { return bonusData_; }

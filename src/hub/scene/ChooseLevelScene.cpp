@@ -147,6 +147,8 @@ void ChooseLevelScene::showLaunchPopUps() {
     } else if (params_.openFriendsPopUp) {
         WendrickFriendsRoute::startRoute({});
     }
+    // The flag spares this arrival's tasks pop-up only; the player's own tap on the tasks later still opens them.
+    noNextTaskPopUp = false;
 }
 
 void ChooseLevelScene::onLivesClick() {

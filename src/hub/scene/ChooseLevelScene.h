@@ -46,7 +46,7 @@ public:
     Bound<MainDialogViewer> mainDialogViewer{this, "mainDialogViewer"};
     Bound<TasksActionViewer> tasksActionViewer{this, "tasksActionViewer"};
 
-    /// Set by an intro that has opened the tasks itself.
+    /// Set by an intro that has opened the tasks itself, or shown its own pop-up; it holds until the launch chain ends.
     bool noNextTaskPopUp = false;
 
 protected:
