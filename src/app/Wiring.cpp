@@ -62,6 +62,7 @@
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskPopUp.h"
 #include "world/tasks/TasksNewDayRoute.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 
 // One function for each owner of slots, from the lowest folder up.
 
@@ -272,6 +273,12 @@ void connectWorld() {
     DecorDailyBonusInfoRoute::Instance().activeHub = activeHub;
 }
 
+void connectPets() {
+    AchievementLinks::Instance().hasNumberOfDressedAnimals = [](int count) {
+        return AnimalModificationManager::Instance().hasNumberOfDressedAnimals(count);
+    };
+}
+
 void connectEvents() {
     EventLinks& events = EventLinks::Instance();
     events.openNextLevel = [] {
@@ -304,6 +311,7 @@ void connectFolders() {
     connectLevel();
     connectHub();
     connectWorld();
+    connectPets();
     connectEvents();
 }
 

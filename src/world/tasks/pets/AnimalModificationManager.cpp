@@ -4,11 +4,16 @@
 #include "backend/client/Api.h"
 #include "backend/player/Player.h"
 #include "backend/rewards/PendingActionUtils.h"
+#include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
 #include "platform/Log.h"
+#include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
 #include "tracking/Statistics2.h"
+#include "world/map/WorldRenderer.h"
+#include "world/map/WorldStateInfo.h"
 #include "world/map/config/MapConfig.h"
+#include "world/map/heroes/PetHeroes.h"
 #include "world/tasks/TaskManager.h"
 #include "world/tasks/pets/AnimalMetaGameTutorialManager.h"
 
@@ -122,6 +127,14 @@ Routine AnimalModificationManager::init() {
     Api::Instance().signalPlayerUpdated.remove(this);
     Api::Instance().signalPlayerUpdated.add(this, &AnimalModificationManager::onPlayerUpdated);
     onPlayerUpdated(Api::Instance().currentPlayer());
+    // The starter pack's outfit is put on at once; the backend grants it with the purchase.
+    Signal<SerOneAnimalModification>& outfits = SaleManager::Instance().signalOnModificationBought;
+    outfits.remove(this);
+    outfits.add(this, [this](const SerOneAnimalModification& outfit) {
+        if (setModification(outfit.animalId, outfit.modificationId)) {
+            dressMapPets(outfit.animalId);
+        }
+    });
     return AnimalMetaGameTutorialManager::Instance().init();
 }
 
@@ -264,6 +277,16 @@ bool AnimalModificationManager::setModification(int animalId, int modificationId
     ApiPendingActions::Instance().addAction(MetaGameApproveAnimalModificationAction(animalId, reference));
     AnimalMetaGameAnalytics::logModificationEvent(AnimalMetaGameEvent::ApplyModification, animalId, reference);
     return true;
+}
+
+void AnimalModificationManager::dressMapPets(int animalId) {
+    for (MetaGameHero3D* pet : Stage::Instance().root().findAll<MetaGameHero3D>()) {
+        const WorldRenderer* map = pet->parent.get();
+        const IWorldStateInfo* owner = map ? map->worldState() : nullptr;
+        if (pet->getMetaGameAnimalId() == animalId && owner && owner->isCurrentPlayerMode()) {
+            pet->setAllModifications(getCurrentModification(animalId));
+        }
+    }
 }
 
 const Sprite* AnimalModificationManager::getSprite(const std::string& name) {

@@ -122,6 +122,8 @@ public:
     }
     /// Dresses the pet in it, owned or not. False for what the book does not know.
     bool setModification(int animalId, int modificationId);
+    /// Puts what the pet wears now on it where a drawn map of the player shows it.
+    void dressMapPets(int animalId);
 
     /// From the map's table of pet pictures; its default for a name not in it.
     static const Sprite* getSprite(const std::string& name);

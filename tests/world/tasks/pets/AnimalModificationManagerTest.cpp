@@ -1,6 +1,8 @@
 #include "world/tasks/pets/AnimalModificationManager.h"
 
 #include "backend/player/Player.h"
+#include "economy/store/sales/SaleManager.h"
+#include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/pets/AnimalModificationRules.h"
@@ -172,6 +174,18 @@ TEST_F(AnimalModificationManagerTest, DressedPetsAreUnlockedOnesInAClothOfTheirO
     // A default cloth is no dressing.
     ASSERT_TRUE(pets().setModification(2, 4));
     EXPECT_FALSE(pets().hasNumberOfDressedAnimals(3));
+}
+
+TEST_F(AnimalModificationManagerTest, TheStarterPacksOutfitIsPutOnAtOnceAndCountsForTheAchievement) {
+    reachDay(4, {25});
+    for (const int animalId : {1, 2, 3}) {
+        SerOneAnimalModification outfit;
+        outfit.animalId = animalId;
+        outfit.modificationId = 5;
+        SaleManager::Instance().signalOnModificationBought.raise(outfit);
+    }
+    EXPECT_EQ(pets().getCurrentModificationByType(1, ModificationType::Cloth).modificationId, 5);
+    EXPECT_TRUE(AchievementLinks::Instance().hasNumberOfDressedAnimals(3));
 }
 
 TEST_F(AnimalModificationManagerTest, TheCheapestIsBoughtForCoinsAndTheEarlierOnATie) {
