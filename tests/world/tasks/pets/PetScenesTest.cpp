@@ -2,7 +2,9 @@
 
 #include "backend/player/Player.h"
 #include "shell/scenes/LoadingScene.h"
+#include "shell/skeletal/Animator.h"
 #include "shell/widgets/StateLayout.h"
+#include "world/map/heroes/PetHeroes.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/pets/AnimalModificationManager.h"
 #include "world/tasks/pets/AnimalModificationRules.h"
@@ -83,6 +85,19 @@ TEST_F(PetScenesTest, AWornLookThatIsNotListedIsGrantedButNotSelected) {
     EXPECT_EQ(items(page), (std::vector<std::pair<int, std::string>>{{5, "Opened"}, {6, "Opened"}}));
     ASSERT_TRUE(page.selectedModification());
     EXPECT_EQ(page.selectedModification()->id, 6);
+}
+
+TEST_F(PetScenesTest, ADragAcrossThePetTurnsItThroughItsFacings) {
+    SelectAnimalModificationScene& page = openPage();
+    Animator* puppet = page.animalHolder().animalHero3D()->animator.get();
+    ASSERT_TRUE(puppet);
+    run("wait 1");
+    EXPECT_EQ(puppet->facing(), Animator::Facing::FrontRight);
+    // Half a unit of drag turns it a degree: 240 units turn it from the player's right to its back.
+    run("drag spinner -240 0\nwait 1");
+    EXPECT_EQ(puppet->facing(), Animator::Facing::BackRight);
+    run("drag spinner 480 0\nwait 1");
+    EXPECT_EQ(puppet->facing(), Animator::Facing::FrontLeft);
 }
 
 TEST_F(PetScenesTest, TheRowAndTheListKeepTheirSizesInBounds) {
