@@ -92,6 +92,13 @@ void SelectAnimalScene::initAnimals() {
     for (size_t i = 0; i < unlocked.size(); ++i) {
         initAnimal(unlocked[i], arrowDue && i == 0);
     }
+    // A row shorter than the screen stands in its middle; a longer one scrolls across the whole width.
+    const float panel = get("scrollViewPanel").width();
+    float row = 0;
+    for (const Node* card : grid.children()) {
+        row += card->width();
+    }
+    get("scrollView").setWidth(row > 0 ? std::min(row, panel) : panel);
     get<ScrollView>("scrollView").resetPosition();
 }
 
