@@ -39,6 +39,7 @@ TEST_F(PromptsTest, TheLikePromptComesOnceButNotAtTheStartAndOpensTheGamesPage) 
     driver_.run(R"(setting social.groupId zovav
                    setting social.groupWebPage https://example.com/
                    profile regular
+                   store-int multiple_rewarded.is_intro_shown 1
                    pass-levels 15
                    restart
                    wait-loaded
@@ -56,6 +57,7 @@ TEST_F(PromptsTest, TheLikePromptComesOnceButNotAtTheStartAndOpensTheGamesPage) 
 TEST_F(PromptsTest, APlayerWhoHasRunOutOfLevelsIsAskedToUpdateOnlyIfTheBackendHasMore) {
     driver_.run(R"(server
                    profile regular
+                   store-int multiple_rewarded.is_intro_shown 1
                    pass-levels 1560
                    expect-error "Missing level=1561"
                    expect-error "No level"

@@ -37,6 +37,7 @@ protected:
 TEST_F(LeagueHubTest, ThePlayerSeesTheRulesOnceAndIsPlacedAndPaidOnceAfterTheEnd) {
     driver_.run(R"(server
                    profile regular
+                   store-int multiple_rewarded.is_intro_shown 1
                    pass-levels 30
                    restart
                    wait-loaded
@@ -72,6 +73,7 @@ TEST_F(LeagueHubTest, ThePlayerSeesTheRulesOnceAndIsPlacedAndPaidOnceAfterTheEnd
 TEST_F(LeagueHubTest, TheEndWaitsForTheLeaguesRowsAndThenPlacesThePlayerFromTheStoredOnes) {
     driver_.run(R"(server
                    profile regular
+                   store-int multiple_rewarded.is_intro_shown 1
                    pass-levels 30
                    restart
                    wait-loaded

@@ -27,6 +27,7 @@ protected:
     void enrol() {
         driver_.run(R"(server
                        profile regular
+                       store-int multiple_rewarded.is_intro_shown 1
                        pass-levels 30
                        restart
                        wait-loaded
@@ -170,7 +171,7 @@ TEST_F(LeagueScreensTest, EachLeaguePaysItsPlacesPrizeOnceByCollectOrClose) {
 }
 
 TEST_F(LeagueScreensTest, APlayerMissingFromTheTableIsThankedWithTheLastPrize) {
-    driver_.run("server\nprofile regular\npass-levels 30");
+    driver_.run("server\nprofile regular\nstore-int multiple_rewarded.is_intro_shown 1\npass-levels 30");
     // The league never sends a row, so there is no table to find the player in.
     setRivals({});
     driver_.run(R"(restart
