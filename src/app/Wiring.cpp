@@ -57,6 +57,7 @@
 #include "tutorials/hub/Tutorial_MultipleRewardedIntro.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
+#include "world/map/FriendVisitScene.h"
 #include "world/map/GroupStates.h"
 #include "world/map/buildings/BuildingBase.h"
 #include "world/tasks/TaskIcon.h"
@@ -128,7 +129,10 @@ void connectLives() {
 }
 
 void connectSocial() {
-    SocialLinks::Instance().getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
+    SocialLinks& social = SocialLinks::Instance();
+    social.getOpenFirstSceneTask = InitialGameLoader::getOpenFirstSceneTask;
+    social.signalOnVisitFriend.add(
+        &social, [](const PlayerShort& friendInfo) { FriendVisitScene::openVisitFriend({.friendInfo = friendInfo}); });
 }
 
 void connectLevel() {

@@ -3,6 +3,7 @@
 #include "shell/skeletal/Animator.h"
 #include "stage/templates/Templates.h"
 #include "world/map/ClickAction.h"
+#include "world/map/FriendVisitScene.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform3D.h"
 #include "world/map/MapBackgroundSound.h"
@@ -40,6 +41,7 @@ namespace zovav {
 void registerWorldClasses() {
     Templates& templates = Templates::Instance();
     templates.registerClass<BuildingTimer>("BuildingTimer");
+    templates.registerClass<FriendVisitScene>("FriendVisitScene");
     templates.registerClass<SelectAnimalScene>("SelectAnimalScene");
     templates.registerClass<SelectAnimalModificationScene>("SelectAnimalModificationScene");
     templates.registerClass<AnimalHolder>("AnimalHolder");

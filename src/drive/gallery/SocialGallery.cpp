@@ -54,6 +54,11 @@ void openAmongFriends(Driver& driver, bool withRequests) {
 
 void addSocialGallery(Gallery& gallery) {
     gallery.add("social/Friends-offline", "tap friends-button");
+    // The development server's neighbour, who has restored the first four days of the garden.
+    const std::string visit = "server\n restart\n wait-loaded\n tap friends-button\n tap buttonVisitFriend\n "
+                              "expect-screen FriendVisitScene\n";
+    gallery.add("social/FriendVisitScene", visit);
+    gallery.add("social/FriendVisitScene-invited", visit + "tap buttonAddFriend").seconds = 0.5f;
     gallery
         .add("social/Friends",
              [](Driver& driver) {

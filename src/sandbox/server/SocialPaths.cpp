@@ -5,6 +5,8 @@
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/ServerPaths.h"
 
+#include <array>
+
 namespace zovav {
 namespace {
 
@@ -15,6 +17,29 @@ constexpr int kSuggestedPlayers = 10;
 /// What one player may leave waiting for another: as many lives as a player can hold. More would say nothing new, and
 /// would only swell every record that the receiver is sent.
 constexpr int kMostRequestsFromOneSender = 5;
+/// A neighbour who has restored the front garden, the fountain, the cottage and the orchard, so that a player alone
+/// on the server has a garden to visit. She is no account of the store, and says yes to a friend request at once.
+constexpr const char* kNeighbourId = "neighbour";
+
+Player neighbour(int64_t now) {
+    Player emily = Accounts::createPlayer(kNeighbourId, now);
+    emily.nickname = "Emily";
+    emily.wendrickName = "Emily's garden";
+    emily.level.assign(60, 3);
+    // The first four days of the task book, with the last look of each choice.
+    constexpr std::array<std::pair<int, int>, 28> kDone{
+        {{1, 10},  {2, 13},  {3, 10},  {4, 10},  {5, 13},  {6, 13},  {7, 10},  {8, 10},  {9, 10},  {10, 10},
+         {11, 10}, {12, 10}, {13, 10}, {14, 13}, {15, 10}, {16, 10}, {17, 10}, {18, 10}, {19, 10}, {20, 13},
+         {21, 10}, {22, 10}, {23, 10}, {24, 10}, {25, 10}, {26, 13}, {27, 10}, {28, 10}}};
+    for (const auto& [taskId, serverId] : kDone) {
+        emily.completedTasks.push_back({.taskId = taskId, .serverId = serverId});
+    }
+    return emily;
+}
+
+bool isNeighbour(const ServerCall& call, const char* key) {
+    return call.data.getString(key) == kNeighbourId;
+}
 
 std::optional<JSONObject> identityOf(const ServerCall& call, const char* key) {
     return call.body.getObject("auth").value_or(JSONObject()).getObject(key);
@@ -109,6 +134,12 @@ void listFriends(ServerCall& call) {
             random.Add(publicProfileOf(player));
         }
     }
+    // Suggested only to a player who has nobody else to meet, so that players who could answer come first.
+    if (std::ranges::count(call.player.friends, kNeighbourId) > 0) {
+        game.Add(publicProfileOf(neighbour(call.now)));
+    } else if (random.Count() == 0) {
+        random.Add(publicProfileOf(neighbour(call.now)));
+    }
     call.reply.set("social", social).set("game", game).set("random", random);
 }
 
@@ -126,12 +157,18 @@ std::string senderNameOf(const Player& player) {
 }
 
 void sendRequest(ServerCall& call) {
+    const auto type = static_cast<RequestType>(call.data.getInt("type"));
+    if (isNeighbour(call, "to")) {
+        if (type == RequestType::FriendRequest && std::ranges::count(call.player.friends, kNeighbourId) == 0) {
+            call.player.friends.push_back(kNeighbourId);
+        }
+        return;
+    }
     const Player& sender = call.player;
     Player receiver = otherPlayer(call, "to");
     if (std::ranges::count(receiver.requests, sender.playerId, &RequestInfo::fromId) >= kMostRequestsFromOneSender) {
         throw Refusal("the receiver has enough requests from this player");
     }
-    const auto type = static_cast<RequestType>(call.data.getInt("type"));
     const std::string token = Crypto::toBase64(Crypto::randomBytes(12));
     receiver.requests.push_back(
         {{}, Crypto::hash64(token), senderNameOf(sender), sender.avatar, sender.photo, type, token, sender.playerId});
@@ -158,6 +195,10 @@ void addFriend(ServerCall& call) {
 }
 
 void deleteFriend(ServerCall& call) {
+    if (isNeighbour(call, "friendId")) {
+        std::erase(call.player.friends, kNeighbourId);
+        return;
+    }
     Player former = otherPlayer(call, "friendId");
     std::erase(former.friends, call.player.playerId);
     std::erase(call.player.friends, former.playerId);
