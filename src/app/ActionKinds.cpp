@@ -5,6 +5,8 @@
 #include "economy/wallet/Wallet.h"
 #include "events/birdtree/BirdTreeActions.h"
 #include "events/campaign/BonusCollectionActions.h"
+#include "events/chest/TreasureChestActions.h"
+#include "events/growup/GrowUpEventActions.h"
 #include "events/league/MagicBallsActions.h"
 #include "social/friends/RequestsManager.h"
 #include "world/tasks/TaskActions.h"
@@ -24,6 +26,8 @@ PendingActionRegistry allPendingActionKinds() {
     addCampaignActionKinds(kinds);
     addPetActionKinds(kinds);
     addBirdTreeActionKinds(kinds);
+    addGrowUpEventActionKinds(kinds);
+    addTreasureChestActionKinds(kinds);
     return kinds;
 }
 

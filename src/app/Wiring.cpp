@@ -30,6 +30,8 @@
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeRoutes.h"
 #include "events/campaign/BonusCollectionHub.h"
+#include "events/chest/TreasureChestEventRoute.h"
+#include "events/growup/GrowUpEventRoute.h"
 #include "events/league/MagicBallsRoutes.h"
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
@@ -54,6 +56,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/hub/ChooseLevelTutorials.h"
 #include "tutorials/hub/Tutorial_Friends.h"
+#include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
 #include "tutorials/hub/Tutorial_MultipleRewardedIntro.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
@@ -165,7 +168,9 @@ void connectHub() {
         {LaunchStep::MultipleRewardedVideo, MultipleRewardedVideoRoute::miniRoute},
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
         {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
+        {LaunchStep::GrowUpEvent, GrowUpEventRoute::miniRoute},
         {LaunchStep::BirdTreeInfo, BirdTreeInfoChooseSceneRoute::miniRoute},
+        {LaunchStep::TreasureChestEvent, TreasureChestEventRoute::miniRoute},
         {LaunchStep::EndMagicBalls, EndMagicBallsRoute::miniRoute},
         {LaunchStep::MagicBallsStart, MagicBallsStartRoute::miniRoute},
         {LaunchStep::MagicBallsTutorial, MagicBallsTutorialPopUpRoute::miniRoute},
@@ -296,6 +301,12 @@ void connectEvents() {
             hub->noNextTaskPopUp = true;
         }
     };
+    events.showGrowUpEventIcon = [](GameScene& scene) {
+        if (auto* hubScene = dynamic_cast<ChooseLevelScene*>(&scene)) {
+            hubScene->playButton->showGrowUpEvent();
+        }
+    };
+    events.showGrowUpEventIntro = Tutorial_GrowUpEventIntro::startTutorial;
     AchievementLinks::Instance().isBirdTreeEventActive = [] {
         return BirdTreeEventManager::Instance().isEventActive();
     };

@@ -7,6 +7,10 @@
 #include "events/campaign/BonusCollectionPopUps.h"
 #include "events/campaign/BonusCollectionScene.h"
 #include "events/campaign/BonusCollectionTutorial.h"
+#include "events/chest/TreasureChestLevelFeature.h"
+#include "events/chest/TreasureChestPopUp.h"
+#include "events/growup/AnimalEventPopUp.h"
+#include "events/growup/GrowUpLevelFeature.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "stage/templates/Templates.h"
@@ -39,6 +43,16 @@ void registerEventsClasses() {
     templates.registerClass<BonusLevelInfoPopUp>("BonusLevelInfoPopUp");
     templates.registerClass<BonusCollectionGiftPopUp>("BonusCollectionGiftPopUp");
     templates.registerClass<BonusEventSticker>("BonusEventSticker");
+    templates.registerClass<GrowUpEventGift>("GrowUpEventGift");
+    templates.registerClass<GrowUpEventBar>("GrowUpEventBar");
+    templates.registerClass<GrowUpEventReward>("GrowUpEventReward");
+    templates.registerClass<GrowUpLevelPopupComponent>("GrowUpLevelPopupComponent");
+    templates.registerClass<GrowUpWinLevelSceneComponent>("GrowUpWinLevelSceneComponent");
+    templates.registerClass<AnimalEventPopUp>("AnimalEventPopUp");
+    templates.registerClass<TreasureChestIcon>("TreasureChestIcon");
+    templates.registerClass<TreasureChestLevelPopupComponent>("TreasureChestLevelPopupComponent");
+    templates.registerClass<TreasureChestWinLevelSceneComponent>("TreasureChestWinLevelSceneComponent");
+    templates.registerClass<TreasureChestPopUp>("TreasureChestPopUp");
 }
 
 } // namespace zovav

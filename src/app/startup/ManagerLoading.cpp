@@ -18,6 +18,8 @@
 #include "economy/wallet/videos/StartingBoosterRewardManager.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/campaign/BonusCollectionManager.h"
+#include "events/chest/TreasureChestEventManager.h"
+#include "events/growup/GrowUpEventManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "framework/loading/LoadingTasks.h"
 #include "level/LevelManager.h"
@@ -78,6 +80,8 @@ LoadingTaskPtr getManagersTask() {
         start<AchievementsManager>(),
         start<TaskManager>(),               // The star balance follows the tasks from here on.
         start<AnimalModificationManager>(), // Pets unlock by the tasks' days.
+        start<GrowUpEventManager>(),        // Its level feature comes first, and the chest asks it.
+        start<TreasureChestEventManager>(),
         start<BonusCollectionManager>(),
         start<MagicBallsEventManager>(),
         start<BirdTreeEventManager>(),
@@ -121,6 +125,8 @@ void dropManagers() {
     MagicBallsEventManager::relogin();
     BonusCollectionManager::relogin();
     BirdTreeEventManager::relogin();
+    GrowUpEventManager::relogin();
+    TreasureChestEventManager::relogin();
 }
 
 } // namespace zovav::ManagerLoading

@@ -5,6 +5,7 @@
 #include "backend/progress/PlayerProgress.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "sandbox/server/DevServer.h"
 
 namespace zovav {
@@ -45,6 +46,51 @@ void expectInRecord(Driver& driver, const Arguments& args, const std::function<P
     }
 }
 
+/// "now", "now-80h" and "now+2d" are times of the game's clock; anything else is JSON.
+JSONType valueOf(std::string_view text) {
+    if (text.starts_with("now")) {
+        text.remove_prefix(3);
+        int64_t time = TimeUtilsMS::Now();
+        if (!text.empty()) {
+            time += (text.front() == '-' ? -1 : 1) * Arguments::parse(text.substr(1)).duration(0);
+        }
+        return JSONType(time);
+    }
+    std::string error;
+    std::optional<JSONType> value = JSONType::parse(text, &error);
+    if (!value) {
+        throw ScriptFailure(fmt::format("{} is no JSON value: {}", text, error));
+    }
+    return *value;
+}
+
+/// "a.b" changes the key "b" inside the object "a".
+void setField(JSONObject& record, std::string_view key, JSONType value) {
+    const size_t dot = key.find('.');
+    if (dot == std::string_view::npos) {
+        record.set(key, std::move(value));
+        return;
+    }
+    JSONObject inner = record.getObject(key.substr(0, dot)).value_or(JSONObject());
+    setField(inner, key.substr(dot + 1), std::move(value));
+    record.set(key.substr(0, dot), JSONType(inner));
+}
+
+void setOnServer(Driver& driver, const Arguments& args) {
+    const std::string playerId = Api::Instance().currentPlayer().playerId;
+    JSONType value = valueOf(args.text(1));
+    driver.server().withStore([&](ServerStore& store) {
+        std::optional<Player> record = store.player(playerId);
+        if (!record) {
+            throw ScriptFailure(fmt::format("the server has no player {}", playerId));
+        }
+        JSONObject json = record->toJSON();
+        setField(json, args.text(0), std::move(value));
+        record->fromJSON(json);
+        store.putPlayer(*record);
+    });
+}
+
 } // namespace
 
 void addPlayerCommands(Commands& commands) {
@@ -72,6 +118,11 @@ void addPlayerCommands(Commands& commands) {
                      const std::string playerId = Api::Instance().currentPlayer().playerId;
                      expectInRecord(driver, args, [&] { return driver.server().player(playerId); });
                  });
+    commands.add(
+        "set-on-server KEY VALUE",
+        "Changes that key, or a.b inside one, of the development server's record of the player, which the game "
+        "reads at its next log-in. VALUE is JSON, or a time such as now-80h",
+        Loaded, setOnServer);
 }
 
 } // namespace zovav

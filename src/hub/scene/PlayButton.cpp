@@ -12,6 +12,7 @@ void PlayButton::onStart() {
     Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) { showLevel(); });
     showLevel();
     arrow_->setActive(TutorialManager::isTimeToShowPlayArrow());
+    growUpEventIcon_->setActive(false);
 }
 
 void PlayButton::showLevel() {

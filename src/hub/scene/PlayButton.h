@@ -10,6 +10,8 @@ class PlayButton : public Component {
 public:
     void showArrow() { arrow_->setActive(true); }
     void hideArrow() { arrow_->setActive(false); }
+    /// The grow-up event's mark, until the button next starts.
+    void showGrowUpEvent() { growUpEventIcon_->setActive(true); }
 
     /// Raised with the level's number.
     Signal<int> signalOnLevelClick;
@@ -26,6 +28,7 @@ private:
     Bound<GGButton> button_{this, "button"};
     Bound<Label> labelLevelNumber_{this, "labelLevelNumber"};
     Bound<Node> arrow_{this, "arrow"};
+    Bound<Node> growUpEventIcon_{this, "growUpEventIcon"};
 };
 
 } // namespace zovav

@@ -1,0 +1,34 @@
+#include "events/chest/TreasureChestActions.h"
+
+#include "backend/player/Player.h"
+#include "backend/rewards/PendingActionUtils.h"
+#include "events/chest/TreasureChestEventManager.h"
+
+namespace zovav {
+
+void TreasureChestEventStartAction::updatePlayer(Player& player) const {
+    player.treasureChest.eventStartDate = actionTime;
+    player.treasureChest.gift = 0;
+    player.treasureChest.eventStartLevel = eventStartLevel;
+}
+
+void TreasureChestEventStartAction::describe(JsonFields& json) {
+    json("eventStartLevel", eventStartLevel);
+}
+
+void TreasureChestEventGiftAction::updatePlayer(Player& player) const {
+    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
+    player.treasureChest.gift = TreasureChestEventManager::GIFT_RECEIVED_VALUE;
+}
+
+void TreasureChestEventGiftAction::describe(JsonFields& json) {
+    json("gift", gift);
+    json("giftLevel", giftLevel);
+}
+
+void addTreasureChestActionKinds(PendingActionRegistry& kinds) {
+    kinds.add<TreasureChestEventStartAction>();
+    kinds.add<TreasureChestEventGiftAction>();
+}
+
+} // namespace zovav

@@ -1,0 +1,115 @@
+#include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
+
+#include "framework/core/EachSecond.h"
+#include "framework/text/Translation.h"
+#include "shell/scenes/GameScene.h"
+#include "shell/tutorial/Tutorial.h"
+#include "tutorials/hub/BuilderTutorialUtilities.h"
+#include "world/map/IsoInput.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/heroes/WorldHerosController.h"
+
+namespace zovav {
+namespace {
+
+/// A guide and an arrow over the map, with nothing darkened.
+constexpr std::string_view kBuilderTemplate = "tutorial-builder";
+/// The camera stands a little below the nest, so that the guide's text at the top does not cover it.
+constexpr float kCameraHeightShare = 0.9f;
+
+GrowUpEventBuilding* findNest(ITutorialHub& hub) {
+    const WorldRenderer* renderer = hub.hubScene().node().findFirst<WorldRenderer>();
+    return renderer ? BuilderTutorialUtilities::getBuildingByType<GrowUpEventBuilding>(*renderer) : nullptr;
+}
+
+} // namespace
+
+ChooseTutorialRunner Tutorial_GrowUpEventIntro::createTutorial() {
+    return ChooseTutorialRunner(
+        [](ITutorialHub& hub, CallbackVoid callback) { startTutorial(hub.hubScene(), std::move(callback)); },
+        [](int /*level*/) { return true; });
+}
+
+void Tutorial_GrowUpEventIntro::startTutorial(GameScene& scene, CallbackVoid callback) {
+    ITutorialHub* hub = ITutorialHub::of(scene);
+    if (!hub || !findNest(*hub)) {
+        callIfSet(callback);
+        return;
+    }
+    auto& intro = scene.node().addChild("growUpEventIntro").add<Tutorial_GrowUpEventIntro>(*hub, std::move(callback));
+    EachSecond::onNextFrame(&intro, [&intro] { intro.start(); });
+}
+
+void Tutorial_GrowUpEventIntro::start() {
+    GameScene& scene = scene_->hubScene();
+    building_ = findNest(*scene_);
+    input_ = scene.node().findFirst<IsoInput>();
+    if (!building_ || !input_ || !building_->parentTransform) {
+        updateSceneAndInvokeCallbackOnFinish();
+        return;
+    }
+    WorldHerosController::isTurnedOff = true;
+    blockGUI_.emplace(scene.node());
+    blockGUI_->ignoreLayer(input_->node());
+    BuilderTutorialUtilities::prepareSceneForTutorialStart(*scene_, ZOOM_LEVEL);
+    glm::vec3 camera = building_->parentTransform->Position();
+    camera.y *= kCameraHeightShare;
+    input_->setCameraPosition(camera, false);
+    // Only the nest answers a tap on the map meanwhile.
+    input_->tutorialAllowClick = [nest = building_](IsoTransform& tapped) {
+        return nest && nest->parentTransform.get() == &tapped;
+    };
+
+    tutorial_ = Tutorial::createWithConfig(scene, kBuilderTemplate,
+                                           {.hintPosition = TutorialHintPosition::UpperEdge,
+                                            .textBlockDesign = TutorialTextBlockDesign::NoContinueButton,
+                                            .tutorialArrow = TutorialArrowConfig{.arrowAngle = 0, .arrowSize = 100}});
+    if (!tutorial_) {
+        updateSceneAndInvokeCallbackOnFinish();
+        return;
+    }
+    tutorial_->signalSkipTutorialClick.add(this, &Tutorial_GrowUpEventIntro::updateSceneAndInvokeCallbackOnFinish);
+    tutorial_->setTutorialText(Translation::_("Click this cake to start baking!"));
+    highlightBuilding();
+    building_->signalOnClick.add(this, &Tutorial_GrowUpEventIntro::updateSceneOnFinish);
+}
+
+void Tutorial_GrowUpEventIntro::highlightBuilding() {
+    const glm::vec2 arrow =
+        BuilderTutorialUtilities::convertMapToScreenCoordinates(*building_->parentTransform, tutorial_->node()) +
+        MOVE_ARROW;
+    tutorial_->content->positionTutorialArrow(arrow.x, arrow.y, 0, 100);
+    tutorial_->content->setShowTutorialArrow(true);
+}
+
+void Tutorial_GrowUpEventIntro::updateSceneOnFinish() {
+    if (!scene_) {
+        return;
+    }
+    WorldHerosController::isTurnedOff = false;
+    BuilderTutorialUtilities::releaseSceneAfterTutorialEnd(*scene_);
+    if (building_) {
+        building_->signalOnClick.remove(this);
+    }
+    clearOverlays();
+    scene_ = nullptr;
+    node().destroy();
+}
+
+void Tutorial_GrowUpEventIntro::updateSceneAndInvokeCallbackOnFinish() {
+    CallbackVoid callback = std::exchange(callback_, nullptr);
+    updateSceneOnFinish();
+    callIfSet(callback);
+}
+
+void Tutorial_GrowUpEventIntro::clearOverlays() {
+    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
+        tutorial->hide();
+    }
+    if (blockGUI_) {
+        blockGUI_->unblockGUI();
+        blockGUI_.reset();
+    }
+}
+
+} // namespace zovav
