@@ -61,6 +61,8 @@ void runDecorRound(Round& round);
 void runPetsRound(Round& round);
 /// The same while the player collects league balls and ends leagues, between schedules and league rows that change.
 void runLeagueRound(Round& round);
+/// The same while the billboard pays its videos and the statue, bought, pays the day's gift.
+void runGiftsRound(Round& round);
 
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);

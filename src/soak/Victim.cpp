@@ -8,6 +8,9 @@
 #include "backend/facades/ApiLevel.h"
 #include "backend/progress/PlayerProgress.h"
 #include "drive/Screen.h"
+#include "economy/store/offers/DecorDailyBonusOffer.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "economy/wallet/decor/DecorDailyBonusManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "level/LevelManager.h"
@@ -133,6 +136,40 @@ void actOnLeague(Driver& driver, Random& random) {
     driver.runFrames();
 }
 
+/// The billboard's videos as its pop-up pays them, a new series when the old one's day is over, the statue bought as
+/// a purchase grants it, and the day's gift claimed as the hub's launch does.
+void actOnGifts(Driver& driver, Random& random) {
+    MultipleRewardedVideoManager& billboard = MultipleRewardedVideoManager::Instance();
+    switch (random.range(0, 6)) {
+        case 0:
+            billboard.onBeforePopUp();
+            if (!MultipleRewardedVideoManager::completedAllVideos()) {
+                billboard.giveReward();
+            }
+            break;
+        case 1:
+            if (!Api::Instance().currentPlayer().isDecorDailyBonusBought) {
+                ApiPendingActions::Instance().addAction(DecorDailyBonusOfferAction());
+            }
+            break;
+        case 2:
+            if (DecorDailyBonusManager::isDecorDailyBonusTime()) {
+                DecorDailyBonusManager::Instance().scoreUpDecorDailyBonus(
+                    DecorDailyBonusManager::getDecorDailyBonusId());
+            }
+            break;
+        case 3:
+            if (Screen::isLoaded() && random.chance(0.3f)) {
+                // The launch steps pay the gift and open the billboard on an arrival at the hub.
+                LevelManager::openChooseLevelScene({});
+                driver.waitUntilLoaded();
+            }
+            break;
+        default: act(driver, random);
+    }
+    driver.runFrames();
+}
+
 } // namespace
 
 std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
@@ -189,6 +226,7 @@ void Victim::run(Round& round) const {
                       : kind == "decor"  ? actOnDecor
                       : kind == "pets"   ? actOnPets
                       : kind == "league" ? actOnLeague
+                      : kind == "gifts"  ? actOnGifts
                                          : act;
     while (true) {
         play(driver, round.random);

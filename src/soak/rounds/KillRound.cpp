@@ -5,6 +5,8 @@
 #include "app/ActionKinds.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "economy/wallet/decor/DecorDailyBonusManager.h"
 #include "events/league/MagicBallsActions.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
@@ -264,13 +266,33 @@ private:
         return applied;
     }
 
-    /// The record that results when each action of the ledger is applied exactly once.
+    /// The record that results when each action of the ledger is applied exactly once. The backend makes each day's
+    /// gift of the statue due once, which is what its first claim finds.
     Player expectedPlayer() const {
         Player player = round_.isOnline ? Accounts::createPlayer(kPlayerId, 0) : Player();
+        std::set<int> days;
         for (const Entry& entry : ledger_) {
+            if (const auto* claim = dynamic_cast<const DecorDailyBonusRewardAction*>(entry.action.get());
+                claim && days.insert(claim->supposedDayId).second) {
+                player.decorDailyBonus = {
+                    .isTime = true, .bonusId = claim->bonusId, .supposedDayId = claim->supposedDayId};
+            }
             entry.action->updatePlayer(player);
         }
         return player;
+    }
+
+    void countGifts() {
+        std::set<int> days;
+        int prizes = 0;
+        for (const Entry& entry : ledger_) {
+            if (const auto* claim = dynamic_cast<const DecorDailyBonusRewardAction*>(entry.action.get())) {
+                days.insert(claim->supposedDayId);
+            }
+            prizes += dynamic_cast<const MultipleRewardedVideoAction*>(entry.action.get()) ? 1 : 0;
+        }
+        round_.tally["statue gifts paid"] = std::ssize(days);
+        round_.tally["billboard videos paid"] = prizes;
     }
 
     void account(const std::vector<Victim::Note>& notes) {
@@ -296,6 +318,9 @@ private:
         });
         round_.tally["actions that outlived their kills"] = std::ssize(ledger_);
         requireOnePrizePerLeague();
+        if (kind_ == "gifts") {
+            countGifts();
+        }
 
         const Player& player = Api::Instance().currentPlayer();
         if (round_.isOnline) {
@@ -376,6 +401,10 @@ void runPetsRound(Round& round) {
 
 void runLeagueRound(Round& round) {
     KillRound(round, "league").run();
+}
+
+void runGiftsRound(Round& round) {
+    KillRound(round, "gifts").run();
 }
 
 } // namespace zovav
