@@ -11,7 +11,7 @@ constexpr Round::Kind kKinds[] = {
     {"saves", 2, runSavesRound},   {"replies", 2, runRepliesRound},   {"parcels", 1, runParcelsRound},
     {"disk", 1, runDiskRound},     {"settings", 1, runSettingsRound}, {"opening", 1, runOpeningRound},
     {"tasks", 1, runTasksRound},   {"decor", 1, runDecorRound},       {"pets", 1, runPetsRound},
-    {"league", 1, runLeagueRound}, {"gifts", 1, runGiftsRound},
+    {"league", 1, runLeagueRound}, {"gifts", 1, runGiftsRound},       {"campaign", 1, runCampaignRound},
 };
 
 constexpr const char* kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES",

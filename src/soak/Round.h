@@ -63,6 +63,9 @@ void runPetsRound(Round& round);
 void runLeagueRound(Round& round);
 /// The same while the billboard pays its videos and the statue, bought, pays the day's gift.
 void runGiftsRound(Round& round);
+/// The same while the player plays the campaign's levels, takes its prizes and refills its lives, between schedules
+/// that end, restart and change.
+void runCampaignRound(Round& round);
 
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);

@@ -7,12 +7,15 @@
 #include "backend/client/Api.h"
 #include "backend/facades/ApiLevel.h"
 #include "backend/progress/PlayerProgress.h"
+#include "devtools/widgets/BonusCollectionGameTest.h"
 #include "drive/Screen.h"
 #include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"
+#include "events/campaign/BonusCollectionManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsPopUps.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
@@ -170,6 +173,44 @@ void actOnGifts(Driver& driver, Random& random) {
     driver.runFrames();
 }
 
+/// The campaign's start, levels, prizes and refills. Offline, where the backend schedules none, a test campaign is
+/// scheduled on the device instead.
+void actOnCampaign(Driver& driver, Random& random) {
+    BonusCollectionManager& campaign = BonusCollectionManager::Instance();
+    if (playerNextLevel() < BonusCollectionManager::FIRST_LEVEL_TO_START) {
+        ApiLevel::setLevelScore(playerNextLevel(), random.range(50, ApiLevel::MaxCoinsPerLevel));
+    }
+    const bool active = campaign.isEventActive();
+    switch (random.range(0, 7)) {
+        case 0:
+            if (campaign.canStartEvent()) {
+                campaign.startEvent();
+            } else if (!campaign.data() && !Api::Instance().isOnline()) {
+                BonusCollectionGameTest::startTestEvent(random.range(0, 2) * TimeUtilsMS::kHour);
+            }
+            break;
+        case 1:
+            if (active && campaign.getRemainingLives() > 0 &&
+                campaign.getNextLevelId() <= BonusCollectionManager::BONUS_COLLECTION_LEVELS) {
+                campaign.markLevelAsPassed(campaign.getNextLevelId(), random.range(1, 300));
+            }
+            break;
+        case 2:
+            if (campaign.getRemainingLives() > 0) {
+                campaign.markLevelAsLost();
+            }
+            break;
+        case 3: campaign.useGift(campaign.getNextAvailableGiftId()); break;
+        case 4:
+            if (!campaign.refillIfCan()) {
+                campaign.refillForCoins();
+            }
+            break;
+        default: act(driver, random);
+    }
+    driver.runFrames();
+}
+
 } // namespace
 
 std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
@@ -222,12 +263,13 @@ void Victim::run(Round& round) const {
         driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
         driver.run("win-level");
     }
-    const auto play = kind == "tasks"    ? actOnTasks
-                      : kind == "decor"  ? actOnDecor
-                      : kind == "pets"   ? actOnPets
-                      : kind == "league" ? actOnLeague
-                      : kind == "gifts"  ? actOnGifts
-                                         : act;
+    const auto play = kind == "tasks"      ? actOnTasks
+                      : kind == "decor"    ? actOnDecor
+                      : kind == "pets"     ? actOnPets
+                      : kind == "league"   ? actOnLeague
+                      : kind == "gifts"    ? actOnGifts
+                      : kind == "campaign" ? actOnCampaign
+                                           : act;
     while (true) {
         play(driver, round.random);
     }

@@ -128,7 +128,8 @@ std::optional<BonusGift> BonusCollectionManager::getGiftInfo(int giftId) const {
 }
 
 void BonusCollectionManager::useGift(int giftId) {
-    if (giftId == 0) {
+    // As the levels', a prize's action is queued only while the campaign runs for the player.
+    if (giftId == 0 || !isEventActive()) {
         return;
     }
     std::optional<BonusGift> gift = getGiftInfo(giftId);

@@ -7,6 +7,7 @@
 #include "backend/client/Api.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"
+#include "events/campaign/BonusCollectionActions.h"
 #include "events/league/MagicBallsActions.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
@@ -53,6 +54,9 @@ public:
             if (isLeague() && round_.isOnline) {
                 changeLeague();
             }
+            if (isCampaign() && round_.isOnline) {
+                changeCampaign();
+            }
             account(life % 4 == 3 ? killProgram() : killVictim(life));
         }
         if (round_.isOnline) {
@@ -70,6 +74,49 @@ private:
     };
 
     bool isLeague() const { return kind_ == "league"; }
+    bool isCampaign() const { return kind_ == "campaign"; }
+
+    /// Between two lives the backend ends the campaign, or starts another of any length, from now or the past.
+    void changeCampaign() {
+        const int64_t now = TimeUtilsMS::Now();
+        const std::string type = BackendEventsTypes::BonusCollection;
+        driver_.server().withStore([&](ServerStore& store) {
+            switch (random_.range(0, 4)) {
+                case 0:
+                    endScheduledEvent(store, type, now - random_.range(0, 24) * TimeUtilsMS::kHour);
+                    round_.count("campaigns ended");
+                    break;
+                case 1:
+                    scheduleEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
+                                  random_.range(1, 120) * TimeUtilsMS::kHour);
+                    round_.count("campaigns started");
+                    break;
+                default: break;
+            }
+        });
+    }
+
+    /// A prize of a campaign is paid again only once the campaign has been sent back to its start, so never twice
+    /// for one pass of its levels, whatever the kills did.
+    void requireEachCampaignPrizeOnce() {
+        std::set<std::pair<int, int>> paid;
+        int prizes = 0;
+        for (const Entry& entry : ledger_) {
+            const PendingAction* action = entry.action.get();
+            if (const auto* gift = dynamic_cast<const BonusCollectionOpenGift*>(action)) {
+                require(paid.insert({gift->eventId, gift->giftId}).second,
+                        "the campaign {} paid its prize {} twice in one pass", gift->eventId, gift->giftId);
+                ++prizes;
+            } else if (const auto* refill = dynamic_cast<const BonusCollectionLivesRefill*>(action)) {
+                std::erase_if(paid, [&](const auto& prize) { return prize.first == refill->eventId; });
+            } else if (const auto* start = dynamic_cast<const BonusCollectionStart*>(action)) {
+                std::erase_if(paid, [&](const auto& prize) { return prize.first == start->eventId; });
+            }
+        }
+        if (isCampaign()) {
+            round_.tally["campaign prizes paid"] = prizes;
+        }
+    }
 
     /// Between two lives the backend ends the league, starts another of any length, or sends rows that make little
     /// sense.
@@ -321,6 +368,7 @@ private:
         if (kind_ == "gifts") {
             countGifts();
         }
+        requireEachCampaignPrizeOnce();
 
         const Player& player = Api::Instance().currentPlayer();
         if (round_.isOnline) {
@@ -405,6 +453,10 @@ void runLeagueRound(Round& round) {
 
 void runGiftsRound(Round& round) {
     KillRound(round, "gifts").run();
+}
+
+void runCampaignRound(Round& round) {
+    KillRound(round, "campaign").run();
 }
 
 } // namespace zovav
