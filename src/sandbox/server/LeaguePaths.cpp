@@ -25,6 +25,7 @@ constexpr const char* kRivalNames[] = {
     "Mirelle", "Tobin", "Fennick", "Oona",    "Brask",  "Ilvie",  "Corran", "Haddie", "Welmo", "Sarrow",
     "Pim",     "Lotte", "Quill",   "Dunstan", "Ysolde", "Marrek", "Tansy",  "Orvin",  "Bette", "Kell",
 };
+static_assert(static_cast<size_t>(kRivalCount) <= std::size(kRivalNames));
 
 uint64_t seedOf(std::string_view text) {
     uint64_t hash = 0xcbf29ce484222325u;
@@ -41,10 +42,17 @@ std::vector<MagicBallsPlayer> seededRivals(const BackendEventData& league, const
         std::clamp<int64_t>(now, league.startDate, BackendEventData::getEndTime(&league)) - league.startDate;
     const int64_t hours = played / TimeUtilsMS::kHour;
     std::vector<MagicBallsPlayer> rivals;
+    std::vector<bool> named(std::size(kRivalNames));
     for (int i = 0; i < kRivalCount; ++i) {
         MagicBallsPlayer rival;
         rival.playerId = fmt::format("league-{}-{}", league.id, i + 1);
-        rival.playerName = kRivalNames[random.range(0, static_cast<int>(std::size(kRivalNames)))];
+        // No two rivals share a name: a name taken gives the next free one.
+        size_t name = random.range(0, static_cast<int>(std::size(kRivalNames)));
+        while (named[name]) {
+            name = (name + 1) % named.size();
+        }
+        named[name] = true;
+        rival.playerName = kRivalNames[name];
         rival.avatar = random.range(1, kAvatarCount + 1);
         const int pacePerHour = random.range(0, 7);
         const int firstSession = random.range(0, 6);
