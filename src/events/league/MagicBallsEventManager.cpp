@@ -121,11 +121,14 @@ void MagicBallsEventManager::addBalls(int count) {
         return;
     }
     MagicBallsAddBalls action(BackendEventData::getEventId(data_.get()), count);
-    addBallsToSaved(count);
-    if (!isShouldToGetAReward_) {
-        setIsShouldToGetReward(true);
+    {
+        const KeyValue::Transaction together;
+        addBallsToSaved(count);
+        if (!isShouldToGetAReward_) {
+            setIsShouldToGetReward(true);
+        }
+        ApiPendingActions::Instance().addAction(std::move(action));
     }
-    ApiPendingActions::Instance().addAction(std::move(action));
     updateLeagueTable();
 }
 
@@ -133,18 +136,25 @@ void MagicBallsEventManager::endEvent() {
     const int place = getCurrentPlace();
     const BonusGift prize = getPrizeForPlace();
     MagicBallsFinishEvent action(player().magicBallsEvent.eventId, prize, getCorrectBallsCount());
-    setIsTutorialShowed(false);
-    setIsShouldToGetReward(false);
-    setCollectedValue(true);
-    savedBallsCount_ = 0;
-    KeyValue::writeInt(SAVED_BALLS_COUNT_STORAGE, 0);
-    clearStorage();
-    container_ = {};
-    leagueTable_.reset();
     AnalyticsManager& analytics = AnalyticsManager::Instance();
     analytics.logMagicBallsEvent(MagicBallsAnalyticsEvents::PlayerPositionInRate, place, prize.toJSON().ToString());
     analytics.logMagicBallsEvent(MagicBallsAnalyticsEvents::FinishEvent);
-    ApiPendingActions::Instance().addAction(std::move(action));
+    {
+        // The flags and the prize land together: either alone would pay the league twice or never.
+        const KeyValue::Transaction together;
+        setIsTutorialShowed(false);
+        setIsShouldToGetReward(false);
+        setCollectedValue(true);
+        savedBallsCount_ = 0;
+        KeyValue::writeInt(SAVED_BALLS_COUNT_STORAGE, 0);
+        clearStorage();
+        ApiPendingActions::Instance().addAction(std::move(action));
+    }
+    // On disk before any request can carry the prize: a device that forgot it after the server had paid would pay
+    // the league again.
+    KeyValue::flush();
+    container_ = {};
+    leagueTable_.reset();
     // The next league may already run: the player joins it now rather than at the next start.
     tryToSoftStart();
 }

@@ -209,8 +209,8 @@ TEST_F(LeagueScreensTest, APrizeWhoseBatchDiesOnItsWayIsPaidOnceAfterTheRestart)
                                    dismiss-until ChooseLevelScene
                                    wait 2
                                    expect-no EndMagicBallsPopUp
-                                   expect-player coins {1}
-                                   expect-on-server coins {1})",
+                                   expect-on-server coins {1}
+                                   expect-player coins {1})",
                                 point, paid));
         // The next league.
         driver_.server().withStore([](ServerStore& store) {
