@@ -29,6 +29,7 @@ namespace {
 
 /// A player past twenty levels, enrolled in the development server's league and at the hub.
 constexpr const char* kInLeague = R"(server
+                                     store-int multiple_rewarded.is_intro_shown 1
                                      pass-levels 30
                                      restart
                                      wait-loaded
