@@ -43,7 +43,7 @@ void GrowUpLevelPopupComponent::showPopUp(LevelPopUp& popUp) {
     if (popUp.getLevelPopUpMode() != LevelPopUp::Mode::OpenLevel) {
         return;
     }
-    eventBarWidget_->setAlpha(0);
+    growUpEventBar_->node().setAlpha(0);
     node().setActive(true);
     growUpEventBar_->init(playerNextLevel(), -1);
     growUpEventBar_->show(GrowUpEventBar::SHOW_DURATION);

@@ -35,7 +35,6 @@ public:
     GrowUpEventBar& bar() const { return *growUpEventBar_; }
 
 private:
-    Bound<Node> eventBarWidget_{this, "growUpBarWidget"};
     Bound<GrowUpEventBar> growUpEventBar_{this, "growUpBar"};
     Handle<LevelPopUp> levelPopUp_;
 };
