@@ -1,4 +1,5 @@
 #include "backend/actions/ApiPendingActions.h"
+#include "backend/progress/PlayerProgress.h"
 #include "devtools/widgets/BonusCollectionGameTest.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
@@ -12,17 +13,26 @@
 #include "events/campaign/BonusCollectionManager.h"
 #include "events/campaign/BonusCollectionPopUps.h"
 #include "events/campaign/BonusCollectionScene.h"
+#include "events/chest/TreasureChestEventManager.h"
+#include "events/chest/TreasureChestPopUp.h"
+#include "events/growup/AnimalEventPopUp.h"
+#include "events/growup/GrowUpEventManager.h"
+#include "events/growup/GrowUpEventRoute.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsRoutes.h"
+#include "framework/loading/LoadingTask.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "level/end/EndLevelScene.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
 #include "sandbox/server/DevServer.h"
 #include "sandbox/server/EventSchedule.h"
 #include "sandbox/server/LeaguePaths.h"
+#include "shell/resources/ResourceHolder.h"
 #include "shell/scenes/GameScene.h"
+#include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
 
 namespace zovav {
 namespace {
@@ -182,6 +192,94 @@ void addCampaignGallery(Gallery& gallery) {
     });
 }
 
+/// A grow-up event started at level 41, with that many levels won since.
+void runGrowUp(Driver& driver, int won) {
+    driver.run("pass-levels 40");
+    GrowUpEventManager::Instance().startGrowUpEvent();
+    driver.run(fmt::format("pass-levels {}", 40 + won));
+}
+
+/// A treasure chest started at level 41, with that many levels won since.
+void runTreasureChest(Driver& driver, int won) {
+    driver.run("pass-levels 40");
+    TreasureChestEventManager::Instance().startEvent();
+    driver.run(fmt::format("pass-levels {}", 40 + won));
+}
+
+/// The win scene of the player's last won level, its coins collected at once.
+void openWinScene(Driver& driver) {
+    driver.scene();
+    const LevelPtr level = LevelManager::Instance().getMainLevelInfo(playerNextLevel() - 1);
+    level->getResourcesHolder()->loadSync();
+    LoadingTaskExecutor::execute(EndLevelScene::getLoadingTask({level, LevelEndType::WinLevel, 100}));
+    driver.run("expect-screen EndLevelScene\nwait 0.7\ntap getButton");
+}
+
+void openNextLevelPopUp(Driver& driver) {
+    LevelPopUp::createPopUp(driver.scene(), {.level = LevelManager::Instance().getMainLevelInfo(playerNextLevel())});
+}
+
+void addGrowUpGallery(Gallery& gallery) {
+    gallery.add("events/AnimalEventPopUp", [](Driver& driver) {
+        runGrowUp(driver, 4);
+        AnimalEventPopUp::createPopUp(driver.scene());
+    });
+    gallery.add("events/LevelPopUp-growUp", [](Driver& driver) {
+        runGrowUp(driver, 7);
+        openNextLevelPopUp(driver);
+    });
+    gallery
+        .add("events/GrowUpEventIntro",
+             [](Driver& driver) {
+                 runGrowUp(driver, 0);
+                 GameScene& scene = driver.scene();
+                 GrowUpEventRoute::initNest(scene, true, [] {});
+                 Tutorial_GrowUpEventIntro::startTutorial(scene, [] {});
+             })
+        .seconds = 2;
+    // The second gift flies off the bar and opens; then what it held.
+    gallery
+        .add("events/EndLevelScene-growUpGift",
+             [](Driver& driver) {
+                 runGrowUp(driver, 6);
+                 openWinScene(driver);
+             })
+        .seconds = 3.4f;
+    gallery
+        .add("events/EndLevelScene-growUpLastGift",
+             [](Driver& driver) {
+                 runGrowUp(driver, 6);
+                 GrowUpEventManager& event = GrowUpEventManager::Instance();
+                 for (const int number : {0, 1}) {
+                     event.scoreUpGrowUpEventGift(*GrowUpEventManager::getGrowUpEventGift(number),
+                                                  GrowUpEventManager::giftsBarLevels[static_cast<size_t>(number)]);
+                 }
+                 driver.run("pass-levels 52");
+                 openWinScene(driver);
+             })
+        .seconds = 4.2f;
+}
+
+void addTreasureChestGallery(Gallery& gallery) {
+    gallery.add("events/TreasureChestPopUp", [](Driver& driver) {
+        runTreasureChest(driver, 0);
+        const TreasureChestEventManager& chest = TreasureChestEventManager::Instance();
+        TreasureChestPopUp::createPopUp(
+            driver.scene(), {.eventEnd = chest.getEventEnd(), .gift = TreasureChestEventManager::getGift()});
+    });
+    gallery.add("events/LevelPopUp-treasureChest", [](Driver& driver) {
+        runTreasureChest(driver, 3);
+        openNextLevelPopUp(driver);
+    });
+    gallery
+        .add("events/EndLevelScene-treasureChest",
+             [](Driver& driver) {
+                 runTreasureChest(driver, 10);
+                 openWinScene(driver);
+             })
+        .seconds = 4;
+}
+
 } // namespace
 
 void addEventsGallery(Gallery& gallery) {
@@ -226,6 +324,8 @@ void addEventsGallery(Gallery& gallery) {
         });
     });
     addWinStreakGallery(gallery);
+    addGrowUpGallery(gallery);
+    addTreasureChestGallery(gallery);
 }
 
 } // namespace zovav

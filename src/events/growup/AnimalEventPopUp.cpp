@@ -12,7 +12,10 @@ PopUpRequest<AnimalEventPopUp> AnimalEventPopUp::createPopUp(GameScene& parent) 
 
 void AnimalEventPopUp::init() {
     setTitle(Translation::_("Reradi'd Udod"));
-    backwardTimer_->startTimer(GrowUpEventManager::Instance().growUpEventEnd);
+    // The bar counts down too; a pop-up of its own timer shows both.
+    if (backwardTimer_) {
+        backwardTimer_->startTimer(GrowUpEventManager::Instance().growUpEventEnd);
+    }
     bar_->init(playerNextLevel(), -1);
     playButton_->signalOnClick.add(this, &AnimalEventPopUp::onPlayClick);
 }

@@ -19,7 +19,7 @@ public:
 private:
     void onPlayClick();
 
-    Bound<BackwardTimer> backwardTimer_{this, "timer"};
+    MaybeBound<BackwardTimer> backwardTimer_{this, "timer"};
     Bound<GrowUpEventBar> bar_{this, "growUpPopUpBar"};
     Bound<CandyButton> playButton_{this, "playButton"};
 };

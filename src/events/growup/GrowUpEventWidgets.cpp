@@ -147,8 +147,13 @@ void GrowUpEventBar::showAnimation(const SkeletalClip& clip, const GiftParams& p
         const TableObject opening =
             AnimationUtils::createAnimationObjectOptimized(clip, *params.parent, params.giftDepth);
         const auto size = static_cast<float>(params.size);
+        // The box makes way for what it held.
         AnimationUtils::playAnimation(opening.sprite, params.targetPos.x, params.targetPos.y, size, size,
-                                      AnimationMode::PlayClipOnce, clip);
+                                      AnimationMode::PlayClipOnce, clip, [box = Handle<Node>(&opening.node)] {
+                                          if (box) {
+                                              box->destroy();
+                                          }
+                                      });
     }
     clone.destroy();
 }

@@ -14,8 +14,6 @@ namespace {
 
 /// A guide and an arrow over the map, with nothing darkened.
 constexpr std::string_view kBuilderTemplate = "tutorial-builder";
-/// The camera stands a little below the nest, so that the guide's text at the top does not cover it.
-constexpr float kCameraHeightShare = 0.9f;
 
 GrowUpEventBuilding* findNest(ITutorialHub& hub) {
     const WorldRenderer* renderer = hub.hubScene().node().findFirst<WorldRenderer>();
@@ -52,25 +50,29 @@ void Tutorial_GrowUpEventIntro::start() {
     blockGUI_.emplace(scene.node());
     blockGUI_->ignoreLayer(input_->node());
     BuilderTutorialUtilities::prepareSceneForTutorialStart(*scene_, ZOOM_LEVEL);
-    glm::vec3 camera = building_->parentTransform->Position();
-    camera.y *= kCameraHeightShare;
-    input_->setCameraPosition(camera, false);
+    input_->centerCameraOn(*building_->parentTransform, false);
     // Only the nest answers a tap on the map meanwhile.
     input_->tutorialAllowClick = [nest = building_](IsoTransform& tapped) {
         return nest && nest->parentTransform.get() == &tapped;
     };
 
-    tutorial_ = Tutorial::createWithConfig(scene, kBuilderTemplate,
-                                           {.hintPosition = TutorialHintPosition::UpperEdge,
-                                            .textBlockDesign = TutorialTextBlockDesign::NoContinueButton,
-                                            .tutorialArrow = TutorialArrowConfig{.arrowAngle = 0, .arrowSize = 100}});
+    tutorial_ =
+        Tutorial::createWithConfig(scene, kBuilderTemplate,
+                                   {.hintPosition = TutorialHintPosition::UpperEdge,
+                                    .textBlockDesign = TutorialTextBlockDesign::NoContinueButton,
+                                    .tutorialArrow = TutorialArrowConfig{.arrowAngle = kArrowAngle, .arrowSize = 100}});
     if (!tutorial_) {
         updateSceneAndInvokeCallbackOnFinish();
         return;
     }
     tutorial_->signalSkipTutorialClick.add(this, &Tutorial_GrowUpEventIntro::updateSceneAndInvokeCallbackOnFinish);
     tutorial_->setTutorialText(Translation::_("Click this cake to start baking!"));
-    highlightBuilding();
+    // The arrow follows once the camera stands over the nest.
+    EachSecond::onNextFrame(this, [this] {
+        if (tutorial_ && building_ && building_->parentTransform) {
+            highlightBuilding();
+        }
+    });
     building_->signalOnClick.add(this, &Tutorial_GrowUpEventIntro::updateSceneOnFinish);
 }
 
@@ -78,7 +80,7 @@ void Tutorial_GrowUpEventIntro::highlightBuilding() {
     const glm::vec2 arrow =
         BuilderTutorialUtilities::convertMapToScreenCoordinates(*building_->parentTransform, tutorial_->node()) +
         MOVE_ARROW;
-    tutorial_->content->positionTutorialArrow(arrow.x, arrow.y, 0, 100);
+    tutorial_->content->positionTutorialArrow(arrow.x, arrow.y, kArrowAngle, 100);
     tutorial_->content->setShowTutorialArrow(true);
 }
 

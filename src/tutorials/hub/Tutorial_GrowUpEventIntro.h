@@ -17,7 +17,9 @@ class Tutorial;
 /// it and leaves the nest's own tap to open the event; the skip button ends it and hands control back.
 class Tutorial_GrowUpEventIntro : public Component {
 public:
-    static constexpr glm::vec2 MOVE_ARROW{300, 170};
+    /// The arrow stands below and right of the nest, which sits high in its tree, and points up at it.
+    static constexpr glm::vec2 MOVE_ARROW{150, -110};
+    static constexpr float kArrowAngle = -35;
     static constexpr float ZOOM_LEVEL = 0.7f;
 
     static ChooseTutorialRunner createTutorial();
