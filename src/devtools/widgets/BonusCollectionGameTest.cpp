@@ -17,7 +17,7 @@ BonusCollectionManager& campaign() {
 }
 
 std::string yesNo(bool value) {
-    return value ? "True" : "False";
+    return value ? "true" : "false";
 }
 
 BonusGift boosters(std::initializer_list<Booster> kinds) {

@@ -6,7 +6,9 @@
 #include "events/campaign/BonusCollectionActions.h"
 #include "events/campaign/BonusCollectionManager.h"
 #include "events/campaign/BonusCollectionPopUps.h"
+#include "events/campaign/BonusCollectionScene.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "stage/templates/Templates.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +97,27 @@ TEST_F(CampaignSceneTest, TheThirdWinOpensTheFirstPrizeOncePaidThenTheNextLevel)
     driver_.run(R"(expect-screen BonusCollectionScene
                    expect-screen LevelPopUp)");
     EXPECT_EQ(Api::Instance().currentPlayer().coins, coins + 300);
+}
+
+TEST_F(CampaignSceneTest, APrizeOpensAtTheEndOfItsClipOrAtOnceWithoutOne) {
+    driver_.run("profile regular");
+    Templates& templates = Templates::Instance();
+    templates.define("prize-without-clip", R"(<BonusEventPrize openClip="" size="190">
+                                                <node id="animationPlace"/><tap id="icon" size="190"/>
+                                                <node id="infoPosition"/>
+                                              </BonusEventPrize>)");
+    int opened = 0;
+    templates.create<BonusEventPrize>("prize-without-clip", driver_.scene().node())->showPrizeOpenAnimation([&] {
+        ++opened;
+    });
+    EXPECT_EQ(opened, 1) << "the prize step must not wait for a clip that never ends";
+
+    auto* chest = templates.create<BonusEventPrize>("bonus-prize", driver_.scene().node());
+    chest->showPrizeOpenAnimation([&] { ++opened; });
+    EXPECT_EQ(opened, 1);
+    driver_.runSeconds(2);
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(chest->node().isActive()) << "the opened chest goes";
 }
 
 TEST_F(CampaignSceneTest, APrizePopUpWithNothingInItStillCloses) {
