@@ -160,6 +160,12 @@ void addWorldGallery(Gallery& gallery) {
              })
         .seconds = 5;
     gallery.add("world/TaskPopUp", "tap tasks-button").seconds = 3;
+    // Online past level 10, with the billboard's row under the tasks.
+    gallery
+        .add("world/TaskPopUp-billboard",
+             "server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10\n "
+             "tap tasks-button")
+        .seconds = 3;
     gallery.add("world/GameStoryPopUp", [](Driver& driver) { GameStoryPopUp::create(driver.scene()); }).seconds = 5;
     // The first decoration of the story, as its scene offers it.
     gallery

@@ -5,6 +5,7 @@
 #include "economy/wallet/achievements/AchievementPopUps.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoPopUp.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoRoute.h"
 #include "economy/wallet/boosters/BoosterButton.h"
 #include "economy/wallet/boosters/BoosterFlyAnimation.h"
 #include "economy/wallet/boosters/BuyBoosterPopUp.h"
@@ -60,6 +61,7 @@ void registerWalletClasses() {
 
     templates.registerClass<MultipleRewardedVideoPopUp>("MultipleRewardedVideoPopUp");
     templates.registerClass<OneMultiplePrize>("OneMultiplePrize");
+    templates.registerClass<MultipleRewardedVideoTaskRow>("MultipleRewardedVideoTaskRow");
 
     templates.registerClass<DecorDailyBonusPopUp>("DecorDailyBonusPopUp");
     templates.registerClass<BonusPopUpItem>("BonusPopUpItem");

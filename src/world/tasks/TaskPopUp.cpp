@@ -1,6 +1,8 @@
 #include "world/tasks/TaskPopUp.h"
 
 #include "economy/store/offers/Paywall.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "economy/wallet/billboard/MultipleRewardedVideoRoute.h"
 #include "framework/core/EachSecond.h"
 #include "framework/text/TimeFormatMS.h"
 #include "framework/text/Translation.h"
@@ -29,6 +31,7 @@ namespace {
 using Tween = UTweenAction;
 
 constexpr std::string_view kRowTemplate = "task-row";
+constexpr std::string_view kBillboardRowTemplate = "billboard-row";
 constexpr std::string_view kSoundStartTask = "sparkle";
 constexpr float kArriveTime = 1;
 
@@ -313,6 +316,10 @@ void TaskPopUp::showRows() {
         }
     }
     manager.saveShownTasksState(std::move(state));
+    // The billboard's series of videos is offered with the day's tasks.
+    if (MultipleRewardedVideoManager::isFeatureAvailable()) {
+        Templates::Instance().create<MultipleRewardedVideoTaskRow>(kBillboardRowTemplate, get("itemList"));
+    }
 }
 
 TaskPopUpOneRow* TaskPopUp::showOneTask(const SerTask& task) {
