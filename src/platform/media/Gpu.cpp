@@ -1,5 +1,6 @@
 #include "platform/media/Gpu.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -134,6 +135,7 @@ void Gpu::setClip(const PixelRect& clip) {
 
 void Gpu::draw(GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
     SDL_Texture* source = texture != nullptr ? texture->texture_ : nullptr;
+    drewTextures_ = drewTextures_ || source != nullptr;
     if (source != nullptr) {
         SDL_SetTextureBlendMode(source, toSdl(blend));
     } else {
@@ -155,6 +157,18 @@ Image Gpu::read(const PixelRect& area) {
 }
 
 void Gpu::present() {
+    // The driver holds on to the textures of the last draw, freed or not, until a draw replaces them: frames that only
+    // clear would keep the pages of the scene before them. An empty draw with a texture of one pixel lets go of them.
+    if (holdsTextures_ && !drewTextures_) {
+        if (!blank_) {
+            blank_ = createTexture(Image({1, 1}));
+        }
+        const std::array<Vertex, 3> nothing{};
+        draw(blank_.get(), nothing, std::array{0, 1, 2});
+        drewTextures_ = false;
+    }
+    holdsTextures_ = drewTextures_;
+    drewTextures_ = false;
     SDL_RenderPresent(renderer_.get());
 }
 

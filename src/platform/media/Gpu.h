@@ -71,6 +71,10 @@ private:
     std::unique_ptr<GpuTexture> create(glm::ivec2 size, int access);
 
     std::shared_ptr<SDL_Renderer> renderer_;
+    std::unique_ptr<GpuTexture> blank_;
+    /// Whether a texture has been drawn since the last present, and by the frame before.
+    bool drewTextures_ = false;
+    bool holdsTextures_ = false;
 };
 
 } // namespace zovav
