@@ -86,6 +86,37 @@ TEST_F(WorldRendererTest, GroupsAreDrawnInTheirStatesAndBakedGroupsMerged) {
     EXPECT_EQ(renderer->getIsoById("water")->objectTransform->node().size(), glm::vec2(1, 1));
 }
 
+TEST_F(WorldRendererTest, GroundIsBakedIntoAnOpaqueMeshBeneathTheOthersAndStillDarkens) {
+    // Tiles of 4 by 4 map units on pictures larger than their diamonds, which are cut at the diamonds exactly.
+    Atlas::Instance().add({"test/tile", page, {1400, 700}, {{0, 0}, {1400, 700}}, {{0, 0}, {1, 1}}, {}});
+    for (const auto& tile : world.root->childGroups[0]->childObjects) {
+        tile->ground = true;
+        tile->spriteName = "test/tile";
+    }
+    draw({}, 1);
+    EXPECT_TRUE(renderer->baker().mesh().vertices().empty());
+    const auto vertices = renderer->baker().groundMesh().vertices();
+    ASSERT_EQ(vertices.size(), 8u);
+    EXPECT_EQ(vertices[0].color, premultiplied(GroupStates::DarkTint));
+    // Neighbours meet edge to edge: each piece is its diamond, 4 map units wide along x and z, and no more.
+    for (std::size_t first : {0u, 4u}) {
+        float left = 100;
+        float right = -100;
+        for (const Vertex& vertex : vertices.subspan(first, 4)) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+        }
+        EXPECT_NEAR(right - left, 4 * std::sqrt(2.0f), 1e-4f);
+    }
+
+    DrawList list;
+    stage().draw(list);
+    ASSERT_FALSE(list.batches().empty());
+    EXPECT_EQ(list.batches()[0].texture, page.get());
+    EXPECT_TRUE(list.batches()[0].opaque);
+    EXPECT_EQ(list.batches()[0].indices.size(), 12u);
+}
+
 TEST_F(WorldRendererTest, TheDayDarkensBakedAndDrawnObjectsAndHidesGroups) {
     draw({}, 1);
     const Rgba dark = premultiplied(GroupStates::DarkTint);

@@ -88,12 +88,12 @@ void DrawList::addQuads(Texture* texture, std::span<const Vertex> corners, const
 }
 
 void DrawList::addTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                            const Affine& transform, Color tint) {
+                            const Affine& transform, Color tint, bool opaque) {
     if (indices.empty()) {
         return;
     }
     place(vertices, transform, tint);
-    Batch* batch = batchFor(texture, placed_);
+    Batch* batch = batchFor(texture, placed_, opaque);
     if (batch == nullptr) {
         return;
     }
@@ -130,7 +130,7 @@ void DrawList::appendQuads(Texture* texture, std::span<const Vertex> corners) {
     }
 }
 
-DrawList::Batch* DrawList::batchFor(Texture* texture, std::span<const Vertex> vertices) {
+DrawList::Batch* DrawList::batchFor(Texture* texture, std::span<const Vertex> vertices, bool opaque) {
     if (vertices.empty()) {
         return nullptr;
     }
@@ -145,7 +145,7 @@ DrawList::Batch* DrawList::batchFor(Texture* texture, std::span<const Vertex> ve
 
     for (std::size_t back = 1; back <= std::min(batchCount_, kLookBack); ++back) {
         Batch& batch = batches_[batchCount_ - back];
-        if (batch.texture == texture && batch.clip == clip()) {
+        if (batch.texture == texture && batch.clip == clip() && batch.opaque == opaque) {
             batch.bounds = batch.bounds.united(bounds);
             return &batch;
         }
@@ -159,6 +159,7 @@ DrawList::Batch* DrawList::batchFor(Texture* texture, std::span<const Vertex> ve
     }
     Batch& batch = batches_[batchCount_++];
     batch.texture = texture;
+    batch.opaque = opaque;
     batch.clip = clip();
     batch.bounds = bounds;
     batch.vertices.clear();

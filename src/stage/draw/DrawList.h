@@ -32,6 +32,8 @@ public:
         Rect bounds;
         std::vector<Vertex> vertices;
         std::vector<int> indices;
+        /// Its triangles cover only opaque pixels of the texture, so it is drawn without blending.
+        bool opaque = false;
     };
 
     explicit DrawList(const Viewport& viewport = Viewport());
@@ -60,9 +62,10 @@ public:
     /// Four corners for each quad. They are moved by `transform` and their colours multiplied by `tint`.
     void addQuads(Texture* texture, std::span<const Vertex> corners, const Affine& transform = {}, Color tint = {});
 
-    /// Three indices for each triangle; otherwise as `addQuads`.
+    /// Three indices for each triangle; otherwise as `addQuads`. Triangles that the caller knows to cover only opaque
+    /// pixels are `opaque`, and share a draw call only with others that are.
     void addTriangles(Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                      const Affine& transform = {}, Color tint = {});
+                      const Affine& transform = {}, Color tint = {}, bool opaque = false);
 
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
@@ -71,7 +74,7 @@ private:
     void place(std::span<const Vertex> vertices, const Affine& transform, Color tint);
 
     /// The batch that these vertices join; null when they are clipped away.
-    Batch* batchFor(Texture* texture, std::span<const Vertex> vertices);
+    Batch* batchFor(Texture* texture, std::span<const Vertex> vertices, bool opaque = false);
     void appendQuads(Texture* texture, std::span<const Vertex> corners);
 
     Viewport viewport_;

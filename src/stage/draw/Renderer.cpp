@@ -75,7 +75,7 @@ void Renderer::draw(const DrawList& list, Rgba background) {
         if ((batch.texture != nullptr && texture == nullptr) || clip.size.x <= 0 || clip.size.y <= 0) {
             continue;
         }
-        bool opaque = batch.texture == nullptr || batch.texture->isOpaque();
+        bool opaque = batch.opaque || batch.texture == nullptr || batch.texture->isOpaque();
         inPixels_.clear();
         for (const Vertex& vertex : batch.vertices) {
             // One coordinate a rounding error outside the texture would make the GPU refuse the whole batch.

@@ -51,7 +51,7 @@ void MeshWidget::draw(DrawList& list, const Affine& toWorld, Color tint) {
             shown_.insert(shown_.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
         }
     }
-    list.addTriangles(texture_.get(), vertices_, shown_, toWorld, color() * tint);
+    list.addTriangles(texture_.get(), vertices_, shown_, toWorld, color() * tint, opaque);
 }
 
 } // namespace zovav

@@ -28,6 +28,9 @@ public:
     /// Only the triangles that reach into the clip are drawn: a mesh may be many screens large.
     void draw(DrawList& list, const Affine& toWorld, Color tint) override;
 
+    /// Its triangles cover only opaque pixels of its texture: unless faded, they are drawn without blending.
+    bool opaque = false;
+
 private:
     std::shared_ptr<Texture> texture_;
     std::vector<Vertex> vertices_;

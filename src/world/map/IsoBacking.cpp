@@ -42,7 +42,8 @@ std::vector<glm::vec2> keepLeftOf(const std::vector<glm::vec2>& polygon, glm::ve
 
 void IsoBacking::BackingNode::SetColor(Color color) {
     if (IsoBacking* backing = parent_.get()) {
-        backing->mesh().setVertexColor(VerticeFirst, VerticeCount, premultiplied(color));
+        (opaque ? backing->groundMesh() : backing->mesh())
+            .setVertexColor(VerticeFirst, VerticeCount, premultiplied(color));
     }
 }
 
@@ -54,8 +55,19 @@ MeshWidget& IsoBacking::mesh() {
     return *mesh_;
 }
 
+MeshWidget& IsoBacking::groundMesh() {
+    if (!groundMesh_) {
+        Node& ground = mesh().node().addChild("ground");
+        // Depths add up: this draws before its parent.
+        ground.setDepth(-1);
+        groundMesh_ = &ground.add<MeshWidget>();
+        groundMesh_->opaque = true;
+    }
+    return *groundMesh_;
+}
+
 IsoBacking::BackingNode* IsoBacking::bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY,
-                                                std::span<const glm::vec2> outline) {
+                                                std::span<const glm::vec2> outline, bool opaque) {
     if (texture_ && sprite.texture && sprite.texture != texture_) {
         Log::warning("{}: {} is on another texture than the map's other baked pictures", node().path(), sprite.name);
     }
@@ -63,6 +75,7 @@ IsoBacking::BackingNode* IsoBacking::bakeSprite(const Sprite& sprite, glm::vec3 
     auto piece = std::make_unique<BackingNode>();
     piece->parent_ = this;
     piece->z = pos.z;
+    piece->opaque = opaque;
     // Pictures are centred on their object, and drawn at the map's scale.
     const glm::vec2 min = (sprite.trim.min - sprite.size / 2.0f) / Isometric::SpriteUnitsPerSceneUnit;
     const glm::vec2 max = (sprite.trim.max - sprite.size / 2.0f) / Isometric::SpriteUnitsPerSceneUnit;
@@ -104,9 +117,19 @@ void IsoBacking::finishBaking() {
     // Deepest first; depths closer than a ten-thousandth keep no defined order.
     std::ranges::stable_sort(
         nodes_, [](const auto& x, const auto& y) { return static_cast<int>(std::trunc((y->z - x->z) * 10000)) < 0; });
+    // The opaque ground lies beneath everything else, so drawing it first changes nothing but the cost.
+    const auto blended = std::ranges::stable_partition(nodes_, [](const auto& piece) { return piece->opaque; });
+    if (blended.begin() != nodes_.begin() || groundMesh_) {
+        merge({nodes_.begin(), blended.begin()}, texture_, groundMesh());
+    }
+    merge({blended.begin(), blended.end()}, texture_, mesh());
+}
+
+void IsoBacking::merge(std::span<const std::unique_ptr<BackingNode>> pieces, const std::shared_ptr<Texture>& texture,
+                       MeshWidget& into) {
     std::size_t vertexCount = 0;
     std::size_t indexCount = 0;
-    for (const auto& piece : nodes_) {
+    for (const auto& piece : pieces) {
         vertexCount += piece->vertices.size();
         indexCount += piece->tris.size();
     }
@@ -115,7 +138,7 @@ void IsoBacking::finishBaking() {
     vertices.reserve(vertexCount);
     indices.reserve(indexCount);
     const Rgba white = premultiplied(Color{1, 1, 1, 1});
-    for (const auto& piece : nodes_) {
+    for (const auto& piece : pieces) {
         piece->VerticeFirst = static_cast<int>(vertices.size());
         piece->VerticeCount = static_cast<int>(piece->vertices.size());
         for (const int index : piece->tris) {
@@ -129,13 +152,20 @@ void IsoBacking::finishBaking() {
         piece->uv = {};
         piece->tris = {};
     }
-    mesh().setMesh(texture_, std::move(vertices), std::move(indices));
+    if (vertices.empty()) {
+        into.clear();
+    } else {
+        into.setMesh(texture, std::move(vertices), std::move(indices));
+    }
 }
 
 void IsoBacking::Destroy() {
     nodes_.clear();
     texture_.reset();
     mesh().clear();
+    if (groundMesh_) {
+        groundMesh_->clear();
+    }
 }
 
 void IsoBacking::updatePosition(glm::vec3 pos) {

@@ -18,7 +18,8 @@ struct Sprite;
 /// The map's still parts (ground, paths, static decor) baked into one mesh, drawn in one call: each picture is
 /// collected at its scene position and depth, and `finishBaking` merges them back to front. A baked piece can still
 /// be darkened or lit, but not moved, animated or tapped, and it lies beneath everything else on the map: bake the
-/// ground and what lies flat on it. All pictures of one backing share one texture.
+/// ground and what lies flat on it. All pictures of one backing share one texture. Opaque ground, which covers the
+/// whole of its outline, goes into a second mesh beneath the first, drawn without blending.
 class IsoBacking : public Component {
 public:
     /// One baked picture.
@@ -31,6 +32,8 @@ public:
         /// Where its vertices lie in the merged mesh.
         int VerticeFirst = 0;
         int VerticeCount = 0;
+        /// In the opaque mesh.
+        bool opaque = false;
 
         /// Paints its vertices in the merged mesh, from the next frame on; nothing once its backing is gone.
         void SetColor(Color color);
@@ -42,9 +45,9 @@ public:
 
     /// Bakes the picture at `pos`: scene x and y, with the depth as z. The piece lives as long as the backing, or
     /// until `Destroy`. A convex `outline` around `pos`, in scene units and counter-clockwise, cuts off what lies
-    /// outside it, which is then not drawn at all.
+    /// outside it, which is then not drawn at all. An `opaque` piece must cover its outline with opaque pixels alone.
     BackingNode* bakeSprite(const Sprite& sprite, glm::vec3 pos, bool flipX, bool flipY,
-                            std::span<const glm::vec2> outline = {});
+                            std::span<const glm::vec2> outline = {}, bool opaque = false);
 
     /// Merges the pieces into the mesh, nearer ones later so that they cover farther ones.
     void finishBaking();
@@ -58,11 +61,17 @@ public:
 
     /// The merged mesh, on this component's node; it lies beneath every map object that is not baked.
     MeshWidget& mesh();
+    /// The opaque pieces, on a child node beneath the merged mesh.
+    MeshWidget& groundMesh();
 
 private:
+    static void merge(std::span<const std::unique_ptr<BackingNode>> pieces, const std::shared_ptr<Texture>& texture,
+                      MeshWidget& into);
+
     std::vector<std::unique_ptr<BackingNode>> nodes_;
     std::shared_ptr<Texture> texture_;
     Handle<MeshWidget> mesh_;
+    Handle<MeshWidget> groundMesh_;
 };
 
 } // namespace zovav

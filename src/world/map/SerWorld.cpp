@@ -157,6 +157,7 @@ std::unique_ptr<SerObject> SerObject::clone() const {
     copy->spriteName = spriteName;
     copy->flipX = flipX;
     copy->flipY = flipY;
+    copy->ground = ground;
     copy->position = position;
     copy->size = size;
     copy->clickAction = clickAction;
@@ -174,6 +175,7 @@ void SerObject::fromJSON(const JSONObject& json) {
     spriteName = json.getString("sn");
     flipX = json.hasKey("fx");
     flipY = json.hasKey("fy");
+    ground = json.hasKey("gr");
     building = readShared<SerBuilding>(json, "b");
     position = requiredVector(json, "pos", "a map object");
     size = requiredVector(json, "size", "a map object");
@@ -204,6 +206,9 @@ JSONObject SerObject::toJSON() const {
     }
     if (flipY) {
         json.set("fy", 1);
+    }
+    if (ground) {
+        json.set("gr", 1);
     }
     json.set("pos", vector3ToJson(position)).set("size", vector3ToJson(size));
     if (clickAction) {

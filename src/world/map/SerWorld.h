@@ -123,6 +123,9 @@ public:
     std::shared_ptr<const ClickAction> clickAction;
     bool flipX = false;
     bool flipY = false;
+    /// Baked ground whose picture covers its whole footprint with opaque pixels ("gr"): laid edge to edge with its
+    /// neighbours and drawn without blending.
+    bool ground = false;
     std::shared_ptr<const std::vector<SerMapAnimation>> mapAnimations;
     std::shared_ptr<const SerBuilding> building;
     std::shared_ptr<const SerSpriteAnimation> spriteAnimation;

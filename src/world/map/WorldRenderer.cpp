@@ -54,13 +54,14 @@ Routine pauseIfDue() {
 }
 
 /// A little more than the footprint of a flat object, which is all of its picture that can be ground: the rest of
-/// a tile's rectangle is clear, and would only cost the filling of screens of nothing. Objects that stand have none.
+/// a tile's rectangle is clear, and would only cost the filling of screens of nothing. Opaque ground is cut at its
+/// footprint exactly, so that tiles meet edge to edge and no pixel is filled twice. Objects that stand have none.
 std::vector<glm::vec2> groundOutline(const SerObject& object) {
-    constexpr float kMargin = 1.1f;
+    const float margin = object.ground ? 1.0f : 1.1f;
     if (object.size.y > 0) {
         return {};
     }
-    const glm::vec2 h = glm::vec2(object.size.x, object.size.z) * (kMargin / 2);
+    const glm::vec2 h = glm::vec2(object.size.x, object.size.z) * (margin / 2);
     std::vector<glm::vec2> outline;
     for (const glm::vec2 corner : {glm::vec2{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}) {
         const glm::vec3 scene = Isometric::IsoToScreen({corner.x, 0, corner.y});
@@ -307,8 +308,8 @@ void WorldRenderer::drawBakedGroup(SerGroup& group) {
         const glm::vec3 scene = Isometric::IsoToScreen(object->position);
         const float z = HeuristicSorting::getZCoordinate(object->sortingAnchor, object->size, object->position);
         const std::vector<glm::vec2> outline = groundOutline(*object);
-        bakedPieces_[object.get()] =
-            backing.bakeSprite(*sprite, {scene.x, scene.y, z}, object->flipX, object->flipY, outline);
+        bakedPieces_[object.get()] = backing.bakeSprite(*sprite, {scene.x, scene.y, z}, object->flipX, object->flipY,
+                                                        outline, object->ground && !outline.empty());
         object->bakedNode = &backing.node();
     }
 }

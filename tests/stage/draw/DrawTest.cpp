@@ -133,6 +133,30 @@ TEST_F(RendererTest, BlendsAndClips) {
     EXPECT_EQ(pixelAt(picture, {0, -300}), kBlack);
 }
 
+// Opaque ground is drawn with pictures that are not opaque everywhere: only the caller knows that its triangles are.
+TEST_F(RendererTest, TrianglesMarkedOpaqueCoverWhatLiesBeneathAndKeepToBatchesOfTheirOwn) {
+    Texture page(Image({4, 4}, {0, 0, 128, 128}));
+    const auto square = [](float x) {
+        return std::array<Vertex, 4>{{{{x, 0}, {255, 255, 255, 255}, {0, 0}},
+                                      {{x + 200, 0}, {255, 255, 255, 255}, {1, 0}},
+                                      {{x + 200, 200}, {255, 255, 255, 255}, {1, 1}},
+                                      {{x, 200}, {255, 255, 255, 255}, {0, 1}}}};
+    };
+    const std::array indices{0, 1, 2, 0, 2, 3};
+    list_.addFill(list_.viewport().bounds(), {}, Color::rgb(0xff0000));
+    list_.addTriangles(&page, square(-400), indices, {}, {}, true);
+    list_.addTriangles(&page, square(-100), indices);
+    list_.addTriangles(&page, square(200), indices, {}, {}, true);
+    ASSERT_EQ(list_.batches().size(), 3u);
+    EXPECT_TRUE(list_.batches()[1].opaque);
+    EXPECT_EQ(list_.batches()[1].indices.size(), 12u);
+    EXPECT_FALSE(list_.batches()[2].opaque);
+
+    const Image picture = renderer_.capture(list_);
+    EXPECT_EQ(pixelAt(picture, {-300, 100}), (Rgba{0, 0, 128, 128}));
+    EXPECT_EQ(pixelAt(picture, {0, 100}), (Rgba{127, 0, 128, 255}));
+}
+
 TEST_F(RendererTest, APictureIsDrawnFromItsListAtItsOwnSizeTheFirstTimeItIsShown) {
     auto scene = std::make_unique<DrawList>(Viewport({96, 54}));
     scene->addFill({{-960, 0}, {0, 540}}, {}, Color::rgb(0xff0000));

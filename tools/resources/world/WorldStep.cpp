@@ -30,6 +30,7 @@ std::unique_ptr<SerObject> exportObject(const AuthoredObject& authored) {
     object->size = vector(authored.size);
     object->flipX = authored.flipX;
     object->flipY = authored.flipY;
+    object->ground = authored.floor;
     if (!authored.id.empty()) {
         object->id = authored.id;
     }
