@@ -72,6 +72,10 @@ void ChooseLevelScene::initScenes() {
     scenes.input = &get<IsoInput>("map");
     scenes.someTimeLaterViewer = &get<SomeTimeLaterViewer>("someTimeLater");
     mainDialogViewer->worldRenderer = &*worldRenderer;
+    for (const std::string_view panel :
+         {"counters", "settingsButton", "leftButtons", "rightButtons", "bottomButtons", "playButton"}) {
+        worldRenderer->panelsOverMap.emplace_back(&get<Node>(panel));
+    }
     scenes.hookOnTaskFinished = TutorialManager::onTaskFinished;
     TutorialManager::signalOnTaskFinished().add(this, [this] { openTasksPopUp(); });
     // The buttons hide while a scene or a dialog plays, and come back when neither does.

@@ -403,6 +403,7 @@ BuildingTimer* GroupStates::getTimer(SerGroup& group, const TimerInfo& info) {
     BuildingTimer* timer = renderer->createTimer();
     if (timer) {
         placeOver(timer->node(), anchor->position, anchor->size);
+        timer->standAt(timer->node().position(), renderer->panelsOverMap);
         group.timer = timer;
     }
     return timer;

@@ -73,6 +73,8 @@ public:
     EditingArrow* createEditingArrow();
     /// The parent of the widgets over the map, drawn over all of its objects.
     Node& worldUIRoot();
+    /// Nodes of the interface over the map, such as the hub's counters and buttons, that its timers keep clear of.
+    std::vector<Handle<Node>> panelsOverMap;
 
     /// Darkens and hides the groups for the day and moves the camera's borders to it; nothing for the day in force.
     void setDayId(int day);

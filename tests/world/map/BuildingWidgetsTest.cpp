@@ -50,6 +50,32 @@ TEST_F(BuildingWidgetsTest, TheTimerFillsAndFinishesWithoutDividingByNothing) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(BuildingWidgetsTest, TheTimerStandsOverItsObjectUnlessAPanelWouldCoverIt) {
+    Node& timerNode = timer().node();
+    timerNode.setSize({100, 40});
+    Node& topBar = stage().root().addChild("topBar");
+    topBar.setSize({400, 100});
+    topBar.setPosition({0, 300});
+    Node& button = stage().root().addChild("button");
+    button.setSize({100, 100});
+    button.setPosition({300, -300});
+    BuildingTimer& bar = *timerNode.component<BuildingTimer>();
+    bar.standAt({0, 280}, {&topBar, &button});
+    // Pushed out from under the bar, toward the side that its middle was on.
+    EXPECT_FLOAT_EQ(timerNode.position().y, 230);
+
+    bar.standAt({300, -260}, {&topBar, &button});
+    EXPECT_FLOAT_EQ(timerNode.position().y, -230);
+
+    // Where nothing covers it, or the panel has gone, it stands where it was put.
+    bar.standAt({0, 100}, {&topBar, &button});
+    EXPECT_FLOAT_EQ(timerNode.position().y, 100);
+    bar.standAt({0, 280}, {&topBar, &button});
+    topBar.setActive(false);
+    runFrames();
+    EXPECT_FLOAT_EQ(timerNode.position().y, 280);
+}
+
 TEST_F(BuildingWidgetsTest, TheCountdownStopsAtZeroOnlyWhenAskedTo) {
     Node& node = show(R"(<label class="TextTimer" size="300 60"/>)");
     TextTimer& countdown = *node.component<TextTimer>();

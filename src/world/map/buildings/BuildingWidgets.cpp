@@ -54,6 +54,42 @@ void BuildingTimer::onDisable() {
     EachSecond::Instance().signalEachSecond.remove(this);
 }
 
+void BuildingTimer::standAt(glm::vec2 position, std::vector<Handle<Node>> panels) {
+    standAt_ = position;
+    panels_ = std::move(panels);
+    keepClearOfPanels();
+}
+
+void BuildingTimer::onUpdate(float /*seconds*/) {
+    // The map moves under the panels, so where the timer may stand changes with every frame.
+    keepClearOfPanels();
+}
+
+void BuildingTimer::keepClearOfPanels() {
+    if (!standAt_) {
+        return;
+    }
+    node().setPosition(*standAt_);
+    const Rect mine = node().worldRect();
+    float shift = 0;
+    for (const Handle<Node>& panel : panels_) {
+        if (!panel || !panel->isActiveInTree()) {
+            continue;
+        }
+        const Rect theirs = panel->worldRect();
+        const Rect moved{mine.min + glm::vec2(0, shift), mine.max + glm::vec2(0, shift)};
+        if (!moved.overlaps(theirs)) {
+            continue;
+        }
+        // Away from the panel, toward the side of it where the timer's middle lies.
+        shift = moved.center().y < theirs.center().y ? theirs.min.y - mine.max.y : theirs.max.y - mine.min.y;
+    }
+    if (shift != 0 && node().parent() != nullptr) {
+        const Node& parent = *node().parent();
+        node().setPosition(parent.toLocal(node().worldPosition() + glm::vec2(0, shift)));
+    }
+}
+
 void BuildingTimer::listen() {
     if (isRunning() && !finished_) {
         EachSecond::Instance().signalEachSecond.remove(this);

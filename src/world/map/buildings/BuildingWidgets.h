@@ -36,15 +36,21 @@ public:
     float fraction() const { return fraction_; }
     bool finished() const { return finished_; }
 
+    /// Stands at `position` of its parent, over its object, unless that would put it under one of `panels` (nodes
+    /// of the interface over the map): then it moves away from them, up or down, as far as they need.
+    void standAt(glm::vec2 position, std::vector<Handle<Node>> panels);
+
 protected:
     /// Attribute: `doneSprite`.
     void configure(Attributes& attributes) override;
     void onStart() override;
     void onEnable() override;
     void onDisable() override;
+    void onUpdate(float seconds) override;
 
 private:
     void updateTimer();
+    void keepClearOfPanels();
     void listen();
 
     std::optional<TimerInfo> info_;
@@ -52,6 +58,8 @@ private:
     std::int64_t timeEnd_ = 0;
     float fraction_ = 0;
     bool finished_ = false;
+    std::optional<glm::vec2> standAt_;
+    std::vector<Handle<Node>> panels_;
     Bound<SpriteWidget> background_{this, "background"};
     Bound<Button> timerBtn_{this, "timerBtn"};
     Bound<ProgressBar> progress_{this, "progress"};
