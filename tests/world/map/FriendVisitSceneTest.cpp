@@ -1,7 +1,9 @@
 #include "world/map/FriendVisitScene.h"
+#include "backend/client/Api.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "social/friends/FriendsManager.h"
 #include "stage/input/Collider.h"
 #include "support/SourceDir.h"
 #include "world/map/IsoInput.h"
@@ -48,6 +50,19 @@ TEST_F(FriendVisitSceneTest, BackTwiceLeadsToTheHubWithTheFriendsOnce) {
     back.click();
     back.click();
     driver_.run("expect-screen WendrickFriendsPopUp\n wait 3\n expect-screen WendrickFriendsPopUp");
+}
+
+TEST_F(FriendVisitSceneTest, AVisitorWithAFullListOnlyHearsOfTheLimit) {
+    driver_.run("profile regular");
+    std::vector<std::string>& friends = Api::Instance().currentPlayer().friends;
+    for (int friendId = 1; friendId <= FriendsManager::MAX_FRIENDS; ++friendId) {
+        friends.push_back(fmt::format("f{}", friendId));
+    }
+    FriendVisitScene& scene = visit({});
+    EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriendOverflow);
+    driver_.run("tap buttonAddFriendOverflow\n expect-text \"You have reached maximum friends limit\"");
+    EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriendOverflow);
+    EXPECT_EQ(std::ssize(Api::Instance().currentPlayer().friends), FriendsManager::MAX_FRIENDS);
 }
 
 } // namespace
