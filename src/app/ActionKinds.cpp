@@ -8,6 +8,7 @@
 #include "events/chest/TreasureChestActions.h"
 #include "events/growup/GrowUpEventActions.h"
 #include "events/league/MagicBallsActions.h"
+#include "events/piggy/PiggyActions.h"
 #include "social/friends/RequestsManager.h"
 #include "world/tasks/TaskActions.h"
 #include "world/tasks/pets/AnimalModificationManager.h"
@@ -28,6 +29,7 @@ PendingActionRegistry allPendingActionKinds() {
     addBirdTreeActionKinds(kinds);
     addGrowUpEventActionKinds(kinds);
     addTreasureChestActionKinds(kinds);
+    addPiggyActionKinds(kinds);
     return kinds;
 }
 

@@ -33,6 +33,7 @@
 #include "events/chest/TreasureChestEventRoute.h"
 #include "events/growup/GrowUpEventRoute.h"
 #include "events/league/MagicBallsRoutes.h"
+#include "events/piggy/PiggyRoutes.h"
 #include "framework/storage/KeyValue.h"
 #include "hub/HubLinks.h"
 #include "hub/prompts/Prompts.h"
@@ -169,6 +170,7 @@ void connectHub() {
         {LaunchStep::Achievements, AchievementRoute::miniRoute},
         {LaunchStep::TurnOffAds, TurnOffAdsRoute::miniRoute},
         {LaunchStep::GrowUpEvent, GrowUpEventRoute::miniRoute},
+        {LaunchStep::PiggyEvent, PiggyEventRoute::miniRoute},
         {LaunchStep::BirdTreeInfo, BirdTreeInfoChooseSceneRoute::miniRoute},
         {LaunchStep::TreasureChestEvent, TreasureChestEventRoute::miniRoute},
         {LaunchStep::EndMagicBalls, EndMagicBallsRoute::miniRoute},

@@ -13,6 +13,8 @@
 #include "events/growup/GrowUpLevelFeature.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsPopUps.h"
+#include "events/piggy/PiggyFeature.h"
+#include "events/piggy/PiggyPopUps.h"
 #include "stage/templates/Templates.h"
 
 namespace zovav {
@@ -53,6 +55,12 @@ void registerEventsClasses() {
     templates.registerClass<TreasureChestLevelPopupComponent>("TreasureChestLevelPopupComponent");
     templates.registerClass<TreasureChestWinLevelSceneComponent>("TreasureChestWinLevelSceneComponent");
     templates.registerClass<TreasureChestPopUp>("TreasureChestPopUp");
+    templates.registerClass<PiggyLevelSceneComponent>("PiggyLevelSceneComponent");
+    templates.registerClass<PiggyCoinsQuantityAutoupdate>("PiggyCoinsQuantityAutoupdate");
+    templates.registerClass<PiggyEventGoal>("PiggyEventGoal");
+    templates.registerClass<PiggyEventBar>("PiggyEventBar");
+    templates.registerClass<PiggyEventPopUp>("PiggyEventPopUp");
+    templates.registerClass<PiggyEventSticker>("PiggyEventSticker");
 }
 
 } // namespace zovav

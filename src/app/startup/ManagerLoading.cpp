@@ -21,6 +21,7 @@
 #include "events/chest/TreasureChestEventManager.h"
 #include "events/growup/GrowUpEventManager.h"
 #include "events/league/MagicBallsEventManager.h"
+#include "events/piggy/PiggyEventManager.h"
 #include "framework/loading/LoadingTasks.h"
 #include "level/LevelManager.h"
 #include "level/end/Stars.h"
@@ -82,6 +83,7 @@ LoadingTaskPtr getManagersTask() {
         start<AnimalModificationManager>(), // Pets unlock by the tasks' days.
         start<GrowUpEventManager>(),        // Its level feature comes first, and the chest asks it.
         start<TreasureChestEventManager>(),
+        start<PiggyEventManager>(), // After the treasure chest, before the campaign.
         start<BonusCollectionManager>(),
         start<MagicBallsEventManager>(),
         start<BirdTreeEventManager>(),
@@ -127,6 +129,7 @@ void dropManagers() {
     BirdTreeEventManager::relogin();
     GrowUpEventManager::relogin();
     TreasureChestEventManager::relogin();
+    PiggyEventManager::relogin();
 }
 
 } // namespace zovav::ManagerLoading

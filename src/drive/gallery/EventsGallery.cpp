@@ -1,4 +1,6 @@
 #include "backend/actions/ApiPendingActions.h"
+#include "backend/client/Api.h"
+#include "backend/player/Player.h"
 #include "backend/progress/PlayerProgress.h"
 #include "devtools/widgets/BonusCollectionGameTest.h"
 #include "drive/Driver.h"
@@ -21,6 +23,9 @@
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsRoutes.h"
+#include "events/piggy/PiggyEventManager.h"
+#include "events/piggy/PiggyFeature.h"
+#include "events/piggy/PiggyPopUps.h"
 #include "framework/loading/LoadingTask.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
@@ -280,6 +285,47 @@ void addTreasureChestGallery(Gallery& gallery) {
         .seconds = 4;
 }
 
+/// A piggy bank of `coins`, with `passes` bought and `opened` of them already opened, as the record would hold it.
+void runPiggyBank(int coins, int passes = 0, int opened = 0) {
+    Player& record = Api::Instance().currentPlayer();
+    record.piggyStart = TimeUtilsMS::Now() - TimeUtilsMS::kHour;
+    record.piggyCoins = coins;
+    record.piggyPass = passes;
+    record.piggySteps = opened;
+    PiggyEventManager::Instance().updatePiggyCoins();
+}
+
+void addPiggyGallery(Gallery& gallery) {
+    struct Mode {
+        const char* name;
+        int coins;
+        int passes;
+        int opened;
+    };
+    for (const Mode& mode : {Mode{"Initial", 2'350, 0, 0}, Mode{"CanBuy", 8'400, 0, 0}, Mode{"Full", 12'000, 0, 0},
+                             Mode{"Reward", 12'000, 1, 0}, Mode{"Additional", 12'000, 0, 1}}) {
+        gallery.add(fmt::format("events/PiggyEventPopUp-{}", mode.name), [mode](Driver& driver) {
+            runPiggyBank(mode.coins, mode.passes, mode.opened);
+            PiggyEventPopUp::createPopUp(driver.scene());
+        });
+    }
+    // The hub with the bank's sticker among the events'.
+    gallery.add("events/ChooseLevelScene-piggy", [](Driver& driver) {
+        runPiggyBank(5'120);
+        if (auto* sticker = driver.scene().node().findFirst<PiggyEventSticker>()) {
+            sticker->init();
+        }
+    });
+    // The pig over a won level's board, with the level's coins.
+    gallery.add("events/LevelScene-piggy", [](Driver& driver) {
+        driver.run("play-level 30\nwait-board");
+        if (auto* pig = driver.scene().node().findFirst<PiggyLevelSceneComponent>()) {
+            pig->showPiggyBankAnimation(460, {});
+        }
+        driver.run("wait 0.9");
+    });
+}
+
 } // namespace
 
 void addEventsGallery(Gallery& gallery) {
@@ -324,6 +370,7 @@ void addEventsGallery(Gallery& gallery) {
         });
     });
     addWinStreakGallery(gallery);
+    addPiggyGallery(gallery);
     addGrowUpGallery(gallery);
     addTreasureChestGallery(gallery);
 }

@@ -2,6 +2,7 @@
 
 #include "backend/rewards/PendingActionUtils.h"
 #include "economy/store/prices/PricelistManager.h"
+#include "economy/store/prices/ProductIds.h"
 #include "sandbox/store/StandInStore.h"
 
 namespace zovav {
@@ -72,6 +73,10 @@ void checkTransaction(ServerCall& call) {
     }
     call.store.put(kTransactions, transactionId, paymentIdOf(call));
     TransactionsPendingActionsUtils::addGift(call.player, payment.gift, call.now);
+    // The bank is opened by the game, once the pass is in the record.
+    if (payment.productId == ProductId::InApp_PiggyBank) {
+        call.player.piggyPass += 1;
+    }
     if (payment.productId.starts_with("decor_daily_bonus_offer")) {
         call.player.isDecorDailyBonusBought = true;
     }

@@ -1,0 +1,40 @@
+#include "events/piggy/PiggyActions.h"
+
+#include "backend/player/Player.h"
+#include "backend/rewards/PendingActionUtils.h"
+
+#include <algorithm>
+
+namespace zovav {
+
+void PiggyStartEventAction::updatePlayer(Player& player) const {
+    player.piggyStart = actionTime;
+    player.piggyCoins = 0;
+    player.piggySteps = 0;
+}
+
+void PiggyAddCoinsAction::updatePlayer(Player& player) const {
+    player.piggyCoins += coins;
+}
+
+void PiggyAddCoinsAction::describe(JsonFields& json) {
+    json("coins", coins);
+}
+
+void PiggyFinishEventAction::updatePlayer(Player& player) const {
+    player.piggySteps += 1;
+    player.piggyPass = std::max(player.piggyPass - 1, 0);
+    CoinsPendingActionUtils::addCoins(player, coins);
+}
+
+void PiggyFinishEventAction::describe(JsonFields& json) {
+    json("coins", coins);
+}
+
+void addPiggyActionKinds(PendingActionRegistry& kinds) {
+    kinds.add<PiggyStartEventAction>();
+    kinds.add<PiggyAddCoinsAction>();
+    kinds.add<PiggyFinishEventAction>();
+}
+
+} // namespace zovav
