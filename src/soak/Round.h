@@ -66,6 +66,8 @@ void runGiftsRound(Round& round);
 /// The same while the player plays the campaign's levels, takes its prizes and refills its lives, between schedules
 /// that end, restart and change.
 void runCampaignRound(Round& round);
+/// The same while the grow-up event and the treasure chest start, count wins and pay their gifts, and run out.
+void runEventsRound(Round& round);
 
 /// Each feeds the game mutations of one kind of input.
 void runLevelsRound(Round& round);

@@ -13,6 +13,8 @@
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"
 #include "events/campaign/BonusCollectionManager.h"
+#include "events/chest/TreasureChestEventManager.h"
+#include "events/growup/GrowUpEventManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -211,6 +213,53 @@ void actOnCampaign(Driver& driver, Random& random) {
     driver.runFrames();
 }
 
+/// Wins past the level at which the grow-up event and the chest start, each paid as its win scene pays, or left for
+/// the next win as when the scene is left early; between them the events start, and now and then the clock runs past
+/// their end. Offline, where the hub starts neither, they are started as the hub would.
+void actOnEvents(Driver& driver, Random& random) {
+    GrowUpEventManager& growUp = GrowUpEventManager::Instance();
+    TreasureChestEventManager& chest = TreasureChestEventManager::Instance();
+    if (playerNextLevel() <= GrowUpEventManager::kFirstLevelAfter) {
+        ApiLevel::setLevelScore(playerNextLevel(), random.range(50, ApiLevel::MaxCoinsPerLevel));
+    }
+    // Not the client's state, which is offline until the log-in has answered.
+    const bool offline = !environment().debugBuild;
+    switch (random.range(0, 8)) {
+        case 0:
+            if (growUp.canStartGrowUpEvent() || (offline && growUp.getEventRemainingTime() < 1)) {
+                growUp.startGrowUpEvent();
+            }
+            break;
+        case 1:
+            if (chest.canStartEvent() || (offline && !chest.isEventActive() && !growUp.isGrowUpEventNow())) {
+                chest.startEvent();
+            }
+            break;
+        case 2:
+        case 3:
+            if (!isAllLevelsPassed()) {
+                ApiLevel::setLevelScore(playerNextLevel(), random.range(50, ApiLevel::MaxCoinsPerLevel));
+            }
+            [[fallthrough]];
+        case 4:
+            if (const int number = growUp.getGiftNumber(); number >= 0 && random.chance(0.8f)) {
+                growUp.scoreUpGrowUpEventGift(*GrowUpEventManager::getGrowUpEventGift(number),
+                                              GrowUpEventManager::giftsBarLevels[static_cast<size_t>(number)]);
+            }
+            if (random.chance(0.8f)) {
+                chest.scoreUpGift();
+            }
+            break;
+        case 5:
+            if (random.chance(0.1f)) {
+                driver.run(random.chance(0.5f) ? "skip 33h" : "skip 3d");
+            }
+            break;
+        default: act(driver, random);
+    }
+    driver.runFrames();
+}
+
 } // namespace
 
 std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
@@ -269,6 +318,7 @@ void Victim::run(Round& round) const {
                       : kind == "league"   ? actOnLeague
                       : kind == "gifts"    ? actOnGifts
                       : kind == "campaign" ? actOnCampaign
+                      : kind == "events"   ? actOnEvents
                                            : act;
     while (true) {
         play(driver, round.random);

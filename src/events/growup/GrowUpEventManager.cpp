@@ -22,6 +22,13 @@ void GrowUpEventManager::init() {
 
 void GrowUpEventManager::onPlayerUpdated(const Player& player) {
     if (player.growUpEventStart <= 0) {
+        // A record without an event, as after a reset or another account's log-in: what was mirrored of an earlier
+        // one would otherwise still count its wins and pay its gifts again and again.
+        growUpEventStart = 0;
+        growUpEventEnd = 0;
+        nextLevelGrowUpEventStart = 0;
+        growUpEventGiftLevel = 0;
+        isGrowUpEventPassedByPlayer = false;
         return;
     }
     growUpEventStart = player.growUpEventStart;
@@ -66,6 +73,10 @@ int GrowUpEventManager::takenLevel() const {
 }
 
 int GrowUpEventManager::getGiftNumber() const {
+    // A gift not taken within the event's hours is lost with it.
+    if (!isGrowUpEventNow()) {
+        return -1;
+    }
     const int won = wonLevels();
     const int taken = takenLevel();
     for (int n = 0; n < static_cast<int>(giftsBarLevels.size()); ++n) {

@@ -36,7 +36,7 @@ public:
     /// Levels won since the start, and the threshold of the last gift taken (negative before the first).
     int wonLevels() const;
     int takenLevel() const;
-    /// The earliest gift due now, or -1.
+    /// The earliest gift due now, or -1; none once the event has ended.
     int getGiftNumber() const;
     /// The threshold of the gift due now; 0 when none is.
     int getGiftLevel() const;

@@ -8,6 +8,8 @@
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"
 #include "events/campaign/BonusCollectionActions.h"
+#include "events/chest/TreasureChestActions.h"
+#include "events/growup/GrowUpEventActions.h"
 #include "events/league/MagicBallsActions.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
@@ -115,6 +117,33 @@ private:
         }
         if (isCampaign()) {
             round_.tally["campaign prizes paid"] = prizes;
+        }
+    }
+
+    /// Each gift of a grow-up event, and each event's chest, is paid once from its start on, whatever the kills did.
+    void requireEachEventGiftOnce() {
+        std::set<int> growUpPaid;
+        bool chestPaid = false;
+        int gifts = 0;
+        int chests = 0;
+        for (const Entry& entry : ledger_) {
+            const PendingAction* action = entry.action.get();
+            if (dynamic_cast<const GrowUpEventStartAction*>(action)) {
+                growUpPaid.clear();
+            } else if (const auto* gift = dynamic_cast<const GrowUpEventGiftAction*>(action)) {
+                require(growUpPaid.insert(gift->giftLevel).second, "the grow-up gift of {} wins was paid twice",
+                        gift->giftLevel);
+                ++gifts;
+            } else if (dynamic_cast<const TreasureChestEventStartAction*>(action)) {
+                chestPaid = false;
+            } else if (dynamic_cast<const TreasureChestEventGiftAction*>(action)) {
+                require(!std::exchange(chestPaid, true), "a treasure chest was paid twice");
+                ++chests;
+            }
+        }
+        if (kind_ == "events") {
+            round_.tally["grow-up gifts paid"] = gifts;
+            round_.tally["treasure chests paid"] = chests;
         }
     }
 
@@ -369,6 +398,7 @@ private:
             countGifts();
         }
         requireEachCampaignPrizeOnce();
+        requireEachEventGiftOnce();
 
         const Player& player = Api::Instance().currentPlayer();
         if (round_.isOnline) {
@@ -457,6 +487,10 @@ void runGiftsRound(Round& round) {
 
 void runCampaignRound(Round& round) {
     KillRound(round, "campaign").run();
+}
+
+void runEventsRound(Round& round) {
+    KillRound(round, "events").run();
 }
 
 } // namespace zovav

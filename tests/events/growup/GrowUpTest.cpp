@@ -167,6 +167,22 @@ TEST_F(GrowUpTest, AMissedGiftIsPaidAtTheNextWinOneAtATimeAndLostWithTheEvent) {
     EXPECT_EQ(GrowUpLevelFeature::createIfActive(level), nullptr) << "no win scene offers it any more";
 }
 
+TEST_F(GrowUpTest, ARecordWithoutAnEventLeavesNoneRunningAndNoGiftDue) {
+    startGame();
+    setRecord(40);
+    startGame();
+    event().startGrowUpEvent();
+    winLevel();
+    winLevel();
+    ASSERT_EQ(event().getGiftNumber(), 0);
+
+    // As after a reset of the progress: the old event's wins must not pay its gifts against the new record.
+    event().onPlayerUpdated(Player());
+    EXPECT_FALSE(event().isGrowUpEventNow());
+    EXPECT_EQ(event().getGiftNumber(), -1);
+    EXPECT_FALSE(event().scoreUpGrowUpEventGift(*GrowUpEventManager::getGrowUpEventGift(0), 2));
+}
+
 TEST_F(GrowUpTest, TheGiftTableHasThreeGiftsAndNothingBeyond) {
     EXPECT_EQ(GrowUpEventManager::getGrowUpEventGift(0)->unlimitedLivesTime, TimeUtilsMS::kHour);
     EXPECT_TRUE(GrowUpEventManager::getGrowUpEventGift(1)->boosters.empty());
