@@ -117,6 +117,9 @@ void addBillboard(Gallery& gallery) {
                     Api::Instance().currentPlayer().multipleRewarded = {
                         .count = 5, .lastFinish = TimeUtilsMS::Now(), .startTime = TimeUtilsMS::Now()};
                 }));
+    gallery.add("wallet/MultipleRewardedVideoIntro",
+                "server\n adverts\n restart\n wait-loaded\n pass-levels 15\n restart\n dismiss-until DailyBonusPopUp\n "
+                "tap DailyBonusPopUp/closeButton\n expect tutorialArrow");
     gallery.add("wallet/MultipleRewardedVideoPopUp-no-video", [](Driver& driver) {
         driver.run("server\n adverts-without-fill\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
         MultipleRewardedVideoRoute::startRoute(&driver.scene(), {});
