@@ -56,6 +56,10 @@ public:
             if (isLeague() && round_.isOnline) {
                 changeLeague();
             }
+            if (kind_ == "gifts" && round_.isOnline) {
+                // The backend's next day, with the statue's next gift due.
+                driver_.advanceClock(TimeUtilsMS::kDay);
+            }
             if (isCampaign() && round_.isOnline) {
                 changeCampaign();
             }
