@@ -29,6 +29,7 @@
 #include "framework/loading/LoadingTask.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "level/LevelSceneLoader.h"
 #include "level/end/EndLevelScene.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
@@ -184,6 +185,21 @@ void addCampaignGallery(Gallery& gallery) {
         auto level = std::make_shared<BonusCollectionLevelInfoExtra>(6, LevelManager::Instance().getLevelById(60));
         LevelPopUp::createPopUp(driver.scene(), {.level = level});
     });
+    // A bonus level on the campaign's background, and Grandpa with the jar once it is won.
+    const auto playBonusLevel = [](Driver& driver) {
+        runCampaign(2);
+        auto level = std::make_shared<BonusCollectionLevelInfoExtra>(3, LevelManager::Instance().getLevelById(38));
+        LevelSceneLoader::openSceneSync({.level = level});
+        driver.run("wait-board");
+    };
+    gallery.add("events/LevelScene-campaign", playBonusLevel);
+    gallery
+        .add("events/LevelScene-campaign-won",
+             [playBonusLevel](Driver& driver) {
+                 playBonusLevel(driver);
+                 driver.run("set-moves 250\nwin-level");
+             })
+        .seconds = 3.5f;
     gallery.add("events/LoseLevelPopUp-campaign", [](Driver& driver) {
         runCampaign();
         campaign().markLevelAsLost();

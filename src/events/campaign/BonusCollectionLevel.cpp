@@ -10,25 +10,14 @@
 #include "shell/resources/ResourceHolder.h"
 
 namespace zovav {
-namespace {
-
-/// The campaign's background, loaded before each bonus level.
-const std::shared_ptr<ResourceHolder>& resourceHolder() {
-    static const std::shared_ptr<ResourceHolder> holder = [] {
-        auto made = std::make_shared<ResourceHolder>();
-        made->addFile(BonusCollectionLevelInfoExtra::backgroundName);
-        return made;
-    }();
-    return holder;
-}
-
-} // namespace
 
 BonusCollectionLevelInfoExtra::BonusCollectionLevelInfoExtra(int bonusLevelId,
                                                              std::shared_ptr<const LevelInfo> levelInfo)
     : bonusLevelId_(bonusLevelId >= 1 && bonusLevelId <= BonusCollectionManager::BONUS_COLLECTION_LEVELS ? bonusLevelId
                                                                                                          : 1),
-      levelInfo_(std::move(levelInfo)) {
+      levelInfo_(std::move(levelInfo)), resourceHolder_(std::make_shared<ResourceHolder>()) {
+    // One holder for each level played, as the level manager frees the last level's pictures when the next loads.
+    resourceHolder_->addFile(backgroundName);
     addFeature(std::make_unique<BonusCollectionMainFeature>());
 }
 
@@ -50,11 +39,7 @@ std::string BonusCollectionLevelInfoExtra::getLevelPopUpTitle() const {
 }
 
 const Sprite* BonusCollectionLevelInfoExtra::getLevelBackground() const {
-    return resourceHolder()->getTexture(backgroundName);
-}
-
-const std::shared_ptr<ResourceHolder>& BonusCollectionLevelInfoExtra::getResourcesHolder() const {
-    return resourceHolder();
+    return resourceHolder_->getTexture(backgroundName);
 }
 
 std::unique_ptr<ILevelSceneDecorator> BonusCollectionMainFeature::getLevelSceneDecorator() {
@@ -81,6 +66,12 @@ LevelFeatureDelayedAction BonusCollectionSceneDecorator::getLevelWinAnimation() 
     return [scene = scene_, component = component_](const CallbackVoid& next) {
         if (scene && component) {
             scene->panel->showLevelEndCoins(*component->girlEndLevel);
+            if (Node* grandpa = scene->find<Node>("guestGrandpa")) {
+                grandpa->setActive(false);
+            }
+            if (Node* girl = scene->find<Node>("guestGirl")) {
+                girl->setActive(true);
+            }
         }
         next();
     };

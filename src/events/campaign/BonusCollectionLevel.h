@@ -32,13 +32,14 @@ public:
     bool isMainLevel() const override { return false; }
     int getDisplayedLevelId() const override { return bonusLevelId_; }
     const Sprite* getLevelBackground() const override;
-    const std::shared_ptr<ResourceHolder>& getResourcesHolder() const override;
+    const std::shared_ptr<ResourceHolder>& getResourcesHolder() const override { return resourceHolder_; }
 
     int bonusLevelId() const { return bonusLevelId_; }
 
 private:
     int bonusLevelId_;
     std::shared_ptr<const LevelInfo> levelInfo_;
+    std::shared_ptr<ResourceHolder> resourceHolder_;
 };
 
 /// The one feature of a bonus level.
