@@ -130,6 +130,11 @@ void actOnLeague(Driver& driver, Random& random) {
                 } else if (popUp) {
                     popUp->hideInitiated();
                 }
+            } else if (const auto close = Screen::tapPoint("popUpBackground/closeButton")) {
+                // The hub's other offers and prompts stand before the league's end.
+                driver.tapAt(*close);
+            } else if (const auto skip = Screen::tapPoint("skipButton")) {
+                driver.tapAt(*skip);
             } else if (league.isPrizeDue() && Screen::isLoaded()) {
                 // The end shows on an arrival at the hub.
                 LevelManager::openChooseLevelScene({});
