@@ -262,7 +262,9 @@ void addGrowUpGallery(Gallery& gallery) {
     gallery
         .add("events/EndLevelScene-growUpGift",
              [](Driver& driver) {
-                 runGrowUp(driver, 6);
+                 runGrowUp(driver, 2);
+                 GrowUpEventManager::Instance().scoreUpGrowUpEventGift(*GrowUpEventManager::getGrowUpEventGift(0), 2);
+                 driver.run("pass-levels 46");
                  openWinScene(driver);
              })
         .seconds = 3.4f;

@@ -81,6 +81,9 @@ void GrowUpWinLevelSceneComponent::onRegisteredOnScene() {
 
 void GrowUpWinLevelSceneComponent::init(const ILevelInfoExtra& level) {
     node().setActive(true);
+    if (const Node* scene = node().parent()) {
+        heroNode_ = scene->findNode("girlEndLevel");
+    }
     // The win is in the record already, so this is the gift that it reaches, or one that an earlier win missed.
     growUpEventGiftNumber_ = GrowUpEventManager::Instance().getGiftNumber();
     growUpEventBar_->node().setActive(true);

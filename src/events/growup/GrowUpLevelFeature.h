@@ -75,7 +75,7 @@ private:
     Bound<GrowUpEventReward> growUpEventReward_{this, "growUpReward"};
     Bound<GrowUpEventBar> growUpEventBar_{this, "growUpWinBar"};
     Bound<Label> rewardLabel_{this, "growUpRewardLabel"};
-    MaybeBound<Node> heroNode_{this, "girlEndLevel"};
+    Handle<Node> heroNode_; ///< The scene's guide, who makes way for the gift.
     int growUpEventGiftNumber_ = -1;
 };
 
