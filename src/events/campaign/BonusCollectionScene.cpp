@@ -168,7 +168,11 @@ void BonusCollectionScene::init(Params args) {
 
     coinsButton_->signalOnClick.add(this, [this] { BuyCoinsRoute::of(*this).startBuyCoinsRoute(kSceneReferer); });
     const auto showInfo = [this] {
-        BonusLevelInfoPopUp::createPopUp(*this, {.onPlayClickAction = owned(this, [this] { openNextLevelRoute(); })});
+        // Its Play offers the next level, as the active level's button does; without that it would do nothing.
+        BonusLevelInfoPopUp::createPopUp(*this, {.onPlayClickAction = owned(this, [this] {
+                                                     params_.openNextScene = true;
+                                                     openNextLevelRoute();
+                                                 })});
     };
     timerButton_->signalOnClick.add(this, showInfo);
     infoButton_->signalOnClick.add(this, showInfo);

@@ -53,6 +53,7 @@ void BonusCollectionTutorial::start(GameScene& parentScene, CallbackVoid callbac
     auto* animation = scene ? scene->node().findFirst<BonusCollectionTutorialScrollAnimation>() : nullptr;
     if (!animation || scene->levelButtons().empty()) {
         Log::error("The campaign's tour has no scene to play on");
+        takeAndCall(callback);
         return;
     }
     auto tour = std::make_shared<BonusCollectionTutorial>();
