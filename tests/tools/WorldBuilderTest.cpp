@@ -145,6 +145,8 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatIt
          "garden.xml:5: error: there is no effect map-fx-drop"},
         {"garden", R"(sound="tap")", R"(sound="bang")", "garden.xml:5: error: there is no sound bang"},
         {"garden", R"(sound="tap")", R"(sound="creak")", "garden.xml:5: error: the sound creak is no tap sound"},
+        {"garden", R"(sound="tap")", R"(sound="tap" appear="splash drop")",
+         "garden.xml:5: error: splash is no appear clip of MapConfig"},
         {"ground", R"(bake="">)", R"(bake=""><object sprite="well" at="1 1" size="1 1 1" tap=""/>)",
          "ground.xml:1: error: a baked object cannot be tapped"},
         {"ground", R"(bake="">)", R"(bake=""><group state="pond" day="1"/>)",

@@ -1,6 +1,8 @@
 #include "world/map/GroupStates.h"
 
 #include "framework/util/Easing.h"
+#include "platform/Log.h"
+#include "shell/skeletal/UISkeletal.h"
 #include "shell/tween/UTweenManager.h"
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/HeuristicSorting.h"
@@ -10,6 +12,7 @@
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/map/buildings/BuildingWidgets.h"
+#include "world/map/config/MapConfig.h"
 
 namespace zovav {
 namespace {
@@ -262,6 +265,12 @@ void GroupStates::showAnimation(SerObject& object, const TransitionConfig* confi
     const TransitionConfig& setting = config ? *config : simple;
     object.isHiding = false;
     node->setActive(true);
+    if (setting.type == TransitionConfig::AnimationType::FullAnimation) {
+        if (const SkeletalClip clip = appearClip(object); clip.isValid()) {
+            playAppearClip(object, *node, clip);
+            return;
+        }
+    }
     if (setting.style == TransitionConfig::GroupAnimationStyle::ChooseDecorPreview) {
         // A squash as it lands, and a little hop.
         tweens->runAction(
@@ -280,6 +289,47 @@ void GroupStates::showAnimation(SerObject& object, const TransitionConfig* confi
     }
     tweens->runAction(*node, Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(ShowTime, 1, 1)),
                       SerObject::DefaultActionTag);
+}
+
+SkeletalClip GroupStates::appearClip(const SerObject& object) {
+    const SerMapAnimation* appear = object.getAnimationForType(MapAnimationType::AppearAnimation);
+    const MapConfig* config = MapConfig::Instance();
+    if (!appear || !appear->fileName || !appear->clipName || !config) {
+        return {};
+    }
+    const SkeletalFile* file = config->mapAnimations.getValue(appear->fileName);
+    if (!file) {
+        Log::error("Skeletal file is missing! ({} of {})", *appear->fileName, object.id.value_or("a map object"));
+        return {};
+    }
+    return {.parentFile = file, .clipName = *appear->clipName};
+}
+
+void GroupStates::playAppearClip(SerObject& object, Node& node, const SkeletalClip& clip) {
+    // The clip's canvas is the picture's, and it draws the picture itself while it plays.
+    node.setScale({1, 1});
+    if (!object.appearNode) {
+        Node& made = node.addChild("NativeSkeletalRenderer");
+        made.add<UISkeletal>();
+        object.appearNode = &made;
+    }
+    Node& player = *object.appearNode;
+    player.setSize(node.size());
+    player.setPosition({0, 0});
+    player.setActive(true);
+    SpriteWidget* sprite = object.objectTransform ? object.objectTransform->sprite.get() : nullptr;
+    if (sprite) {
+        sprite->setEnabled(false);
+    }
+    player.component<UISkeletal>()->lazyPlay(clip,
+                                             [player = Handle<Node>(&player), sprite = Handle<SpriteWidget>(sprite)] {
+                                                 if (player) {
+                                                     player->setActive(false);
+                                                 }
+                                                 if (sprite) {
+                                                     sprite->setEnabled(true);
+                                                 }
+                                             });
 }
 
 void GroupStates::hideAnimation(SerObject& object, const TransitionConfig* config) {

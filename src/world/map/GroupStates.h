@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/skeletal/SkeletalClip.h"
 #include "stage/draw/Color.h"
 #include "world/map/SerWorld.h"
 #include "world/map/TransitionConfig.h"
@@ -55,6 +56,9 @@ public:
     static void showAnimation(SerObject& object, const TransitionConfig* config);
     static void hideAnimation(SerObject& object, const TransitionConfig* config);
     static void showImmediate(SerObject& object);
+    /// The skeletal clip that the object plays as it appears, from the map configuration's table of map
+    /// animations; the absent clip when it names none, and also, logged, when the table lacks its file.
+    static SkeletalClip appearClip(const SerObject& object);
     static void stopAnimations(SerObject& object, bool makeNormal);
     static void setHighlight(SerObject& object, SerGroup::AdditionalEffect effect);
     static void setBlack(SerObject& object, bool isBlack);
@@ -68,6 +72,7 @@ private:
     static WorldRenderer* rendererOf(const SerGroup& group);
     static UTweenManager* tweensOf(const SerObject& object);
     static BuildingTimer* getTimer(SerGroup& group, const TimerInfo& info);
+    static void playAppearClip(SerObject& object, Node& node, const SkeletalClip& clip);
     /// Puts a widget of the map's interface over a point of the map, above a box of that height.
     static void placeOver(Node& widget, glm::vec3 position, glm::vec3 size);
     static void performTransitionToTransitionState(SerGroup& group, const std::string& state,

@@ -136,6 +136,8 @@ public:
     Handle<IsoTransform> objectTransform;
     Handle<Component> spriteAnimationRenderer;
     Handle<Node> bakedNode;
+    /// The child of its node that plays its appear clip, made on first use.
+    Handle<Node> appearNode;
     bool is_black = false;
     bool isHiding = false;
     /// Over the object while a press on it may re-open its decor choice.

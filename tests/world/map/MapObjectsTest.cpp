@@ -1,12 +1,14 @@
 #include "platform/media/Image.h"
 #include "shell/ShellClasses.h"
 #include "shell/resources/SoundManager.h"
+#include "shell/skeletal/SkeletalFile.h"
 #include "stage/StageFixture.h"
 #include "stage/WorldCamera.h"
 #include "stage/audio/Audio.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
 #include "stage/input/PolygonCollider.h"
+#include "stage/skeletal/SkeletalParser.h"
 #include "stage/widgets/SpriteWidget.h"
 #include "world/WorldClasses.h"
 #include "world/map/ClickAction.h"
@@ -29,10 +31,11 @@ constexpr std::string_view kGarden = R"({
   "root": {"g": [
     {"sgi": "fountain", "o": [
       {"sa": {}, "pos": {"x": 2, "z": 2}, "size": {"x": 1, "y": 1, "z": 1}, "sn": "test/fountain", "i": "fountain",
-       "ct": 1, "_ca": {"daa": true, "caa": 13, "cs": "splash", "cps": "puff", "i": 3}}]},
+       "ct": 1, "_ca": {"daa": true, "caa": 13, "cs": "splash", "cps": "puff", "i": 3},
+       "_ma": [{"at": 1, "fn": "pop", "cn": "drop"}]}]},
     {"o": [
       {"sa": {}, "pos": {"x": -2, "z": 1}, "size": {"x": 1, "y": 1, "z": 1}, "sn": "test/bench", "i": "bench",
-       "ct": 2, "_ca": {"caa": 9, "i": 4}},
+       "ct": 2, "_ca": {"caa": 9, "i": 4}, "_ma": [{"at": 1, "fn": "gone", "cn": "drop"}]},
       {"sa": {}, "pos": {"x": 5, "z": 0}, "size": {"x": 1, "y": 2, "z": 1}, "sn": "test/board", "i": "billboard",
        "ct": 1, "_ca": {"i": 5}, "b": {"t": 10, "id": 1}},
       {"sa": {}, "pos": {"x": 6, "z": 3}, "size": {"x": 1, "y": 2, "z": 1}, "sn": "test/statue", "i": "statue",
@@ -55,12 +58,19 @@ protected:
                                  "test/bird-2", "test/bird-3"}) {
             Atlas::Instance().add({name, page, {200, 200}, {{0, 0}, {200, 200}}, {{0, 0}, {1, 1}}, {}});
         }
+        auto armatures = SkeletalParser([](const std::string&) { return true; }).parseSkeletalData(R"(
+            armature test-appear canvas=200
+              part body test/fountain width=200
+              clip drop 0.5
+                body sy 0:0 0.5:1)");
+        UISkeletalManager::Instance().add(std::move(armatures.front()));
         Templates::Instance().define("test-puff", R"(<sprite class="TapEffect" duration="0.5" sprite="test/nest"/>)");
         show(R"(<node class="MapConfig">
           <MapDictionary id="clickSounds" kind="sound"><data.entry name="splash" sound="splash"/></MapDictionary>
           <MapDictionary id="particleSystems" kind="template"><data.entry name="puff" template="test-puff"/></MapDictionary>
           <MapDictionary id="tasks" kind="sprite"/><MapDictionary id="mapSprites" kind="sprite"/>
-          <MapDictionary id="mapAnimations" kind="skeletal"/><MapDictionary id="animalSprites" kind="sprite"/>
+          <MapDictionary id="mapAnimations" kind="skeletal"><data.entry name="pop" armature="test-appear"/></MapDictionary>
+          <MapDictionary id="animalSprites" kind="sprite"/>
           <MapDictionary id="heroes" kind="template"/><MapDictionary id="objectsPrefab" kind="template"/>
         </node>)");
         Audio::Instance().signalOnEffect.add(nullptr, [this](const std::string& name) { sounds.push_back(name); });
@@ -122,6 +132,33 @@ TEST_F(MapObjectsTest, ATapBouncesPlaysAndPuffsAndTellsTheHeroes) {
     EXPECT_THAT(told, ElementsAre(std::pair{std::string("fountain"), ClickActionCategory::Fountain},
                                   std::pair{std::string("fountain"), ClickActionCategory::Fountain},
                                   std::pair{std::string("bench"), ClickActionCategory::Bench_Left}));
+}
+
+TEST_F(MapObjectsTest, AnAppearClipStandsInForThePictureWhileItPlaysAndAMissingOneLeavesTheObjectToGrow) {
+    draw();
+    TransitionConfig config;
+    config.type = TransitionConfig::AnimationType::FullAnimation;
+    SerObject& fountain = *renderer->getIsoById("fountain");
+    GroupStates::showAnimation(fountain, &config);
+    ASSERT_TRUE(fountain.appearNode);
+    EXPECT_TRUE(fountain.appearNode->isActiveInTree());
+    EXPECT_EQ(fountain.appearNode->size(), iso("fountain").node().size());
+    EXPECT_FALSE(iso("fountain").sprite->isEnabled());
+    EXPECT_EQ(iso("fountain").node().scale(), glm::vec2(1, 1));
+    runSeconds(0.7f);
+    EXPECT_FALSE(fountain.appearNode->isActive());
+    EXPECT_TRUE(iso("fountain").sprite->isEnabled());
+
+    // A simple change plays no clip.
+    GroupStates::showAnimation(fountain, nullptr);
+    EXPECT_FALSE(fountain.appearNode->isActive());
+
+    SerObject& bench = *renderer->getIsoById("bench");
+    GroupStates::showAnimation(bench, &config);
+    EXPECT_EQ(takeErrors("Skeletal file is missing"), 1);
+    EXPECT_FALSE(bench.appearNode);
+    EXPECT_TRUE(iso("bench").sprite->isEnabled());
+    EXPECT_EQ(iso("bench").node().scale().y, 0);
 }
 
 TEST_F(MapObjectsTest, BuildingsFollowTheirFeaturesAndRaiseTheirTaps) {

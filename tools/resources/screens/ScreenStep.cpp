@@ -20,16 +20,18 @@ void buildScreens(Build& build) {
     for (const std::string& name : library.names()) {
         build.names["template"].insert(name);
     }
-    // A tap sound is found by its key in the map configuration's table, and a key missing there plays the default.
+    // Tap sounds and appear clips are found by their keys in the map configuration's tables; a tap sound missing
+    // there plays the default, and an appear clip nothing.
     if (const TemplateElement* config = library.findTemplate("MapConfig")) {
         for (const TemplateElement& table : config->children) {
             const TemplateAttribute* id = table.find("id");
-            if (table.tag != "MapDictionary" || !id || id->value != "clickSounds") {
+            const bool sounds = id && id->value == "clickSounds";
+            if (table.tag != "MapDictionary" || !id || (!sounds && id->value != "mapAnimations")) {
                 continue;
             }
             for (const TemplateElement& entry : table.children) {
                 if (const TemplateAttribute* name = entry.find("name"); entry.tag == "data.entry" && name) {
-                    build.names["map-tap-sound"].insert(name->value);
+                    build.names[sounds ? "map-tap-sound" : "map-appear-clip"].insert(name->value);
                 }
             }
         }

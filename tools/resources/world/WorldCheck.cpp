@@ -163,6 +163,12 @@ private:
         for (const std::string& frame : object.frames) {
             checkSprite(place, frame);
         }
+        for (const auto& [file, clip] : object.appear) {
+            if (!names_.appearClips.contains(file)) {
+                fail(place,
+                     fmt::format("{} is no appear clip of MapConfig, so the object would appear without it", file));
+            }
+        }
         if (object.frameRate <= 0 && !object.frames.empty()) {
             fail(place, "frames need a positive rate");
         }

@@ -16,6 +16,8 @@ struct WorldNames {
     /// The keys of the map configuration's tap sounds.
     const std::set<std::string>& tapSounds;
     const std::set<std::string>& templates;
+    /// The keys of the map configuration's appear clips.
+    const std::set<std::string>& appearClips;
 };
 
 /// The camera numbers that the borders must allow for: half the view's height in scene units at the farthest resting

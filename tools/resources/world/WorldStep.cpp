@@ -173,7 +173,8 @@ void buildWorld(Build& build) {
     const std::vector<SourceError> errors = checkWorld(world, {.sprites = build.names["sprite"],
                                                                .sounds = build.names["sound"],
                                                                .tapSounds = build.names["map-tap-sound"],
-                                                               .templates = build.names["template"]});
+                                                               .templates = build.names["template"],
+                                                               .appearClips = build.names["map-appear-clip"]});
     for (const SourceError& error : errors) {
         build.report(error);
     }
