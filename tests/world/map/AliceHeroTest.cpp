@@ -1,5 +1,7 @@
 #include "world/map/HeroesFixture.h"
 #include "world/map/heroes/AliceHero3D.h"
+#include "world/tasks/TasksActionViewer.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 
 namespace zovav {
 namespace {
@@ -141,6 +143,34 @@ TEST_F(AliceHeroTest, KeepsHerClothesThroughPosesAndStoryDialogs) {
     EXPECT_FALSE(alice.isShouldBeIdle());
     alice.runHeroActionByName("MakeNormal", {}, note('d'));
     EXPECT_EQ(alice.girlMaterial(), "");
+}
+
+TEST_F(AliceHeroTest, HoldsStillThroughTheScenePlayersStoryDialogs) {
+    AliceHero3D::isWelcomeMade = true;
+    auto* story = Templates::Instance().create<MainDialogViewer>("story-dialog", stage().root());
+    ASSERT_TRUE(story);
+    stage().root().addChild("scenes").add<TasksActionViewer>().mainDialogViewer = story;
+    AliceHero3D& alice = heroine();
+    runSeconds(0.5f);
+    alice.runHeroActionByName("Reading", {}, note('a'));
+    // Outlives the test: the second tap's watering reports when the fixture ends it.
+    auto answered = std::make_shared<std::string>();
+    const auto tapFlowers = [&] {
+        alice.onWorldObjectClick(&object("flowers"), ClickActionCategory::Flowers,
+                                 [answered](bool reacted) { *answered += reacted ? 'T' : 'F'; });
+    };
+
+    story->signalOnDialogStarted.raise();
+    EXPECT_EQ(heard, "aC");
+    EXPECT_TRUE(alice.getSelfPerformingActions().empty());
+    tapFlowers();
+    EXPECT_EQ(*answered, "F");
+
+    story->signalOnDialogFinished.raise();
+    EXPECT_FALSE(alice.isShouldBeIdle());
+    EXPECT_EQ(alice.getSelfPerformingActions().size(), 3u);
+    tapFlowers();
+    EXPECT_TRUE(alice.isBusy()) << "she goes to water the flowers";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "world/map/IsoTransform.h"
 #include "world/map/heroes/ShortPhrasesHolder.h"
 #include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/TasksActionViewer.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 #include <fmt/format.h>
 
 namespace zovav {
@@ -242,6 +244,12 @@ HeroActionPtr AliceHero3D::getWelcomeAction() {
 void AliceHero3D::onAppear() {
     if (!std::exchange(isWelcomeMade, true)) {
         runHeroAction(getWelcomeAction(), nullptr);
+    }
+    // While a story dialog plays she stands still and neither answers taps nor acts on her own.
+    TasksActionViewer* scenes = TasksActionViewer::Instance();
+    if (MainDialogViewer* story = scenes ? scenes->mainDialogViewer.get() : nullptr) {
+        story->signalOnDialogStarted.add(this, [this] { onDialogStarted(); });
+        story->signalOnDialogFinished.add(this, [this] { onDialogFinished(); });
     }
 }
 
