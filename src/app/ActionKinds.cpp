@@ -3,10 +3,12 @@
 #include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/Wallet.h"
+#include "events/battlepass/BattlePassManager.h"
 #include "events/birdtree/BirdTreeActions.h"
 #include "events/campaign/BonusCollectionActions.h"
 #include "events/chest/TreasureChestActions.h"
 #include "events/growup/GrowUpEventActions.h"
+#include "events/holiday/HolidayActions.h"
 #include "events/league/MagicBallsActions.h"
 #include "events/piggy/PiggyActions.h"
 #include "social/friends/RequestsManager.h"
@@ -30,6 +32,8 @@ PendingActionRegistry allPendingActionKinds() {
     addGrowUpEventActionKinds(kinds);
     addTreasureChestActionKinds(kinds);
     addPiggyActionKinds(kinds);
+    addHolidayActionKinds(kinds);
+    addBattlePassActionKinds(kinds);
     return kinds;
 }
 

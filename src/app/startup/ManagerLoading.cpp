@@ -16,10 +16,12 @@
 #include "economy/wallet/daily/DailyBonusManager.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "economy/wallet/videos/StartingBoosterRewardManager.h"
+#include "events/battlepass/BattlePassManager.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/campaign/BonusCollectionManager.h"
 #include "events/chest/TreasureChestEventManager.h"
 #include "events/growup/GrowUpEventManager.h"
+#include "events/holiday/HolidayEventManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/piggy/PiggyEventManager.h"
 #include "framework/loading/LoadingTasks.h"
@@ -85,6 +87,8 @@ LoadingTaskPtr getManagersTask() {
         start<TreasureChestEventManager>(),
         start<PiggyEventManager>(), // After the treasure chest, before the campaign.
         start<BonusCollectionManager>(),
+        start<HolidayEventManager>(), // Its level feature before the league's.
+        start<BattlePassManager>(),
         start<MagicBallsEventManager>(),
         start<BirdTreeEventManager>(),
         AnalyticsLoading::getAfterManagersLoadedTask(),
@@ -130,6 +134,8 @@ void dropManagers() {
     GrowUpEventManager::relogin();
     TreasureChestEventManager::relogin();
     PiggyEventManager::relogin();
+    HolidayEventManager::relogin();
+    // The battle pass belongs to the device, not to the player.
 }
 
 } // namespace zovav::ManagerLoading

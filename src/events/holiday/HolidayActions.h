@@ -1,0 +1,94 @@
+#pragma once
+
+#include "backend/actions/PendingAction.h"
+#include "backend/rewards/BonusGift.h"
+
+namespace zovav {
+
+class Player;
+
+/// A new holiday: its currency and gifts start again; bought decorations and done holiday tasks stay.
+class HolidayEventStartAction : public PendingAction {
+public:
+    explicit HolidayEventStartAction(int eventId = 0)
+        : PendingAction(PendingActionType::HolidayEventStart), eventId(eventId) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// A holiday decoration bought with holiday currency. Sent again after a crash, so a second one changes nothing.
+class BuyHolidayEventDecorAction : public PendingAction {
+public:
+    BuyHolidayEventDecorAction(int taskId = 0, int serverId = 0, int price = 0)
+        : PendingAction(PendingActionType::BuyHolidayEventDecor), taskId(taskId), serverId(serverId), price(price) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int taskId;
+    int serverId;
+    int price;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// One of the three gifts for the share of bought decorations.
+class HolidayEventGiftAction : public PendingAction {
+public:
+    HolidayEventGiftAction(int eventId = 0, int giftId = 0, BonusGift gift = {})
+        : PendingAction(PendingActionType::HolidayEventGift), eventId(eventId), giftId(giftId), gift(std::move(gift)) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+    int giftId;
+    BonusGift gift;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+/// Holiday currency for a won level.
+class ScoreUpHolidayCurrencyAction : public PendingAction {
+public:
+    ScoreUpHolidayCurrencyAction(int eventId = 0, int quantity = 0)
+        : PendingAction(PendingActionType::ScoreUpHolidayCurrency), eventId(eventId), quantity(quantity) {}
+
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+    int quantity;
+
+private:
+    void describe(JsonFields& json) override;
+};
+
+void addHolidayActionKinds(PendingActionRegistry& kinds);
+
+namespace PaidHolidayDecorActionUtils {
+
+inline constexpr int MIN_HOLIDAY_DECOR_SERVER_ID = 1000;
+/// The free look that every holiday task starts with.
+inline constexpr int DEFAULT_HOLIDAY_DECOR_SERVER_ID = 10;
+
+bool isHolidayDecor(int serverId);
+bool isDefaultHolidayDecor(int serverId);
+bool hasPlayerPaidHolidayDecor(const Player& player, int taskId, int serverId);
+void savePaidDecor(Player& player, int taskId, int serverId);
+
+} // namespace PaidHolidayDecorActionUtils
+
+namespace HolidayCurrencyPendingActionUtils {
+
+void addHolidayCurrency(Player& player, int holidayCurrency);
+/// Never below 0.
+void subtractHolidayCurrency(Player& player, int holidayCurrency);
+
+} // namespace HolidayCurrencyPendingActionUtils
+
+} // namespace zovav
