@@ -4,11 +4,17 @@
 #include "drive/Driver.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/campaign/BonusCollectionActions.h"
+#include "events/campaign/BonusCollectionLevel.h"
 #include "events/campaign/BonusCollectionManager.h"
 #include "events/campaign/BonusCollectionPopUps.h"
 #include "events/campaign/BonusCollectionScene.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "level/LevelManager.h"
+#include "level/popups/LevelPopUp.h"
+#include "level/popups/LoseLevelPopUp.h"
+#include "shell/widgets/StateLayout.h"
 #include "stage/templates/Templates.h"
+#include "stage/widgets/ProgressBar.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +124,44 @@ TEST_F(CampaignSceneTest, APrizeOpensAtTheEndOfItsClipOrAtOnceWithoutOne) {
     driver_.runSeconds(2);
     EXPECT_EQ(opened, 2);
     EXPECT_FALSE(chest->node().isActive()) << "the opened chest goes";
+}
+
+TEST_F(CampaignSceneTest, TheBonusLevelsPopUpsShowTheTrailsProgressAndLives) {
+    driver_.run("profile regular");
+    runCampaign(R"([{"coins":300},{"coins":500},{"coins":1000}])", 5, 1);
+    const auto level = [](int bonusLevel) {
+        return std::make_shared<BonusCollectionLevelInfoExtra>(bonusLevel, LevelManager::Instance().getLevelById(59));
+    };
+    EXPECT_EQ(level(9)->getLevelPopUpTitle(), "Level 1/8");
+    EXPECT_EQ(level(0)->getDisplayedLevelId(), 1);
+    EXPECT_FALSE(level(6)->isMainLevel());
+
+    Handle<LevelPopUp> shown;
+    LevelPopUp::createPopUp(driver_.scene(), {.level = level(6)}).then([&](LevelPopUp& popUp) { shown = &popUp; });
+    driver_.run("expect-screen LevelPopUp\nexpect-text \"Level 6/8\"");
+    ASSERT_TRUE(shown);
+    LevelPopUp& popUp = *shown;
+    EXPECT_FLOAT_EQ(popUp.find<ProgressBar>("bonusCollectionProgressBar")->value(), 0.625f);
+    EXPECT_EQ(popUp.find<StateLayout>("gift1")->activeState(), "Received");
+    EXPECT_EQ(popUp.find<StateLayout>("gift2")->activeState(), "ToReceive");
+    EXPECT_EQ(popUp.find<StateLayout>("gift3")->activeState(), "ToReceive");
+    driver_.run("tap LevelPopUp/closeButton\nexpect-no LevelPopUp");
+
+    // With two lives left, the first attempt to give up shows two lives and one lost, and keeps the pop-up.
+    campaign().markLevelAsLost();
+    driver_.run("play-level 12\nwait-board");
+    Handle<LoseLevelPopUp> offer;
+    LoseLevelPopUp::createPopUp(driver_.scene(), {.level = level(6)}).then([&](LoseLevelPopUp& popUp) {
+        offer = &popUp;
+    });
+    driver_.run("expect-screen LoseLevelPopUp\ntap LoseLevelPopUp/closePopUpButton");
+    ASSERT_TRUE(offer);
+    LoseLevelPopUp& lose = *offer;
+    driver_.run("expect-text \"Give up and the trail loses a life!\"");
+    EXPECT_EQ(lose.find<StateLayout>("plate1")->activeState(), "Active");
+    EXPECT_EQ(lose.find<StateLayout>("plate2")->activeState(), "Active");
+    EXPECT_EQ(lose.find<StateLayout>("plate3")->activeState(), "Unactive");
+    driver_.run("tap LoseLevelPopUp/closePopUpButton\nexpect-no LoseLevelPopUp");
 }
 
 TEST_F(CampaignSceneTest, APrizePopUpWithNothingInItStillCloses) {
