@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "events/backend/BackendEventsManager.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "level/popups/LevelPopUp.h"
 #include "platform/Environment.h"
 #include "stage/Stage.h"
 #include "support/SourceDir.h"
@@ -58,6 +59,20 @@ TEST_F(TestPanelTest, TheSalesPageListsTheScheduledEventsThatRunNow) {
     const auto* panel = Stage::Instance().root().findFirst<UGameTestDeviceUi>();
     EXPECT_FALSE(panel->placeOf("Type: bonus-collection-3")) << "not yet begun";
     EXPECT_TRUE(panel->placeOf("End date: " + TimeUtilsMS::getDateAndTimeString(now + 172'800'000)));
+}
+
+TEST_F(TestPanelTest, TheCampaignStartsNowHoweverOldThePlayersRecordIs) {
+    Player player = Api::Instance().currentPlayer();
+    player.lastUpdateTime = TimeUtilsMS::Now() - 2 * 86'400'000;
+    Api::Instance().updatePlayer(std::move(player));
+    driver_.run("tap-panel \"Bonus Collection\"\nexpect-panel \"Is active: false\"\ntap-panel \"Start event\"\n"
+                "expect-screen ChooseLevelScene\nexpect-panel \"Is active: true\"");
+}
+
+TEST_F(TestPanelTest, OpeningALevelAsABonusLevelTwiceOpensOnePopUp) {
+    driver_.run("tap-panel Levels\ntap-panel \"Open as BonusCollection\"\ntap-panel \"Open as BonusCollection\"\n"
+                "tap-panel x\nexpect-screen LevelPopUp\nwait 2");
+    EXPECT_EQ(Stage::Instance().root().findAll<LevelPopUp>().size(), 1U);
 }
 
 // The gallery's pictures are of the game a player sees, even where a debug build's server is wanted.

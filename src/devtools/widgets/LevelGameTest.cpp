@@ -90,15 +90,15 @@ void LevelGameTest::levelDebugger() {
 }
 
 void LevelGameTest::openAsBonusLevel() {
-    GameScene* hub = GameScene::activeScene();
+    auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
     std::shared_ptr<const LevelInfo> info = LevelManager::Instance().getLevelById(playerNextLevel());
     if (!hub || !info) {
         return;
     }
     auto level =
         std::make_shared<BonusCollectionLevelInfoExtra>(BonusCollectionManager::Instance().getNextLevelId(), info);
-    LevelPopUp::createPopUp(*hub, {.level = level, .mode = LevelPopUp::Mode::OpenLevel})
-        .then([level](LevelPopUp& popUp) {
+    hub->levelRoute().openLevelPopUp(
+        *hub, {.level = level, .mode = LevelPopUp::Mode::OpenLevel}, [level](LevelPopUp& popUp) {
             popUp.signalPlayClick.add(&popUp, [level] { LevelSceneLoader::openScene({level}); });
         });
 }

@@ -33,6 +33,8 @@ public:
     /// Opens the pre-level pop-up and hands it to `callback`. Without a life, or without the level's data, it shows
     /// why not and answers false.
     bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {}) override;
+    /// The road of every pre-level pop-up of the hub, which keeps it to one at a time.
+    LevelRoute& levelRoute() { return levelRoute_; }
 
     GameScene& hubScene() override { return *this; }
     Node& playButtonNode() override { return playButton->node(); }
