@@ -75,6 +75,17 @@ TEST_F(TestPanelTest, OpeningALevelAsABonusLevelTwiceOpensOnePopUp) {
     EXPECT_EQ(Stage::Instance().root().findAll<LevelPopUp>().size(), 1U);
 }
 
+TEST_F(TestPanelTest, HideMeHidesTheButtonUntilTheGameComesBack) {
+    driver_.run("tap-panel X\ntap-panel \"Hide me\"\nwait 1");
+    const auto* panel = Stage::Instance().root().findFirst<UGameTestDeviceUi>();
+    EXPECT_FALSE(panel->isWindowOpened());
+    EXPECT_FALSE(panel->placeOf(UGameTestDeviceUi::FEATURE_NAME));
+    const Viewport& viewport = Stage::Instance().viewport();
+    EXPECT_FALSE(panel->takesPressAt(viewport.toUnits({static_cast<float>(viewport.pixelSize().x) - 4, 4})))
+        << "a tap on its corner goes to the game";
+    driver_.run("minimise 1s\ntap-panel Test\nexpect-panel \"Hide me\"");
+}
+
 // The gallery's pictures are of the game a player sees, even where a debug build's server is wanted.
 TEST(TestPanelHiddenTest, ADebugBuildDrivenWithoutThePanelHasNeitherItNorTheFrameTime) {
     Camera camera;
