@@ -190,17 +190,18 @@ void connectHub() {
     };
     hub.showTasksPopUp = [](ChooseLevelScene& scene) {
         Handle<ChooseLevelScene> hubScene = &scene;
-        // Closed without a choice, the hub offers the next level, as after the stars pop-up.
+        scene.onTaskPopUpOpened();
+        // Only the play button leads on to a level; closed, the pop-up leaves the player on the hub.
         TaskPopUp::createPopUp(scene, {.onUserInitiatedClose =
                                            [hubScene] {
                                                if (hubScene) {
-                                                   hubScene->openNextLevelPopUp();
+                                                   hubScene->onTaskPopUpClosed(0);
                                                }
                                            },
                                        .onPlayClick =
                                            [hubScene] {
                                                if (hubScene) {
-                                                   hubScene->openNextLevelPopUp();
+                                                   hubScene->onTaskPopUpClosed(playerNextLevel());
                                                }
                                            },
                                        .onNotEnoughStars =
@@ -220,8 +221,12 @@ void connectHub() {
         if (!scene || (taskId != 3 && taskId != 8)) {
             return;
         }
-        ChangePlayerNamePopUp::createPopUp(*scene, taskId == 3 ? ChangePlayerNamePopUp::Mode::ChangeNickname
-                                                               : ChangePlayerNamePopUp::Mode::ChangePetName);
+        if (taskId == 3) {
+            ChangePlayerNamePopUp::createPopUp(*scene, ChangePlayerNamePopUp::Mode::ChangeNickname,
+                                               TutorialManager::logChangeNickName);
+        } else {
+            ChangePlayerNamePopUp::createPopUp(*scene, ChangePlayerNamePopUp::Mode::ChangePetName);
+        }
     };
     TaskIcon::onClick() = [] {
         if (auto* scene = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene())) {

@@ -7,7 +7,9 @@
 #include "level/end/Stars.h"
 #include "level/scene/LevelScene.h"
 #include "platform/Log.h"
+#include "services/analytics/FirstSession.h"
 #include "shell/scenes/GameScene.h"
+#include "shell/scenes/LoadingScene.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/heroes/AliceHero3D.h"
 #include "world/map/heroes/WorldHerosController.h"
@@ -22,6 +24,22 @@ constexpr int kFirstLevel = 1;
 constexpr int kLastLevelWithArrows = 4;
 constexpr const char* kWelcomeDialog = "welcome-intro";
 
+/// Holds the map's heroes still while a dialog plays, and lets them go when it ends or when its scene closes first.
+class HeroesHold : public Component {
+public:
+    void hold() { held_ = WorldHerosController::isTurnedOff = true; }
+    void release() {
+        if (std::exchange(held_, false)) {
+            WorldHerosController::isTurnedOff = false;
+        }
+    }
+
+    ~HeroesHold() override { release(); }
+
+private:
+    bool held_ = false;
+};
+
 } // namespace
 
 LoadingTaskPtr TutorialManager::redirectOnStart(const HubTask& hub) {
@@ -35,7 +53,11 @@ LoadingTaskPtr TutorialManager::onFirstLaunch(const HubTask& hub) {
             return done();
         }
         GameStoryPopUp::create(*scene).then([done](GameStoryPopUp& popUp) {
-            popUp.signalOnClose.add(&popUp, [done] { EachSecond::onNextFrame(done); });
+            FirstSession::logFirstSessionStep(FirstSessionEvent::GameStory_Started);
+            popUp.signalOnClose.add(&popUp, [done] {
+                FirstSession::logFirstSessionStep(FirstSessionEvent::GameStory_Finished);
+                EachSecond::onNextFrame(done);
+            });
         });
     });
     LoadingTaskPtr opening = LoadingTaskDelayed::create([hub] {
@@ -55,21 +77,34 @@ void TutorialManager::showDialog(GameScene& scene, const std::string& id, Callba
     if (!dialog || viewers.empty()) {
         return callIfSet(callback);
     }
-    WorldHerosController::isTurnedOff = true;
+    FirstSession::logFirstSessionStep(FirstSessionEvent::InitialDialog_DialogStart);
+    HeroesHold& hold = scene.node().addChild("dialogHeroesHold").add<HeroesHold>();
+    hold.hold();
+    Handle<HeroesHold> held = &hold;
     Handle<MainDialogViewer> viewer = viewers.front();
-    EachSecond::onNextFrame([viewer, shown = *dialog, callback] {
-        if (!viewer) {
-            WorldHerosController::isTurnedOff = false;
-            return callIfSet(callback);
-        }
-        viewer->startDialog(shown, [callback](bool) {
-            WorldHerosController::isTurnedOff = false;
+    EachSecond::onNextFrame([viewer, held, shown = *dialog, callback] {
+        const auto finish = [held, callback] {
+            if (held) {
+                held->release();
+                held->node().destroy();
+            }
+            FirstSession::logFirstSessionStep(FirstSessionEvent::InitialDialog_DialogFinished);
             callIfSet(callback);
-        });
+        };
+        if (!viewer) {
+            return finish();
+        }
+        viewer->startDialog(shown, [finish](bool) { finish(); });
     });
 }
 
 void TutorialManager::openFirstLevel() {
+    // Without a welcome the hub's route comes while the start-up's loading is still closing, which admits no other.
+    if (LoadingScene::IsInteractiveLoadingActive()) {
+        EachSecond::onNextFrame(openFirstLevel);
+        return;
+    }
+    FirstSession::logFirstSessionStep(FirstSessionEvent::Level1_StartLoading);
     LevelScene::openScene({.level = LevelManager::Instance().getMainLevelInfo(kFirstLevel)});
 }
 
@@ -87,6 +122,10 @@ bool TutorialManager::isTimeToShowPlayArrow() {
 
 bool TutorialManager::isTimeToShowTasksArrow() {
     return !isTimeToShowPlayArrow() && playerNextLevel() <= kLastLevelWithArrows;
+}
+
+void TutorialManager::logChangeNickName() {
+    FirstSession::logFirstSessionStep(FirstSessionEvent::Task1_NicknameReady);
 }
 
 SignalVoid& TutorialManager::signalOnTaskFinished() {

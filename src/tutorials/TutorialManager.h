@@ -36,6 +36,8 @@ struct TutorialManager {
 
     /// After a task's scene: the pets or friends tutorial for their tasks, else the signal that reopens the tasks.
     static void onTaskFinished(const SerTask& task);
+    /// The player has named themselves after the task that asks for it.
+    static void logChangeNickName();
     /// Raised after an ordinary task that no tutorial follows.
     static SignalVoid& signalOnTaskFinished();
     /// The tutorials that follow tasks, by task id; `app/` fills them.

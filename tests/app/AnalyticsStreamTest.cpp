@@ -53,9 +53,10 @@ private:
 
 TEST_F(AnalyticsStreamTest, ANewPlayersFirstLevelsAreReported) {
     driver_.run(R"(server
-                   profile regular
-                   tap playButton
-                   tap LevelPopUp/playButton
+                   profile consenting
+                   expect-screen GameStoryPopUp
+                   tap skipButton
+                   tap buttonSkip
                    follow-tutorial
                    win-level
                    tap ChooseLevelScene/playButton
@@ -63,12 +64,30 @@ TEST_F(AnalyticsStreamTest, ANewPlayersFirstLevelsAreReported) {
                    follow-tutorial
                    win-level
                    tap getButton)");
-    expectInOrder({"Name: OpenGame", "setUserData *** lev=1 launch=1", "logEvent Activity Date",
-                   "setCustomValue Coins\t(int)1000", "logEvent Open Level", "setCustomValue Assistance",
-                   "Name: Level1_Move1_Made", "logFlowPoint TutorialFinished 1-Level", "Name: Level1_FinishAim",
-                   "logLevelWin 1", "Name: Level1_Win", "logLevelUp 2", "Name: Level2_PopUp_Opened",
-                   "Name: Level2_LevelOpened", "Name: Level2_Move1", "Name: Level2_FinishAim", "logLevelWin 2",
-                   "logLevelUp 3", "Name: Level2_EndLevelPopUp"});
+    expectInOrder({"Name: OpenGame",
+                   "setUserData *** lev=1 launch=1",
+                   "logEvent Activity Date",
+                   "setCustomValue Coins\t(int)1000",
+                   "Name: GameStory_Started",
+                   "Name: GameStory_Finished",
+                   "Name: InitialDialog_DialogStart",
+                   "Name: InitialDialog_DialogFinished",
+                   "Name: Level1_StartLoading",
+                   "logEvent Open Level",
+                   "setCustomValue Assistance",
+                   "Name: Level1_Move1_Made",
+                   "logFlowPoint TutorialFinished 1-Level",
+                   "Name: Level1_FinishAim",
+                   "logLevelWin 1",
+                   "Name: Level1_Win",
+                   "logLevelUp 2",
+                   "Name: Level2_PopUp_Opened",
+                   "Name: Level2_LevelOpened",
+                   "Name: Level2_Move1",
+                   "Name: Level2_FinishAim",
+                   "logLevelWin 2",
+                   "logLevelUp 3",
+                   "Name: Level2_EndLevelPopUp"});
     driver_.waitUntil("an open and a win of each level on the server",
                       [this] { return driver_.server().received("/play/level-event/").size() == 4; });
     driver_.finish();

@@ -38,7 +38,9 @@ TEST_F(ConsentTest, BothPagesComeWithTheGameInThePlayersLanguage) {
                    tap linkPrivacyPolicy
                    expect-no-text "This page is not available."
                    tap buttonAccept
-                   expect-screen ChooseLevelScene
+                   expect-screen GameStoryPopUp
+                   pass-levels 1
+                   restart
                    tap settingsButton
                    tap languageButton
                    tap de

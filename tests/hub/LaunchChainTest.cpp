@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(LaunchChainTest, StepsWaitForEachOtherAndTheLaunchPopUpComesLast) {
-    driver_.run("profile consenting");
+    driver_.run("profile regular\nquit");
     driver_.game();
     std::vector<std::string> seen;
     CallbackVoid resume;

@@ -17,7 +17,12 @@ namespace {
 
 class LevelTutorialTest : public testing::Test {
 protected:
-    void play(int level) { driver_.run(fmt::format("profile regular\nplay-level {}\nwait-board", level)); }
+    void play(int level) {
+        if (!driver_.isRunning()) {
+            driver_.run("profile regular");
+        }
+        driver_.run(fmt::format("play-level {}\nwait-board", level));
+    }
     LevelScene& scene() { return dynamic_cast<LevelScene&>(driver_.scene()); }
     LevelTutorial* findTutorial() { return scene().node().component<LevelTutorial>(); }
     int moves() { return scene().manager().gameStatus.moves(); }

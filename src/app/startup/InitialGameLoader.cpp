@@ -6,6 +6,7 @@
 #include "hub/consent/TermsOfService.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "shell/scenes/LoadingScene.h"
+#include "tutorials/TutorialManager.h"
 
 namespace zovav::InitialGameLoader {
 namespace {
@@ -34,7 +35,12 @@ LoadingTaskPtr getInitialGameLoadingTask() {
 } // namespace
 
 LoadingTaskPtr getOpenFirstSceneTask() {
-    return LoadingTaskDelayed::create([] { return ChooseLevelScene::getLoadingTask(); });
+    // A player who has not won the first level yet gets the opening story in place of the hub, at every launch.
+    return LoadingTaskDelayed::create([] {
+        const auto hub = [](const HubParams& params) { return ChooseLevelScene::getLoadingTask(params); };
+        LoadingTaskPtr firstLaunch = TutorialManager::redirectOnStart(hub);
+        return firstLaunch ? firstLaunch : ChooseLevelScene::getLoadingTask();
+    });
 }
 
 void startInitialLoading() {

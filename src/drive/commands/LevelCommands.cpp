@@ -144,8 +144,16 @@ void dismissUntil(Driver& driver, const Arguments& args) {
         if (isThere()) {
             return;
         }
-        driver.run(findCloseButton() ? "tap popUpBackground/closeButton\nwait 0.3"
-                                     : "tap mainDialogViewer/buttonSkip\nwait 0.3");
+        // A pop-up still leaving may leave the one that comes next as the only close button to tap.
+        driver.runSeconds(0.3f);
+        if (isThere()) {
+            return;
+        }
+        if (findCloseButton()) {
+            driver.run("tap popUpBackground/closeButton\nwait 0.3");
+        } else if (findSkipButton()) {
+            driver.run("tap mainDialogViewer/buttonSkip\nwait 0.3");
+        }
     }
 }
 

@@ -37,6 +37,7 @@ namespace zovav {
 namespace {
 
 constexpr std::string_view kMusic = "hub";
+constexpr int kLastLevelWithPlayArrow = 5;
 
 std::string_view stripOf(HubButton button) {
     if (button < HubButton::Wheel) {
@@ -178,6 +179,23 @@ void ChooseLevelScene::openTasksPopUp() {
             show(*this);
         }
     }));
+}
+
+void ChooseLevelScene::onTaskPopUpOpened() {
+    playButton->hideArrow();
+}
+
+void ChooseLevelScene::onTaskPopUpClosed(int levelId) {
+    if (levelId != 0) {
+        onLevelClick(levelId);
+        return;
+    }
+    if (playerNextLevel() <= kLastLevelWithPlayArrow) {
+        playButton->showArrow();
+    }
+    for (TaskIcon* icon : node().findAll<TaskIcon>()) {
+        icon->refreshTaskAttention();
+    }
 }
 
 // The road to a level

@@ -30,6 +30,11 @@ public:
     void afterLevelRoute();
     /// The in-game routes, then the tasks pop-up; once not at all after `noNextTaskPopUp` is set.
     void openTasksPopUp();
+    /// The tasks pop-up is about to open: the arrows that lead to it have done their work.
+    void onTaskPopUpOpened();
+    /// The tasks pop-up has closed: with its play button for that level, otherwise with 0, which leaves the player
+    /// on the hub with the play button's arrow on the first levels.
+    void onTaskPopUpClosed(int levelId);
     /// Opens the pre-level pop-up and hands it to `callback`. Without a life, or without the level's data, it shows
     /// why not and answers false.
     bool openLevelPopUp(int levelId, LevelPopUp::Params args = {}, GenericCallback<LevelPopUp&> callback = {}) override;

@@ -46,7 +46,12 @@ public:
 
     void run() {
         round_.count(round_.isOnline ? "players online" : "players offline");
-        driver_.run("profile regular\nquit");
+        driver_.run("profile regular");
+        // The profile's own progress waits in the queue, and is held to the same account.
+        for (const PendingActionPtr& action : ApiPendingActions::Instance().getPendingActions()) {
+            enter(action->toJSON().ToString(), true);
+        }
+        driver_.quit();
         fs::copy(environment().dataDir, save_);
         if (round_.isOnline) {
             writeServerSettings();

@@ -179,15 +179,15 @@ TEST_F(OffersTest, AssistanceHelpsTheReturningTheStuckAndThoseWithBoosters) {
     const auto assistance = [] { return AnalyticsLinks::Instance().playerAssistance(); };
     run("profile buyer\nquit\nskip 7d\nwait-loaded");
     EXPECT_EQ(assistance(), AssistanceLevel::Easy2);
-    run("pass-levels 1");
-    const AnalyticsLevel second{.displayedLevelId = 2, .variant = {.levelId = 2}};
+    run("pass-levels 2");
+    const AnalyticsLevel third{.displayedLevelId = 3, .variant = {.levelId = 3}};
     for (int losses = 0; losses < 15; ++losses) {
         EXPECT_EQ(assistance(), AssistanceLevel::Normal);
-        AnalyticsManager::Instance().logOpenLevel(second);
-        AnalyticsManager::Instance().logLevelLose(second, LoseType::NoMoves);
+        AnalyticsManager::Instance().logOpenLevel(third);
+        AnalyticsManager::Instance().logLevelLose(third, LoseType::NoMoves);
     }
     EXPECT_EQ(assistance(), AssistanceLevel::Easy1);
-    run("pass-levels 2");
+    run("pass-levels 3");
     EXPECT_EQ(assistance(), AssistanceLevel::Normal);
     BoosterManager::setActiveBoosters({Booster::Start_Super});
     EXPECT_EQ(assistance(), AssistanceLevel::Easy1);

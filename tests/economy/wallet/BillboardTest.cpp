@@ -103,7 +103,7 @@ TEST_F(BillboardTest, TheCoinCounterFollowsTheBalanceOnceThePrizesAreCollected) 
 }
 
 TEST_F(BillboardTest, TheTasksShowTheSeriesAndOpenTheBillboard) {
-    run("profile consenting\n server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
+    run("profile regular\n server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
     player().multipleRewarded = {.count = 3, .startTime = TimeUtilsMS::Now()};
     run("tap tasks-button\n expect-label count 3/5\n tap openButton\n expect-screen MultipleRewardedVideoPopUp");
     run("expect-label percents 60%");

@@ -44,10 +44,13 @@ TEST_F(PushTest, ALaunchPlansFiveRemindersInOneRequest) {
         plan.ToString(),
         testing::EndsWith(R"("nightMode":"morning","repeat":16,"repeatInterval":345600000,"repeatDiff":10800000})"));
 
+    // The profile launches twice: past the first launch's story, then to the hub.
     const auto requests = driver.server().received("/planPush/");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_THAT(column(requests[0].body, "pushes", "pushTypeId"),
-                ElementsAre("day1", "day4", "day10", "day30", "day0"));
+    ASSERT_EQ(requests.size(), 2u);
+    for (const DevServer::Request& request : requests) {
+        EXPECT_THAT(column(request.body, "pushes", "pushTypeId"),
+                    ElementsAre("day1", "day4", "day10", "day30", "day0"));
+    }
 }
 
 TEST_F(PushTest, NamedWordingsComeFirstAndOnlyForAPlayerWithAName) {
