@@ -39,7 +39,7 @@ TEST_F(ConsentTest, BothPagesComeWithTheGameInThePlayersLanguage) {
                    expect-no-text "This page is not available."
                    tap buttonAccept
                    expect-screen GameStoryPopUp
-                   pass-levels 1
+                   pass-levels 2
                    restart
                    tap settingsButton
                    tap languageButton

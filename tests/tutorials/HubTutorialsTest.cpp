@@ -45,7 +45,7 @@ TEST_F(HubTutorialsTest, TheHeroesWalkAgainWhenTheHubIsLeftWithTheLevelClickUnfi
         {"to a level opened from elsewhere",
          [](Driver&) { LevelScene::openScene({.level = LevelManager::Instance().getMainLevelInfo(2)}); }},
     };
-    driver_.run("profile regular\npass-levels 1");
+    driver_.run("profile consenting\nexpect-screen GameStoryPopUp\npass-levels 1");
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
         driver_.run("restart\nexpect-text \"Let's click here to view active tasks!\"");
@@ -57,7 +57,7 @@ TEST_F(HubTutorialsTest, TheHeroesWalkAgainWhenTheHubIsLeftWithTheLevelClickUnfi
 }
 
 TEST_F(HubTutorialsTest, TheLevelClickIsDueAtLevelTwoWithAStarToSpend) {
-    driver_.run("profile regular\nwait 1");
+    driver_.run("profile consenting\nexpect-screen GameStoryPopUp");
     EXPECT_FALSE(ChooseLevelTutorials::getNextTutorial()) << "level 1, no stars";
     driver_.run("pass-levels 1");
     EXPECT_TRUE(ChooseLevelTutorials::getNextTutorial());

@@ -57,10 +57,17 @@ void addHubGallery(Gallery& gallery) {
     gallery.add("tutorials/BoosterUsage-hammer", "give 0 2\nplay-level 12\nwait-board\ntap hammer/button");
 
     // The hub's, at the levels where they come.
-    gallery.add("tutorials/LevelClick-tasks", "pass-levels 1\nrestart\nexpect tutorialContent").seconds = 1;
-    gallery.add("tutorials/LevelClick-popUp", "open tutorials/LevelClick-tasks\ntap tasks-button");
-    gallery.add("tutorials/LevelClick-play", "open tutorials/LevelClick-tasks\ntap tutorialContent/skipButton")
-        .seconds = 1;
+    // The regular player is past level 2's, so these start from the first launch.
+    Gallery::Entry& tasks = gallery.add("tutorials/LevelClick-tasks",
+                                        "expect-screen GameStoryPopUp\npass-levels 1\nrestart\nexpect tutorialContent");
+    tasks.profile = "consenting";
+    tasks.seconds = 1;
+    gallery.add("tutorials/LevelClick-popUp", "open tutorials/LevelClick-tasks\ntap tasks-button").profile =
+        "consenting";
+    Gallery::Entry& play =
+        gallery.add("tutorials/LevelClick-play", "open tutorials/LevelClick-tasks\ntap tutorialContent/skipButton");
+    play.profile = "consenting";
+    play.seconds = 1;
     gallery
         .add("tutorials/StartingBooster",
              "pass-levels 15\ngive 3 2\nrestart\ndismiss-until ChooseLevelScene\ntap playButton")

@@ -32,6 +32,7 @@
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskManager.h"
+#include "world/tasks/TimerPopUps.h"
 
 namespace zovav {
 namespace {
@@ -78,6 +79,13 @@ void ChooseLevelScene::initScenes() {
         worldRenderer->panelsOverMap.emplace_back(&get<Node>(panel));
     }
     scenes.hookOnTaskFinished = TutorialManager::onTaskFinished;
+    // A prize comes with its chest, and the scene goes on once it has gone; one that cannot open pays all the same.
+    scenes.showPrize = [this](const SerTaskAction& action, CallbackVoid closed) {
+        ChestCoinsPopUp::createPopUp(*this, {.coins_quantity = action.prizeCoins(),
+                                             .textType = action.chestCoinsText(),
+                                             .iconType = action.chestCoinsIcon()})
+            .whenGone(closed);
+    };
     TutorialManager::signalOnTaskFinished().add(this, [this] { openTasksPopUp(); });
     // The buttons hide while a scene or a dialog plays, and come back when neither does.
     const auto hidePanel = [this] { get<Node>("uiPanel").setActive(false); };

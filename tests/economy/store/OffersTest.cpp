@@ -179,15 +179,15 @@ TEST_F(OffersTest, AssistanceHelpsTheReturningTheStuckAndThoseWithBoosters) {
     const auto assistance = [] { return AnalyticsLinks::Instance().playerAssistance(); };
     run("profile buyer\nquit\nskip 7d\nwait-loaded");
     EXPECT_EQ(assistance(), AssistanceLevel::Easy2);
-    run("pass-levels 2");
-    const AnalyticsLevel third{.displayedLevelId = 3, .variant = {.levelId = 3}};
+    run("pass-levels 3");
+    const AnalyticsLevel fourth{.displayedLevelId = 4, .variant = {.levelId = 4}};
     for (int losses = 0; losses < 15; ++losses) {
         EXPECT_EQ(assistance(), AssistanceLevel::Normal);
-        AnalyticsManager::Instance().logOpenLevel(third);
-        AnalyticsManager::Instance().logLevelLose(third, LoseType::NoMoves);
+        AnalyticsManager::Instance().logOpenLevel(fourth);
+        AnalyticsManager::Instance().logLevelLose(fourth, LoseType::NoMoves);
     }
     EXPECT_EQ(assistance(), AssistanceLevel::Easy1);
-    run("pass-levels 3");
+    run("pass-levels 4");
     EXPECT_EQ(assistance(), AssistanceLevel::Normal);
     BoosterManager::setActiveBoosters({Booster::Start_Super});
     EXPECT_EQ(assistance(), AssistanceLevel::Easy1);

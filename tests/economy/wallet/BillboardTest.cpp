@@ -87,7 +87,7 @@ TEST_F(BillboardTest, OpensByItselfEveryOtherDayButNeverAfterTheWheel) {
 }
 
 TEST_F(BillboardTest, TheCoinCounterFollowsTheBalanceOnceThePrizesAreCollected) {
-    run("profile consenting\n server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
+    run("profile regular\n server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
     Manager& manager = Manager::Instance();
     // A seed whose first step pays coins.
     for (int seed = 1; manager.getRewardListByIndex(0).front().type != PrizeType::Coins; ++seed) {
