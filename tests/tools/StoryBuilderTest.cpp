@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "support/AppTest.h"
+#include "SourceFixture.h"
 #include "world/tasks/SerAllTasks.h"
 #include "world/tasks/dialogs/SerAllDialogs.h"
 
@@ -16,14 +16,12 @@ using testing::HasSubstr;
 
 /// A garden of a well and a pot on a short track, with a story of two days, which the real program builds; each case
 /// spoils one line of it.
-class StoryBuilderTest : public AppTest {
+class StoryBuilderTest : public SourceFixture {
 protected:
-    std::map<std::string, std::string> files = {
-        {"art/world/sheet.svg", R"(<svg size="20"><sprite name="grass"><circle r="5"/></sprite>
-            <sprite name="well"><circle r="5"/></sprite><sprite name="pot"><circle r="5"/></sprite>
-            <sprite name="well-happy"><circle r="5"/></sprite></svg>)"},
-        {"world/ground.xml", R"(<group bake=""><tiles sprite="grass" from="-16 -16" to="16 16" step="8"/></group>)"},
-        {"world/garden.xml", R"(<group>
+    StoryBuilderTest() {
+        files.insert({
+            {"art/world/sheet.svg", sheet({"grass", "well", "pot", "well-happy"})},
+            {"world/garden.xml", R"(<group>
   <group state="well" day="1" icons="full=well">
     <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
     <group vis="building"><object sprite="well" at="0 0" size="1 1 1"/></group>
@@ -38,21 +36,17 @@ protected:
     <group vis="bare"><object sprite="pot" at="3 3" size="1 1 1"/></group>
   </group>
 </group>)"},
-        {"world/tracks.xml", R"(<tracks>
+            {"world/tracks.xml", R"(<tracks>
   <track hero="MainHero"><point id="a" at="-2 0" to="b" name="start"/>
     <point id="b" at="0 -2" to="a" name="later" days="2-"/></track>
   <track hero="Granny"><point id="g" at="-2 -4" to="h" name="granny"/><point id="h" at="-4 -2" to="g"/></track>
 </tracks>)"},
-        {"world/camera.xml", R"(<camera>
-  <border side="top" at="0 10"/><border side="bottom" at="0 -10"/>
-  <border side="left" at="-10 0"/><border side="right" at="10 0"/>
-</camera>)"},
-        {"tasks/cast.xml", R"(<cast>
+            {"tasks/cast.xml", R"(<cast>
   <hero id="Hero" track="MainHero" actions="Wave Dig"/>
   <hero id="Granny" track="Granny" actions="Wave"/>
   <speaker id="Hero" title="Alice" portrait="world/well" moods="happy"/>
 </cast>)"},
-        {"tasks/day1.xml", R"(<day id="1" icon="world/well">
+            {"tasks/day1.xml", R"(<day id="1" icon="world/well">
   <start hero="Hero" at="start"/>
   <task id="1" stars="2" title="Dig the well" icon="world/well" group="well" parts="3" partsDone="1">
     <state name="building" id="1"/><state name="full" id="10"/>
@@ -75,30 +69,13 @@ protected:
     <line text="Splash!"/>
   </dialog>
 </day>)"},
-        {"tasks/day2.xml", R"(<day id="2" icon="world/pot">
+            {"tasks/day2.xml", R"(<day id="2" icon="world/pot">
   <task id="3" stars="1" title="Wave" icon="world/pot" after="2"><act hero="Granny" action="Wave"/><done/></task>
 </day>)"},
-        {"tasks/special.xml", R"(<scenes>
+            {"tasks/special.xml", R"(<scenes>
   <scene id="special-endday-end"><later night="yes"/><wait seconds="1.5"/><later-end/></scene>
 </scenes>)"},
-    };
-
-    bool build() {
-        fs::remove_all(tempDir() / "content");
-        for (const auto& [name, text] : files) {
-            fs::create_directories((tempDir() / "content" / name).parent_path());
-            std::ofstream(tempDir() / "content" / name) << text;
-        }
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
-        const std::string command =
-            fmt::format("'{0}' '{1}' '{1}/out' 2>'{1}/errors'", program.string(), tempDir().string());
-        return std::system(command.c_str()) == 0;
-    }
-
-    std::string read(const std::string& name) {
-        std::ostringstream text;
-        text << std::ifstream(tempDir() / name).rdbuf();
-        return text.str();
+        });
     }
 };
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "support/AppTest.h"
+#include "SourceFixture.h"
 #include "world/map/SerWorld.h"
 
 namespace zovav {
@@ -14,13 +14,12 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// A world of one well on a short track, which the real program builds; each test spoils one of its files.
-class WorldBuilderTest : public AppTest {
+class WorldBuilderTest : public SourceFixture {
 protected:
-    std::map<std::string, std::string> files = {
-        {"art/world/sheet.svg", R"(<svg size="20"><sprite name="grass"><circle r="5"/></sprite>
-            <sprite name="well"><circle r="5"/></sprite></svg>)"},
-        {"world/ground.xml", R"(<group bake=""><tiles sprite="grass" from="-16 -16" to="16 16" step="8"/></group>)"},
-        {"world/garden.xml", R"(<group>
+    WorldBuilderTest() {
+        files.insert({
+            {"art/world/sheet.svg", sheet({"grass", "well"})},
+            {"world/garden.xml", R"(<group>
   <group state="well" day="2" icons="full=well" transitions="full=1.5">
     <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
     <group vis="full">
@@ -29,7 +28,7 @@ protected:
     </group>
   </group>
 </group>)"},
-        {"world/tracks.xml", R"(<tracks>
+            {"world/tracks.xml", R"(<tracks>
   <track hero="MainHero">
     <point id="a" at="-2 0" to="b" name="start"/>
     <point id="b" at="0 -2" to="a c"/>
@@ -37,33 +36,14 @@ protected:
   </track>
   <use from="a" to="b" objects="well"/>
 </tracks>)"},
-        {"screens/map-fx-drops.xml", "<node/>"},
-        {"sounds/map.sounds", "tap\n  wood D5 length=0.08\ncreak\n  wood A4 length=0.08\n"},
-        {"screens/MapConfig.xml", R"(<MapConfig><MapDictionary id="clickSounds" kind="sound">
+            {"screens/map-fx-drops.xml", "<node/>"},
+            {"sounds/map.sounds", "tap\n  wood D5 length=0.08\ncreak\n  wood A4 length=0.08\n"},
+            {"screens/MapConfig.xml", R"(<MapConfig><MapDictionary id="clickSounds" kind="sound">
   <data.entry name="tap" sound="tap"/></MapDictionary></MapConfig>)"},
-        {"world/camera.xml", R"(<camera>
-  <border side="top" at="0 10"/><border side="bottom" at="0 -10"/>
-  <border side="left" at="-10 0"/><border side="right" at="10 0"/>
-  <border side="right" at="12 0" day="2"/>
-</camera>)"},
-    };
-
-    bool build() {
-        fs::remove_all(tempDir() / "content");
-        for (const auto& [name, text] : files) {
-            fs::create_directories((tempDir() / "content" / name).parent_path());
-            std::ofstream(tempDir() / "content" / name) << text;
-        }
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
-        const std::string command =
-            fmt::format("'{0}' '{1}' '{1}/out' 2>'{1}/errors'", program.string(), tempDir().string());
-        return std::system(command.c_str()) == 0;
-    }
-
-    std::string read(const std::string& name) {
-        std::ostringstream text;
-        text << std::ifstream(tempDir() / name).rdbuf();
-        return text.str();
+        });
+        // The right border moves out on day 2.
+        files["world/camera.xml"].insert(files["world/camera.xml"].rfind("</camera>"),
+                                         "  <border side=\"right\" at=\"12 0\" day=\"2\"/>\n");
     }
 };
 

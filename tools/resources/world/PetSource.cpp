@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "Build.h"
+#include "world/SourceReader.h"
 
 namespace zovav {
 namespace {
@@ -18,28 +19,9 @@ std::string_view nameOf(ModificationType type) {
     return type == ModificationType::Skin ? "skin" : "cloth";
 }
 
-class Reader {
+class Reader : public SourceReader {
 public:
-    explicit Reader(Path file) : file_(std::move(file)), text_(readFile(file_)) {
-        const pugi::xml_parse_result parsed = document_.load_buffer(text_.data(), text_.size());
-        if (!parsed) {
-            throw SourceError(file_, lineAt(text_, parsed.offset), parsed.description());
-        }
-    }
-
-    pugi::xml_node root() const { return document_.document_element(); }
-    SourcePlace place(pugi::xml_node element) const { return {file_, lineAt(text_, element.offset_debug())}; }
-    SourceError error(pugi::xml_node element, std::string_view message) const {
-        return {file_, place(element).line, message};
-    }
-
-    void expect(pugi::xml_node element, std::initializer_list<std::string_view> allowed) const {
-        for (const pugi::xml_attribute attribute : element.attributes()) {
-            if (std::ranges::find(allowed, attribute.name()) == allowed.end()) {
-                throw error(element, fmt::format("<{}> has no attribute '{}'", element.name(), attribute.name()));
-            }
-        }
-    }
+    using SourceReader::SourceReader;
 
     int number(pugi::xml_node element, const char* name) const {
         const std::string_view value = element.attribute(name).value();
@@ -64,11 +46,6 @@ public:
         }
         return true;
     }
-
-private:
-    Path file_;
-    std::string text_;
-    pugi::xml_document document_;
 };
 
 Modification readModification(const Reader& reader, pugi::xml_node element, const std::string& puppet) {

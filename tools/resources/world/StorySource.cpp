@@ -7,6 +7,8 @@
 #include <cmath>
 #include <pugixml.hpp>
 
+#include "world/SourceReader.h"
+
 namespace zovav {
 namespace {
 
@@ -45,30 +47,9 @@ constexpr std::array<const char*, 7> kChestIcons = {
 constexpr std::array<const char*, 5> kChestTexts = {"Default", "Chest", "Shipment", "NeighbourPresent",
                                                     "NeighbourReward"};
 
-class Reader {
+class Reader : public SourceReader {
 public:
-    explicit Reader(Path file) : file_(std::move(file)), text_(readFile(file_)) {
-        const pugi::xml_parse_result parsed = document_.load_buffer(text_.data(), text_.size());
-        if (!parsed) {
-            throw SourceError(file_, lineAt(text_, parsed.offset), parsed.description());
-        }
-    }
-
-    pugi::xml_node root() const { return document_.document_element(); }
-
-    SourcePlace place(pugi::xml_node element) const { return {file_, lineAt(text_, element.offset_debug())}; }
-
-    SourceError error(pugi::xml_node element, std::string_view message) const {
-        return {file_, place(element).line, message};
-    }
-
-    void expect(pugi::xml_node element, std::initializer_list<std::string_view> allowed) const {
-        for (const pugi::xml_attribute attribute : element.attributes()) {
-            if (std::ranges::find(allowed, attribute.name()) == allowed.end()) {
-                throw error(element, fmt::format("<{}> has no attribute '{}'", element.name(), attribute.name()));
-            }
-        }
-    }
+    using SourceReader::SourceReader;
 
     std::string text(pugi::xml_node element, const char* name, bool required = false) const {
         const std::string value = element.attribute(name).value();
@@ -131,11 +112,6 @@ public:
         }
         return static_cast<int>(found - names.begin());
     }
-
-private:
-    Path file_;
-    std::string text_;
-    pugi::xml_document document_;
 };
 
 AuthoredStep readStep(const Reader& reader, pugi::xml_node element) {

@@ -8,6 +8,8 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "world/SourceReader.h"
+
 namespace zovav {
 namespace {
 
@@ -33,31 +35,10 @@ constexpr std::array<std::pair<const char*, int>, 6> kBuildings = {{{"GrowUpEven
 constexpr float kWalkerHeight = 0.8F;
 constexpr float kDepthPerUnit = 0.61237F;
 
-/// One file being read: its text, for line numbers, and the attributes that each element may have.
-class Reader {
+/// A map file, with the readers of its attributes.
+class Reader : public SourceReader {
 public:
-    explicit Reader(Path file) : file_(std::move(file)), text_(readFile(file_)) {
-        const pugi::xml_parse_result parsed = document_.load_buffer(text_.data(), text_.size());
-        if (!parsed) {
-            throw SourceError(file_, lineAt(text_, parsed.offset), parsed.description());
-        }
-    }
-
-    pugi::xml_node root() const { return document_.document_element(); }
-
-    SourcePlace place(pugi::xml_node element) const { return {file_, lineAt(text_, element.offset_debug())}; }
-
-    SourceError error(pugi::xml_node element, std::string_view message) const {
-        return {file_, place(element).line, message};
-    }
-
-    void expect(pugi::xml_node element, std::initializer_list<std::string_view> allowed) const {
-        for (const pugi::xml_attribute attribute : element.attributes()) {
-            if (std::ranges::find(allowed, attribute.name()) == allowed.end()) {
-                throw error(element, fmt::format("<{}> has no attribute '{}'", element.name(), attribute.name()));
-            }
-        }
-    }
+    using SourceReader::SourceReader;
 
     float number(pugi::xml_node element, std::string_view text) const {
         float value = 0;
@@ -125,11 +106,6 @@ public:
         }
         return result;
     }
-
-private:
-    Path file_;
-    std::string text_;
-    pugi::xml_document document_;
 };
 
 /// The anchor that sorts a box like a walker standing at its centre: walkers in front of it are drawn over it,
