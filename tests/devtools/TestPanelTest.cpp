@@ -7,10 +7,12 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "events/backend/BackendEventsManager.h"
+#include "framework/native/SdkParcel.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/popups/LevelPopUp.h"
 #include "platform/Environment.h"
 #include "stage/Stage.h"
+#include "support/RecordingReceiver.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +86,13 @@ TEST_F(TestPanelTest, HideMeHidesTheButtonUntilTheGameComesBack) {
     EXPECT_FALSE(panel->takesPressAt(viewport.toUnits({static_cast<float>(viewport.pixelSize().x) - 4, 4})))
         << "a tap on its corner goes to the game";
     driver_.run("minimise 1s\ntap-panel Test\nexpect-panel \"Hide me\"");
+}
+
+TEST_F(TestPanelTest, TheAdvertsPageAsksTheAdvertNetworkForItsDebuggingView) {
+    const auto network = RecordingReceiver::attach(NativeTransport::kAdverts);
+    driver_.run("tap-panel \"AppLovin MAX\"\ntap-panel \"Show MAX Debugger\"");
+    ASSERT_EQ(network->received.size(), 1U);
+    EXPECT_EQ(SdkParcel::readFromString(network->received.front()).methodName, "enableDebug");
 }
 
 // The gallery's pictures are of the game a player sees, even where a debug build's server is wanted.
