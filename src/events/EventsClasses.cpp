@@ -1,5 +1,6 @@
 #include "events/EventsClasses.h"
 
+#include "events/OpenGiftPopUp.h"
 #include "events/birdtree/BirdTreeFeature.h"
 #include "events/birdtree/BirdTreePopUps.h"
 #include "events/campaign/BonusCollectionHub.h"
@@ -43,7 +44,7 @@ void registerEventsClasses() {
     templates.registerClass<BonusCollectionTutorialScrollAnimation>("BonusCollectionTutorialScrollAnimation");
     templates.registerClass<BonusCollectionLivesPopUp>("BonusCollectionLivesPopUp");
     templates.registerClass<BonusLevelInfoPopUp>("BonusLevelInfoPopUp");
-    templates.registerClass<BonusCollectionGiftPopUp>("BonusCollectionGiftPopUp");
+    templates.registerClass<OpenGiftPopUp>("OpenGiftPopUp");
     templates.registerClass<BonusEventSticker>("BonusEventSticker");
     templates.registerClass<GrowUpEventGift>("GrowUpEventGift");
     templates.registerClass<GrowUpEventBar>("GrowUpEventBar");

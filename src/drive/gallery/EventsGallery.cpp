@@ -5,6 +5,7 @@
 #include "devtools/widgets/BonusCollectionGameTest.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "events/OpenGiftPopUp.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeFeature.h"
@@ -172,10 +173,14 @@ void addCampaignGallery(Gallery& gallery) {
         runCampaign();
         BonusLevelInfoPopUp::createPopUp(driver.scene(), {});
     });
-    gallery.add("events/BonusCollectionGiftPopUp", [](Driver& driver) {
-        runCampaign();
-        BonusCollectionGiftPopUp::createPopUp(driver.scene(), {.giftId = 3, .bonusGift = campaign().getGiftInfo(3)});
-    });
+    // The campaign's prizes, in boxes of their sizes; the big one's coins are flying.
+    for (int prize = 1; prize <= 3; ++prize) {
+        gallery.add(fmt::format("events/OpenGiftPopUp-{}", prize), [prize](Driver& driver) {
+            runCampaign();
+            OpenGiftPopUp::createPopUp(driver.scene(), {.giftId = prize, .bonusGift = campaign().getGiftInfo(prize)});
+            driver.run("wait 1.2");
+        });
+    }
     gallery.add("events/BonusEventSticker", [](Driver& driver) {
         runCampaign();
         BonusEventStartRoute::startRoute(driver.scene(), [] {});

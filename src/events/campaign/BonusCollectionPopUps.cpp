@@ -1,12 +1,9 @@
 #include "events/campaign/BonusCollectionPopUps.h"
 
-#include "backend/rewards/BonusGift.h"
-#include "economy/store/widgets/SaleItemsView.h"
 #include "events/campaign/BonusCollectionManager.h"
 #include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Log.h"
-#include "stage/templates/Templates.h"
 
 namespace zovav {
 namespace {
@@ -14,9 +11,6 @@ namespace {
 BonusCollectionManager& campaign() {
     return BonusCollectionManager::Instance();
 }
-
-/// Wide enough for the amount of coins or hours below each picture.
-constexpr float kItemSize = 170;
 
 } // namespace
 
@@ -64,37 +58,6 @@ void BonusLevelInfoPopUp::onPlayClick() {
         signalOnClose.add(this, params_.onPlayClickAction);
     }
     hideInitiated();
-}
-
-PopUpRequest<BonusCollectionGiftPopUp> BonusCollectionGiftPopUp::createPopUp(GameScene& parent, Params args) {
-    return openPopUp<BonusCollectionGiftPopUp>(parent, "BonusCollectionGiftPopUp", std::move(args));
-}
-
-void BonusCollectionGiftPopUp::init(const Params& args) {
-    setTitle(Translation::_("Prize {count}!", {{"count", std::to_string(args.giftId)}}));
-    onChoice(*collectButton_);
-    if (!args.bonusGift) {
-        Log::warning("The campaign's prize {} has nothing in it", args.giftId);
-        return;
-    }
-    const BonusGift& gift = *args.bonusGift;
-    using State = PopUpPurchaseItem::PurchaseModeState;
-    std::vector<PopUpPurchaseItem::Item> shown;
-    if (gift.coins > 0) {
-        shown.push_back({.state = State::Coins, .quantity = gift.coins});
-    }
-    for (const auto& [booster, count] : gift.boosters) {
-        shown.push_back({.state = State::Booster, .quantity = count, .boosterId = booster});
-    }
-    if (gift.unlimitedLivesTime > 0) {
-        shown.push_back({.state = State::Lives, .quantity = gift.unlimitedLivesTime});
-    }
-    for (const PopUpPurchaseItem::Item& item : shown) {
-        if (auto* widget = Templates::Instance().create<PopUpPurchaseItem>("purchase-item", *items_)) {
-            widget->node().setSize({kItemSize, kItemSize});
-            widget->init(item);
-        }
-    }
 }
 
 } // namespace zovav

@@ -49,20 +49,4 @@ private:
     Params params_;
 };
 
-/// A prize of the campaign, paid as it opens.
-class BonusCollectionGiftPopUp : public PopUp {
-public:
-    struct Params {
-        int giftId = 0;
-        std::optional<BonusGift> bonusGift;
-    };
-
-    static PopUpRequest<BonusCollectionGiftPopUp> createPopUp(GameScene& parent, Params args);
-    void init(const Params& args);
-
-private:
-    Bound<Node> items_{this, "items"};
-    Bound<CandyButton> collectButton_{this, "collectButton"};
-};
-
 } // namespace zovav

@@ -1,5 +1,7 @@
 #include "events/campaign/BonusCollectionScene.h"
 
+#include "events/OpenGiftPopUp.h"
+
 #include "backend/client/Api.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
 #include "events/campaign/BonusCollectionLevel.h"
@@ -311,8 +313,9 @@ void BonusCollectionScene::showOpenGiftPopUp(CallbackVoid callback) {
         callback();
         return;
     }
-    BonusCollectionGiftPopUp::createPopUp(*this, {.giftId = giftId, .bonusGift = std::move(*gift)})
-        .then([giftId](BonusCollectionGiftPopUp&) { campaign().useGift(giftId); })
+    // The prize's number is the size of its box.
+    OpenGiftPopUp::createPopUp(*this, {.giftId = giftId, .bonusGift = std::move(*gift)})
+        .then([giftId](OpenGiftPopUp&) { campaign().useGift(giftId); })
         .whenGone(std::move(callback));
 }
 

@@ -2,6 +2,7 @@
 #include "backend/client/Api.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
+#include "events/OpenGiftPopUp.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/campaign/BonusCollectionActions.h"
 #include "events/campaign/BonusCollectionLevel.h"
@@ -89,10 +90,9 @@ TEST_F(CampaignSceneTest, TheThirdWinOpensTheFirstPrizeOncePaidThenTheNextLevel)
     const int coins = Api::Instance().currentPlayer().coins;
     campaign().openBonusCollectionScene({.openNextScene = true});
     driver_.run(R"(expect-screen BonusCollectionScene
-                   expect-screen BonusCollectionGiftPopUp
-                   expect-text "Prize 1!"
+                   expect-screen OpenGiftPopUp
                    expect-text "x300"
-                   tap BonusCollectionGiftPopUp/collectButton
+                   tap OpenGiftPopUp/getButton
                    expect-screen LevelPopUp
                    expect-text "Level 4/8")");
     EXPECT_EQ(Api::Instance().currentPlayer().coins, coins + 300);
@@ -165,11 +165,11 @@ TEST_F(CampaignSceneTest, TheBonusLevelsPopUpsShowTheTrailsProgressAndLives) {
 }
 
 TEST_F(CampaignSceneTest, APrizePopUpWithNothingInItStillCloses) {
-    driver_.run("profile regular");
-    BonusCollectionGiftPopUp::createPopUp(driver_.scene(), {.giftId = 2});
-    driver_.run(R"(expect-screen BonusCollectionGiftPopUp
-                   tap BonusCollectionGiftPopUp/collectButton
-                   expect-no BonusCollectionGiftPopUp)");
+    driver_.run("profile regular\nexpect-error \"BonusGift is missing\"");
+    OpenGiftPopUp::createPopUp(driver_.scene(), {.giftId = 2});
+    driver_.run(R"(expect-screen OpenGiftPopUp
+                   tap OpenGiftPopUp/getButton
+                   expect-no OpenGiftPopUp)");
 }
 
 } // namespace
