@@ -26,6 +26,7 @@ using Tween = UTweenAction;
 constexpr std::string_view kSoundPhraseChange = "dialog-turn";
 constexpr std::string_view kSoundNewTask = "dialog-new-task";
 constexpr std::string_view kNewTaskTemplate = "map-new-task";
+constexpr float kPartnerPlateScale = 0.86f;
 
 const MDialogHero* templateOf(const SerDialogPhrase& phrase) {
     MDialogHerosHolder* holder = MDialogHerosHolder::Instance();
@@ -254,6 +255,15 @@ void MainDialogViewer::updateHero(Hero& hero, const SerDialogPhrase& phrase) {
     }
 }
 
+void MainDialogViewer::showPlate(Hero& hero, bool speaks) {
+    if (Node* plate = hero.nameNode->find("plateSpeaker")) {
+        plate->setActive(speaks);
+    }
+    if (Node* plate = hero.nameNode->find("plateQuiet")) {
+        plate->setActive(!speaks);
+    }
+}
+
 void MainDialogViewer::showHero(DialogHeroPosition position, const SerDialogPhrase& phrase) {
     if (!templateOf(phrase)) {
         return;
@@ -273,6 +283,7 @@ void MainDialogViewer::showHero(DialogHeroPosition position, const SerDialogPhra
                       Tween::DelayTime(0.1f).then(Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.3f, 1))));
     tween_->runAction(*hero.spriteNode, Tween::ColorToUI2DSprite(0.3f, 1));
     tween_->runAction(*hero.nameNode, Tween::ColorToUI2DSprite(0.3f, 1));
+    showPlate(hero, true);
     hero.isVisible = true;
     hero.isMain = true;
 }
@@ -285,11 +296,12 @@ void MainDialogViewer::showSecondaryHero(DialogHeroPosition position, const SerD
     tween_->stopAllActions(*hero.nameNode);
     const float flip = position == DialogHeroPosition::Right ? -1.0f : 1.0f;
     tween_->runAction(*hero.spriteNode, Tween::ScaleTo(0.15f, 0.8f * flip, 0.8f));
-    tween_->runAction(*hero.nameNode,
-                      Tween::DelayTime(0.1f).then(Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.3f, 1))));
+    tween_->runAction(*hero.nameNode, Tween::DelayTime(0.1f).then(
+                                          Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.3f, kPartnerPlateScale))));
     tween_->runAction(*hero.spriteNode, Tween::ColorToUI2DSprite(0.3f, 0.8f));
-    // The partner's plate dims with its portrait, so that the plate of the one who speaks stands out.
+    // The partner's plate is flat, smaller and dimmed with its portrait; the speaker's is glossy and full size.
     tween_->runAction(*hero.nameNode, Tween::ColorToUI2DSprite(0.3f, 0.8f));
+    showPlate(hero, false);
     hero.isVisible = true;
     hero.isMain = false;
 }

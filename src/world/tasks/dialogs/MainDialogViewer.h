@@ -71,6 +71,9 @@ private:
         bool isMain = false;
     };
 
+    /// The glossy plate for the one who speaks, the flat one for the partner.
+    static void showPlate(Hero& hero, bool speaks);
+
     struct NextScreenInfo {
         std::optional<size_t> mainPhrase;
         std::optional<size_t> secondaryPhrase;
