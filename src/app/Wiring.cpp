@@ -27,11 +27,13 @@
 #include "economy/wallet/lives/LivesRoute.h"
 #include "events/EventLinks.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/battlepass/BattlePassRoutes.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeRoutes.h"
 #include "events/campaign/BonusCollectionHub.h"
 #include "events/chest/TreasureChestEventRoute.h"
 #include "events/growup/GrowUpEventRoute.h"
+#include "events/holiday/HolidayRoutes.h"
 #include "events/league/MagicBallsRoutes.h"
 #include "events/piggy/PiggyRoutes.h"
 #include "framework/storage/KeyValue.h"
@@ -176,6 +178,9 @@ void connectHub() {
         {LaunchStep::EndMagicBalls, EndMagicBallsRoute::miniRoute},
         {LaunchStep::MagicBallsStart, MagicBallsStartRoute::miniRoute},
         {LaunchStep::MagicBallsTutorial, MagicBallsTutorialPopUpRoute::miniRoute},
+        {LaunchStep::HolidayGift, HolidayGiftRoute::miniRoute},
+        {LaunchStep::BattlePassEnter, BattlePassEnterEventRoute::miniRoute},
+        {LaunchStep::HolidayStart, HolidayStartRoute::miniRoute},
     };
     hub.buttons = {
         {HubButton::Sale, "sale-slot"},

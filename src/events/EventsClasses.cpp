@@ -1,6 +1,7 @@
 #include "events/EventsClasses.h"
 
 #include "events/OpenGiftPopUp.h"
+#include "events/battlepass/BattlePassPopUps.h"
 #include "events/birdtree/BirdTreeFeature.h"
 #include "events/birdtree/BirdTreePopUps.h"
 #include "events/campaign/BonusCollectionHub.h"
@@ -12,6 +13,8 @@
 #include "events/chest/TreasureChestPopUp.h"
 #include "events/growup/AnimalEventPopUp.h"
 #include "events/growup/GrowUpLevelFeature.h"
+#include "events/holiday/HolidayLevelFeature.h"
+#include "events/holiday/HolidayPopUps.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "events/piggy/PiggyFeature.h"
@@ -62,6 +65,20 @@ void registerEventsClasses() {
     templates.registerClass<PiggyEventBar>("PiggyEventBar");
     templates.registerClass<PiggyEventPopUp>("PiggyEventPopUp");
     templates.registerClass<PiggyEventSticker>("PiggyEventSticker");
+    templates.registerClass<HolidayEventLevelPopUpComponent>("HolidayEventLevelPopUpComponent");
+    templates.registerClass<HolidayEventLoseLevelPopUpComponent>("HolidayEventLoseLevelPopUpComponent");
+    templates.registerClass<HolidayGiftPopUp>("HolidayGiftPopUp");
+    templates.registerClass<HolidayDecorCurrencyPopUp>("HolidayDecorCurrencyPopUp");
+    templates.registerClass<BattlePassMainPopUp>("BattlePassMainPopUp");
+    templates.registerClass<BattlePassMainPopUpOneRow>("BattlePassMainPopUpOneRow");
+    templates.registerClass<BattlePassMainPopUpOneRowItem>("BattlePassMainPopUpOneRowItem");
+    templates.registerClass<BattlePassRewardPopUp>("BattlePassRewardPopUp");
+    templates.registerClass<BattlePassEnterEventPopUp>("BattlePassEnterEventPopUp");
+    templates.registerClass<BattlePassInfoPopUp>("BattlePassInfoPopUp");
+    templates.registerClass<BattlePassTutorialPopUp>("BattlePassTutorialPopUp");
+    templates.registerClass<BattlePassRoyaleTicketPopUp>("BattlePassRoyaleTicketPopUp");
+    templates.registerClass<FinalBattlePassPopUp>("FinalBattlePassPopUp");
+    templates.registerClass<BattlePassSticker>("BattlePassSticker");
 }
 
 } // namespace zovav

@@ -7,6 +7,7 @@
 #include "drive/Gallery.h"
 #include "events/OpenGiftPopUp.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/battlepass/BattlePassRoutes.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeFeature.h"
 #include "events/birdtree/BirdTreePopUps.h"
@@ -21,6 +22,9 @@
 #include "events/growup/AnimalEventPopUp.h"
 #include "events/growup/GrowUpEventManager.h"
 #include "events/growup/GrowUpEventRoute.h"
+#include "events/holiday/HolidayEventManager.h"
+#include "events/holiday/HolidayLevelFeature.h"
+#include "events/holiday/HolidayRoutes.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsRoutes.h"
@@ -351,7 +355,86 @@ void addPiggyGallery(Gallery& gallery) {
 
 } // namespace
 
+/// The summer holiday running, as only the gallery and tests make it: the game never switches it on.
+void runHoliday() {
+    HolidayEventManager& holiday = HolidayEventManager::Instance();
+    holiday.overrideSwitchForTesting(true);
+    holiday.setHoliday(holiday.definition(HolidayType::Summer));
+}
+
+void addHolidayGallery(Gallery& gallery) {
+    for (int giftId = 1; giftId <= 3; ++giftId) {
+        gallery
+            .add("events/HolidayGiftPopUp-" + std::to_string(giftId),
+                 [giftId](Driver& driver) {
+                     runHoliday();
+                     HolidayGiftRoute::showHolidayGiftPopUp(
+                         driver.scene(),
+                         {.gift = *HolidayEventManager::Instance().getNextGift(giftId), .giftId = giftId}, {});
+                 })
+            .seconds = HolidayGiftPopUp::WAIT_BEFORE_GIFT_CONTENT_SHOW + 1;
+    }
+    gallery.add("events/HolidayDecorCurrencyPopUp", [](Driver& driver) {
+        runHoliday();
+        HolidayDecorCurrencyPopUp::showPopUp(driver.scene(), HolidayType::Summer, {});
+    });
+    gallery.add("events/LoseLevelPopUp-holiday", [](Driver& driver) {
+        driver.run("play-level 12\nwait-board");
+        runHoliday();
+        LoseLevelPopUp::createPopUp(driver.scene(), {.level = LevelManager::Instance().getMainLevelInfo(12)})
+            .then([](LoseLevelPopUp& popUp) {
+                if (auto* holiday = popUp.featureComponents().getComponent<HolidayEventLoseLevelPopUpComponent>()) {
+                    holiday->showPopUp(popUp);
+                    holiday->showMessage();
+                }
+            });
+    });
+}
+
+/// The season running, as only the gallery and tests make it, `points` into it.
+void runBattlePass(int points) {
+    BattlePassManager& pass = BattlePassManager::Instance();
+    pass.overrideSwitchForTesting(true);
+    pass.setActivePointProgressBar(points);
+}
+
+void addBattlePassGallery(Gallery& gallery) {
+    gallery.add("events/BattlePassMainPopUp", [](Driver& /*driver*/) {
+        runBattlePass(7);
+        BattlePassRouteMainPopUp::openPopUp({});
+    });
+    gallery.add("events/BattlePassRewardPopUp", [](Driver& driver) {
+        runBattlePass(0);
+        const auto& info = BattlePassRewardsManager::Instance().getBattlePassRewardInfo(10);
+        BattlePassGiftRoute::battlePassRewardPopUp(
+            driver.scene(),
+            BattlePassMainPopUpOneRow::getBattlePassRewardPopUpParams(info.rewardPassRoyale().gift,
+                                                                      info.rewardPassRoyale().rewardImage),
+            {});
+    });
+    gallery.add("events/BattlePassRewardPopUp-pet", [](Driver& driver) {
+        runBattlePass(0);
+        BattlePassRewardPopUp::create(driver.scene(), BattlePassMainPopUpOneRow::getBattlePassRewardPopUpParams(
+                                                          {}, BattlePassRewardsManager::RewardNewPet));
+    });
+    gallery.add("events/BattlePassEnterEventPopUp", [](Driver& driver) {
+        runBattlePass(0);
+        BattlePassEnterEventPopUp::createPopUp(driver.scene(),
+                                               {.daysLeft = BattlePassManager::getBattlePassDaysLeft()});
+    });
+    gallery.add("events/BattlePassInfoPopUp",
+                [](Driver& driver) { BattlePassInfoRoute::startRoute(driver.scene(), {}); });
+    gallery.add("events/BattlePassTutorialPopUp",
+                [](Driver& driver) { BattlePassTutorialRoute::startRoute(driver.scene(), {}); });
+    gallery.add("events/BattlePassRoyaleTicketPopUp",
+                [](Driver& driver) { BattlePassRoyaleTicketRoute::startRoute(driver.scene(), {}); });
+    gallery.add("events/FinalBattlePassPopUp",
+                [](Driver& driver) { FinalBattlePassRoute::startRoute(driver.scene(), {}); });
+}
+
 void addEventsGallery(Gallery& gallery) {
+    addHolidayGallery(gallery);
+    addBattlePassGallery(gallery);
     addCampaignGallery(gallery);
     // Offline there is no league table, so the end shows the variant without a place.
     gallery.add("events/EndMagicBallsPopUp", [](Driver& driver) {
