@@ -90,7 +90,8 @@ TEST_F(BattlePassScreensTest, ARewardIsTakenOnceFromAReachedStageAndStoredWhenPa
     EXPECT_EQ(player().coins, coins + 100);
     ASSERT_EQ(actionCount(), actions + 1);
     EXPECT_THAT(ApiPendingActions::Instance().getPendingActions().back()->toJSON().ToString(),
-                testing::HasSubstr(R"("type":66,"data":{"eventId":66,"giftId":1,)"));
+                testing::AllOf(testing::HasSubstr(R"("type":66,"data":{"eventId":66,"giftId":)"),
+                               testing::HasSubstr(R"("gift":{"coins":100})")));
 }
 
 TEST_F(BattlePassScreensTest, ThePetIsKeptOnTheRecordWithoutAnAction) {
