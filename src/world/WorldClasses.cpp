@@ -34,6 +34,7 @@
 #include "world/tasks/dialogs/MainDialogViewer.h"
 #include "world/tasks/dialogs/MapNewTask.h"
 #include "world/tasks/pets/AnimalsPreview.h"
+#include "world/tasks/pets/ModificationsRewardPopUp.h"
 #include "world/tasks/pets/PetScenes.h"
 
 namespace zovav {
@@ -43,6 +44,7 @@ void registerWorldClasses() {
     templates.registerClass<BuildingTimer>("BuildingTimer");
     templates.registerClass<FriendVisitScene>("FriendVisitScene");
     templates.registerClass<SelectAnimalScene>("SelectAnimalScene");
+    templates.registerClass<ModificationsRewardPopUp>("ModificationsRewardPopUp");
     templates.registerClass<SelectAnimalModificationScene>("SelectAnimalModificationScene");
     templates.registerClass<AnimalHolder>("AnimalHolder");
     templates.registerClass<AnimalChooseModeButton>("AnimalChooseModeButton");

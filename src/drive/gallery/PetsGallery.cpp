@@ -2,8 +2,10 @@
 #include "drive/Gallery.h"
 #include "drive/gallery/FilmStrip.h"
 #include "stage/widgets/Panel.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 #include "world/tasks/pets/AnimalModificationRules.h"
 #include "world/tasks/pets/AnimalsPreview.h"
+#include "world/tasks/pets/ModificationsRewardPopUp.h"
 
 #include <fmt/format.h>
 
@@ -56,6 +58,19 @@ void addPetsGallery(Gallery& gallery) {
              std::string(kDogsPage) + "tap itemList/pet-item[2]/button\nexpect infoPanel/videoButton\n")
         .seconds = 1;
     gallery.add("pets/Book", showBook).seconds = 1.2f;
+    // A day that opens four of the pets' skins and cloths, with its crystals.
+    gallery.add("pets/ModificationsRewardPopUp", [](Driver& driver) {
+        NewDayRewardInfo reward{.rewardCrystals = 25};
+        AnimalModificationManager& pets = AnimalModificationManager::Instance();
+        for (int animal = 1; animal <= 3 && reward.unlockedItems.size() < 4; ++animal) {
+            for (int modification = 2; modification <= 8 && reward.unlockedItems.size() < 4; modification += 3) {
+                if (const Sprite* icon = pets.getModificationIcon(animal, modification)) {
+                    reward.unlockedItems.push_back({icon});
+                }
+            }
+        }
+        ModificationsRewardPopUp::createPopUp(driver.scene(), {.newDayRewardInfo = reward});
+    });
 }
 
 } // namespace zovav

@@ -4,10 +4,14 @@
 #include "shell/scenes/LoadingScene.h"
 #include "shell/skeletal/Animator.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
+#include "stage/widgets/SpriteWidget.h"
 #include "world/map/heroes/PetHeroes.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/pets/AnimalModificationManager.h"
 #include "world/tasks/pets/AnimalModificationRules.h"
+#include "world/tasks/pets/ModificationsRewardPopUp.h"
 
 namespace zovav {
 namespace {
@@ -110,6 +114,24 @@ TEST_F(PetScenesTest, TheRowAndTheListKeepTheirSizesInBounds) {
     }
     EXPECT_FLOAT_EQ(SelectAnimalModificationScene::listBackgroundWidth(5, 1080, {2340, 1080}), 1020);
     EXPECT_FLOAT_EQ(SelectAnimalModificationScene::listBackgroundWidth(20, 1080, {2340, 1080}), 2140);
+}
+
+TEST_F(PetScenesTest, ANewDayShowsItsCrystalsAndAtMostSixItems) {
+    NewDayRewardInfo reward{.rewardCrystals = 1500};
+    const Sprite* icon = Atlas::Instance().get("ui/crystal");
+    ASSERT_NE(icon, nullptr);
+    reward.unlockedItems.assign(8, {icon});
+    ModificationsRewardPopUp::createPopUp(scene(), {.newDayRewardInfo = reward});
+    run("expect-screen ModificationsRewardPopUp\nexpect-label rewardLabel \"1 500\"\nexpect-text \"New Day!\"");
+    auto* popUp = Stage::Instance().root().findFirst<ModificationsRewardPopUp>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->node().find<StateLayout>("itemsState")->activeState(), "SixItems");
+    for (int place = 1; place <= 6; ++place) {
+        const auto* sprite = popUp->node().find<SpriteWidget>("itemsState/SixItems/place" + std::to_string(place));
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->sprite(), icon) << place;
+    }
+    run("tap ModificationsRewardPopUp/okButton\nexpect-no ModificationsRewardPopUp");
 }
 
 } // namespace
