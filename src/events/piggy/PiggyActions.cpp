@@ -22,6 +22,10 @@ void PiggyAddCoinsAction::describe(JsonFields& json) {
 }
 
 void PiggyFinishEventAction::updatePlayer(Player& player) const {
+    // The server replays what a client sent; a bank is paid only against a pass that it granted.
+    if (player.piggyPass <= 0) {
+        return;
+    }
     player.piggySteps += 1;
     player.piggyPass = std::max(player.piggyPass - 1, 0);
     CoinsPendingActionUtils::addCoins(player, coins);

@@ -157,6 +157,33 @@ TEST_F(PiggyTest, ABoughtBankPaysOnceAPassAndTheSecondBuyOutEndsTheEvent) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(PiggyTest, TheServerPaysNoOpeningWithoutAPassOfItsOwn) {
+    startOnline();
+    givePassedLevels(40);
+    startPiggy();
+    piggy().startPiggyEvent();
+    ASSERT_TRUE(sync());
+    onServer([](Player& record) {
+        record.piggyCoins = 12'000;
+        record.piggyPass = 1;
+    });
+    startPiggy();
+    const int coins = player().coins;
+    // The pass is gone on the server, as when another device opened the bank, but not yet on this one.
+    onServer([](Player& record) { record.piggyPass = 0; });
+    piggy().finishPiggyEvent();
+    ASSERT_TRUE(sync());
+
+    int serverCoins = -1;
+    int serverSteps = -1;
+    onServer([&](Player& record) {
+        serverCoins = record.coins;
+        serverSteps = record.piggySteps;
+    });
+    EXPECT_EQ(serverCoins, coins) << "the bank was not paid again";
+    EXPECT_EQ(serverSteps, 0);
+}
+
 TEST_F(PiggyTest, ThePopUpsModeFollowsTheBank) {
     struct Case {
         int coins;
