@@ -7,6 +7,7 @@
 #include "events/campaign/BonusCollectionActions.h"
 #include "events/campaign/BonusCollectionScene.h"
 #include "events/campaign/BonusCollectionTutorial.h"
+#include "events/holiday/HolidayEventManager.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -56,7 +57,8 @@ const PlayerBonusCollection& BonusCollectionManager::getBonusCollection() const 
 }
 
 bool BonusCollectionManager::canStartEvent() const {
-    if (!data_ || !bonusData_) {
+    // A holiday takes the player's bonus levels for its own.
+    if (HolidayEventManager::Instance().isHolidayActive() || !data_ || !bonusData_) {
         return false;
     }
     for (const int levelId : bonusData_->levels) {

@@ -3,6 +3,7 @@
 #include "backend/BackendFixture.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/campaign/BonusCollectionActions.h"
+#include "events/holiday/HolidayEventManager.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "sandbox/server/EventSchedule.h"
@@ -111,6 +112,10 @@ TEST_F(CampaignTest, StartsFromTheTwentiethLevelWithFourHoursLeftOncePerEntry) {
     schedule(TimeUtilsMS::kDay);
     startCampaignGame();
     ASSERT_TRUE(campaign().canStartEvent());
+    // Not while a holiday runs.
+    HolidayEventManager::Instance().overrideSwitchForTesting(true);
+    EXPECT_FALSE(campaign().canStartEvent());
+    HolidayEventManager::Instance().overrideSwitchForTesting(std::nullopt);
     campaign().startEvent();
     const PlayerBonusCollection& record = campaign().getBonusCollection();
     EXPECT_EQ(record.eventId, campaign().data()->id);
