@@ -131,6 +131,10 @@ void ChooseLevelScene::initButtons() {
     for (const auto& [place, design] : HubLinks::Instance().buttons) {
         Templates::Instance().instantiate(design, get<Node>(stripOf(place)));
     }
+    // On the first levels the play button or, with stars to spend, the tasks button is pointed out.
+    for (TaskIcon* icon : node().findAll<TaskIcon>()) {
+        icon->showArrow(TutorialManager::isTimeToShowTasksArrow());
+    }
     Stage::Instance().input().signalOnBack.add(this, [this] {
         if (isActive()) {
             IsPackageInstalled::moveGameToBackground();
@@ -191,6 +195,9 @@ void ChooseLevelScene::openTasksPopUp() {
 
 void ChooseLevelScene::onTaskPopUpOpened() {
     playButton->hideArrow();
+    for (TaskIcon* icon : node().findAll<TaskIcon>()) {
+        icon->hideArrow();
+    }
 }
 
 void ChooseLevelScene::onTaskPopUpClosed(int levelId) {

@@ -14,6 +14,7 @@ CallbackVoid& TaskIcon::onClick() {
 void TaskIcon::onStart() {
     if (auto* button = node().component<GGButton>()) {
         button->signalOnClick.add(this, [this] {
+            hideArrow();
             if (hookOnClick) {
                 takeAndCall(hookOnClick);
             } else {
@@ -24,6 +25,12 @@ void TaskIcon::onStart() {
     TaskManager::Instance().signalStarsChanged().add(this, [this](int) { refreshTaskAttention(); });
     Api::Instance().signalPlayerUpdated.add(this, [this](const Player&) { refreshTaskAttention(); });
     refreshTaskAttention();
+}
+
+void TaskIcon::showArrow(bool shown) {
+    if (Node* arrow = find("arrow")) {
+        arrow->setActive(shown);
+    }
 }
 
 void TaskIcon::refreshTaskAttention() {

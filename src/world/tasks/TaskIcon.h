@@ -12,6 +12,9 @@ public:
     static CallbackVoid& onClick();
 
     void refreshTaskAttention();
+    /// The arrow that points at the button on the first levels; the hub decides when.
+    void showArrow(bool shown);
+    void hideArrow() { showArrow(false); }
 
     /// Runs once, in place of the next tap's usual opening: for the tutorial that points at the button.
     CallbackVoid hookOnClick;
