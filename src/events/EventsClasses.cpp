@@ -69,6 +69,7 @@ void registerEventsClasses() {
     templates.registerClass<HolidayEventLoseLevelPopUpComponent>("HolidayEventLoseLevelPopUpComponent");
     templates.registerClass<HolidayGiftPopUp>("HolidayGiftPopUp");
     templates.registerClass<HolidayDecorCurrencyPopUp>("HolidayDecorCurrencyPopUp");
+    templates.registerClass<HolidayCurrencyUpdate>("HolidayCurrencyUpdate");
     templates.registerClass<BattlePassMainPopUp>("BattlePassMainPopUp");
     templates.registerClass<BattlePassMainPopUpOneRow>("BattlePassMainPopUpOneRow");
     templates.registerClass<BattlePassMainPopUpOneRowItem>("BattlePassMainPopUpOneRowItem");

@@ -43,6 +43,7 @@
 #include "sandbox/server/LeaguePaths.h"
 #include "shell/resources/ResourceHolder.h"
 #include "shell/scenes/GameScene.h"
+#include "stage/templates/Templates.h"
 #include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
 
 namespace zovav {
@@ -374,6 +375,12 @@ void addHolidayGallery(Gallery& gallery) {
                  })
             .seconds = HolidayGiftPopUp::WAIT_BEFORE_GIFT_CONTENT_SHOW + 1;
     }
+    // The counter as the holiday's screens hold it, over the hub.
+    gallery.add("events/HolidayCurrencyUpdate", [](Driver& driver) {
+        runHoliday();
+        Api::Instance().currentPlayer().holidayEvent.currency = 340;
+        Templates::Instance().create<Node>("holiday-currency-summer", driver.scene().node());
+    });
     gallery.add("events/HolidayDecorCurrencyPopUp", [](Driver& driver) {
         runHoliday();
         HolidayDecorCurrencyPopUp::showPopUp(driver.scene(), HolidayType::Summer, {});

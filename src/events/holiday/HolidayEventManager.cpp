@@ -5,8 +5,11 @@
 #include "backend/player/Player.h"
 #include "events/holiday/HolidayActions.h"
 #include "events/holiday/HolidayLevelFeature.h"
+#include "events/holiday/HolidayPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "shell/resources/GlobalIconStorage.h"
+#include "shell/widgets/ChildPrefab.h"
 #include "world/tasks/TaskManager.h"
 
 #include <cmath>
@@ -190,6 +193,15 @@ void HolidayEventManager::scoreUpHolidayCurrencyAction(int eventId, int quantity
 
 void HolidayEventManager::buyDecorForTask(int taskId, int serverId, int price) {
     ApiPendingActions::Instance().addAction(BuyHolidayEventDecorAction(taskId, serverId, price));
+}
+
+HolidayCurrencyUpdate* HolidayEventManager::createHolidayCurrencyUpdate(ChildPrefab& place) const {
+    if (!holiday_) {
+        return nullptr;
+    }
+    place.prefab =
+        GlobalIconStorage::Instance().holidayCurrencyGUIs->getExtensionPrefabObject(holiday_->getGlobalStorageId());
+    return place.isValid() ? place.create<HolidayCurrencyUpdate>() : nullptr;
 }
 
 } // namespace zovav

@@ -15,6 +15,8 @@
 
 namespace zovav {
 
+class ChildPrefab;
+class HolidayCurrencyUpdate;
 class Player;
 
 /// The holiday event: a built-in holiday of four days whose won levels pay a currency that buys holiday looks of the
@@ -77,6 +79,9 @@ public:
     static int getHolidayCurrencyByCoins(int coins);
     static void scoreUpHolidayCurrencyAction(int eventId, int quantity);
     static void buyDecorForTask(int taskId, int serverId, int price);
+
+    /// The current holiday's own counter, made in `place`; null without a current holiday.
+    HolidayCurrencyUpdate* createHolidayCurrencyUpdate(ChildPrefab& place) const;
 
     SignalInt signalOnCurrencyUpdated;
 

@@ -1,5 +1,7 @@
 #include "events/holiday/HolidayPopUps.h"
 
+#include "backend/client/Api.h"
+#include "backend/player/Player.h"
 #include "events/EventLinks.h"
 #include "events/holiday/HolidayEventManager.h"
 #include "framework/text/Translation.h"
@@ -109,6 +111,32 @@ void HolidayDecorCurrencyPopUp::callBack() {
     if (CallbackVoid callback = std::exchange(callback_, nullptr)) {
         callback();
     }
+}
+
+void HolidayCurrencyUpdate::refresh() {
+    if (!HolidayEventManager::Instance().isHolidayActive()) {
+        node().setActive(false);
+        return;
+    }
+    node().setActive(true);
+    updateCount();
+    if (holidayCurrencyButton_ && !std::exchange(wired_, true)) {
+        holidayCurrencyButton_->signalOnClick.add(this, &HolidayCurrencyUpdate::onHolidayCurrencyClick);
+    }
+}
+
+void HolidayCurrencyUpdate::updateCount() {
+    CoinsQuantityAutoupdate::updateCount(Api::Instance().currentPlayer().holidayEvent.currency);
+}
+
+void HolidayCurrencyUpdate::onEnable() {
+    HolidayEventManager::Instance().signalOnCurrencyUpdated.add(
+        this, [this](int currency) { CoinsQuantityAutoupdate::updateCount(currency); });
+    updateCount();
+}
+
+void HolidayCurrencyUpdate::onDisable() {
+    HolidayEventManager::Instance().signalOnCurrencyUpdated.remove(this);
 }
 
 } // namespace zovav

@@ -3,6 +3,7 @@
 #include "backend/rewards/BonusGift.h"
 #include "economy/store/widgets/ItemFlyAnimation.h"
 #include "economy/store/widgets/SaleItemsView.h"
+#include "economy/wallet/coins/CoinsQuantityAutoupdate.h"
 #include "shell/popups/PopUp.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
@@ -67,6 +68,23 @@ public:
 private:
     Bound<StateLayout> stateLayout_{this, "stateLayout"};
     CallbackVoid callback_;
+};
+
+/// The player's holiday currency; hidden while no holiday runs. A tap on its button tells how it is earned.
+class HolidayCurrencyUpdate : public CoinsQuantityAutoupdate {
+public:
+    void refresh();
+    void updateCount() override;
+    void onHolidayCurrencyClick() { HolidayDecorCurrencyPopUp::showHolidayDecorCurrencyPopUp(); }
+
+protected:
+    void onStart() override { refresh(); }
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    MaybeBound<GGButton> holidayCurrencyButton_{this, "holidayCurrencyButton"};
+    bool wired_ = false;
 };
 
 } // namespace zovav

@@ -10,6 +10,8 @@
 #include "level/LevelManager.h"
 #include "level/popups/LoseLevelPopUp.h"
 #include "shell/routes/Route.h"
+#include "stage/templates/Templates.h"
+#include "stage/widgets/Label.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +40,28 @@ TEST_F(HolidayScreensTest, SwitchedOffTheHubStepsPassAtOnce) {
     EXPECT_EQ(called, 2);
     EXPECT_EQ(actionCount(), actions);
     driver.run("wait 1\nexpect-no HolidayGiftPopUp");
+}
+
+TEST_F(HolidayScreensTest, TheCurrencyCounterHidesWhileOffAndFollowsTheBalanceWhileOn) {
+    auto* hidden =
+        Templates::Instance().create<HolidayCurrencyUpdate>("holiday-currency-summer", driver.scene().node());
+    ASSERT_NE(hidden, nullptr);
+    driver.run("wait 0.5");
+    EXPECT_FALSE(hidden->node().isActive());
+
+    manager().overrideSwitchForTesting(true);
+    manager().setHoliday(manager().definition(HolidayType::Summer));
+    Api::Instance().currentPlayer().holidayEvent.currency = 12;
+    auto* counter =
+        Templates::Instance().create<HolidayCurrencyUpdate>("holiday-currency-summer", driver.scene().node());
+    ASSERT_NE(counter, nullptr);
+    driver.run("wait 0.5");
+    EXPECT_TRUE(counter->node().isActive());
+    const Label& value = *counter->node().find<Label>("value");
+    EXPECT_EQ(value.text(), "12");
+    HolidayLevelSceneDecorator().onLevelWin(150);
+    driver.run("wait 0.5");
+    EXPECT_EQ(value.text(), "72");
 }
 
 TEST_F(HolidayScreensTest, AGiftIsTakenOnceByItsButtonOrItsClose) {
