@@ -5,6 +5,7 @@
 #include "devtools/widgets/BonusCollectionGameTest.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "drive/gallery/GalleryLevels.h"
 #include "events/OpenGiftPopUp.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/battlepass/BattlePassRoutes.h"
@@ -111,7 +112,7 @@ void addWinStreakGallery(Gallery& gallery) {
     // Giving up at step 2, after the warning.
     gallery.add("events/LoseLevelPopUp-winStreak", [](Driver& driver) {
         driver.run("play-level 47\nwait-board");
-        LoseLevelPopUp::Params params{.level = LevelManager::Instance().getMainLevelInfo(47)};
+        LoseLevelPopUp::Params params = lostLevelParams(47);
         LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* streak = popUp.featureComponents().getComponent<BirdTreeLoseLevelPopUpComponent>()) {
                 streak->showPopUp(popUp, 2);
@@ -214,8 +215,9 @@ void addCampaignGallery(Gallery& gallery) {
         runCampaign();
         campaign().markLevelAsLost();
         driver.run("play-level 12\nwait-board");
-        auto level = std::make_shared<BonusCollectionLevelInfoExtra>(1, LevelManager::Instance().getLevelById(12));
-        LoseLevelPopUp::createPopUp(driver.scene(), {.level = level}).then([](LoseLevelPopUp& popUp) {
+        LoseLevelPopUp::Params params = lostLevelParams(12);
+        params.level = std::make_shared<BonusCollectionLevelInfoExtra>(1, LevelManager::Instance().getLevelById(12));
+        LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* lives = popUp.featureComponents().getComponent<BonusCollectionLoseLevelPopUpComponent>()) {
                 lives->showRemainingLives(campaign().getRemainingLives());
             }
@@ -388,13 +390,12 @@ void addHolidayGallery(Gallery& gallery) {
     gallery.add("events/LoseLevelPopUp-holiday", [](Driver& driver) {
         driver.run("play-level 12\nwait-board");
         runHoliday();
-        LoseLevelPopUp::createPopUp(driver.scene(), {.level = LevelManager::Instance().getMainLevelInfo(12)})
-            .then([](LoseLevelPopUp& popUp) {
-                if (auto* holiday = popUp.featureComponents().getComponent<HolidayEventLoseLevelPopUpComponent>()) {
-                    holiday->showPopUp(popUp);
-                    holiday->showMessage();
-                }
-            });
+        LoseLevelPopUp::createPopUp(driver.scene(), lostLevelParams(12)).then([](LoseLevelPopUp& popUp) {
+            if (auto* holiday = popUp.featureComponents().getComponent<HolidayEventLoseLevelPopUpComponent>()) {
+                holiday->showPopUp(popUp);
+                holiday->showMessage();
+            }
+        });
     });
 }
 
@@ -474,7 +475,7 @@ void addEventsGallery(Gallery& gallery) {
     // The lose pop-up of a level in the league, after the first attempt to give up with balls to lose.
     gallery.add("events/LoseLevelPopUp-league", [](Driver& driver) {
         driver.run("play-level 12\nwait-board");
-        LoseLevelPopUp::Params params{.level = LevelManager::Instance().getMainLevelInfo(12)};
+        LoseLevelPopUp::Params params = lostLevelParams(12);
         LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* balls = popUp.featureComponents().getComponent<MagicBallsLoseLevelPopUpComponent>()) {
                 balls->showPopUp(popUp);

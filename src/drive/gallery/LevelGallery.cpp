@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "drive/gallery/GalleryLevels.h"
 #include "economy/wallet/products/ProductId_Inner.h"
 #include "framework/loading/LoadingTask.h"
 #include "level/GeneratedScore.h"
@@ -25,6 +26,20 @@ LevelPtr getLevel(int levelId) {
     level->getResourcesHolder()->loadSync();
     return level;
 }
+
+} // namespace
+
+LoseLevelPopUp::Params lostLevelParams(int levelId) {
+    LoseLevelPopUp::Params params{.level = getLevel(levelId), .movesProduct = ProductId_Inner::AdditionalMoves()};
+    params.tasks = *params.level->levelInfo()->tasks;
+    params.tasks.start();
+    for (int slot = 0; slot < params.tasks.getSlotsCount(); ++slot) {
+        params.tasks.assignNextPartIntoSlot(slot);
+    }
+    return params;
+}
+
+namespace {
 
 void openEndScene(Driver& driver, LevelEndType endType, int score = 0) {
     driver.scene();
@@ -67,13 +82,7 @@ void addLosePopUps(Gallery& gallery) {
         gallery.add("level/LoseLevelPopUp-" + state, [change, before](Driver& driver) {
             driver.run(fmt::format("{}play-level {}\nwait-board", before, kLevel));
             GameScene& scene = driver.scene();
-            LoseLevelPopUp::Params params{.level = getLevel(kLevel),
-                                          .movesProduct = ProductId_Inner::AdditionalMoves()};
-            params.tasks = *params.level->levelInfo()->tasks;
-            params.tasks.start();
-            for (int slot = 0; slot < params.tasks.getSlotsCount(); ++slot) {
-                params.tasks.assignNextPartIntoSlot(slot);
-            }
+            LoseLevelPopUp::Params params = lostLevelParams(kLevel);
             change(params);
             LoseLevelPopUp::createPopUp(scene, params);
         });
