@@ -263,7 +263,10 @@ void runDiskRound(Round& round) {
     round.isOnline = false;
     Driver driver(round.drawDriverOptions(), round.camera);
     round.preparePlayer(driver);
-    driver.run("profile regular");
+    // A veteran has been prepared from the same profile; run twice, it would meet a player who is past its start.
+    if (!round.isVeteran) {
+        driver.run("profile regular");
+    }
     driver.allowError("Can't save");
     RandomPlayer player(round, driver);
     player.restarts = false;
