@@ -16,6 +16,10 @@
 namespace zovav {
 
 void FriendVisitScene::openVisitFriend(const Params& args) {
+    // A visit asked for while another scene is on its way, by a second tap, waits for nothing: it is dropped.
+    if (LoadingScene::IsInteractiveLoadingActive()) {
+        return;
+    }
     LoadingScene::executeLoadingTaskInteractive("FriendVisitScene::openVisitFriend", LoadingStyle::Loading,
                                                 getLoadingTask(args));
 }
