@@ -1,30 +1,24 @@
-#include <fmt/format.h>
-
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include "support/AppTest.h"
+#include "SourceFixture.h"
 #include "world/tasks/pets/SerAllAnimals.h"
 
 namespace zovav {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// A dog with two furs and two cloths, which the real program builds; each case spoils one line of it.
-class PetBuilderTest : public AppTest {
+class PetBuilderTest : public SourceFixture {
 protected:
-    std::map<std::string, std::string> files = {
-        {"art/heroes/sheet.svg", R"(<svg size="20">
+    PetBuilderTest() {
+        files = {
+            {"art/heroes/sheet.svg", R"(<svg size="20">
             <sprite name="rex-brown-body"><circle r="5"/></sprite><sprite name="rex-brown-icon"><circle r="5"/></sprite>
             <sprite name="rex-white-body"><circle r="5"/></sprite><sprite name="rex-white-icon"><circle r="5"/></sprite>
             <sprite name="rex-cloth-collar"><circle r="5"/></sprite><sprite name="cloth-collar-icon"><circle r="5"/></sprite>
             <sprite name="rex-cloth-bow"><circle r="5"/></sprite><sprite name="cloth-bow-icon"><circle r="5"/></sprite>
             </svg>)"},
-        {"screens/hero-DogRex.xml", "<node/>"},
-        {"pets/animals.xml", R"(<pets>
+            {"screens/hero-DogRex.xml", "<node/>"},
+            {"pets/animals.xml", R"(<pets>
   <pet id="1" hero="DogRex" puppet="rex" day="3" task="18">
     <skin id="1" look="brown" default="yes"/>
     <skin id="2" look="white" coins="800"/>
@@ -32,24 +26,7 @@ protected:
     <cloth id="4" look="bow" video="yes"/>
   </pet>
 </pets>)"},
-    };
-
-    bool build() {
-        fs::remove_all(tempDir() / "content");
-        for (const auto& [name, text] : files) {
-            fs::create_directories((tempDir() / "content" / name).parent_path());
-            std::ofstream(tempDir() / "content" / name) << text;
-        }
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
-        const std::string command =
-            fmt::format("'{0}' '{1}' '{1}/out' 2>'{1}/errors'", program.string(), tempDir().string());
-        return std::system(command.c_str()) == 0;
-    }
-
-    std::string read(const std::string& name) {
-        std::ostringstream text;
-        text << std::ifstream(tempDir() / name).rdbuf();
-        return text.str();
+        };
     }
 };
 
