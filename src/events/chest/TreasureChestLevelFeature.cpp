@@ -170,13 +170,7 @@ void TreasureChestWinLevelSceneDecorator::initScene(ILevelFeatureScene& scene) {
 }
 
 LevelFeatureDelayedAction TreasureChestWinLevelSceneDecorator::getAfterCoinsAndStarsAnimation() {
-    return [component = component_](CallbackVoid next) {
-        if (component) {
-            component->playAfterCoinsAnimation(std::move(next));
-        } else {
-            next();
-        }
-    };
+    return LevelFeatureUtilities::playOn(component_, &TreasureChestWinLevelSceneComponent::playAfterCoinsAnimation);
 }
 
 } // namespace zovav

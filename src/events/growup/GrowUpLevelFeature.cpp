@@ -156,13 +156,7 @@ void GrowUpWinLevelSceneDecorator::onSceneFullyVisible() {
 }
 
 LevelFeatureDelayedAction GrowUpWinLevelSceneDecorator::getAfterCoinsAndStarsAnimation() {
-    return [component = component_](CallbackVoid next) {
-        if (component) {
-            component->playAfterCoinsAnimation(std::move(next));
-        } else {
-            next();
-        }
-    };
+    return LevelFeatureUtilities::playOn(component_, &GrowUpWinLevelSceneComponent::playAfterCoinsAnimation);
 }
 
 } // namespace zovav

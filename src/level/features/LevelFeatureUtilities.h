@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Callbacks.h"
+#include "framework/core/Object.h"
 
 #include <functional>
 #include <vector>
@@ -11,6 +12,18 @@ namespace zovav {
 using LevelFeatureDelayedAction = std::function<void(CallbackVoid next)>;
 
 namespace LevelFeatureUtilities {
+
+/// A step that plays `play` on a screen's component while it lives, and goes on at once once it is gone.
+template <class Component>
+LevelFeatureDelayedAction playOn(Handle<Component> component, void (Component::*play)(CallbackVoid)) {
+    return [component, play](CallbackVoid next) {
+        if (component) {
+            (*component.*play)(std::move(next));
+        } else {
+            next();
+        }
+    };
+}
 
 /// What `creator` answers for each item, without the empty answers.
 template <class Items, class Creator>
