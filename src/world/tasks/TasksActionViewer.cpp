@@ -67,6 +67,11 @@ bool needsTask(TaskActionType type) {
     }
 }
 
+const SerDialog* dialogOf(const SerTaskAction& action) {
+    const WorldHolder* holder = WorldHolder::existing();
+    return holder && holder->dialogs ? holder->dialogs->getDialog(action.dialogId()) : nullptr;
+}
+
 } // namespace
 
 TasksActionViewer* TasksActionViewer::Instance() {
@@ -348,8 +353,7 @@ void TasksActionViewer::moveTo(const SerTaskAction& action, CallbackVoid next) {
 }
 
 void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid next) {
-    const WorldHolder* holder = WorldHolder::existing();
-    const SerDialog* dialog = holder && holder->dialogs ? holder->dialogs->getDialog(action.dialogId()) : nullptr;
+    const SerDialog* dialog = dialogOf(action);
     if (!dialog) {
         Log::warning("Dialog missing {}", action.dialogId());
         return callIfSet(next);
@@ -378,8 +382,7 @@ void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid ne
 }
 
 void TasksActionViewer::bigDialog(const SerTaskAction& action, CallbackVoid next) {
-    const WorldHolder* holder = WorldHolder::existing();
-    const SerDialog* dialog = holder && holder->dialogs ? holder->dialogs->getDialog(action.dialogId()) : nullptr;
+    const SerDialog* dialog = dialogOf(action);
     if (!dialog || !mainDialogViewer) {
         Log::warning("Dialog missing {}", action.dialogId());
         return callIfSet(next);
