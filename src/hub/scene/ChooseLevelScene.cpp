@@ -1,9 +1,5 @@
 #include "hub/scene/ChooseLevelScene.h"
 
-#include "tutorials/TutorialManager.h"
-#include "world/map/IsoInput.h"
-#include "world/tasks/SomeTimeLaterViewer.h"
-
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
