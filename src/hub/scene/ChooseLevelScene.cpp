@@ -103,9 +103,7 @@ void ChooseLevelScene::setButtonsAlwaysHidden(bool hidden) {
 void ChooseLevelScene::hideTutorialArrows() {
     playButton->hideArrow();
     for (TaskIcon* icon : node().findAll<TaskIcon>()) {
-        if (Node* arrow = icon->find("arrow")) {
-            arrow->setActive(false);
-        }
+        icon->hideArrow();
     }
 }
 
@@ -190,10 +188,7 @@ void ChooseLevelScene::openTasksPopUp() {
 }
 
 void ChooseLevelScene::onTaskPopUpOpened() {
-    playButton->hideArrow();
-    for (TaskIcon* icon : node().findAll<TaskIcon>()) {
-        icon->hideArrow();
-    }
+    hideTutorialArrows();
 }
 
 void ChooseLevelScene::onTaskPopUpClosed(int levelId) {
