@@ -29,8 +29,7 @@ HolidayEventManager::HolidayEventManager() {
 
 void HolidayEventManager::init() {
     // A holiday that a former run stored is over by now: it is started afresh or not at all.
-    if (const HolidayEventInfo* stored = definition(static_cast<HolidayType>(holidayId()))) {
-        holiday_ = stored;
+    if (definition(static_cast<HolidayType>(holidayId()))) {
         setHolidayId(0);
         holiday_ = nullptr;
     }
@@ -64,7 +63,6 @@ bool HolidayEventManager::canStartHoliday(const HolidayEventInfo& /*info*/) cons
 }
 
 bool HolidayEventManager::startHoliday() {
-    (void)getActiveHoliday();
     return false;
 }
 
