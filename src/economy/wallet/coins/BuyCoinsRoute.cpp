@@ -1,6 +1,5 @@
 #include "economy/wallet/coins/BuyCoinsRoute.h"
 
-#include "economy/store/payments/PaymentRoute.h"
 #include "economy/store/payments/PaymentsManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
 #include "economy/wallet/coins/CoinsPacksPopUp.h"
@@ -14,37 +13,28 @@ BuyCoinsRoute& BuyCoinsRoute::of(GameScene& scene) {
 }
 
 void BuyCoinsRoute::startBuyCoinsRoute(Params params, CallbackSuccess callback) {
-    if (begin(std::move(callback))) {
-        params_ = std::move(params);
-        showShop();
-    }
+    startShop(std::move(params), std::move(callback));
 }
 
 void BuyCoinsRoute::showShop() {
-    const auto connect = [this](CoinsPacksPopUp& popUp) {
-        popUp.signalCoinsClick.add(this, [this, &popUp](const CoinsPurchase& purchase) {
-            makePurchase(purchase, toString(popUp.popUpVariant()));
-        });
+    AnalyticsManager::Instance().logOpenCoinsPopup(params());
+    auto request = CoinsPacksPopUp::createPopUp(scene());
+    request.then(owned(this, [this](CoinsPacksPopUp& popUp) {
         popUp.rewardedVideoComponent->signalOnWatchClick.add(this, &BuyCoinsRoute::showShop);
-        popUp.signalOnClose.add(this, [this] {
-            AnalyticsManager::Instance().logCloseCoinsPopup(params_);
-            end(false);
-        });
-    };
-    AnalyticsManager::Instance().logOpenCoinsPopup(params_);
-    CoinsPacksPopUp::createPopUp(scene()).then(owned(this, connect)).onDropped(owned(this, [this] { end(false); }));
+    }));
+    connectShop<CoinsPacksPopUp>(request, [](const CoinsPacksPopUp& popUp) { return toString(popUp.popUpVariant()); });
 }
 
-void BuyCoinsRoute::makePurchase(const CoinsPurchase& purchase, const std::string& popUpVariant) {
-    const auto onAnswer = [this, productId = purchase.product->id, popUpVariant](bool success) {
-        if (!success) {
-            return showShop();
-        }
-        end(true);
-        AnalyticsManager::Instance().logCoinsPurchaseSuccess(productId, popUpVariant);
-    };
-    const PaymentParams payment{params_.referer, params_.refererId, PaymentsManager::MiniCoinsPurchaseKey()};
-    PaymentRoute::of(scene()).startPaymentRoute({purchase.product, payment}, owned(this, onAnswer));
+std::optional<std::string> BuyCoinsRoute::extraId() const {
+    return PaymentsManager::MiniCoinsPurchaseKey();
+}
+
+void BuyCoinsRoute::onClosed() {
+    AnalyticsManager::Instance().logCloseCoinsPopup(params());
+}
+
+void BuyCoinsRoute::onBought(const std::string& productId, const std::string& variant) {
+    AnalyticsManager::Instance().logCoinsPurchaseSuccess(productId, variant);
 }
 
 bool EnsureEnoughCoinsRoute::isEnoughCoins(int quantity) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "economy/wallet/WalletRoute.h"
+#include "economy/wallet/ShopRoute.h"
 
 namespace zovav {
 
-struct CoinsPurchase;
-
-/// The coin shop. It reopens after a failed purchase or a video, until something is bought or the player closes it.
-class BuyCoinsRoute : public WalletRoute {
+/// The coin shop. It reopens after a video too, and reports its openings, closes and purchases.
+class BuyCoinsRoute : public ShopRoute {
 public:
-    using Params = PurchaseReferer;
-    using WalletRoute::WalletRoute;
+    using ShopRoute::ShopRoute;
 
     static BuyCoinsRoute& of(GameScene& scene);
 
@@ -18,10 +15,10 @@ public:
     void startBuyCoinsRoute(Params params, CallbackSuccess callback = {});
 
 private:
-    void showShop();
-    void makePurchase(const CoinsPurchase& purchase, const std::string& popUpVariant);
-
-    Params params_;
+    void showShop() override;
+    std::optional<std::string> extraId() const override;
+    void onClosed() override;
+    void onBought(const std::string& productId, const std::string& variant) override;
 };
 
 /// The gate that every price in coins passes. It spends nothing.

@@ -1,6 +1,5 @@
 #include "economy/wallet/crystals/BuyCrystalsRoute.h"
 
-#include "economy/store/payments/PaymentRoute.h"
 #include "economy/wallet/crystals/CrystalsManager.h"
 #include "economy/wallet/crystals/CrystalsPopUp.h"
 #include "shell/scenes/GameScene.h"
@@ -12,24 +11,12 @@ BuyCrystalsRoute& BuyCrystalsRoute::of(GameScene& scene) {
 }
 
 void BuyCrystalsRoute::startBuyCrystalsRoute(Params params, CallbackSuccess callback) {
-    if (begin(std::move(callback))) {
-        params_ = std::move(params);
-        showShop();
-    }
+    startShop(std::move(params), std::move(callback));
 }
 
 void BuyCrystalsRoute::showShop() {
-    const auto connect = [this](CrystalsPopUp& popUp) {
-        popUp.signalCoinsClick.add(this, &BuyCrystalsRoute::makePurchase);
-    };
-    const CallbackVoid cancel = owned(this, [this] { end(false); });
-    CrystalsPopUp::createPopUp(scene()).then(owned(this, connect)).onClose(cancel).onDropped(cancel);
-}
-
-void BuyCrystalsRoute::makePurchase(const CoinsPurchase& purchase) {
-    const auto onAnswer = [this](bool success) { success ? end(true) : showShop(); };
-    const PaymentParams payment{params_.referer, params_.refererId, std::nullopt};
-    PaymentRoute::of(scene()).startPaymentRoute({purchase.product, payment}, owned(this, onAnswer));
+    auto request = CrystalsPopUp::createPopUp(scene());
+    connectShop(request);
 }
 
 bool EnsureEnoughCrystalsRoute::isEnoughCrystals(int quantity) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "economy/wallet/WalletRoute.h"
+#include "economy/wallet/ShopRoute.h"
 
 namespace zovav {
 
-struct CoinsPurchase;
-
-/// The crystal shop. It reopens after a failed purchase, until something is bought or the player closes it.
-class BuyCrystalsRoute : public WalletRoute {
+/// The crystal shop. Its purchases carry no extra id and it reports nothing.
+class BuyCrystalsRoute : public ShopRoute {
 public:
-    using Params = PurchaseReferer;
-    using WalletRoute::WalletRoute;
+    using ShopRoute::ShopRoute;
 
     static BuyCrystalsRoute& of(GameScene& scene);
 
@@ -18,10 +15,7 @@ public:
     void startBuyCrystalsRoute(Params params, CallbackSuccess callback = {});
 
 private:
-    void showShop();
-    void makePurchase(const CoinsPurchase& purchase);
-
-    Params params_;
+    void showShop() override;
 };
 
 /// The gate for a price in crystals. It spends nothing.
