@@ -107,6 +107,7 @@ void registerWorldClasses() {
     templates.registerClass<TaskIcon>("TaskIcon");
     templates.registerClass<TaskPopUp>("TaskPopUp");
     templates.registerClass<TaskPopUpOneRow>("TaskPopUpOneRow");
+    templates.registerClass<TaskPopUpOneRowMultipleRewarded>("TaskPopUpOneRowMultipleRewarded");
     templates.registerClass<TasksActionViewer>("TasksActionViewer");
     templates.registerClass<TextTimer>("TextTimer");
     templates.registerClass<WorldRenderer>("WorldRenderer");

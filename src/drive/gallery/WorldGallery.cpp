@@ -160,12 +160,20 @@ void addWorldGallery(Gallery& gallery) {
              })
         .seconds = 5;
     gallery.add("world/TaskPopUp", "tap tasks-button").seconds = 3;
-    // Online past level 10, with the billboard's row under the tasks.
+    // Online past level 10, with the billboard's row under the tasks, scrolled to.
     gallery
         .add("world/TaskPopUp-billboard",
              "server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10\n "
-             "tap tasks-button")
-        .seconds = 3;
+             "tap tasks-button\n wait 6.5\n wheel scrollView -30")
+        .seconds = 1;
+    // The day's five videos watched: the row is spent until the next series.
+    gallery
+        .add("world/TaskPopUp-billboard-spent",
+             "server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10\n "
+             "set-on-server multipleRewarded.count 5\n set-on-server multipleRewarded.startTime now\n restart\n "
+             "wait-loaded\n wait 3\n dismiss-until ChooseLevelScene\n tap tasks-button\n wait 6.5\n wheel scrollView "
+             "-30")
+        .seconds = 1;
     gallery.add("world/GameStoryPopUp", [](Driver& driver) { GameStoryPopUp::create(driver.scene()); }).seconds = 5;
     // The first decoration of the story, as its scene offers it.
     gallery

@@ -61,7 +61,6 @@ void registerWalletClasses() {
 
     templates.registerClass<MultipleRewardedVideoPopUp>("MultipleRewardedVideoPopUp");
     templates.registerClass<OneMultiplePrize>("OneMultiplePrize");
-    templates.registerClass<MultipleRewardedVideoTaskRow>("MultipleRewardedVideoTaskRow");
 
     templates.registerClass<DecorDailyBonusPopUp>("DecorDailyBonusPopUp");
     templates.registerClass<BonusPopUpItem>("BonusPopUpItem");

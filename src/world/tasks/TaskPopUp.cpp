@@ -1,6 +1,8 @@
 #include "world/tasks/TaskPopUp.h"
 
+#include "backend/client/Api.h"
 #include "economy/store/offers/Paywall.h"
+#include "economy/store/widgets/BackwardTimer.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoRoute.h"
 #include "framework/core/EachSecond.h"
@@ -155,6 +157,72 @@ void TaskPopUpOneRow::eachSecond() {
     get<Label>("timer").setText(TimeFormatMS::formatTime(remaining));
 }
 
+// The billboard's row
+
+TaskPopUpOneRowMultipleRewarded::WatchVideoState TaskPopUpOneRowMultipleRewarded::chooseStyle(int completed) {
+    if (completed <= 0) {
+        return WatchVideoState::Full;
+    }
+    return completed >= MultipleRewardedVideoManager::MaxVideoCount ? WatchVideoState::None
+                                                                    : WatchVideoState::PartiallyFull;
+}
+
+void TaskPopUpOneRowMultipleRewarded::init(TaskPopUp& popUp) {
+    popUp_ = &popUp;
+    get<GGButton>("buttonWatch").signalOnClick.add(this, [this] { multipleRewardedVideoRoute(); });
+    // The series' day may end, or a video be paid, while the row is shown.
+    get<BackwardTimer>("timer").signalOnTimeUp.add(this, [this] { setProgress(); });
+    Api::Instance().signalPlayerUpdated.add(this, [this] { setProgress(); });
+    setProgress();
+}
+
+int TaskPopUpOneRowMultipleRewarded::completedVideos() const {
+    using Manager = MultipleRewardedVideoManager;
+    return Manager::isResetTimePassed() ? 0 : std::min(Manager::getCompletedVideosCount(), Manager::MaxVideoCount);
+}
+
+std::string TaskPopUpOneRowMultipleRewarded::getCheckBoxCount() const {
+    return fmt::format("{}/{}", completedVideos(), MultipleRewardedVideoManager::MaxVideoCount);
+}
+
+void TaskPopUpOneRowMultipleRewarded::setProgress() {
+    const int completed = completedVideos();
+    activeStyle_ = chooseStyle(completed);
+    get<StateLayout>("stateLayout").setState(activeStyle_);
+    get<StateLayout>("buttonState")
+        .setState(activeStyle_ == WatchVideoState::None ? ButtonStyle::Disabled : ButtonStyle::Active);
+    get<Label>("checkBoxCount").setText(getCheckBoxCount());
+    for (int video = 1; video <= MultipleRewardedVideoManager::MaxVideoCount; ++video) {
+        get<StateLayout>(fmt::format("video{}", video))
+            .setState(video <= completed ? TaskPopUpOneRow::CheckboxMode::Done : TaskPopUpOneRow::CheckboxMode::DoIt);
+    }
+    startTimer();
+}
+
+void TaskPopUpOneRowMultipleRewarded::startTimer() {
+    BackwardTimer& timer = get<BackwardTimer>("timer");
+    const bool isOver = MultipleRewardedVideoManager::isResetTimePassed();
+    timer.setVisible(!isOver);
+    if (!isOver) {
+        timer.startTimer(MultipleRewardedVideoManager::getEndTime());
+    }
+}
+
+void TaskPopUpOneRowMultipleRewarded::multipleRewardedVideoRoute() {
+    if (activeStyle_ == WatchVideoState::None || !popUp_ || popUp_->hideStarted()) {
+        return;
+    }
+    // The billboard takes the tasks' place rather than opening under them.
+    popUp_->hide();
+    MultipleRewardedVideoRoute& route = MultipleRewardedVideoRoute::Instance();
+    MultipleRewardedVideoRoute::startRoute(route.activeHub ? route.activeHub() : nullptr, [] {});
+}
+
+void TaskPopUpOneRowMultipleRewarded::showArriveAnimation() {
+    node().setAlpha(0);
+    tween->runAction(node(), Tween::FadeToWidget(kArriveTime, 1));
+}
+
 // The pop-up
 
 PopUpRequest<TaskPopUp> TaskPopUp::createPopUp(GameScene& parent, Params args) {
@@ -280,6 +348,8 @@ void TaskPopUp::showRows() {
         }
     }
 
+    const bool nothingChanged =
+        std::ranges::none_of(shown, [](const Shown& item) { return item.isNew || item.isGone; });
     state.visibleTasks.clear();
     state.dayPercents = nextPercents_;
     float delay = FIRST_DELAY;
@@ -316,10 +386,40 @@ void TaskPopUp::showRows() {
         }
     }
     manager.saveShownTasksState(std::move(state));
-    // The billboard's series of videos is offered with the day's tasks.
-    if (MultipleRewardedVideoManager::isFeatureAvailable()) {
-        Templates::Instance().create<MultipleRewardedVideoTaskRow>(kBillboardRowTemplate, get("itemList"));
+    showVideoIfNecessary(delay, nothingChanged);
+}
+
+void TaskPopUp::showVideoIfNecessary(float delay, bool nothingChanged) {
+    if (!MultipleRewardedVideoManager::isFeatureAvailable()) {
+        return;
     }
+    if (nothingChanged) {
+        addVideoRow();
+        return;
+    }
+    // It comes in after the rows, as one more of them.
+    EachSecond::waitSecondsInObject(this, delay, [this] {
+        if (hideStarted()) {
+            return;
+        }
+        if (TaskPopUpOneRowMultipleRewarded* row = addVideoRow()) {
+            row->showArriveAnimation();
+        }
+    });
+}
+
+TaskPopUpOneRowMultipleRewarded* TaskPopUp::addVideoRow() {
+    TaskPopUpOneRowMultipleRewarded* row = nullptr;
+    guarded([&] {
+        row = Templates::Instance().create<TaskPopUpOneRowMultipleRewarded>(kBillboardRowTemplate, get("itemList"));
+        if (!row) {
+            Log::error("TaskPopUpOneRowMultipleRewarded is missing");
+            return;
+        }
+        row->tween = tween_;
+        row->init(*this);
+    });
+    return row;
 }
 
 TaskPopUpOneRow* TaskPopUp::showOneTask(const SerTask& task) {

@@ -58,6 +58,36 @@ private:
     ButtonMode buttonMode_ = ButtonMode::DoIt;
 };
 
+class TaskPopUp;
+
+/// The billboard's row among the tasks, `<billboard-row/>`: the videos watched in today's series and the time left for
+/// it. Its button makes way for the billboard by closing the tasks; once all five are watched it is spent and does
+/// nothing.
+class TaskPopUpOneRowMultipleRewarded : public Component {
+public:
+    enum class WatchVideoState { Full = 1, PartiallyFull = 2, None = 3 };
+    enum class ButtonStyle { Active = 1, Disabled = 2 };
+
+    static WatchVideoState chooseStyle(int completed);
+
+    void init(TaskPopUp& popUp);
+    void showArriveAnimation();
+
+    UTweenManager* tween = nullptr;
+    WatchVideoState activeStyle() const { return activeStyle_; }
+
+private:
+    /// The series as it stands: a day that is over starts anew at the billboard's next opening, so shows as new.
+    int completedVideos() const;
+    void setProgress();
+    void startTimer();
+    std::string getCheckBoxCount() const;
+    void multipleRewardedVideoRoute();
+
+    Handle<TaskPopUp> popUp_;
+    WatchVideoState activeStyle_ = WatchVideoState::Full;
+};
+
 /// The day's tasks over the hub: the day with the share of its stars spent, and a row for each task that can be
 /// done now. A row's button starts the task's scene, finishes its timer for coins or, once the time is up, free.
 /// Between showings it remembers what it showed, so that a task done since leaves with its done look, new tasks fade
@@ -94,6 +124,8 @@ private:
     void showDay(const SerTaskDay& day);
     void showRows();
     TaskPopUpOneRow* showOneTask(const SerTask& task);
+    void showVideoIfNecessary(float delay, bool nothingChanged);
+    TaskPopUpOneRowMultipleRewarded* addVideoRow();
     void onTaskDoClick(const SerTask& task, std::optional<TimerInfo> timer);
     void startTask(const SerTask& task, const std::optional<TimerInfo>& timer);
     bool canDoTasks(const std::vector<const SerTask*>& tasks) const;

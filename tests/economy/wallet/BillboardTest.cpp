@@ -102,15 +102,5 @@ TEST_F(BillboardTest, TheCoinCounterFollowsTheBalanceOnceThePrizesAreCollected) 
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(BillboardTest, TheTasksShowTheSeriesAndOpenTheBillboard) {
-    run("profile regular\n server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
-    player().multipleRewarded = {.count = 3, .startTime = TimeUtilsMS::Now()};
-    run("tap tasks-button\n expect-label count 3/5\n tap openButton\n expect-screen MultipleRewardedVideoPopUp");
-    run("expect-label percents 60%");
-    EXPECT_EQ(MultipleRewardedVideoTaskRow::styleFor(0), MultipleRewardedVideoTaskRow::Style::None);
-    EXPECT_EQ(MultipleRewardedVideoTaskRow::styleFor(4), MultipleRewardedVideoTaskRow::Style::Some);
-    EXPECT_EQ(MultipleRewardedVideoTaskRow::styleFor(6), MultipleRewardedVideoTaskRow::Style::All);
-}
-
 } // namespace
 } // namespace zovav

@@ -1,6 +1,9 @@
 #include "world/tasks/TaskPopUp.h"
 
+#include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/Stage.h"
 #include "stage/widgets/Label.h"
 #include "world/tasks/TasksFixture.h"
 
@@ -85,6 +88,35 @@ TEST_F(TaskPopUpTest, ADayOfNoStarsShowsNothingSpentAndNoDayShowsComingSoon) {
     EXPECT_EQ(text(none, "comingSoonTitle"), "Coming Soon");
     EXPECT_TRUE(none.rows().empty());
     EXPECT_EQ(manager().getShownTasksState().visibleTasks, before.visibleTasks);
+}
+
+TEST_F(TaskPopUpTest, TheBillboardsRowMakesWayForTheBillboardAndIsSpentOnceTheFifthVideoIsWatched) {
+    using Style = TaskPopUpOneRowMultipleRewarded::WatchVideoState;
+    EXPECT_EQ(TaskPopUpOneRowMultipleRewarded::chooseStyle(0), Style::Full);
+    EXPECT_EQ(TaskPopUpOneRowMultipleRewarded::chooseStyle(4), Style::PartiallyFull);
+    EXPECT_EQ(TaskPopUpOneRowMultipleRewarded::chooseStyle(5), Style::None);
+
+    // A series of three, as the server holds it; the row is the last of the list, below the day's three tasks.
+    run("server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
+    run("set-on-server multipleRewarded.count 3\n set-on-server multipleRewarded.startTime now");
+    run("restart\n wait-loaded\n wait 3\n dismiss-until ChooseLevelScene");
+    useBook(kBook);
+    run("tap tasks-button\n expect-label checkBoxCount 3/5\n wheel scrollView -5\n tap buttonWatch");
+    run("expect-screen MultipleRewardedVideoPopUp\n expect-no TaskPopUp\n expect-label percents 60%");
+    run("tap MultipleRewardedVideoPopUp/closeButton\n dismiss-until ChooseLevelScene");
+
+    // The fifth video of the series.
+    run("set-on-server multipleRewarded.count 4\n restart\n wait-loaded\n wait 3\n dismiss-until ChooseLevelScene");
+    useBook(kBook);
+    run("tap tasks-button\n wheel scrollView -5\n tap buttonWatch\n tap watchButton\n watch-video\n tap rewardsButton");
+    run("expect-no MultipleRewardedVideoPopUp/rewardsButton\n dismiss-until ChooseLevelScene");
+    EXPECT_EQ(MultipleRewardedVideoManager::getCompletedVideosCount(), 5);
+    run("tap tasks-button\n wheel scrollView -5\n expect-label checkBoxCount 5/5\n expect-blocked buttonSpent");
+    run("expect-no buttonWatch");
+    const auto* row = Stage::Instance().root().findFirst<TaskPopUpOneRowMultipleRewarded>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->activeStyle(), Style::None);
+    run("wait 1\n expect-screen TaskPopUp");
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 #include "economy/wallet/billboard/MultipleRewardedVideoRoute.h"
 
-#include "backend/client/Api.h"
 #include "backend/progress/PlayerProgress.h"
-#include "economy/store/widgets/BackwardTimer.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoPopUp.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "shell/routes/Route.h"
 #include "shell/scenes/GameScene.h"
-#include "shell/widgets/Buttons.h"
-#include "shell/widgets/StateLayout.h"
 
 namespace zovav {
 namespace {
@@ -75,36 +71,6 @@ void MultipleRewardedVideoRoute::miniRoute(GameScene& scene, MiniRouteParams& ar
         return startRoute(&scene, std::move(next));
     }
     next();
-}
-
-MultipleRewardedVideoTaskRow::Style MultipleRewardedVideoTaskRow::styleFor(int count) {
-    if (count <= 0) {
-        return Style::None;
-    }
-    return count >= Manager::MaxVideoCount ? Style::All : Style::Some;
-}
-
-void MultipleRewardedVideoTaskRow::onStart() {
-    get<GGButton>("openButton").signalOnClick.add(this, [] { MultipleRewardedVideoRoute::startRoute(nullptr, [] {}); });
-    get<BackwardTimer>("timer").signalOnTimeUp.add(this, [this] { show(); });
-    Api::Instance().signalPlayerUpdated.add(this, [this] { show(); });
-    show();
-}
-
-void MultipleRewardedVideoTaskRow::show() {
-    // A series whose day is over starts anew at the billboard's next opening, so it shows as a new one.
-    const bool isOver = Manager::isResetTimePassed();
-    const int count = isOver ? 0 : std::min(Manager::getCompletedVideosCount(), Manager::MaxVideoCount);
-    get<StateLayout>("style").setState(styleFor(count));
-    get<Label>("count").setText(std::to_string(count) + "/" + std::to_string(Manager::MaxVideoCount));
-    for (int video = 1; video <= Manager::MaxVideoCount; ++video) {
-        get<StateLayout>("video" + std::to_string(video)).setState(video <= count ? "Done" : "DoIt");
-    }
-    BackwardTimer& timer = get<BackwardTimer>("timer");
-    timer.setVisible(!isOver);
-    if (!isOver) {
-        timer.startTimer(Manager::getEndTime());
-    }
 }
 
 } // namespace zovav

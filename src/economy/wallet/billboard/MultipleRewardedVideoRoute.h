@@ -4,7 +4,6 @@
 #include "framework/core/Signal.h"
 #include "framework/core/Singleton.h"
 #include "framework/storage/KeyValue.h"
-#include "stage/Component.h"
 
 #include <functional>
 #include <string>
@@ -40,21 +39,6 @@ public:
     std::function<void(GameScene& hub, CallbackVoid done)> startIntro;
 
     KeyValueReaderLong lastShownTime{STORAGE_LAST_SHOWN_TIME};
-};
-
-/// The billboard's row in the tasks pop-up, `<billboard-row/>`: the videos watched in the series, the time left for
-/// it, and a tap that opens the billboard.
-class MultipleRewardedVideoTaskRow : public Component {
-public:
-    enum class Style { None, Some, All };
-
-    static Style styleFor(int count);
-
-protected:
-    void onStart() override;
-
-private:
-    void show();
 };
 
 } // namespace zovav
