@@ -1,6 +1,7 @@
 #include "soak/Round.h"
 
 #include "backend/progress/PlayerProgress.h"
+#include "framework/text/Languages.h"
 #include "platform/Environment.h"
 
 namespace zovav {
@@ -15,8 +16,15 @@ constexpr Round::Kind kKinds[] = {
     {"events", 1, runEventsRound},
 };
 
-constexpr const char* kLocales[] = {"en_US", "ru_RU", "de_DE", "fr_FR", "es_ES",
-                                    "pt_BR", "it_IT", "ja_JP", "zh_CN", "C"};
+/// Each language's, and one that names none.
+std::vector<std::string> locales() {
+    std::vector<std::string> locales;
+    for (const Language& language : kLanguages) {
+        locales.emplace_back(language.locale);
+    }
+    locales.emplace_back("C");
+    return locales;
+}
 
 /// Mostly the longest frame that the main loop allows, which gets furthest in a given time.
 constexpr float kFrames[] = {0.1f, 0.1f, 0.1f, 0.05f, 1.0f / 30};
@@ -42,7 +50,7 @@ std::span<const Round::Kind> Round::kinds() {
 
 Driver::Options Round::drawDriverOptions() {
     return {.size = {random.range(960, 1700), 720},
-            .locale = random.pick(kLocales),
+            .locale = random.pick(locales()),
             .profileDir = sourceDir / "tests/game/profiles",
             .verbose = verbose,
             .frame = random.pick(kFrames),

@@ -220,6 +220,11 @@ TEST_F(ResourceBuilderTest, BadTranslationsAreReportedByFileAndLine) {
         EXPECT_FALSE(build()) << catalogue;
         EXPECT_THAT(read("errors"), HasSubstr(place));
     }
+
+    write("translations/de.po", "msgid \"Level {n}\"\nmsgstr \"Stufe {n}\"");
+    write("translations/de_AT.po", "msgid \"Level {n}\"\nmsgstr \"Stufe {n}\"");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(read("errors"), HasSubstr("de_AT.po:1: error: the game has no language de_AT"));
 }
 
 TEST_F(ResourceBuilderTest, RefusesAPriceListThatWouldGiveGoodsAway) {

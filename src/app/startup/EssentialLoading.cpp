@@ -9,6 +9,7 @@
 #include "framework/loading/LoadingTasks.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
+#include "framework/text/Languages.h"
 #include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/SessionManager.h"
@@ -20,8 +21,8 @@ namespace {
 
 void configureTranslation() {
     Translation& translation = Translation::Instance();
-    translation.setSupportedLanguages({"en", "ru", "de", "fr", "es", "pt", "it", "ja", "zh_CN"});
-    translation.setLanguageSynonims({{"ca", "es"}, {"zh_TW", "zh_CN"}, {"zh", "zh_CN"}, {"uk", "ru"}});
+    translation.setSupportedLanguages(languageCodes());
+    translation.setLanguageSynonims(languageSynonyms());
 }
 
 LoadingTaskPtr getTranslationTask() {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/loading/LoadingTask.h"
+#include "framework/text/Languages.h"
 #include "platform/Environment.h"
 #include "support/AppTest.h"
 
@@ -13,8 +14,8 @@ class TranslationTest : public AppTest {
 protected:
     TranslationTest() {
         environment().resourceDir = tempDir();
-        translation().setSupportedLanguages({"en", "ru", "de", "fr", "es", "pt", "zh_CN"});
-        translation().setLanguageSynonims({{"ca", "es"}, {"zh_TW", "zh_CN"}, {"zh", "zh_CN"}, {"uk", "ru"}});
+        translation().setSupportedLanguages(languageCodes());
+        translation().setLanguageSynonims(languageSynonyms());
         writeList("keys", R"("heading", "Play", "Quit", "{n} of {n} {unit}", "Shop")");
         writeList("de", R"("Titel", "Spielen", "", "{n} von {n} {unit}")");
     }

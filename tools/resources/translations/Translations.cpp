@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Build.h"
+#include "framework/text/Languages.h"
 #include "translations/FontCoverage.h"
 #include "translations/PoFile.h"
 #include "translations/TranslationKeys.h"
@@ -22,6 +23,14 @@ std::vector<Path> listFonts() {
 
 std::vector<Path> listCatalogues(const Path& projectRoot) {
     return listFiles(projectRoot / "content/translations", ".po");
+}
+
+/// A catalogue of a language missing from the game's table would be built and never offered.
+void checkIsALanguage(const Path& catalogue) {
+    const std::string code = catalogue.stem().string();
+    if (std::ranges::none_of(kLanguages, [&](const Language& language) { return language.code == code; })) {
+        throw SourceError(catalogue, 1, fmt::format("the game has no language {}", code));
+    }
 }
 
 std::map<std::string, PoEntry> readByKey(const Path& catalogue) {
@@ -83,6 +92,7 @@ void writeLists(const Path& projectRoot, Outputs& outputs) {
     // Checked before anything is written, as the lists only make sense together.
     std::map<std::string, std::vector<std::string>> lists = {{"keys", keys}};
     for (const Path& catalogue : listCatalogues(projectRoot)) {
+        checkIsALanguage(catalogue);
         std::map<std::string, PoEntry> entries = readByKey(catalogue);
         std::vector<std::string>& texts = lists[catalogue.stem()];
         for (const std::string& key : keys) {

@@ -1,0 +1,29 @@
+#include "framework/text/Languages.h"
+#include "drive/Camera.h"
+#include "drive/Driver.h"
+#include "framework/text/Translation.h"
+#include "platform/Environment.h"
+#include "support/SourceDir.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace zovav {
+namespace {
+
+TEST(LanguagesTest, EveryLanguageHasItsTextsAndAButtonThatChoosesIt) {
+    Camera camera;
+    Driver driver({.profileDir = sourceDir() / "tests/game/profiles"}, camera);
+    driver.run("profile regular\nopen hub/LanguageSettingPopUp\nexpect-screen LanguageSettingPopUp");
+    for (const Language& language : kLanguages) {
+        const std::string code(language.code);
+        EXPECT_TRUE(std::filesystem::exists(environment().resourceDir / "translations" / (code + ".json"))) << code;
+        driver.run(fmt::format("expect LanguageSettingPopUp/{}", code));
+    }
+
+    driver.run("tap LanguageSettingPopUp/ja\nexpect-screen ChooseLevelScene\nwait-loaded");
+    EXPECT_EQ(Translation::Instance().language(), "ja");
+}
+
+} // namespace
+} // namespace zovav
