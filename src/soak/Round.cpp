@@ -2,6 +2,7 @@
 
 #include "backend/progress/PlayerProgress.h"
 #include "framework/text/Languages.h"
+#include "match3/engine/Booster.h"
 #include "platform/Environment.h"
 
 namespace zovav {
@@ -31,8 +32,6 @@ constexpr float kFrames[] = {0.1f, 0.1f, 0.1f, 0.05f, 1.0f / 30};
 
 /// Longer than any answer takes, so that the machine's load does not change a round's course.
 constexpr float kServerWait = 20;
-
-constexpr int kBoosterKinds = 5;
 
 /// Offers, prompts and most new pieces come early, so half of the veterans are there.
 int drawLevelsPassed(Random& random) {
@@ -76,8 +75,8 @@ void Round::preparePlayer(Driver& driver) {
     const int levels = drawLevelsPassed(random);
     // Some are rich and some are poor.
     driver.run(fmt::format("pass-levels {} {}", levels, random.chance(0.5f) ? 100 : 1));
-    for (int booster = 0; booster < kBoosterKinds; ++booster) {
-        driver.run(fmt::format("give {} {}", booster, random.range(0, 3)));
+    for (const Booster booster : kAllBoosters) {
+        driver.run(fmt::format("give {} {}", static_cast<int>(booster), random.range(0, 3)));
     }
     driver.run(fmt::format("use-lives {}\nquit", random.range(0, 6)));
 }

@@ -5,6 +5,7 @@
 
 #include "backend/player/Player.h"
 #include "backend/rewards/BonusGift.h"
+#include "match3/engine/Booster.h"
 
 namespace zovav {
 namespace {
@@ -50,7 +51,8 @@ void CrystalsPendingActionsUtils::subtractCrystals(Player& player, int crystals)
 }
 
 bool BoostersPendingActionUtils::isBoosterServerId(int serverId) {
-    return serverId >= static_cast<int>(Booster::Bomb) && serverId <= static_cast<int>(Booster::Start_Super);
+    return std::ranges::any_of(kAllBoosters,
+                               [serverId](Booster booster) { return static_cast<int>(booster) == serverId; });
 }
 
 void BoostersPendingActionUtils::addBoosterByServerId(Player& player, int serverId, int quantity) {

@@ -19,8 +19,6 @@ constexpr std::string_view kNextBoosterIdKey = "starting_booster.next_booster_id
 constexpr std::string_view kTimerResetKey = "starting_booster.timer_reset";
 constexpr std::string_view kTimeAvailableKey = "starting_booster.time_available";
 
-constexpr Booster kAvailableBoosters[] = {Booster::Start_BombStripe, Booster::Start_Super, Booster::Start_Moves5};
-
 float weightOf(Booster booster) {
     switch (booster) {
         case Booster::Start_BombStripe: return 0.6f;
@@ -33,7 +31,7 @@ float weightOf(Booster booster) {
 } // namespace
 
 std::span<const Booster> StartingBoosterRewardManager::getAvailableBoosters() {
-    return kAvailableBoosters;
+    return BoosterManager::getStartingBoosters();
 }
 
 int StartingBoosterRewardManager::planNextBoosterId(std::span<const Booster> list) {
@@ -59,7 +57,8 @@ void StartingBoosterRewardManager::init() {
 
     const int64_t now = TimeUtilsMS::Now();
     const int storedId = KeyValue::readInt(kNextBoosterIdKey, -1);
-    const bool isOffered = std::ranges::count(kAvailableBoosters, BoosterManager::getBoosterByServerId(storedId)) > 0;
+    const bool isOffered =
+        std::ranges::count(getAvailableBoosters(), BoosterManager::getBoosterByServerId(storedId)) > 0;
     nextBoosterId_ = isOffered ? storedId : -1;
     timeAvailable_ = KeyValue::readLong(kTimeAvailableKey, -1);
 
