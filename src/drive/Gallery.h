@@ -23,6 +23,9 @@ public:
         float seconds = 1.5f;
         /// Left out unless its name is asked for.
         bool isOnRequest = false;
+        /// Where one screen shows many texts in turn: shows text number `index`, counted from 1 after the one that
+        /// `open` shows, and says whether there was one. The fit check sees every one; the picture only the first.
+        std::function<bool(Driver& driver, std::size_t index)> next;
     };
 
     /// The entries of every folder.

@@ -54,12 +54,15 @@ void checkFit(const GalleryRun& run, const Gallery::Entry& entry, Camera& camera
         options.testPanel = false;
         Driver driver(options, camera);
         open(entry, driver);
-        for (const glm::ivec2 size : run.sizes) {
-            driver.setSize(size);
-            for (const std::string& fault : findTextFaults()) {
-                report += fmt::format("\n  {} {}x{}: {}", locale, size.x, size.y, fault);
+        std::size_t shown = 0;
+        do {
+            for (const glm::ivec2 size : run.sizes) {
+                driver.setSize(size);
+                for (const std::string& fault : findTextFaults()) {
+                    report += fmt::format("\n  {} {}x{}: {}", locale, size.x, size.y, fault);
+                }
             }
-        }
+        } while (entry.next && entry.next(driver, ++shown));
         driver.finish();
     }
     if (!report.empty()) {

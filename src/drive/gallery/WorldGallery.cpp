@@ -3,12 +3,21 @@
 #include "drive/Script.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "hub/scene/ChooseLevelScene.h"
+#include "stage/Stage.h"
 #include "world/map/IsoInput.h"
+#include "world/map/IsoTransform.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/ShortPhrasesHolder.h"
+#include "world/map/heroes/WorldHerosController.h"
 #include "world/tasks/ChooseDecorRoute.h"
 #include "world/tasks/GameStoryPopUp.h"
 #include "world/tasks/TaskManager.h"
+#include "world/tasks/TaskPopUp.h"
+#include "world/tasks/dialogs/DialogPhraseTyper.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
+#include "world/tasks/dialogs/MapNewTask.h"
 
 #include <fmt/format.h>
 
@@ -103,32 +112,102 @@ SerDialog greeting() {
     return dialog;
 }
 
-/// The story's longest line in the language shown, with its speaker, so that the fit sweep sees every line fit.
-SerDialog longestStoryLine() {
+/// The lines of the dialog book: those of a speaker, for the story's dialog box, or the others, for the map's bubble.
+std::vector<SerDialogPhrase> storyLines(bool spoken) {
     const WorldHolder& holder = WorldHolder::Instance();
     if (!holder.dialogs) {
         throw ScriptFailure("There is no dialog book");
     }
-    const auto letters = [](const std::string& text) {
-        return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    };
-    const SerDialogPhrase* longest = nullptr;
+    std::vector<SerDialogPhrase> lines;
     for (const auto& [id, dialog] : holder.dialogs->dialogs) {
         for (const SerDialogPhrase& phrase : dialog.phrases) {
-            if (phrase.hero &&
-                (!longest || letters(phrase.getTranslatedText()) > letters(longest->getTranslatedText()))) {
-                longest = &phrase;
+            if (phrase.hero.has_value() == spoken) {
+                lines.push_back(phrase);
+                lines.back().actions.clear();
             }
         }
     }
-    if (!longest) {
+    if (lines.empty()) {
         throw ScriptFailure("The dialog book has no lines");
     }
+    return lines;
+}
+
+std::vector<const SerTask*> storyTasks() {
+    std::vector<const SerTask*> tasks;
+    for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
+        for (const SerTask& task : day.tasks) {
+            tasks.push_back(&task);
+        }
+    }
+    if (tasks.empty()) {
+        throw ScriptFailure("The story has no tasks");
+    }
+    return tasks;
+}
+
+/// The story's longest line in the language shown, with its speaker, announcing the story's first task.
+SerDialog longestStoryLine() {
+    const auto letters = [](const std::string& text) {
+        return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
     SerDialog dialog;
     dialog.id = "gallery-longest";
-    dialog.phrases.push_back(*longest);
-    dialog.phrases.back().actions.clear();
+    dialog.phrases.push_back(std::ranges::max(
+        storyLines(true), {}, [&](const SerDialogPhrase& phrase) { return letters(phrase.getTranslatedText()); }));
+    dialog.phrases.back().taskId = storyTasks().front()->taskId;
     return dialog;
+}
+
+/// Types every line of the story into the dialog box, then names every task on the new task's banner.
+bool showStoryText(Driver& driver, std::size_t index) {
+    const std::vector<SerDialogPhrase> lines = storyLines(true);
+    const std::vector<const SerTask*> tasks = storyTasks();
+    auto* typer = Stage::Instance().root().findFirst<DialogPhraseTyper>();
+    auto* banner = Stage::Instance().root().findFirst<MapNewTask>();
+    if (!typer || !banner) {
+        throw ScriptFailure("The story dialog has no text box or no task banner");
+    }
+    const std::size_t line = index - 1;
+    if (line < lines.size()) {
+        typer->typePhrase(lines[line], {});
+        typer->skip();
+    } else if (line < lines.size() + tasks.size()) {
+        banner->setTaskInfo(*tasks[line - lines.size()]);
+    } else {
+        return false;
+    }
+    driver.runFrames(1);
+    return true;
+}
+
+/// Every line that the map's bubble says: the story's lines without a speaker, and each bubble of the idle lines.
+std::vector<SerDialogPhrase> bubbleLines() {
+    std::vector<SerDialogPhrase> lines = storyLines(false);
+    const ShortPhrasesHolder& idle = ShortPhrasesHolder::Instance();
+    for (const std::string& id : idle.ids()) {
+        for (const std::string& line : idle.getDialogs(id)->list) {
+            std::ranges::move(ShortPhraseList::dialogOf(line).phrases, std::back_inserter(lines));
+        }
+    }
+    return lines;
+}
+
+/// The map's bubble beside Alice, saying `line`.
+void sayNearHero(Driver& driver, const SerDialogPhrase& line) {
+    auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+    IsoInput* input = hub ? hub->worldRenderer->input() : nullptr;
+    auto* bubble = input ? input->node().findFirst<FloatingDialogViewer>() : nullptr;
+    Hero3D* hero = hub ? hub->worldRenderer->heroesController().mainHero() : nullptr;
+    IsoTransform* place = hero ? hero->node().component<IsoTransform>() : nullptr;
+    if (!bubble || !place) {
+        throw ScriptFailure("There is no bubble or no Alice on the map");
+    }
+    SerDialog dialog;
+    dialog.phrases.push_back(line);
+    bubble->startDialog(std::move(dialog), *place, {});
+    // The bubble shows its first phrase after a short delay.
+    driver.runSeconds(FloatingDialogViewer::START_DELAY * 2);
 }
 
 } // namespace
@@ -148,18 +227,45 @@ void addWorldGallery(Gallery& gallery) {
                  hub->mainDialogViewer->startDialog(greeting(), {});
              })
         .seconds = 3;
-    gallery
-        .add("world/StoryLongestLine",
-             [](Driver& driver) {
-                 driver.run("wait-loaded");
-                 auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
-                 if (!hub) {
-                     throw ScriptFailure("There is no hub");
-                 }
-                 hub->mainDialogViewer->startDialog(longestStoryLine(), {});
-             })
-        .seconds = 5;
-    gallery.add("world/TaskPopUp", "tap tasks-button").seconds = 3;
+    Gallery::Entry& longest = gallery.add("world/StoryLongestLine", [](Driver& driver) {
+        driver.run("wait-loaded");
+        auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+        if (!hub) {
+            throw ScriptFailure("There is no hub");
+        }
+        hub->mainDialogViewer->startDialog(longestStoryLine(), {});
+    });
+    longest.seconds = 5;
+    longest.next = showStoryText;
+    Gallery::Entry& bubble = gallery.add("world/Bubble", [](Driver& driver) {
+        driver.run("wait-loaded");
+        sayNearHero(driver, bubbleLines().front());
+    });
+    bubble.seconds = 0.5f;
+    bubble.next = [](Driver& driver, std::size_t index) {
+        const std::vector<SerDialogPhrase> lines = bubbleLines();
+        if (index >= lines.size()) {
+            return false;
+        }
+        sayNearHero(driver, lines[index]);
+        return true;
+    };
+    // The first row names every task of the story in turn.
+    Gallery::Entry& taskPopUp = gallery.add("world/TaskPopUp", "tap tasks-button");
+    taskPopUp.seconds = 3;
+    taskPopUp.next = [](Driver& driver, std::size_t index) {
+        const std::vector<const SerTask*> tasks = storyTasks();
+        auto* row = Stage::Instance().root().findFirst<TaskPopUpOneRow>();
+        if (!row) {
+            throw ScriptFailure("The tasks pop-up has no rows");
+        }
+        if (index > tasks.size()) {
+            return false;
+        }
+        row->createRow(*tasks[index - 1]);
+        driver.runFrames(1);
+        return true;
+    };
     // Online past level 10, with the billboard's row under the tasks, scrolled to.
     gallery
         .add("world/TaskPopUp-billboard",

@@ -24,9 +24,14 @@ bool isIdeographic(char32_t character) {
     return character >= 0x2E80;
 }
 
+/// Katakana spells loanwords and names, each of which reads as one word.
+bool isKatakana(char32_t character) {
+    return character >= U'ァ' && character <= U'ー' && character != U'・';
+}
+
 bool canBreakBetween(char32_t left, char32_t right) {
     if (isBlank(right) || kNeverFirstInLine.find(right) != std::u32string_view::npos ||
-        kNeverLastInLine.find(left) != std::u32string_view::npos) {
+        kNeverLastInLine.find(left) != std::u32string_view::npos || (isKatakana(left) && isKatakana(right))) {
         return false;
     }
     const bool afterHyphen = left == U'-' && !(right >= U'0' && right <= U'9');
@@ -101,11 +106,30 @@ public:
                 begin = end;
             }
         }
+        keepCompanyOnLastLine(wrapping, begin);
         wrapping.lines.push_back({begin, text_.size()});
         return wrapping;
     }
 
 private:
+    /// A last line of one Japanese or Chinese character reads as a mistake, so the line above lends it its last
+    /// characters where it keeps two of its own.
+    void keepCompanyOnLastLine(Wrapping& wrapping, std::size_t& begin) const {
+        const Line last = trimmed({begin, text_.size()});
+        if (wrapping.lines.empty() || last.end != begin + 1 || !isIdeographic(text_[begin].character) ||
+            text_[begin - 1].character == U'\n') {
+            return;
+        }
+        Line& above = wrapping.lines.back();
+        for (std::size_t cut = begin - 1; cut >= above.begin + 2; --cut) {
+            if (canBreakBetween(text_[cut - 1].character, text_[cut].character)) {
+                above.end = cut;
+                begin = cut;
+                return;
+            }
+        }
+    }
+
     const StyledText& text_;
     std::vector<float> starts_;
     std::vector<float> ends_;

@@ -10,8 +10,12 @@ std::optional<SerDialog> ShortPhraseList::getDialog() const {
     if (list.empty()) {
         return std::nullopt;
     }
+    return dialogOf(URandom::getArrayRandomElement(list));
+}
+
+SerDialog ShortPhraseList::dialogOf(std::string_view line) {
     // A translation marks its bubbles with "/" as its key does; pieces keep their blanks.
-    const std::string text = Translation::_(URandom::getArrayRandomElement(list));
+    const std::string text = Translation::_(line);
     SerDialog dialog;
     std::string_view rest = text;
     while (true) {

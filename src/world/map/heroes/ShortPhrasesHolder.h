@@ -18,6 +18,8 @@ public:
 
     /// One line drawn at random, translated and cut at every "/"; nothing for an empty list.
     std::optional<SerDialog> getDialog() const;
+    /// The bubbles of one line of a list, translated.
+    static SerDialog dialogOf(std::string_view line);
 
     std::vector<std::string> list;
 };
