@@ -33,6 +33,7 @@
 #include "events/campaign/BonusCollectionHub.h"
 #include "events/chest/TreasureChestEventRoute.h"
 #include "events/growup/GrowUpEventRoute.h"
+#include "events/holiday/HolidayDecorRoutes.h"
 #include "events/holiday/HolidayRoutes.h"
 #include "events/league/MagicBallsRoutes.h"
 #include "events/piggy/PiggyRoutes.h"
@@ -66,6 +67,7 @@
 #include "world/map/FriendVisitScene.h"
 #include "world/map/GroupStates.h"
 #include "world/map/buildings/BuildingBase.h"
+#include "world/tasks/ChooseDecorRoute.h"
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskPopUp.h"
 #include "world/tasks/TasksNewDayRoute.h"
@@ -292,6 +294,8 @@ void connectWorld() {
     offer.activeHub = activeHub;
     offer.refreshState = [](GameScene& hub, const std::string& state) { refreshDecorDailyBonusObject(hub, state); };
     DecorDailyBonusInfoRoute::Instance().activeHub = activeHub;
+    ChooseDecorRoute::holidayRoutes() = {.buy = BuyHolidayDecorRoute::startBuyDecor,
+                                         .chooseBought = ChooseBoughtHolidayDecorRoute::startChooseBoughtDecor};
 }
 
 void connectPets() {

@@ -13,6 +13,8 @@
 #include "events/chest/TreasureChestPopUp.h"
 #include "events/growup/AnimalEventPopUp.h"
 #include "events/growup/GrowUpLevelFeature.h"
+#include "events/holiday/HolidayDecorPopUp.h"
+#include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
 #include "events/holiday/HolidayPopUps.h"
 #include "events/league/MagicBallsFeature.h"
@@ -70,6 +72,11 @@ void registerEventsClasses() {
     templates.registerClass<HolidayGiftPopUp>("HolidayGiftPopUp");
     templates.registerClass<HolidayDecorCurrencyPopUp>("HolidayDecorCurrencyPopUp");
     templates.registerClass<HolidayCurrencyUpdate>("HolidayCurrencyUpdate");
+    templates.registerClass<HolidayDecorPopUp>("HolidayDecorPopUp");
+    templates.registerClass<HolidayDecorOneItem>("HolidayDecorOneItem");
+    templates.registerClass<HolidayDecorOnePrize>("HolidayDecorOnePrize");
+    templates.registerClass<HolidayEventSticker>("HolidayEventSticker");
+    templates.registerClass<HolidayEventGuiContainer>("HolidayEventGuiContainer");
     templates.registerClass<BattlePassMainPopUp>("BattlePassMainPopUp");
     templates.registerClass<BattlePassMainPopUpOneRow>("BattlePassMainPopUpOneRow");
     templates.registerClass<BattlePassMainPopUpOneRowItem>("BattlePassMainPopUpOneRowItem");

@@ -23,6 +23,7 @@
 #include "events/growup/AnimalEventPopUp.h"
 #include "events/growup/GrowUpEventManager.h"
 #include "events/growup/GrowUpEventRoute.h"
+#include "events/holiday/HolidayDecorRoutes.h"
 #include "events/holiday/HolidayEventManager.h"
 #include "events/holiday/HolidayLevelFeature.h"
 #include "events/holiday/HolidayRoutes.h"
@@ -32,6 +33,7 @@
 #include "events/piggy/PiggyEventManager.h"
 #include "events/piggy/PiggyFeature.h"
 #include "events/piggy/PiggyPopUps.h"
+#include "framework/json/Json.h"
 #include "framework/loading/LoadingTask.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
@@ -46,6 +48,8 @@
 #include "shell/scenes/GameScene.h"
 #include "stage/templates/Templates.h"
 #include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
+#include "world/map/WorldHolder.h"
+#include "world/map/WorldRenderer.h"
 
 namespace zovav {
 namespace {
@@ -358,11 +362,38 @@ void addPiggyGallery(Gallery& gallery) {
 
 } // namespace
 
-/// The summer holiday running, as only the gallery and tests make it: the game never switches it on.
+/// The summer holiday in its second day, as only the gallery and tests make it: the game never switches it on.
 void runHoliday() {
+    static std::unique_ptr<TestSummerInfo> summer;
+    summer = std::make_unique<TestSummerInfo>(TimeUtilsMS::Now() - 30 * TimeUtilsMS::kHour);
     HolidayEventManager& holiday = HolidayEventManager::Instance();
     holiday.overrideSwitchForTesting(true);
-    holiday.setHoliday(holiday.definition(HolidayType::Summer));
+    holiday.setHoliday(summer.get());
+}
+
+/// The shipped holiday book is empty: the gallery's has holiday looks of four of the garden's objects, with the sky
+/// bench and the blue mailbox bought.
+constexpr std::string_view kHolidayBook = R"({"d": [{"di": 1, "t": [
+    {"ti": 901, "gi": "bench", "pdo": [10, 1001, 1002], "pdp": [{"se": 1001, "pr": 40}, {"se": 1002, "pr": 60}],
+     "si": [{"st": "wood", "se": 10}, {"st": "sky", "se": 1001}, {"st": "red", "se": 1002}],
+     "a": [{"t": 9, "i1": 10, "i2": 1001, "i3": 1002}]},
+    {"ti": 902, "gi": "mailbox", "pdo": [1003, 1004, 1005],
+     "pdp": [{"se": 1003, "pr": 30}, {"se": 1004, "pr": 30}, {"se": 1005, "pr": 50}],
+     "si": [{"st": "red", "se": 10}, {"st": "blue", "se": 1003}, {"st": "yellow", "se": 1004}, {"st": "violet", "se": 1005}]},
+    {"ti": 903, "gi": "front-bed", "pdo": [1006, 1007], "pdp": [{"se": 1006, "pr": 80}, {"se": 1007, "pr": 120}],
+     "si": [{"st": "tulips", "se": 10}, {"st": "daisies", "se": 1006}, {"st": "sunflowers", "se": 1007}]},
+    {"ti": 904, "gi": "shed", "pdo": [1008, 1009, 1010],
+     "pdp": [{"se": 1008, "pr": 150}, {"se": 1009, "pr": 150}, {"se": 1010, "pr": 1500}],
+     "si": [{"st": "red", "se": 10}, {"st": "blue", "se": 1008}, {"st": "green", "se": 1009}, {"st": "yellow", "se": 1010}]}
+  ]}]})";
+
+void useHolidayBook() {
+    auto book = std::make_unique<SerAllTasks>();
+    book->fromJSON(JSONObject(kHolidayBook));
+    WorldHolder::Instance().holidayTasks = std::move(book);
+    PlayerHolidayEvent& record = Api::Instance().currentPlayer().holidayEvent;
+    record.currency = 340;
+    record.decor = {{.taskId = 901, .serverId = 1001}, {.taskId = 902, .serverId = 1003}};
 }
 
 void addHolidayGallery(Gallery& gallery) {
@@ -383,6 +414,36 @@ void addHolidayGallery(Gallery& gallery) {
         Api::Instance().currentPlayer().holidayEvent.currency = 340;
         Templates::Instance().create<Node>("holiday-currency-summer", driver.scene().node());
     });
+    for (const int prize : {0, 3}) {
+        gallery.add(prize ? "events/HolidayDecorPopUp-prize" : "events/HolidayDecorPopUp", [prize](Driver& driver) {
+            runHoliday();
+            useHolidayBook();
+            ViewHolidayDecorRoute::startRoute(driver.scene(), {});
+            if (prize) {
+                driver.run(fmt::format("expect-screen HolidayDecorPopUp\nwait 0.5\ntap prize{}/button", prize));
+            }
+        });
+    }
+    // The bench's holiday looks as its task offers them: the sky one bought, the red one for flowers.
+    gallery
+        .add("events/ChooseDecorPopUp-holiday",
+             [](Driver& driver) {
+                 driver.run("wait-loaded");
+                 runHoliday();
+                 useHolidayBook();
+                 auto* map = driver.scene().node().findFirst<WorldRenderer>();
+                 const SerTask* task = TaskManager::Instance().holidayTasks().getTaskById(901);
+                 if (!map || !task) {
+                     throw ScriptFailure("There is no holiday decoration to choose");
+                 }
+                 ChooseDecorParams params;
+                 params.groupId = *task->groupId;
+                 params.map = map;
+                 params.task = *task;
+                 params.variants = *task->getVariationTask();
+                 BuyHolidayDecorRoute::startBuyDecor(driver.scene(), params, {});
+             })
+        .seconds = 2;
     gallery.add("events/HolidayDecorCurrencyPopUp", [](Driver& driver) {
         runHoliday();
         HolidayDecorCurrencyPopUp::showPopUp(driver.scene(), HolidayType::Summer, {});

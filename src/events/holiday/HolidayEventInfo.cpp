@@ -1,5 +1,7 @@
 #include "events/holiday/HolidayEventInfo.h"
 
+#include "backend/client/Api.h"
+#include "backend/player/Player.h"
 #include "framework/util/TimeUtilsMS.h"
 
 namespace zovav {
@@ -25,6 +27,10 @@ bool HolidayEventInfo::isActive() const {
 
 int64_t SummerInfo::getStart() const {
     return TimeUtilsMS::getTime({.year = 1990, .month = 7, .day = 24});
+}
+
+int TestHolidayEventInfo::getId() const {
+    return Api::Instance().currentPlayer().holidayEvent.eventId + (shouldIncrementId ? 1 : 0);
 }
 
 } // namespace zovav

@@ -3,6 +3,7 @@
 #include "backend/rewards/BonusGift.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,33 @@ public:
 
     std::string holidayName = "the Holiday Summer";
     std::string holidayCurrencyName = "flowers";
+};
+
+/// Another holiday moved to a start of one's choosing, to try it out; nothing registers one.
+class TestHolidayEventInfo : public HolidayEventInfo {
+public:
+    TestHolidayEventInfo(std::unique_ptr<HolidayEventInfo> info, int64_t startDate, bool shouldIncrementId = false)
+        : shouldIncrementId(shouldIncrementId), info(std::move(info)), startDate(startDate) {}
+
+    HolidayType getType() const override { return info->getType(); }
+    /// The player's holiday, or the next one.
+    int getId() const override;
+    std::vector<int> getDayIds() const override { return info->getDayIds(); }
+    std::vector<BonusGift> getGifts() const override { return info->getGifts(); }
+    int64_t getStart() const override { return startDate; }
+    std::string getHolidayName() const override { return info->getHolidayName(); }
+    std::string getCurrencyName() const override { return info->getCurrencyName(); }
+    std::string getGlobalStorageId() const override { return info->getGlobalStorageId(); }
+
+    bool shouldIncrementId;
+    std::unique_ptr<HolidayEventInfo> info;
+    int64_t startDate;
+};
+
+/// The summer holiday from `startDate`.
+class TestSummerInfo : public TestHolidayEventInfo {
+public:
+    explicit TestSummerInfo(int64_t startDate) : TestHolidayEventInfo(std::make_unique<SummerInfo>(), startDate) {}
 };
 
 } // namespace zovav

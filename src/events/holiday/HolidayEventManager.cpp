@@ -4,6 +4,7 @@
 #include "backend/client/Api.h"
 #include "backend/player/Player.h"
 #include "events/holiday/HolidayActions.h"
+#include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
 #include "events/holiday/HolidayPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -109,7 +110,7 @@ std::vector<TaskPaidDecorItem> HolidayEventManager::getPaidDecorByHoliday(const 
     }
     const SerAllTasks& book = TaskManager::Instance().holidayTasks();
     for (const int dayId : info->getDayIds()) {
-        const SerTaskDay* day = book.getTaskDay(dayId);
+        const SerTaskDay* day = book.getDayById(dayId);
         if (!day) {
             continue;
         }
@@ -200,6 +201,15 @@ HolidayCurrencyUpdate* HolidayEventManager::createHolidayCurrencyUpdate(ChildPre
     place.prefab =
         GlobalIconStorage::Instance().holidayCurrencyGUIs->getExtensionPrefabObject(holiday_->getGlobalStorageId());
     return place.isValid() ? place.create<HolidayCurrencyUpdate>() : nullptr;
+}
+
+HolidayEventSticker* HolidayEventManager::createHolidayEventSticker(ChildPrefab& place) const {
+    if (!holiday_) {
+        return nullptr;
+    }
+    place.prefab =
+        GlobalIconStorage::Instance().holidayStickers->getExtensionPrefabObject(holiday_->getGlobalStorageId());
+    return place.isValid() ? place.create<HolidayEventSticker>() : nullptr;
 }
 
 } // namespace zovav

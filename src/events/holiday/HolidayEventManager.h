@@ -17,6 +17,7 @@ namespace zovav {
 
 class ChildPrefab;
 class HolidayCurrencyUpdate;
+class HolidayEventSticker;
 class Player;
 
 /// The holiday event: a built-in holiday of four days whose won levels pay a currency that buys holiday looks of the
@@ -82,6 +83,8 @@ public:
 
     /// The current holiday's own counter, made in `place`; null without a current holiday.
     HolidayCurrencyUpdate* createHolidayCurrencyUpdate(ChildPrefab& place) const;
+    /// The current holiday's hub sticker, made in `place`; null without a current holiday.
+    HolidayEventSticker* createHolidayEventSticker(ChildPrefab& place) const;
 
     SignalInt signalOnCurrencyUpdated;
 

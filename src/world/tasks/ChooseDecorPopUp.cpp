@@ -30,6 +30,12 @@ void ChooseDecorOneItem::enablePriceMode(int newPrice) {
     get<Label>("price").setNumber(newPrice);
 }
 
+void ChooseDecorOneItem::enableHolidayMode(int newPrice) {
+    price = newPrice;
+    get<StateLayout>("mode").setState(newPrice > 0 ? IconMode::Holiday : IconMode::Free);
+    get<Label>("price").setNumber(newPrice);
+}
+
 void ChooseDecorOneItem::enableVideoMode() {
     get<StateLayout>("mode").setState(IconMode::Video);
 }
@@ -47,11 +53,11 @@ void ChooseDecorOneItem::setDecorSprite(const Sprite* sprite) {
     get("icon").setActive(sprite != nullptr);
 }
 
-PopUpRequest<ChooseDecorPopUp> ChooseDecorPopUp::createPopUp(GameScene& parent, ChooseDecorRoute* route) {
+PopUpRequest<ChooseDecorPopUp> ChooseDecorPopUp::createPopUp(GameScene& parent, ChooseDecorRouteBase* route) {
     return openPopUp<ChooseDecorPopUp>(parent, "ChooseDecorPopUp", route);
 }
 
-void ChooseDecorPopUp::init(ChooseDecorRoute* route) {
+void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
     route_ = route;
     decided_ = false;
     get("infoPanel").setActive(false);
@@ -72,6 +78,7 @@ void ChooseDecorPopUp::init(ChooseDecorRoute* route) {
             case PurchaseMode::RealMoney: item->enableRealMoneyMode(); break;
             case PurchaseMode::Video: item->enableVideoMode(); break;
             case PurchaseMode::Free: item->enablePriceMode(0); break;
+            case PurchaseMode::Holiday: item->enableHolidayMode(variant.price); break;
             default: item->enablePriceMode(variant.price);
         }
         const std::string& state = route->buttonStates()[i];
@@ -87,7 +94,7 @@ void ChooseDecorPopUp::init(ChooseDecorRoute* route) {
     get("listBackground")
         .setSize({kItemWidth * static_cast<float>(decors_.size()) + 70, get("listBackground").size().y});
     onTap(get<GGButton>("yesButton"), [this] { onYesClick(); });
-    get("noButton").setActive(!route->args().hideCancelButton());
+    get("noButton").setActive(!route->isCancelButtonHidden());
     onTap(get<GGButton>("noButton"), [this] { onNoClick(); });
     changeMapDecor(route->getButtonId(route->stateBefore()), TransitionConfig::GroupAnimationStyle::Default);
 }
@@ -108,6 +115,8 @@ void ChooseDecorPopUp::changeMapDecor(int index, TransitionConfig::GroupAnimatio
     }
     route_->setCurrentState(route_->buttonStates()[static_cast<size_t>(index)],
                             SerGroup::AdditionalEffect::ColorHighlight, style);
+    // A route may allow approving only some variants, such as those already bought.
+    get("yesButton").setActive(!route_->isApproveButtonHidden());
     SoundManager::playEffect(kSoundChooseDecor);
 }
 
@@ -139,7 +148,9 @@ void ChooseDecorPopUp::showInfoPanel(int index) {
                 icon.setState(ChooseDecorOneItem::IconMode::Free);
             } else {
                 label.setNumber(item.price);
-                icon.setState(ChooseDecorOneItem::IconMode::Coins);
+                icon.setState(route_->getDecorPurchaseMode(item.serverId) == PurchaseMode::Holiday
+                                  ? ChooseDecorOneItem::IconMode::Holiday
+                                  : ChooseDecorOneItem::IconMode::Coins);
             }
     }
     Node& panel = get("infoPanel");

@@ -8,7 +8,8 @@ namespace zovav {
 class CandyButton;
 class Label;
 
-/// One variant of the decoration choice: its picture, and whether it is free or costs coins, a video or money.
+/// One variant of the decoration choice: its picture, and whether it is free or costs coins, a video, money or
+/// holiday currency.
 class ChooseDecorOneItem : public Component {
 public:
     enum class IconMode { Free = 0, Coins = 1, Video = 2, RealMoney = 3, Holiday = 4 };
@@ -18,6 +19,8 @@ public:
     SignalVoid signalOnClick;
 
     void enablePriceMode(int newPrice);
+    /// Priced in the holiday's currency.
+    void enableHolidayMode(int newPrice);
     void enableVideoMode();
     void enableRealMoneyMode();
     void setSelected(bool selected);
@@ -31,9 +34,9 @@ protected:
 /// says what each costs and acts on approve or cancel, and only the first of those acts.
 class ChooseDecorPopUp : public PopUp {
 public:
-    static PopUpRequest<ChooseDecorPopUp> createPopUp(GameScene& parent, ChooseDecorRoute* route);
+    static PopUpRequest<ChooseDecorPopUp> createPopUp(GameScene& parent, ChooseDecorRouteBase* route);
 
-    void init(ChooseDecorRoute* route);
+    void init(ChooseDecorRouteBase* route);
     const std::vector<ChooseDecorOneItem*>& items() const { return decors_; }
     int selected() const { return selected_; }
     void onItemSelected(int itemIndex);
@@ -48,7 +51,7 @@ private:
     void changeMapDecor(int index, TransitionConfig::GroupAnimationStyle style);
     void showInfoPanel(int index);
 
-    Handle<ChooseDecorRoute> route_;
+    Handle<ChooseDecorRouteBase> route_;
     std::vector<ChooseDecorOneItem*> decors_;
     int selected_ = 0;
     bool decided_ = false;

@@ -23,8 +23,8 @@ namespace {
 using Mode = TaskManager::PricingMode;
 
 /// The routes under way; each goes at the frame after it has called back.
-std::vector<std::unique_ptr<ChooseDecorRoute>>& routes() {
-    static std::vector<std::unique_ptr<ChooseDecorRoute>> running;
+std::vector<std::unique_ptr<ChooseDecorRouteBase>>& routes() {
+    static std::vector<std::unique_ptr<ChooseDecorRouteBase>> running;
     return running;
 }
 
@@ -39,47 +39,43 @@ bool ownsPaidDecor(int taskId, int serverId) {
 
 } // namespace
 
-void ChooseDecorRoute::startChooseDecore(GameScene& parent, ChooseDecorParams args, CallbackVoid callback) {
-    routes().push_back(std::make_unique<ChooseDecorRoute>(parent, std::move(args), std::move(callback)));
+void ChooseDecorRouteBase::run(std::unique_ptr<ChooseDecorRouteBase> route) {
+    routes().push_back(std::move(route));
     routes().back()->start();
 }
 
-ChooseDecorRoute::ChooseDecorRoute(GameScene& parent, ChooseDecorParams args, CallbackVoid callback)
-    : parentScene_(&parent), args_(std::move(args)), callback_(std::move(callback)) {}
+ChooseDecorRouteBase::ChooseDecorRouteBase(GameScene& parent, ChooseDecorParams args, CallbackVoid callback)
+    : args_(std::move(args)), parentScene_(&parent), callback_(std::move(callback)) {}
 
-SerGroup* ChooseDecorRoute::group() const {
+SerGroup* ChooseDecorRouteBase::group() const {
     return args_.map ? args_.map->getStateGroup(args_.groupId) : nullptr;
 }
 
-std::optional<std::string> ChooseDecorRoute::serverIdToState(int serverId) const {
+std::optional<std::string> ChooseDecorRouteBase::serverIdToState(int serverId) const {
     return args_.task.getStateByServerId(serverId);
 }
 
-int ChooseDecorRoute::stateToServerId(const std::string& state) const {
+int ChooseDecorRouteBase::stateToServerId(const std::string& state) const {
     const int id = args_.task.getServerIdByState(state);
     return id < 0 ? TaskManager::SERVER_ID_FIRST_OLD_FREE_DECOR : id;
 }
 
-int ChooseDecorRoute::getButtonId(const std::string& state) const {
+int ChooseDecorRouteBase::getButtonId(const std::string& state) const {
     const auto found = std::ranges::find(buttonStates_, state);
     return found == buttonStates_.end() ? 0 : static_cast<int>(found - buttonStates_.begin());
 }
 
-const DecorVariantState* ChooseDecorRoute::getDecorById(int serverId) const {
+const DecorVariantState* ChooseDecorRouteBase::getDecorById(int serverId) const {
     const auto found = std::ranges::find(args_.decorVariants, serverId, &DecorVariantState::serverId);
     return found == args_.decorVariants.end() ? nullptr : &*found;
 }
 
-PurchaseMode ChooseDecorRoute::getDecorPurchaseMode(int serverId) const {
+PurchaseMode ChooseDecorRouteBase::getDecorPurchaseMode(int serverId) const {
     const DecorVariantState* decor = getDecorById(serverId);
     return decor ? decor->mode : PurchaseMode::Free;
 }
 
-int ChooseDecorRoute::getPriceForServerId(int serverId) const {
-    return TaskManager::Instance().getPriceForServerId(args_.task, serverId, args_.pricingMode);
-}
-
-DecorVariantState ChooseDecorRoute::createDecorVariantState(int serverId, PurchaseMode mode) const {
+DecorVariantState ChooseDecorRouteBase::createDecorVariantState(int serverId, PurchaseMode mode) const {
     DecorVariantState variant;
     variant.serverId = serverId;
     variant.price = getPriceForServerId(serverId);
@@ -88,6 +84,25 @@ DecorVariantState ChooseDecorRoute::createDecorVariantState(int serverId, Purcha
     variant.isBought = variant.price == 0;
     variant.mode = mode;
     return variant;
+}
+
+void ChooseDecorRoute::startChooseDecore(GameScene& parent, ChooseDecorParams args, CallbackVoid callback) {
+    run(std::make_unique<ChooseDecorRoute>(parent, std::move(args), std::move(callback)));
+}
+
+void ChooseDecorRoute::chooseAndStartDecorRoute(GameScene& parent, ChooseDecorParams args, bool editMode,
+                                                CallbackVoid callback) {
+    if (TaskManager::isHolidayTask(args.task)) {
+        const Start& holiday = editMode ? holidayRoutes().chooseBought : holidayRoutes().buy;
+        if (holiday) {
+            return holiday(parent, std::move(args), std::move(callback));
+        }
+    }
+    startChooseDecore(parent, std::move(args), std::move(callback));
+}
+
+int ChooseDecorRoute::getPriceForServerIdImplementation(int serverId) const {
+    return TaskManager::Instance().getPriceForServerId(args_.task, serverId, args_.pricingMode);
 }
 
 void ChooseDecorRoute::start() {
@@ -135,7 +150,7 @@ void ChooseDecorRoute::start() {
     showChooseDecorPopUp();
 }
 
-void ChooseDecorRoute::showChooseDecorPopUp() {
+void ChooseDecorRouteBase::showChooseDecorPopUp() {
     if (!parentScene_) {
         Log::warning("The decoration's scene is gone");
         return callCallback();
@@ -147,8 +162,8 @@ void ChooseDecorRoute::showChooseDecorPopUp() {
     }));
 }
 
-void ChooseDecorRoute::setCurrentState(const std::string& state, SerGroup::AdditionalEffect effect,
-                                       TransitionConfig::GroupAnimationStyle style) {
+void ChooseDecorRouteBase::setCurrentState(const std::string& state, SerGroup::AdditionalEffect effect,
+                                           TransitionConfig::GroupAnimationStyle style) {
     SerGroup* shown = group();
     if (!shown) {
         return;
@@ -168,7 +183,7 @@ bool ChooseDecorRoute::isRouteSelectedDecorBought(int serverId) const {
     return getPriceForServerId(serverId) == 0 && getDecorPurchaseMode(serverId) != PurchaseMode::Video;
 }
 
-void ChooseDecorRoute::onApproveDecor() {
+void ChooseDecorRouteBase::onApproveDecor() {
     const SerGroup* shown = group();
     const int serverId = stateToServerId(shown ? shown->currentState : stateBefore_);
     if (isRouteSelectedDecorBought(serverId)) {
@@ -177,10 +192,13 @@ void ChooseDecorRoute::onApproveDecor() {
     tryToBuyMissingDecor(serverId);
 }
 
-void ChooseDecorRoute::tryToBuyMissingDecor(int serverId) {
-    const int price = getPriceForServerId(serverId);
+void ChooseDecorRouteBase::tryToBuyMissingDecor(int serverId) {
     const PurchaseReferer referer{RefererCategory::MapTasks,
                                   fmt::format("Decor.Task{}.V{}", args_.task.taskId, serverId)};
+    tryToBuyMissingDecorImplementation(serverId, referer, getPriceForServerId(serverId));
+}
+
+void ChooseDecorRoute::tryToBuyMissingDecorImplementation(int serverId, const PurchaseReferer& referer, int price) {
     switch (getDecorPurchaseMode(serverId)) {
         case PurchaseMode::RealMoney: {
             const int taskId = args_.task.taskId;
@@ -213,20 +231,28 @@ void ChooseDecorRoute::tryToBuyMissingDecor(int serverId) {
     }
 }
 
-void ChooseDecorRoute::buyOrRejectDecor(bool success, int serverId, const PurchaseReferer& referer, int price,
-                                        bool isVideo) {
+void ChooseDecorRouteBase::buyOrRejectDecor(bool success, int serverId, const PurchaseReferer& referer, int price,
+                                            bool isVideo) {
     if (!success) {
         setCurrentState(stateBefore_, SerGroup::AdditionalEffect::None, TransitionConfig::GroupAnimationStyle::Default);
-        return showChooseDecorPopUp();
+        return actOnDecorRejected();
     }
-    ApiPendingActions::Instance().addAction(BuyNewDecorAction(args_.task.taskId, serverId, price, isVideo));
-    if (!isVideo) {
-        AnalyticsManager::Instance().logInnerCurrencyUsage(price, PaymentCurrency::Coins, referer);
-    }
+    buyDecorUsingPA(price, args_.task.taskId, serverId, isVideo);
+    logInnerCurrencyUsage(price, referer, isVideo);
     saveActiveDecor();
 }
 
-void ChooseDecorRoute::saveActiveDecor() {
+void ChooseDecorRoute::buyDecorUsingPA(int price, int taskId, int serverId, bool isVideo) {
+    ApiPendingActions::Instance().addAction(BuyNewDecorAction(taskId, serverId, price, isVideo));
+}
+
+void ChooseDecorRoute::logInnerCurrencyUsage(int price, const PurchaseReferer& referer, bool isVideo) {
+    if (!isVideo) {
+        AnalyticsManager::Instance().logInnerCurrencyUsage(price, PaymentCurrency::Coins, referer);
+    }
+}
+
+void ChooseDecorRouteBase::saveActiveDecor() {
     SerGroup* shown = group();
     const std::string state = shown ? shown->currentState : stateBefore_;
     callIfSet(args_.saveStateCallback, stateToServerId(state), args_.pricingMode);
@@ -237,19 +263,21 @@ void ChooseDecorRoute::saveActiveDecor() {
         GroupStates::performTransition(*shown, state, config);
         GroupStates::updateHighlight(*shown, state, SerGroup::AdditionalEffect::None);
     }
+    logDecorFinished();
     callCallback();
 }
 
-void ChooseDecorRoute::onCancelDecor() {
+void ChooseDecorRouteBase::onCancelDecor() {
     // The look before the edit is what the record holds already: it is put back and nothing is recorded.
     setCurrentState(stateBefore_, SerGroup::AdditionalEffect::None, TransitionConfig::GroupAnimationStyle::Default);
     callCallback();
 }
 
-void ChooseDecorRoute::callCallback() {
+void ChooseDecorRouteBase::callCallback() {
     takeAndCall(callback_);
     EachSecond::onNextFrame([route = this] {
-        std::erase_if(routes(), [route](const std::unique_ptr<ChooseDecorRoute>& held) { return held.get() == route; });
+        std::erase_if(routes(),
+                      [route](const std::unique_ptr<ChooseDecorRouteBase>& held) { return held.get() == route; });
     });
 }
 

@@ -257,6 +257,11 @@ const SerTaskDay* SerAllTasks::getTaskDay(int id) const {
     return found == tasksDays_.end() ? nullptr : found->second;
 }
 
+const SerTaskDay* SerAllTasks::getDayById(int dayId) const {
+    const auto found = std::ranges::find(days, dayId, &SerTaskDay::dayId);
+    return found == days.end() ? nullptr : &*found;
+}
+
 const SerTask* SerAllTasks::getVariationTaskForGroup(const std::string& groupId) const {
     const auto found = variationTasks_.find(groupId);
     return found == variationTasks_.end() ? nullptr : found->second;

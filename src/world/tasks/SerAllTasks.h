@@ -214,7 +214,10 @@ public:
 
     const SerTask* getTaskById(int id) const;
     const SerCustomTask* getCustomTaskById(const std::string& id) const;
+    /// The day that holds the task of that id.
     const SerTaskDay* getTaskDay(int id) const;
+    /// The day of that id, or null.
+    const SerTaskDay* getDayById(int dayId) const;
     const SerTask* getVariationTaskForGroup(const std::string& groupId) const;
 
     const OrderedMap<int, const SerTask*>& allTasks() const { return tasks_; }

@@ -547,12 +547,12 @@ void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool edit
     params.disablePreviewAnimation = action.disabledAnimation();
     params.saveStateCallback = owned(
         this, [this](int serverId, TaskManager::PricingMode pricingMode) { saveStateChange(serverId, pricingMode); });
-    const auto open = owned(this, [this, params, next] {
+    const auto open = owned(this, [this, params, editMode, next] {
         GameScene* scene = GameScene::activeScene();
         if (!scene || !worldRenderer) {
             return callIfSet(next);
         }
-        ChooseDecorRoute::startChooseDecore(*scene, params, next);
+        ChooseDecorRoute::chooseAndStartDecorRoute(*scene, params, editMode, next);
     });
     if (!action.manualFocus()) {
         return centerCameraOnGroup(*group, open);
