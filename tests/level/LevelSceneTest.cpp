@@ -136,7 +136,7 @@ TEST_F(LevelSceneTest, ABeginnerWhoLostBeforeGetsFreeMovesOnceAndNeverOnADeadBoa
 
     open(params);
     driver_.run(R"(lose-level
-                   expect-text "Click the button to get +5 Free moves"
+                   expect-text "Tap the button to get +5 free moves"
                    tap buttonPlayOnFree
                    expect-moves 5
                    expect-no-text "Free moves"

@@ -48,7 +48,7 @@ TEST_F(HubTutorialsTest, TheHeroesWalkAgainWhenTheHubIsLeftWithTheLevelClickUnfi
     driver_.run("profile consenting\nexpect-screen GameStoryPopUp\npass-levels 1");
     for (const auto& [way, leave] : ways) {
         SCOPED_TRACE(way);
-        driver_.run("restart\nexpect-text \"Let's click here to view active tasks!\"");
+        driver_.run("restart\nexpect-text \"Tap here to see your tasks!\"");
         EXPECT_TRUE(WorldHerosController::isTurnedOff);
         leave(driver_);
         driver_.run("expect-screen LevelScene");

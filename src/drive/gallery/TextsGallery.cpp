@@ -21,6 +21,15 @@ void showTightest(Driver& driver, std::string_view labelName, std::span<const st
     label.setText(Translation::_(std::ranges::min(keys, {}, fittedSize)));
 }
 
+/// Puts text number `index` of `keys` into the label, for the fit check to see every one.
+bool showEach(std::string_view labelName, std::span<const std::string_view> keys, std::size_t index) {
+    if (index > keys.size()) {
+        return false;
+    }
+    Screen::find(labelName).front()->component<Label>()->setText(Translation::_(keys[index - 1]));
+    return true;
+}
+
 std::vector<std::string_view> lessonTexts() {
     std::vector<std::string_view> texts;
     for (const LevelLesson& lesson : LevelSceneTutorials::all()) {
@@ -35,16 +44,22 @@ std::vector<std::string_view> lessonTexts() {
 
 /// The labels that show one of many texts.
 void addTextsGallery(Gallery& gallery) {
-    gallery.add("texts/lesson", [](Driver& driver) {
+    constexpr std::string_view kLessonLabel = "tutorialContent/plate/label";
+    Gallery::Entry& lesson = gallery.add("texts/lesson", [kLessonLabel](Driver& driver) {
         driver.run("open shell/Tutorial-hand");
-        showTightest(driver, "tutorialContent/plate/label", lessonTexts());
+        showTightest(driver, kLessonLabel, lessonTexts());
     });
+    lesson.next = [kLessonLabel](Driver& /*driver*/, std::size_t index) {
+        return showEach(kLessonLabel, lessonTexts(), index);
+    };
     const auto showTip = [](Driver& driver) {
         Gallery::all().get("shell/Loading").open(driver);
         driver.runSeconds(1);
         showTightest(driver, "textsLabel", LoadingBar::tips());
     };
-    gallery.add("texts/tip", showTip).seconds = 0;
+    Gallery::Entry& tip = gallery.add("texts/tip", showTip);
+    tip.seconds = 0;
+    tip.next = [](Driver& /*driver*/, std::size_t index) { return showEach("textsLabel", LoadingBar::tips(), index); };
 }
 
 } // namespace zovav

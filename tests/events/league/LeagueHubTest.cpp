@@ -58,7 +58,7 @@ TEST_F(LeagueHubTest, ThePlayerSeesTheRulesOnceAndIsPlacedAndPaidOnceAfterTheEnd
     driver_.run(R"(restart
                    wait-loaded
                    dismiss-until EndMagicBallsPopUp
-                   expect-text "You collected 30 super balls and finished in place 1"
+                   expect-text "Super balls collected: 30. You finished in place 1"
                    tap EndMagicBallsPopUp/closeButton)");
     driver_.run(fmt::format(R"(expect-player coins {0}
                                restart
@@ -94,7 +94,7 @@ TEST_F(LeagueHubTest, TheEndWaitsForTheLeaguesRowsAndThenPlacesThePlayerFromTheS
     driver_.run(R"(expect-screen Loading
                    wait-loaded
                    dismiss-until EndMagicBallsPopUp
-                   expect-text "You collected 3 super balls and finished in place 3")");
+                   expect-text "Super balls collected: 3. You finished in place 3")");
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST_F(LeagueScreensTest, APlayerMissingFromTheTableIsThankedWithTheLastPrize) {
     endLeagueAndRestart();
     EXPECT_EQ(stateOf("eventEndState"), "Normal");
     EXPECT_EQ(stateOf("podium"), "Low");
-    driver_.run(R"(expect-text "You collected 5 super balls. Thank you for taking part"
+    driver_.run(R"(expect-text "Super balls collected: 5. Thank you for taking part"
                    expect-label EndMagicBallsPopUp/playerItem/rateNumber -
                    tap EndMagicBallsPopUp/closeButton
                    expect-no EndMagicBallsPopUp)");

@@ -60,7 +60,7 @@ TEST_F(FriendVisitSceneTest, AVisitorWithAFullListOnlyHearsOfTheLimit) {
     }
     FriendVisitScene& scene = visit({});
     EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriendOverflow);
-    driver_.run("tap buttonAddFriendOverflow\n expect-text \"You have reached maximum friends limit\"");
+    driver_.run("tap buttonAddFriendOverflow\n expect-text \"Your list of friends is full\"");
     EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriendOverflow);
     EXPECT_EQ(std::ssize(Api::Instance().currentPlayer().friends), FriendsManager::MAX_FRIENDS);
 }
