@@ -6,6 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <utility>
+
 namespace zovav {
 namespace {
 
@@ -16,14 +19,66 @@ struct SiblingGame {
     const char* id;
     const char* title;
     const char* description;
+    /// The description in the game's other languages, as the real server sends it.
+    std::array<std::pair<const char*, const char*>, 8> translated;
 };
 
 constexpr SiblingGame kSiblingGames[] = {
-    {"quenby", "Quenby", "Build a kingdom of honey"},
-    {"fenwhistle", "Fenwhistle", "Puzzles by firefly light"},
-    {"carrowdell", "Carrowdell", "The cosiest farm in the valley"},
-    {"brindlemark", "Brindlemark", "Sail for lost treasure"},
-    {"hobbledeen", "Hobbledeen", "Wake up a snowy village"},
+    {"quenby",
+     "Quenby",
+     "Build a kingdom of honey",
+     {{{"ru", "Постройте медовое королевство"},
+       {"de", "Bau ein Königreich aus Honig"},
+       {"fr", "Bâtis un royaume de miel"},
+       {"es", "Construye un reino de miel"},
+       {"pt", "Construa um reino de mel"},
+       {"it", "Costruisci un regno di miele"},
+       {"ja", "はちみつの王国をつくろう"},
+       {"zh_CN", "建造一座蜂蜜王国"}}}},
+    {"fenwhistle",
+     "Fenwhistle",
+     "Puzzles by firefly light",
+     {{{"ru", "Головоломки при свете светлячков"},
+       {"de", "Rätsel im Licht der Glühwürmchen"},
+       {"fr", "Des énigmes à la lueur des lucioles"},
+       {"es", "Puzles a la luz de las luciérnagas"},
+       {"pt", "Quebra-cabeças à luz dos vaga-lumes"},
+       {"it", "Rompicapi alla luce delle lucciole"},
+       {"ja", "ホタルの光でパズル"},
+       {"zh_CN", "萤火虫光下的谜题"}}}},
+    {"carrowdell",
+     "Carrowdell",
+     "The cosiest farm in the valley",
+     {{{"ru", "Самая уютная ферма в долине"},
+       {"de", "Der gemütlichste Hof im Tal"},
+       {"fr", "La ferme la plus douillette de la vallée"},
+       {"es", "La granja más acogedora del valle"},
+       {"pt", "A fazenda mais aconchegante do vale"},
+       {"it", "La fattoria più accogliente della valle"},
+       {"ja", "谷でいちばんほっこりする農場"},
+       {"zh_CN", "山谷里最温馨的农场"}}}},
+    {"brindlemark",
+     "Brindlemark",
+     "Sail for lost treasure",
+     {{{"ru", "Под парусом за потерянными сокровищами"},
+       {"de", "Segle zu verlorenen Schätzen"},
+       {"fr", "Mets les voiles vers un trésor perdu"},
+       {"es", "Navega en busca del tesoro perdido"},
+       {"pt", "Navegue atrás do tesouro perdido"},
+       {"it", "Salpa verso il tesoro perduto"},
+       {"ja", "なくした宝を探して出航"},
+       {"zh_CN", "扬帆寻找失落的宝藏"}}}},
+    {"hobbledeen",
+     "Hobbledeen",
+     "Wake up a snowy village",
+     {{{"ru", "Разбудите заснеженную деревню"},
+       {"de", "Weck ein verschneites Dorf auf"},
+       {"fr", "Réveille un village enneigé"},
+       {"es", "Despierta un pueblo nevado"},
+       {"pt", "Desperte uma vila coberta de neve"},
+       {"it", "Risveglia un villaggio innevato"},
+       {"ja", "雪の村を目覚めさせよう"},
+       {"zh_CN", "唤醒白雪覆盖的村庄"}}}},
 };
 
 std::string pushesOf(const std::string& playerId) {
@@ -106,10 +161,15 @@ JSONObject siblingGamesPromotion(DevServer& server) {
             return server.serveFile(name + ".png", pictureOf(atlas, folder + "/" + name));
         };
         ids.Add(game.id);
+        JSONObject translated;
+        for (const auto& [language, text] : game.translated) {
+            translated.set(language, text);
+        }
         games.set(game.id,
                   JSONObject()
                       .set("title", game.title)
                       .set("description", game.description)
+                      .set("descriptionLocalized", translated)
                       .set("image", serve("promotion", "icon"))
                       .set("bigImage", serve("backgrounds", "banner"))
                       .set("package", JSONObject().set("androidPackage", fmt::format("com.vantrel.{}", game.id)))
