@@ -7,6 +7,9 @@
 #include "shell/scenes/GameScene.h"
 #include "stage/Stage.h"
 #include "stage/draw/DrawList.h"
+#include "world/map/ClickAction.h"
+#include "world/map/IsoInput.h"
+#include "world/map/SerWorld.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/config/MapConfig.h"
@@ -91,6 +94,49 @@ void placeTheFamily() {
     }
 }
 
+/// Puts the camera, at its farthest zoom, over the view that holds the most flower beds and bushes, since a flock
+/// of N comes out only where more than 2N of them are in view at once. Each view is tried on the camera itself,
+/// which keeps to the day's borders.
+void frameTheMostButterflySpots(Driver& driver) {
+    driver.run("wheel map -12\nwait 1");
+    for (WorldRenderer* renderer : Stage::Instance().root().findAll<WorldRenderer>()) {
+        IsoInput* camera = renderer->input();
+        SerWorld* world = renderer->world();
+        if (!camera || !world || !world->root) {
+            continue;
+        }
+        WorldHerosController& heroes = renderer->heroesController();
+        std::vector<glm::vec2> spots;
+        for (const SerObject* object : world->root->clickActionObjects) {
+            const ClickActionCategory kind =
+                object && object->clickAction ? object->clickAction->category() : ClickActionCategory::None;
+            if ((kind == ClickActionCategory::Bush || kind == ClickActionCategory::Flowers) &&
+                heroes.canUseObjectForActions(object)) {
+                spots.emplace_back(object->screenPosition());
+            }
+        }
+        const float depth = camera->getCameraPosition().z;
+        const glm::vec2 half = heroes.getCameraSizeForActions().size() / 2.0f - 0.01f;
+        // The views worth trying have a spot near one corner and another near the opposite side.
+        std::size_t most = 0;
+        glm::vec2 best{camera->getCameraPosition()};
+        for (const glm::vec2 one : spots) {
+            for (const glm::vec2 other : spots) {
+                for (const glm::vec2 corner :
+                     {glm::vec2{1, 1}, glm::vec2{1, -1}, glm::vec2{-1, 1}, glm::vec2{-1, -1}}) {
+                    camera->setCameraPosition({one.x + corner.x * half.x, other.y + corner.y * half.y, depth}, false);
+                    if (const std::size_t held = heroes.getButterfliesActionObjects().size(); held > most) {
+                        most = held;
+                        best = glm::vec2(camera->getCameraPosition());
+                    }
+                }
+            }
+        }
+        camera->setCameraPosition({best, depth}, false);
+    }
+    driver.run("wait 3");
+}
+
 /// Fails unless every character of the configuration is on a drawn map and its butterflies are as many as it wants;
 /// counts them for the figures.
 void expectEveryoneAbout(benchmark::State& state) {
@@ -137,9 +183,7 @@ void mapFrames(benchmark::State& state) {
     driver.run("profile regular\nwait-loaded");
     drawTheLastDay();
     placeTheFamily();
-    driver.run("wheel map -12\nwait 1");
-    // Butterflies come only where enough flower beds and bushes are in view: the yard's, from afar.
-    driver.run("drag map -600 -300\nwait 0.5\ndrag map -300 -300\nwait 0.5\ndrag map -300 0\nwait 3");
+    frameTheMostButterflySpots(driver);
     expectEveryoneAbout(state);
     driver.run("wheel map 6\ndrag map 900 300\nwait 1");
     driver.signalBeforeFrame.add(&driver, [&] { meter.beginFrame(); });

@@ -34,7 +34,7 @@ constexpr int kFramesPerBlank = 20;
 /// What leads from the end of one level to the next, the most urgent first.
 constexpr std::string_view kWayOn[] = {
     "tapToSkipButton", "EndLevelScene/getButton",    "LevelPopUp/playButton",       "popUpBackground/closeButton",
-    "closeButton",     "tutorialContent/skipButton", "ChooseLevelScene/playButton",
+    "closeButton",     "tutorialContent/skipButton", "mainDialogViewer/buttonSkip", "ChooseLevelScene/playButton",
 };
 
 /// One field of the text of /proc/ID/status, in millions of bytes.
@@ -67,11 +67,11 @@ double bareWindowMegabytes() {
     return megabytesIn(status, "VmHWM:");
 }
 
-/// The whole game with its renderer and sound, played through its screens as a new player would.
+/// The whole game with its renderer and sound, played through its screens from a profile of tests/game/profiles.
 class LongRun {
 public:
-    LongRun() {
-        driver_.run("profile consenting");
+    explicit LongRun(std::string_view profile) {
+        driver_.run(fmt::format("profile {}", profile));
         driver_.game();
         if (audio_) {
             Audio::Instance().attach(*audio_);
@@ -161,7 +161,8 @@ private:
 
 void memoryOverLongRun(benchmark::State& state) {
     const double floor = bareWindowMegabytes();
-    LongRun run;
+    // As a new player would.
+    LongRun run("consenting");
     double peakInLevels = 0;
     double peakElsewhere = 0;
     double early = 0;
@@ -186,7 +187,8 @@ void memoryOverLongRun(benchmark::State& state) {
 /// The hub of a returning player with the whole map drawn and looked at.
 void hubMemory(benchmark::State& state) {
     const double floor = bareWindowMegabytes();
-    LongRun run;
+    // One who has played before, as a new player's hub is the first launch's story.
+    LongRun run("regular");
     for ([[maybe_unused]] auto iteration : state) {
         run.roamMap();
     }
