@@ -72,6 +72,7 @@ void registerEventsClasses() {
     templates.registerClass<HolidayGiftPopUp>("HolidayGiftPopUp");
     templates.registerClass<HolidayDecorCurrencyPopUp>("HolidayDecorCurrencyPopUp");
     templates.registerClass<HolidayCurrencyUpdate>("HolidayCurrencyUpdate");
+    templates.registerClass<RewardComponent>("RewardComponent");
     templates.registerClass<HolidayDecorPopUp>("HolidayDecorPopUp");
     templates.registerClass<HolidayDecorOneItem>("HolidayDecorOneItem");
     templates.registerClass<HolidayDecorOnePrize>("HolidayDecorOnePrize");

@@ -25,6 +25,7 @@
 #include "events/growup/GrowUpEventRoute.h"
 #include "events/holiday/HolidayDecorRoutes.h"
 #include "events/holiday/HolidayEventManager.h"
+#include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
 #include "events/holiday/HolidayRoutes.h"
 #include "events/league/MagicBallsEventManager.h"
@@ -243,13 +244,13 @@ void runTreasureChest(Driver& driver, int won) {
     driver.run(fmt::format("pass-levels {}", 40 + won));
 }
 
-/// The win scene of the player's last won level, its coins collected at once.
-void openWinScene(Driver& driver) {
+/// The win scene of the player's last won level, its coins collected at once unless `collect` is false.
+void openWinScene(Driver& driver, bool collect = true) {
     driver.scene();
     const LevelPtr level = LevelManager::Instance().getMainLevelInfo(playerNextLevel() - 1);
     level->getResourcesHolder()->loadSync();
     LoadingTaskExecutor::execute(EndLevelScene::getLoadingTask({level, LevelEndType::WinLevel, 100}));
-    driver.run("expect-screen EndLevelScene\nwait 0.7\ntap getButton");
+    driver.run(collect ? "expect-screen EndLevelScene\nwait 0.7\ntap getButton" : "expect-screen EndLevelScene");
 }
 
 void openNextLevelPopUp(Driver& driver) {
@@ -444,6 +445,29 @@ void addHolidayGallery(Gallery& gallery) {
                  BuyHolidayDecorRoute::startBuyDecor(driver.scene(), params, {});
              })
         .seconds = 2;
+    // The hub with the holiday's sticker, its time left and the flowers held.
+    gallery.add("events/ChooseLevelScene-holiday", [](Driver& driver) {
+        runHoliday();
+        useHolidayBook();
+        if (auto* holiday = driver.scene().node().findFirst<HolidayEventGuiContainer>()) {
+            holiday->refresh();
+        }
+    });
+    gallery.add("events/LevelPopUp-holiday", [](Driver& driver) {
+        runHoliday();
+        openNextLevelPopUp(driver);
+    });
+    // A won level's flowers beside its coins; then on their way to their counter.
+    for (const bool collect : {false, true}) {
+        gallery
+            .add(collect ? "events/EndLevelScene-holidayCollect" : "events/EndLevelScene-holiday",
+                 [collect](Driver& driver) {
+                     runHoliday();
+                     Api::Instance().currentPlayer().holidayEvent.currency = 120;
+                     openWinScene(driver, collect);
+                 })
+            .seconds = collect ? 0.6f : 1.2f;
+    }
     gallery.add("events/HolidayDecorCurrencyPopUp", [](Driver& driver) {
         runHoliday();
         HolidayDecorCurrencyPopUp::showPopUp(driver.scene(), HolidayType::Summer, {});

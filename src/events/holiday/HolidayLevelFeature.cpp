@@ -3,17 +3,25 @@
 #include "backend/client/Api.h"
 #include "backend/player/Player.h"
 #include "events/holiday/HolidayEventManager.h"
+#include "events/holiday/HolidayPopUps.h"
+#include "level/end/WinModeEndLevelScene.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
 #include "platform/Log.h"
+#include "shell/tween/UTweenManager.h"
 
 #include <string>
 
 namespace zovav {
 namespace {
 
+using Tween = UTweenAction;
+
 /// What the lose pop-up promises for a level.
 constexpr int kShownLevelScore = 50;
+constexpr float kCurrencyFadeDuration = 0.8f;
+/// Where the flowers pass at half time on their way up to the counter.
+constexpr glm::vec2 kFlowersPass{420, 60};
 
 } // namespace
 
@@ -34,6 +42,10 @@ std::unique_ptr<ILoseLevelPopUpDecorator> HolidayLevelFeature::getLoseLevelPopUp
 
 std::unique_ptr<ILevelPopUpDecorator> HolidayLevelFeature::getLevelPopUpDecorator() {
     return std::make_unique<HolidayEventLevelPopUpDecorator>();
+}
+
+std::unique_ptr<IWinLevelSceneDecorator> HolidayLevelFeature::getWinLevelSceneDecorator() {
+    return std::make_unique<HolidayWinLevelSceneDecorator>();
 }
 
 void HolidayLevelSceneDecorator::onLevelWin(int finalScore) {
@@ -85,6 +97,77 @@ bool HolidayEventLoseLevelPopUpDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/
         return false;
     }
     return true;
+}
+
+void RewardComponent::onRegisteredOnScene() {
+    stateLayout_->setState(RewardView::Simple);
+}
+
+void RewardComponent::showHoliday(WinModeEndLevelScene& scene, HolidayType type) {
+    scene_ = &scene;
+    stateLayout_->setState(RewardView::Holiday);
+    holidayTypeLayout_->setState(type);
+    currencyLabel_->setText("+" + std::to_string(getHolidayCurrency()));
+    prepareGUI();
+}
+
+int RewardComponent::getHolidayCurrency() const {
+    return scene_ ? HolidayEventManager::getHolidayCurrencyByCoins(scene_->score()) : 0;
+}
+
+void RewardComponent::prepareGUI() {
+    setCurrencyUpdate();
+    if (currencyUpdate_) {
+        // The win is in the balance already; the counter shows it only as the flowers land.
+        currencyUpdate_->enableAnimationMode();
+        currencyUpdate_->substractCount(getHolidayCurrency());
+    }
+}
+
+void RewardComponent::setCurrencyUpdate() {
+    if (currencyUpdate_) {
+        return;
+    }
+    currencyUpdate_ = HolidayEventManager::Instance().createHolidayCurrencyUpdate(*holidayCurrencyPlace_);
+    if (currencyUpdate_) {
+        // Nothing is explained over a won level.
+        for (Collider* collider : currencyUpdate_->node().findAll<Collider>()) {
+            collider->setEnabled(false);
+        }
+    }
+}
+
+void RewardComponent::startFlyAnimation() {
+    if (!currencyUpdate_ || std::exchange(flown_, true)) {
+        return;
+    }
+    runTween(*holidayCurrencyNode_, Tween::FadeToWidget(kCurrencyFadeDuration, 0));
+    flyAnimation_->coinsQuantity = currencyUpdate_.get();
+    flyAnimation_->coinsFlyFrom = &holidayTypeLayout_->node();
+    flyAnimation_->startFly({.scoreToAddDuringAnimation = getHolidayCurrency(),
+                             .maxPos = kFlowersPass,
+                             .shouldSubstractCount = false,
+                             .onAnimationEnd = owned(this, [this] {
+                                 if (currencyUpdate_) {
+                                     currencyUpdate_->disableAnimationMode();
+                                 }
+                             })});
+}
+
+void HolidayWinLevelSceneDecorator::initScene(ILevelFeatureScene& scene) {
+    auto* win = dynamic_cast<WinModeEndLevelScene*>(&scene);
+    RewardComponent* component = scene.featureComponents().getComponent<RewardComponent>();
+    if (!win || !component) {
+        return;
+    }
+    component_ = component;
+    component->showHoliday(*win, HolidayEventManager::Instance().getActiveHolidayType());
+}
+
+void HolidayWinLevelSceneDecorator::onContinueClick() {
+    if (component_) {
+        component_->startFlyAnimation();
+    }
 }
 
 } // namespace zovav

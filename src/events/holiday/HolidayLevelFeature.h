@@ -1,7 +1,10 @@
 #pragma once
 
+#include "economy/wallet/coins/CoinsFlyAnimation.h"
+#include "events/holiday/HolidayEventInfo.h"
 #include "level/features/LevelFeatureComponent.h"
 #include "level/features/LevelFeatures.h"
+#include "shell/widgets/ChildPrefab.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/widgets/Label.h"
 
@@ -9,7 +12,9 @@
 
 namespace zovav {
 
+class HolidayCurrencyUpdate;
 class LoseLevelPopUp;
+class WinModeEndLevelScene;
 
 /// The holiday in a main level: its badge before it, its currency for a win, and a reminder before giving up.
 class HolidayLevelFeature : public ILevelFeature {
@@ -20,6 +25,7 @@ public:
     std::unique_ptr<ILevelSceneDecorator> getLevelSceneDecorator() override;
     std::unique_ptr<ILoseLevelPopUpDecorator> getLoseLevelPopUpDecorator() override;
     std::unique_ptr<ILevelPopUpDecorator> getLevelPopUpDecorator() override;
+    std::unique_ptr<IWinLevelSceneDecorator> getWinLevelSceneDecorator() override;
 };
 
 /// A won level pays 0.4 of its final score in holiday currency, 0 included.
@@ -69,6 +75,45 @@ public:
 private:
     Handle<HolidayEventLoseLevelPopUpComponent> component_;
     int closeIndex_ = 0;
+};
+
+/// The win scene's reward beside its coins: plain, or with the holiday's currency for the win, which flies to its
+/// counter on Collect.
+class RewardComponent : public LevelFeatureComponent {
+public:
+    enum class RewardView { Simple = 1, Holiday = 2 };
+
+    void onRegisteredOnScene() override;
+    /// The holiday view for the win of `scene`, its counter held back by the currency won.
+    void showHoliday(WinModeEndLevelScene& scene, HolidayType type);
+    /// 0.4 of the win's score, as a win pays it.
+    int getHolidayCurrency() const;
+    void prepareGUI();
+    void setCurrencyUpdate();
+    void startFlyAnimation();
+
+    const std::string& view() const { return stateLayout_->activeState(); }
+    HolidayCurrencyUpdate* currencyUpdate() const { return currencyUpdate_.get(); }
+
+private:
+    Bound<StateLayout> stateLayout_{this, "rewardView"};
+    Bound<StateLayout> holidayTypeLayout_{this, "holidayTypeLayout"};
+    Bound<Node> holidayCurrencyNode_{this, "holidayCurrencyNode"};
+    Bound<Label> currencyLabel_{this, "currencyLabel"};
+    Bound<ChildPrefab> holidayCurrencyPlace_{this, "holidayCurrencyPlace"};
+    Bound<CoinsFlyAnimation> flyAnimation_{this, "flyAnimation"};
+    Handle<HolidayCurrencyUpdate> currencyUpdate_;
+    Handle<WinModeEndLevelScene> scene_;
+    bool flown_ = false;
+};
+
+class HolidayWinLevelSceneDecorator : public IWinLevelSceneDecorator {
+public:
+    void initScene(ILevelFeatureScene& scene) override;
+    void onContinueClick() override;
+
+private:
+    Handle<RewardComponent> component_;
 };
 
 } // namespace zovav

@@ -24,6 +24,8 @@ public:
     WinModeEndLevelScene();
 
     void init(const Params& params);
+    /// The win's final score, which is its coins.
+    int score() const { return params_.score; }
     LevelFeatureComponentsHolder featureComponents() const override { return LevelFeatureComponentsHolder(*this); }
 
     /// Everything has been collected.

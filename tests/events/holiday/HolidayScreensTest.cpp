@@ -5,10 +5,15 @@
 #include "drive/Driver.h"
 #include "drive/Screen.h"
 #include "events/holiday/HolidayEventManager.h"
+#include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
 #include "events/holiday/HolidayRoutes.h"
+#include "framework/loading/LoadingTask.h"
 #include "level/LevelManager.h"
+#include "level/end/EndLevelScene.h"
+#include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
+#include "shell/resources/ResourceHolder.h"
 #include "shell/routes/Route.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Label.h"
@@ -26,6 +31,26 @@ protected:
 
     static HolidayEventManager& manager() { return HolidayEventManager::Instance(); }
     static size_t actionCount() { return ApiPendingActions::Instance().getPendingActions().size(); }
+    static void runSummer() {
+        manager().overrideSwitchForTesting(true);
+        manager().setHoliday(manager().definition(HolidayType::Summer));
+    }
+
+    /// The next level's pre-level pop-up, as the hub opens it.
+    LevelPopUp& openLevelPopUp() {
+        LevelPopUp::createPopUp(driver.scene(), {.level = LevelManager::Instance().getMainLevelInfo(3)});
+        driver.run("expect-screen LevelPopUp\nwait 0.5");
+        return *Screen::find("LevelPopUp").back()->component<LevelPopUp>();
+    }
+
+    /// The win scene of level 2 with its features of now, for a final score.
+    RewardComponent& openWinScene(int score) {
+        const LevelPtr level = LevelManager::Instance().getMainLevelInfo(2);
+        level->getResourcesHolder()->loadSync();
+        LoadingTaskExecutor::execute(EndLevelScene::getLoadingTask({level, LevelEndType::WinLevel, score}));
+        driver.run("expect-screen EndLevelScene\nwait 1");
+        return *driver.scene().node().findFirst<RewardComponent>();
+    }
 
     Camera camera;
     Driver driver{{.profileDir = sourceDir() / "tests/game/profiles"}, camera};
@@ -40,6 +65,43 @@ TEST_F(HolidayScreensTest, SwitchedOffTheHubStepsPassAtOnce) {
     EXPECT_EQ(called, 2);
     EXPECT_EQ(actionCount(), actions);
     driver.run("wait 1\nexpect-no HolidayGiftPopUp");
+}
+
+TEST_F(HolidayScreensTest, SwitchedOffNothingOfTheHolidayShowsOnTheHubBeforeALevelOrAfterAWin) {
+    const auto* hub = driver.scene().node().findFirst<HolidayEventGuiContainer>();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_FALSE(hub->node().isActive());
+
+    const LevelPopUp& popUp = openLevelPopUp();
+    const auto* badge = popUp.featureComponents().getComponent<HolidayEventLevelPopUpComponent>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->node().isActive());
+
+    const RewardComponent& reward = openWinScene(149);
+    EXPECT_EQ(reward.view(), "Simple");
+    EXPECT_EQ(reward.currencyUpdate(), nullptr);
+    EXPECT_EQ(driver.scene().node().findFirst<HolidayCurrencyUpdate>(), nullptr);
+}
+
+TEST_F(HolidayScreensTest, InAHolidayTheLevelShowsItsBadgeAndTheWinItsFlowersWhichFlyToTheirCounter) {
+    runSummer();
+    const LevelPopUp& popUp = openLevelPopUp();
+    const auto* badge = popUp.featureComponents().getComponent<HolidayEventLevelPopUpComponent>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->node().isActiveInTree());
+
+    // The win's flowers are in the balance already; the counter holds them back until they have flown.
+    Api::Instance().currentPlayer().holidayEvent.currency = 100;
+    RewardComponent& reward = openWinScene(149);
+    EXPECT_EQ(reward.view(), "Holiday");
+    EXPECT_EQ(reward.getHolidayCurrency(), 59);
+    EXPECT_EQ(reward.get<Label>("currencyLabel").text(), "+59");
+    ASSERT_NE(reward.currencyUpdate(), nullptr);
+    const Handle<Label> counter = reward.currencyUpdate()->node().find<Label>("value");
+    EXPECT_EQ(counter->text(), "41");
+    driver.run("tap getButton\nwait 1.4");
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->text(), "100");
 }
 
 TEST_F(HolidayScreensTest, TheCurrencyCounterHidesWhileOffAndFollowsTheBalanceWhileOn) {
