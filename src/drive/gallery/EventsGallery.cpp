@@ -49,6 +49,7 @@
 #include "shell/scenes/GameScene.h"
 #include "stage/templates/Templates.h"
 #include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
+#include "tutorials/hub/Tutorial_HolidayEventIntro.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 
@@ -453,6 +454,25 @@ void addHolidayGallery(Gallery& gallery) {
             holiday->refresh();
         }
     });
+    // The intro at the sticker, and then at the flowers' counter among the decorations.
+    for (const bool counter : {false, true}) {
+        gallery
+            .add(counter ? "events/HolidayEventIntro-counter" : "events/HolidayEventIntro",
+                 [counter](Driver& driver) {
+                     runHoliday();
+                     useHolidayBook();
+                     GameScene& hub = driver.scene();
+                     if (auto* holiday = hub.node().findFirst<HolidayEventGuiContainer>()) {
+                         holiday->refresh();
+                     }
+                     Tutorial_HolidayEventIntro::startTutorial(hub, {});
+                     driver.run("wait 0.5");
+                     if (auto* sticker = counter ? hub.node().findFirst<HolidayEventSticker>() : nullptr) {
+                         sticker->node().findFirst<Collider>()->click();
+                     }
+                 })
+            .seconds = 1.5f;
+    }
     gallery.add("events/LevelPopUp-holiday", [](Driver& driver) {
         runHoliday();
         openNextLevelPopUp(driver);

@@ -78,8 +78,8 @@ void BuyHolidayDecorRoute::onNotEnoughHolidayDecorCurrencyPopUp() {
         return;
     }
     Handle<GameScene> hub = scene;
-    HolidayDecorCurrencyPopUp::createPopUp(*scene, manager.getActiveHolidayType())
-        .then([hub](HolidayDecorCurrencyPopUp& popUp) {
+    HolidayDecorCurrencyPopUp::createPopUp(
+        *scene, manager.getActiveHolidayType(), [hub](HolidayDecorCurrencyPopUp& popUp) {
             popUp.signalOnClose.add(&popUp, [hub] {
                 if (hub) {
                     onNotEnoughCurrencyClose(*hub);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/rewards/BonusGift.h"
+#include "framework/text/Translation.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,8 +48,9 @@ public:
     std::string getCurrencyName() const override { return holidayCurrencyName; }
     std::string getGlobalStorageId() const override { return "Summer"; }
 
-    std::string holidayName = "the Holiday Summer";
-    std::string holidayCurrencyName = "flowers";
+    // Keys of the translations, which the screens look up.
+    std::string holidayName = TRANSLATABLE("the Holiday Summer");
+    std::string holidayCurrencyName = TRANSLATABLE("flowers");
 };
 
 /// Another holiday moved to a start of one's choosing, to try it out; nothing registers one.

@@ -83,7 +83,7 @@ void HolidayDecorCurrencyPopUp::showHolidayDecorCurrencyPopUp() {
 }
 
 void HolidayDecorCurrencyPopUp::showPopUp(GameScene& scene, HolidayType type, CallbackVoid callback) {
-    createPopUp(scene, type).then([callback = std::move(callback)](HolidayDecorCurrencyPopUp& popUp) {
+    createPopUp(scene, type, [callback = std::move(callback)](HolidayDecorCurrencyPopUp& popUp) {
         popUp.callback_ = callback;
         popUp.playButton->signalOnClick.add(&popUp, &HolidayDecorCurrencyPopUp::callBack);
         if (isLevelPopUpAfterClose) {
@@ -92,13 +92,19 @@ void HolidayDecorCurrencyPopUp::showPopUp(GameScene& scene, HolidayType type, Ca
     });
 }
 
-PopUpRequest<HolidayDecorCurrencyPopUp> HolidayDecorCurrencyPopUp::createPopUp(GameScene& parent, HolidayType type) {
-    return openPopUp<HolidayDecorCurrencyPopUp>(parent, "HolidayDecorCurrencyPopUp").then([type](auto& popUp) {
-        popUp.init(type);
-        if (hookOnPopUpCreated) {
-            hookOnPopUpCreated(popUp);
-        }
-    });
+PopUpRequest<HolidayDecorCurrencyPopUp>
+HolidayDecorCurrencyPopUp::createPopUp(GameScene& parent, HolidayType type,
+                                       std::function<void(HolidayDecorCurrencyPopUp&)> callback) {
+    return openPopUp<HolidayDecorCurrencyPopUp>(parent, "HolidayDecorCurrencyPopUp")
+        .then([type, callback = std::move(callback)](HolidayDecorCurrencyPopUp& popUp) {
+            popUp.init(type);
+            if (callback) {
+                callback(popUp);
+            }
+            if (hookOnPopUpCreated) {
+                hookOnPopUpCreated(popUp);
+            }
+        });
 }
 
 void HolidayDecorCurrencyPopUp::init(HolidayType type) {

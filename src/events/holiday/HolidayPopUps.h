@@ -58,7 +58,9 @@ public:
     /// The currency counter's tap; nothing while no holiday runs or off the hub.
     static void showHolidayDecorCurrencyPopUp();
     static void showPopUp(GameScene& scene, HolidayType type, CallbackVoid callback);
-    static PopUpRequest<HolidayDecorCurrencyPopUp> createPopUp(GameScene& parent, HolidayType type);
+    /// `callback` is wired before the hook runs, so that the hook can change what it wires.
+    static PopUpRequest<HolidayDecorCurrencyPopUp>
+    createPopUp(GameScene& parent, HolidayType type, std::function<void(HolidayDecorCurrencyPopUp&)> callback);
 
     void init(HolidayType type);
     void callBack();
