@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "backend/actions/ApiPendingActions.h"
 #include "backend/progress/PlayerProgress.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
@@ -15,6 +16,7 @@
 #include "stage/audio/Audio.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
+#include "world/tasks/TaskManager.h"
 
 namespace zovav {
 namespace {
@@ -67,11 +69,12 @@ double bareWindowMegabytes() {
     return megabytesIn(status, "VmHWM:");
 }
 
-/// The whole game with its renderer and sound, played through its screens from a profile of tests/game/profiles.
+/// The whole game with its renderer and sound, played through its screens.
 class LongRun {
 public:
-    explicit LongRun(std::string_view profile) {
-        driver_.run(fmt::format("profile {}", profile));
+    /// `player` is the script that prepares the player before the game is watched.
+    explicit LongRun(std::string_view player) {
+        driver_.run(player);
         driver_.game();
         if (audio_) {
             Audio::Instance().attach(*audio_);
@@ -84,6 +87,53 @@ public:
     void openNextLevel() {
         const int level = playerNextLevel();
         tapOnUntil([level] { return currentLevel() == level && !LoadingScene::IsInteractiveLoadingActive(); });
+    }
+
+    void play(std::string_view script) { driver_.run(script); }
+
+    /// Skips the story's lines and the hub's tutorials, and closes the pop-ups, that a finished day or a new event
+    /// brings.
+    void skipDialogs() {
+        for (int looks = 0, idle = 0; idle < 100; ++looks) {
+            if (looks == 500) {
+                throw ScriptFailure("the dialogs do not end\n" + Screen::summary());
+            }
+            std::optional<glm::vec2> point;
+            for (const std::string_view button : {"buttonSkip", "skipButton", "closeButton"}) {
+                point = point ? point : Screen::tapPoint(button);
+            }
+            if (point) {
+                driver_.tapAt(*point);
+                idle = 0;
+            } else {
+                ++idle;
+            }
+            driver_.runFrames(3);
+        }
+    }
+
+    /// Records every task of the story as its scene would, with the look that it sets or the last variant of a
+    /// choice, and closes every day: from the next launch on the map stands on its last day.
+    void finishTheStory() {
+        const SerAllTasks& book = TaskManager::Instance().tasks();
+        if (book.days.empty()) {
+            throw ScriptFailure("the story has no tasks");
+        }
+        for (const SerTaskDay& day : book.days) {
+            for (const SerTask& task : day.tasks) {
+                int recorded = TaskManager::ServerID_Done;
+                for (const SerTaskAction& step : task.actions) {
+                    if (step.actionType() == TaskActionType::ChangeState) {
+                        recorded = step.serverId1();
+                    } else if (step.actionType() == TaskActionType::ChangeStateChoose) {
+                        recorded = step.serverId3();
+                    }
+                }
+                TaskManager::approveCommonTask(task.taskId, recorded, 0, TaskManager::PricingMode::NoDecor);
+            }
+            ApiPendingActions::Instance().addAction(FinishDayAction(TaskManager::getFinishDayGift(), day.dayId));
+        }
+        driver_.runFrames();
     }
 
     /// Pans, flies and zooms across the whole map of the hub.
@@ -162,7 +212,7 @@ private:
 void memoryOverLongRun(benchmark::State& state) {
     const double floor = bareWindowMegabytes();
     // As a new player would.
-    LongRun run("consenting");
+    LongRun run("profile consenting");
     double peakInLevels = 0;
     double peakElsewhere = 0;
     double early = 0;
@@ -184,11 +234,16 @@ void memoryOverLongRun(benchmark::State& state) {
     state.counters["memory_growth_mb"] = ownMegabytes("VmRSS:") - early;
 }
 
-/// The hub of a returning player with the whole map drawn and looked at.
+/// The hub at its heaviest, with the whole map drawn and looked at: online, with every event that its levels open,
+/// the story done, every pet on the map.
 void hubMemory(benchmark::State& state) {
     const double floor = bareWindowMegabytes();
-    // One who has played before, as a new player's hub is the first launch's story.
-    LongRun run("regular");
+    LongRun run("profile everything\npass-levels 60\nrestart\nwait-loaded");
+    run.finishTheStory();
+    // What counts is this launch, on the last day with every pet about.
+    forgetPeak();
+    run.play("restart\nwait-loaded");
+    run.skipDialogs();
     for ([[maybe_unused]] auto iteration : state) {
         run.roamMap();
     }
