@@ -7,18 +7,15 @@
 #include "match3/presentation/features/KindAnimations.h"
 #include "match3/presentation/table/TableRenderer.h"
 #include "shell/resources/GlobalIconStorage.h"
-#include "shell/skeletal/UISkeletal.h"
 #include "stage/templates/Templates.h"
 
 namespace zovav {
 namespace {
 
 void warmUpFeature(const std::string& templateName) {
-    // Building a template reads the clips that it names, and they stay in memory.
-    const std::unique_ptr<Node> root = Templates::Instance().build(templateName);
-    if (const auto* prefab = root ? root->component<FeaturePrefabBase>() : nullptr) {
-        std::ranges::for_each(prefab->getSkeletalClips(), UISkeletal::warmUpClip);
-    }
+    // Building a template reads the clips that it names, and they stay in memory. Their pages are left for the level
+    // that shows them: read here, every blocker's would stay on the hub until the first level.
+    Templates::Instance().build(templateName);
 }
 
 Routine warmUpFeatures(CallbackPercents percents) {
