@@ -1,13 +1,28 @@
 #include "shell/popups/PopUp.h"
 
+#include "framework/core/Routine.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "shell/popups/PopUps.h"
+#include "stage/draw/Atlas.h"
 #include "stage/templates/Attributes.h"
 #include "stage/templates/TemplateLoad.h"
 
 #include <utility>
 
 namespace zovav {
+namespace {
+
+/// The pop-up was drawn until it went; what is not drawn in the frame after it is no longer needed.
+Routine releasePagesSince(std::vector<std::shared_ptr<Texture>> before) {
+    co_await nextFrame();
+    Atlas::Instance().releaseIdlePagesSince(before);
+    co_await nextFrame();
+    Atlas::Instance().releaseIdlePagesSince(before);
+    returnFreedMemory();
+}
+
+} // namespace
 
 std::shared_ptr<PopUpTicket> PopUp::open(GameScene& parent, const std::string& name, std::type_index type) {
     auto ticket = std::make_shared<PopUpTicket>();
@@ -17,8 +32,8 @@ std::shared_ptr<PopUpTicket> PopUp::open(GameScene& parent, const std::string& n
         return ticket;
     }
     TemplateLoad::start(name)->signalOnDone.add(
-        &popUps,
-        [ticket, scene = Handle<GameScene>(&parent), type](Node* root) { onLoaded(*ticket, root, scene.get(), type); });
+        &popUps, [ticket, scene = Handle<GameScene>(&parent), type, before = Atlas::Instance().residentPages()](
+                     Node* root) mutable { onLoaded(*ticket, root, scene.get(), type, std::move(before)); });
     popUps.signalOnRequested.raise(name);
     return ticket;
 }
@@ -30,12 +45,13 @@ void PopUp::onCreate() {
     }
 }
 
-void PopUp::onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::type_index type) {
+void PopUp::onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::type_index type,
+                     std::vector<std::shared_ptr<Texture>> pagesBefore) {
     PopUps::Instance().isPending_ = false;
     auto* popUp = root ? root->component<PopUp>() : nullptr;
     const bool isRightType = popUp && typeid(*popUp) == type;
     if (isRightType && parent && !parent->node().isDestroyed()) {
-        popUp->arrive(ticket, *parent);
+        popUp->arrive(ticket, *parent, std::move(pagesBefore));
         return;
     }
     if (root) {
@@ -47,7 +63,8 @@ void PopUp::onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::ty
     ticket.drop();
 }
 
-void PopUp::arrive(PopUpTicket& ticket, GameScene& parent) {
+void PopUp::arrive(PopUpTicket& ticket, GameScene& parent, std::vector<std::shared_ptr<Texture>> pagesBefore) {
+    pagesBefore_ = std::move(pagesBefore);
     takeNextDepth();
     if (auto* below = dynamic_cast<PopUp*>(parent.topPopUp()); below && !below->hideStarted_) {
         covered_ = below;
@@ -160,6 +177,7 @@ void PopUp::setCovered(bool isCovered) {
 void PopUp::finishHiding() {
     signalOnHide.raiseGuarded();
     node().destroy();
+    startRoutine(&PopUps::Instance(), releasePagesSince(std::move(pagesBefore_)));
 }
 
 } // namespace zovav

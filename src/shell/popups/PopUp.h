@@ -9,6 +9,8 @@
 
 namespace zovav {
 
+class Texture;
+
 /// A window over a scene. docs/screens.md has a worked example.
 ///
 /// Only one pop-up loads at a time, and a request made meanwhile is dropped; so flows open the next one when the last
@@ -70,11 +72,12 @@ protected:
 
 private:
     static std::shared_ptr<PopUpTicket> open(GameScene& parent, const std::string& name, std::type_index type);
-    static void onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::type_index type);
+    static void onLoaded(PopUpTicket& ticket, Node* root, GameScene* parent, std::type_index type,
+                         std::vector<std::shared_ptr<Texture>> pagesBefore);
 
     /// Pop-ups use `init` or `onStart` instead.
     void onCreate() final;
-    void arrive(PopUpTicket& ticket, GameScene& parent);
+    void arrive(PopUpTicket& ticket, GameScene& parent, std::vector<std::shared_ptr<Texture>> pagesBefore);
     void prepareContent();
     void finishHiding();
     /// A pop-up under another shows no close button of its own, which would stand beside the other's.
@@ -86,6 +89,8 @@ private:
     bool hideStarted_ = false;
     bool closeRaised_ = false;
     bool snapshotsAllowed_ = true;
+    /// The pages in memory as it was asked for: the others came for it, and leave with it.
+    std::vector<std::shared_ptr<Texture>> pagesBefore_;
 };
 
 } // namespace zovav

@@ -116,6 +116,21 @@ void Atlas::releaseIdlePages() {
     }
 }
 
+std::vector<std::shared_ptr<Texture>> Atlas::residentPages() const {
+    std::vector<std::shared_ptr<Texture>> resident;
+    std::ranges::copy_if(releasablePages_, std::back_inserter(resident), &Texture::isResident);
+    return resident;
+}
+
+void Atlas::releaseIdlePagesSince(const std::vector<std::shared_ptr<Texture>>& before) {
+    for (const std::shared_ptr<Texture>& page : releasablePages_) {
+        if (page->isResident() && std::ranges::find(before, page) == before.end() && !page->takeWasUsed() &&
+            std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
+            page->release();
+        }
+    }
+}
+
 void Atlas::keep(std::string_view prefix) {
     for (const Sprite* sprite : withPrefix(prefix)) {
         std::erase(releasablePages_, sprite->texture);

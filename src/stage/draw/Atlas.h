@@ -43,6 +43,13 @@ public:
     /// Exempts the pages of the sprites whose names begin with `prefix` from `releaseIdlePages`.
     void keep(std::string_view prefix);
 
+    /// The releasable pages that the GPU holds now.
+    std::vector<std::shared_ptr<Texture>> residentPages() const;
+
+    /// Of the pages that have come into memory since `before`, frees those that have not been used since the last
+    /// call. They are read again when they are next needed.
+    void releaseIdlePagesSince(const std::vector<std::shared_ptr<Texture>>& before);
+
 private:
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::shared_ptr<Texture>> wantedPages_;

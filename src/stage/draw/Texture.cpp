@@ -116,6 +116,10 @@ void Texture::release() {
     }
 }
 
+bool Texture::isResident() const {
+    return state_->isUploaded();
+}
+
 bool Texture::takeWasUsed() {
     return std::exchange(state_->wasUsed, false);
 }

@@ -51,6 +51,9 @@ public:
     /// Frees the GPU's copy of a picture file. It is read again if it is ever drawn.
     void release();
 
+    /// Whether the GPU holds a copy.
+    bool isResident() const;
+
     /// Whether it has been drawn or uploaded since this was last asked.
     bool takeWasUsed();
 

@@ -104,6 +104,38 @@ TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
     EXPECT_EQ(colourOf("kept"), kRed);
 }
 
+TEST_F(RendererTest, AScreenTakesAwayOnlyThePagesThatCameForItAndAreNoLongerDrawn) {
+    std::ofstream(tempDir() / "index.json") << R"({
+        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
+                  {"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8}],
+        "sprites": {"under": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "own": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "shared": {"page": 2, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "wanted": {"page": 3, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
+    Atlas& atlas = Atlas::Instance();
+    atlas.load(tempDir() / "index.json");
+    const auto colourOf = [&](const char* name) { return renderer_.capture(*atlas.get(name), {2, 2}).at(0, 0); };
+    Image({8, 8}, kRed).savePng(tempDir() / "page.png");
+    colourOf("under");
+    const std::vector<std::shared_ptr<Texture>> before = atlas.residentPages();
+    ASSERT_EQ(before.size(), 1u);
+
+    // The screen draws its own pages, then goes; what stays draws the shared one, and one more is on its way.
+    for (const char* name : {"own", "shared", "wanted"}) {
+        colourOf(name);
+    }
+    atlas.releaseIdlePagesSince(before);
+    atlas.preload("wanted");
+    colourOf("shared");
+    Image({8, 8}, kBlue).savePng(tempDir() / "page.png");
+    atlas.releaseIdlePagesSince(before);
+
+    EXPECT_EQ(colourOf("under"), kRed);
+    EXPECT_EQ(colourOf("own"), kBlue);
+    EXPECT_EQ(colourOf("shared"), kRed);
+    EXPECT_EQ(colourOf("wanted"), kRed);
+}
+
 TEST_F(RendererTest, AFinePatternDrawnSmallIsAveragedInsteadOfFlickering) {
     Image stripes({64, 64});
     for (int y = 0; y < 64; y += 2) {
