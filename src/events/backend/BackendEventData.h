@@ -38,10 +38,15 @@ public:
 
     void convertToLocalTime(int64_t serverTime, int64_t localTime);
 
-    /// A record read from `data`, which is never missing on a read entry.
+    /// A record read from `data`, which is never missing on a read entry; nothing when one of its values cannot be
+    /// converted, so that a damaged schedule is refused rather than thrown through its event's start.
     template <class T>
     std::optional<T> extractData() const {
-        return JSONObject::read<T>(data);
+        try {
+            return JSONObject::read<T>(data);
+        } catch (const JSONError&) {
+            return std::nullopt;
+        }
     }
 
     JSONObject toJSON() const;

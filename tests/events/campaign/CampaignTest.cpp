@@ -220,6 +220,16 @@ TEST_F(CampaignTest, AfterTheEndNothingIsQueuedAndNoCoinsAreTaken) {
     EXPECT_EQ(player().coins, 5000);
 }
 
+TEST_F(CampaignTest, DataThatCannotBeReadIsReportedAndStartsNothing) {
+    startOnline();
+    givePassedLevels(19);
+    schedule(TimeUtilsMS::kDay, R"({"refillDuration":"soon","levels":[12]})");
+    startCampaignGame();
+    EXPECT_EQ(takeErrors("The campaign's data cannot be read"), 1);
+    EXPECT_NE(campaign().data(), nullptr);
+    EXPECT_FALSE(campaign().canStartEvent());
+}
+
 TEST_F(CampaignTest, OfflineNoCampaignRuns) {
     startOffline();
     campaign().init();
