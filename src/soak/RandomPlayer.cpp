@@ -13,8 +13,14 @@
 #include "match3/engine/VevidOrare3Core.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "sandbox/server/DevServer.h"
+#include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
 #include "stage/input/Collider.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/WorldRenderer.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/tasks/ChooseDecorPopUp.h"
+#include "world/tasks/TasksActionViewer.h"
 
 namespace zovav {
 namespace {
@@ -25,6 +31,9 @@ constexpr int kMostStepsToHub = 400;
 
 constexpr std::string_view kWaysOut[] = {"close", "quit", "skip", "cancel", "continue", "accept", "reconsider"};
 constexpr std::string_view kWaysIn[] = {"play", "buy", "price", "video", "login", "account", "retry", "accept"};
+
+/// The story's way on from the hub, in the order that it takes them.
+constexpr std::string_view kStoryWays[] = {"continueButton", "buttonSkip", "okButton", "doItButton", "tasks-button"};
 
 constexpr const char* kTexts[] = {"Ann",
                                   " ",
@@ -59,6 +68,28 @@ std::optional<glm::vec2> hubPlayButton() {
     return hub && Screen::isLoaded() && Screen::layers().size() == 1 ? Screen::tapPoint("playButton") : std::nullopt;
 }
 
+WorldRenderer* findMap() {
+    auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    return hub && Screen::isLoaded() ? hub->node().findFirst<WorldRenderer>() : nullptr;
+}
+
+bool isScenePlaying() {
+    const TasksActionViewer* viewer = TasksActionViewer::Instance();
+    return viewer && viewer->isPlaying() && Screen::isLoaded();
+}
+
+const ChooseDecorPopUp* findDecorChoice() {
+    const std::vector<Node*> found = Screen::find("ChooseDecorPopUp");
+    return found.empty() || !Screen::isLoaded() ? nullptr : found.back()->component<ChooseDecorPopUp>();
+}
+
+/// A hero at an act of its own or of a tap's, not just walking.
+bool isHeroActing() {
+    const WorldRenderer* map = findMap();
+    return map && std::ranges::any_of(map->node().findAll<Hero3D>(),
+                                      [](const Hero3D* hero) { return hero->isBusy() && !hero->isWalking(); });
+}
+
 void requireSoundBalances() {
     const Player& player = Api::Instance().currentPlayer();
     require(player.coins >= 0 && player.crystals >= 0, "{} coins and {} crystals", player.coins, player.crystals);
@@ -88,6 +119,91 @@ void RandomPlayer::play(int steps) {
             driver_.game().draw();
         }
     }
+}
+
+void RandomPlayer::playStory(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        driver_.runFrames();
+        countDecorBought();
+        // The choice is a step of the scene, which waits for it.
+        if (const ChooseDecorPopUp* choice = findDecorChoice(); choice && random_.chance(0.7f)) {
+            chooseDecor(*choice);
+        } else if (isScenePlaying()) {
+            round_.count("moves during task scenes");
+            makeMapMove();
+        } else if (isHeroActing() && random_.chance(0.5f)) {
+            round_.count("moves during hero actions");
+            makeMapMove();
+        } else if (!random_.chance(0.75f) || !takeStoryStep()) {
+            makeMove();
+        }
+        wait(random_.chance(0.3f) ? 0 : random_.range(0.1f, 1.0f));
+        if (round_.isOnline && random_.chance(0.2f)) {
+            driver_.server().resume();
+        }
+    }
+}
+
+/// Mostly what a finger does to the map, now and then a button that shows over it, such as a dialog's skip.
+void RandomPlayer::makeMapMove() {
+    static constexpr Move kMoves[] = {
+        {"drags", 4, &RandomPlayer::drag},
+        {"pinches", 4, &RandomPlayer::pinch},
+        {"wheel turns", 3, &RandomPlayer::turnWheel},
+        {"stray taps", 3, &RandomPlayer::tapAnywhere},
+        {"taps on the map", 4, &RandomPlayer::tapMapObject},
+        {"long presses on the map", 2, &RandomPlayer::pressMapObject},
+        {"double taps", 1, &RandomPlayer::doubleTap},
+        {"taps", 3, &RandomPlayer::tapButton},
+        {"escapes", 1, &RandomPlayer::pressEscape},
+    };
+    makeOneOf(kMoves);
+}
+
+/// False when none of the story's buttons shows.
+bool RandomPlayer::takeStoryStep() {
+    for (const std::string_view way : kStoryWays) {
+        if (const auto point = Screen::tapPoint(way)) {
+            if (round_.verbose) {
+                fmt::print("> the story's {}\n", way);
+            }
+            round_.count(fmt::format("taps on {}", way));
+            driver_.tapAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Looks at a variant or two, then takes the one shown, for whatever it costs.
+void RandomPlayer::chooseDecor(const ChooseDecorPopUp& popUp) {
+    if (!popUp.items().empty() && random_.chance(0.6f)) {
+        driver_.tapAt(random_.pick(popUp.items())->node().worldRect().center());
+        return;
+    }
+    const std::vector<Node*> mode = Screen::find("ChooseDecorPopUp/infoPanel/mode");
+    const auto* way = mode.empty() ? nullptr : mode.back()->component<StateLayout>();
+    if (const auto yes = Screen::tapPoint("ChooseDecorPopUp/yesButton"); yes && way) {
+        static const std::map<std::string, std::string> kWays = {
+            {"Coins", "for coins"}, {"Video", "for a video"}, {"RealMoney", "for money"}};
+        // A free one is the player's already.
+        const auto paid = kWays.find(way->activeState());
+        decorWay_ = paid == kWays.end() ? "" : paid->second;
+        round_.count(decorWay_.empty() ? "decor chosen free" : "decor chosen " + decorWay_);
+        driver_.tapAt(*yes);
+    }
+}
+
+/// Puts each decoration that the record gains down to the way of the last approval, or to the choice's own gift.
+void RandomPlayer::countDecorBought() {
+    if (!Screen::isLoaded()) {
+        return;
+    }
+    const std::size_t bought = Api::Instance().currentPlayer().newPaidDecor.size();
+    if (decorBought_ && bought > *decorBought_) {
+        round_.count(decorWay_.empty() ? "decor given free" : "decor paid " + std::exchange(decorWay_, ""));
+    }
+    decorBought_ = bought;
 }
 
 void RandomPlayer::returnToHub() {
@@ -129,6 +245,7 @@ void RandomPlayer::makeMove() {
         {"double taps", 16, &RandomPlayer::doubleTap},
         {"taps in a row", 12, &RandomPlayer::tapTwoButtons},
         {"drags", 8, &RandomPlayer::drag},
+        {"pinches", 4, &RandomPlayer::pinch},
         {"wheel turns", 2, &RandomPlayer::turnWheel},
         {"escapes", 10, &RandomPlayer::pressEscape},
         {"typed texts", 4, &RandomPlayer::type},
@@ -137,9 +254,13 @@ void RandomPlayer::makeMove() {
         {"clock jumps", 4, &RandomPlayer::jumpClock},
         {"restarts", 1, &RandomPlayer::restart},
     };
+    makeOneOf(kMoves);
+}
+
+void RandomPlayer::makeOneOf(std::span<const Move> moves) {
     const auto addWeight = [](int sum, const Move& move) { return sum + move.weight; };
-    int lot = random_.range(0, std::accumulate(std::begin(kMoves), std::end(kMoves), 0, addWeight));
-    const Move& move = *std::ranges::find_if(kMoves, [&lot](const Move& each) { return (lot -= each.weight) < 0; });
+    int lot = random_.range(0, std::accumulate(moves.begin(), moves.end(), 0, addWeight));
+    const Move& move = *std::ranges::find_if(moves, [&lot](const Move& each) { return (lot -= each.weight) < 0; });
     if (round_.verbose) {
         fmt::print("> {} on {}\n", move.name, topScreen());
     }
@@ -283,6 +404,64 @@ void RandomPlayer::drag() {
         pressEscape();
     }
     driver_.sendPointer(random_.chance(0.1f) ? Phase::Cancel : Phase::Up, point);
+}
+
+/// Two fingers move apart or together, the second often pressed or lifted in the same frame as the first; when the
+/// first lifts first, the second is cancelled, as the window does.
+void RandomPlayer::pinch() {
+    const glm::vec2 middle = anyTarget();
+    const glm::vec2 apart = anyPoint() / 4.0f;
+    const glm::vec2 stride = apart * random_.range(-0.3f, 0.3f);
+    const Viewport& viewport = driver_.game().viewport();
+    glm::vec2 first = middle - apart;
+    glm::vec2 second = middle + apart;
+    const auto both = [&](Phase phase, Phase secondPhase) {
+        const std::array<InputEvent, 2> fingers{PointerInput{phase, viewport.toPixels(first)},
+                                                SecondFingerInput{secondPhase, viewport.toPixels(second)}};
+        if (random_.chance(0.5f)) {
+            driver_.step(fingers);
+        } else {
+            driver_.send(fingers[0]);
+            driver_.send(fingers[1]);
+        }
+    };
+    both(Phase::Down, Phase::Down);
+    for (int strides = random_.range(1, 8); strides > 0; --strides) {
+        first -= stride;
+        second += stride;
+        both(Phase::Move, Phase::Move);
+    }
+    if (random_.chance(0.7f)) {
+        driver_.send(SecondFingerInput{Phase::Up, viewport.toPixels(second)});
+        driver_.sendPointer(random_.chance(0.1f) ? Phase::Cancel : Phase::Up, first);
+    } else {
+        driver_.step(std::array<InputEvent, 2>{SecondFingerInput{Phase::Cancel, viewport.toPixels(second)},
+                                               PointerInput{Phase::Up, viewport.toPixels(first)}});
+    }
+}
+
+/// A map object in view, such as a bench, the fountain or a pet, that a hero would answer.
+glm::vec2 RandomPlayer::anyMapObject() {
+    const WorldRenderer* map = findMap();
+    std::vector<glm::vec2> points;
+    for (const IsoTransform* object : map ? map->node().findAll<IsoTransform>() : std::vector<IsoTransform*>()) {
+        if (const glm::vec2 point = object->node().worldPosition(); Stage::Instance().root().rect().contains(point)) {
+            points.push_back(point);
+        }
+    }
+    return points.empty() ? anyPoint() : random_.pick(points);
+}
+
+void RandomPlayer::tapMapObject() {
+    driver_.tapAt(anyMapObject());
+}
+
+/// Held long enough to open a decoration's choice again, or let go just before.
+void RandomPlayer::pressMapObject() {
+    const glm::vec2 point = anyMapObject();
+    driver_.sendPointer(Phase::Down, point);
+    driver_.runSeconds(random_.range(0.2f, 1.2f));
+    driver_.sendPointer(Phase::Up, point);
 }
 
 void RandomPlayer::turnWheel() {

@@ -4,6 +4,7 @@
 
 namespace zovav {
 
+class ChooseDecorPopUp;
 class Node;
 
 /// Does at random what a player and a desktop can do to the game. It prefers the buttons that it has tried least,
@@ -14,6 +15,10 @@ public:
 
     /// Fails when a balance turns negative.
     void play(int steps);
+
+    /// Follows the story through its own buttons: approves tasks, chooses and pays for decorations and closes days,
+    /// and while a task's scene plays or a hero acts, drags, pinches, zooms and taps the map. Fails as `play` does.
+    void playStory(int steps);
 
     /// Finds the way to the hub with taps and Escape alone, and fails unless its play button then answers.
     void returnToHub();
@@ -29,6 +34,11 @@ private:
     };
 
     void makeMove();
+    void makeMapMove();
+    void makeOneOf(std::span<const Move> moves);
+    bool takeStoryStep();
+    void chooseDecor(const ChooseDecorPopUp& popUp);
+    void countDecorBought();
     void playOnBoard();
     void takeStepToHub();
     void observe();
@@ -38,12 +48,16 @@ private:
     Node* chooseButton(bool wantsToLeave);
     glm::vec2 anyPoint();
     glm::vec2 anyTarget();
+    glm::vec2 anyMapObject();
 
     void tapButton();
     void tapAnywhere();
     void doubleTap();
     void tapTwoButtons();
     void drag();
+    void pinch();
+    void tapMapObject();
+    void pressMapObject();
     void turnWheel();
     void pressEscape();
     void type();
@@ -60,6 +74,9 @@ private:
     std::string lastIdentity_;
     bool wasInAdvert_ = false;
     bool wasWon_ = false;
+    /// How the decoration approved last is paid, until the record has it.
+    std::string decorWay_;
+    std::optional<std::size_t> decorBought_;
 };
 
 } // namespace zovav

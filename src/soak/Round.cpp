@@ -14,7 +14,7 @@ constexpr Round::Kind kKinds[] = {
     {"disk", 1, runDiskRound},     {"settings", 1, runSettingsRound}, {"opening", 1, runOpeningRound},
     {"tasks", 1, runTasksRound},   {"decor", 1, runDecorRound},       {"pets", 1, runPetsRound},
     {"league", 1, runLeagueRound}, {"gifts", 1, runGiftsRound},       {"campaign", 1, runCampaignRound},
-    {"events", 1, runEventsRound},
+    {"events", 1, runEventsRound}, {"map", 2, runMapRound},           {"story", 2, runStoryRound},
 };
 
 /// Each language's, and one that names none.

@@ -51,13 +51,17 @@ struct Round {
 
 /// The random player, offline or against a server that fails at random.
 void runPlayRound(Round& round);
+/// The same through the story's buttons, on the map while its scenes play and its heroes act.
+void runMapRound(Round& round);
 /// The same while the data folder is full or read-only.
 void runDiskRound(Round& round);
 /// Kills the game's process again and again, and accounts for every action.
 void runKillRound(Round& round);
-/// The same while the game approves tasks, closes days and pays their prizes, or buys and changes decorations.
+/// The same while the game approves tasks, closes days and pays their prizes, or buys and changes decorations; or
+/// while the player takes the story through its own buttons and pays for its decorations in every way.
 void runTasksRound(Round& round);
 void runDecorRound(Round& round);
+void runStoryRound(Round& round);
 void runPetsRound(Round& round);
 /// The same while the player collects league balls and ends leagues, between schedules and league rows that change.
 void runLeagueRound(Round& round);

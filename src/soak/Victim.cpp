@@ -19,9 +19,11 @@
 #include "events/league/MagicBallsPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "level/scene/LevelScene.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
+#include "soak/RandomPlayer.h"
 #include "soak/Round.h"
 #include "world/tasks/TaskActions.h"
 #include "world/tasks/TaskManager.h"
@@ -31,6 +33,15 @@ namespace zovav {
 namespace {
 
 constexpr std::string_view kNoteMark = "queued";
+
+/// An arrival at the hub, as a level's end or the hub's own buttons make one. Never from a level under way, whose
+/// win goes on to load its end scene beside the hub.
+void arriveAtHub(Driver& driver) {
+    if (Screen::isLoaded() && !dynamic_cast<LevelScene*>(GameScene::activeScene())) {
+        LevelManager::openChooseLevelScene({});
+        driver.waitUntilLoaded();
+    }
+}
 
 /// A level's end, or a purchase, in a single frame: real play alone would leave a kill little to catch.
 void act(Driver& driver, Random& random) {
@@ -135,10 +146,9 @@ void actOnLeague(Driver& driver, Random& random) {
                 driver.tapAt(*close);
             } else if (const auto skip = Screen::tapPoint("skipButton")) {
                 driver.tapAt(*skip);
-            } else if (league.isPrizeDue() && Screen::isLoaded()) {
+            } else if (league.isPrizeDue()) {
                 // The end shows on an arrival at the hub.
-                LevelManager::openChooseLevelScene({});
-                driver.waitUntilLoaded();
+                arriveAtHub(driver);
             }
             break;
         default: act(driver, random);
@@ -169,10 +179,9 @@ void actOnGifts(Driver& driver, Random& random) {
             }
             break;
         case 3:
-            if (Screen::isLoaded() && random.chance(0.3f)) {
+            if (random.chance(0.3f)) {
                 // The launch steps pay the gift and open the billboard on an arrival at the hub.
-                LevelManager::openChooseLevelScene({});
-                driver.waitUntilLoaded();
+                arriveAtHub(driver);
             }
             break;
         default: act(driver, random);
@@ -296,7 +305,16 @@ void Victim::run(Round& round) const {
         settings().overrideFrom(Settings::userFile());
     }
     driver.allowError("backend has not returned PA result");
+    if (kind == "events") {
+        // Its round mutates the backend's schedules.
+        driver.allowError("The campaign's data cannot be read");
+    }
     driver.run(fmt::format("skip {}d", life));
+    if (kind == "story") {
+        // Decorations are paid for with videos as well. Not with money: the server credits a purchase outside the
+        // queue, where the round cannot account for it.
+        driver.run("adverts");
+    }
     driver.game();
 
     std::set<PendingActionPtr> noted;
@@ -316,6 +334,18 @@ void Victim::run(Round& round) const {
     if (round.random.chance(0.4f) && !isAllLevelsPassed()) {
         driver.run(fmt::format("give coins 100000\nplay-level {}", playerNextLevel()));
         driver.run("win-level");
+    }
+    if (kind == "story") {
+        RandomPlayer player(round, driver);
+        player.restarts = false;
+        while (true) {
+            // Won levels give the stars that the tasks take.
+            if (round.random.chance(0.1f)) {
+                act(driver, round.random);
+            } else {
+                player.playStory(1);
+            }
+        }
     }
     const auto play = kind == "tasks"      ? actOnTasks
                       : kind == "decor"    ? actOnDecor

@@ -30,8 +30,8 @@ struct Victim {
     std::string configDir;
     /// Which of the round's processes this is. Each lives on a day of its own, so that no two actions are alike.
     int life = 0;
-    /// The kind of its round, which says how it plays: "tasks" and "decor" spend on the story as well, "league"
-    /// collects balls and ends leagues.
+    /// The kind of its round, which says how it plays: "tasks" and "decor" spend on the story as well, "story" takes
+    /// it through its buttons, "league" collects balls and ends leagues.
     std::string kind = "kill";
 };
 

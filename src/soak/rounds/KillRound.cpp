@@ -18,9 +18,12 @@
 #include "sandbox/server/EventSchedule.h"
 #include "sandbox/server/LeaguePaths.h"
 #include "soak/ChildProcess.h"
+#include "soak/Mutator.h"
 #include "soak/Round.h"
 #include "soak/Saboteurs.h"
 #include "soak/Victim.h"
+#include "world/tasks/TaskActions.h"
+#include "world/tasks/TaskManager.h"
 
 namespace zovav {
 namespace {
@@ -68,6 +71,9 @@ public:
             if (isCampaign() && round_.isOnline) {
                 changeCampaign();
             }
+            if (kind_ == "events" && round_.isOnline) {
+                changeSchedules();
+            }
             account(life % 4 == 3 ? killProgram() : killVictim(life));
         }
         if (round_.isOnline) {
@@ -105,6 +111,47 @@ private:
                 default: break;
             }
         });
+    }
+
+    /// Between two lives the backend ends any of its events or starts another run of it, now and then with mutated
+    /// parameters and an odd window, sends odd league rows, and its clock jumps ahead.
+    void changeSchedules() {
+        const int64_t now = TimeUtilsMS::Now();
+        driver_.server().withStore([&](ServerStore& store) {
+            for (const char* type : {BackendEventsTypes::MagicBallsEvent, BackendEventsTypes::BonusCollection,
+                                     BackendEventsTypes::BirdTreeEvent}) {
+                const auto running = scheduledEvent(store, type);
+                switch (random_.range(0, 5)) {
+                    case 0:
+                        endScheduledEvent(store, type, now - random_.range(0, 24) * TimeUtilsMS::kHour);
+                        round_.count("events ended");
+                        break;
+                    case 1:
+                        scheduleEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
+                                      random_.range(1, 120) * TimeUtilsMS::kHour);
+                        round_.count("events started");
+                        break;
+                    case 2:
+                        if (running) {
+                            scheduleEvent(store, type, now + random_.range(-400, 400) * TimeUtilsMS::kHour,
+                                          random_.range(-2, 200) * TimeUtilsMS::kHour,
+                                          Mutator::mutateTree(running->data, random_));
+                            round_.count("events restarted with mutated schedules");
+                        }
+                        break;
+                    default: break;
+                }
+            }
+            if (const auto league = scheduledEvent(store, BackendEventsTypes::MagicBallsEvent);
+                league && random_.chance(0.3f)) {
+                setLeagueRivals(store, league->id, oddRivals());
+                round_.count("leagues with odd rows");
+            }
+        });
+        if (random_.chance(0.3f)) {
+            driver_.advanceClock(random_.range(1, 72) * TimeUtilsMS::kHour);
+            round_.count("clock jumps between kills");
+        }
     }
 
     /// A prize of a campaign is paid again only once the campaign has been sent back to its start, so never twice
@@ -273,6 +320,9 @@ private:
         std::vector<std::string> command{
             "zovav-soak", "--round",           fmt::format("{}:{}", kind_, random_.next() >> 16), "--victim", save_,
             "--life",     std::to_string(life)};
+        if (round_.verbose) {
+            command.emplace_back("--verbose");
+        }
         if (round_.isOnline) {
             command.insert(command.end(), {"--victim-config", folder_ / "zovav"});
             driver_.server().setSaboteur(failAtRandom(random_.next(), 0.15f));
@@ -380,6 +430,23 @@ private:
         round_.tally["billboard videos paid"] = prizes;
     }
 
+    void countStory() {
+        Tally story;
+        for (const Entry& entry : ledger_) {
+            const PendingAction* action = entry.action.get();
+            if (const auto* approval = dynamic_cast<const ApproveTaskAction*>(action)) {
+                ++story[approval->serverId == TaskManager::ServerID_Done ? "tasks approved" : "task states recorded"];
+            } else if (const auto* decor = dynamic_cast<const BuyNewDecorAction*>(action)) {
+                ++story[decor->isVideo ? "decor bought without coins" : "decor bought for coins"];
+            } else if (dynamic_cast<const FinishDayAction*>(action)) {
+                ++story["days ended"];
+            }
+        }
+        for (const auto& [what, count] : story) {
+            round_.tally[what] = count;
+        }
+    }
+
     void account(const std::vector<Victim::Note>& notes) {
         for (const Victim::Note& note : notes) {
             enter(note.action, note.time + kSafeAge < killTime_);
@@ -405,6 +472,9 @@ private:
         requireOnePrizePerLeague();
         if (kind_ == "gifts") {
             countGifts();
+        }
+        if (kind_ == "story") {
+            countStory();
         }
         requireEachCampaignPrizeOnce();
         requireEachEventGiftOnce();
@@ -449,6 +519,16 @@ private:
     void syncAndCompare() {
         driver_.run("quit\nserver");
         openCopy();
+        // The hub's launch claims what the server has made due since the last kill, such as the statue's gift of a
+        // new day, and the game counts it at once: it is the game's own action, and must reach the server too.
+        ApiPendingActions::Instance().flush();
+        driver_.waitUntil("the game's own actions to reach the server", [this] {
+            const PendingActionList pending = ApiPendingActions::Instance().getPendingActions();
+            for (const PendingActionPtr& action : pending) {
+                enter(action->toJSON().ToString(), true);
+            }
+            return pending.empty();
+        });
         for (const Entry& entry : ledger_) {
             require(isOnServer(entry), "an action never reached the server: {}", entry.text);
         }
@@ -480,6 +560,10 @@ void runTasksRound(Round& round) {
 
 void runDecorRound(Round& round) {
     KillRound(round, "decor").run();
+}
+
+void runStoryRound(Round& round) {
+    KillRound(round, "story").run();
 }
 
 void runPetsRound(Round& round) {

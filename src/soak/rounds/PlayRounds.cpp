@@ -1,5 +1,6 @@
-// The random player against a failing server, mutated replies and mutated parcels.
+// The random player against a failing server, mutated replies and mutated parcels, and on the story's map.
 
+#include "backend/client/Api.h"
 #include "framework/core/EachSecond.h"
 #include "framework/native/OmbrelNative.h"
 #include "framework/native/SdkCallbacks.h"
@@ -80,6 +81,28 @@ void runPlayRound(Round& round) {
         player.play(round.random.range(30, 130));
         player.returnToHub();
     }
+    finish(round, driver);
+}
+
+/// A veteran, so that there are stars for the tasks.
+void runMapRound(Round& round) {
+    round.isVeteran = true;
+    Driver driver(round.drawDriverOptions(), round.camera);
+    round.preparePlayer(driver);
+    if (round.isOnline) {
+        driver.allowError("backend has not returned PA result");
+        driver.server().setSaboteur(failAtRandom(round.seed, round.random.range(0.0f, 0.2f)));
+    }
+    driver.run("wait-loaded");
+    const Player before = Api::Instance().currentPlayer();
+    RandomPlayer player(round, driver);
+    for (int stretch = 0; stretch < round.steps(5); ++stretch) {
+        player.playStory(round.random.range(60, 200));
+        player.returnToHub();
+    }
+    const Player& after = Api::Instance().currentPlayer();
+    round.tally["tasks approved"] += std::ssize(after.completedTasks) - std::ssize(before.completedTasks);
+    round.tally["days ended"] += after.finishedDay - before.finishedDay;
     finish(round, driver);
 }
 
