@@ -30,6 +30,9 @@ constexpr std::array kRepeatedTypes{
     // A league's balls and its prize are the player's once only: a batch lost in flight must not take them along.
     PendingActionType::MagicBallsAddBalls,
     PendingActionType::MagicBallsFinishEvent,
+    // So are the grow-up event's gifts and the chest: one lost in flight would be paid again by an offline start.
+    PendingActionType::GrowUpEventGift,
+    PendingActionType::TreasureChestEventGift,
 };
 
 } // namespace

@@ -155,5 +155,24 @@ TEST_F(TreasureChestTest, AMissedChestIsPaidAtTheNextWinAndLostWithTheEvent) {
     EXPECT_FALSE(hasFeature());
 }
 
+TEST_F(TreasureChestTest, AChestWhoseBatchDiesOnItsWayIsNotPaidAgainOffline) {
+    startGame();
+    setRecord(39);
+    startGame();
+    chest().startEvent();
+    for (int win = 1; win <= 10; ++win) {
+        winLevel();
+    }
+    ASSERT_TRUE(sync());
+    ASSERT_TRUE(chest().scoreUpGift());
+    // The game dies with the chest on its way, which the server may have paid already.
+    queue().takePendingActions();
+    startGame(false);
+    EXPECT_TRUE(chest().wasGiftGiven());
+    EXPECT_FALSE(chest().scoreUpGift());
+    startGame();
+    EXPECT_EQ(player().unlimitedLifesDuration, 2 * TimeUtilsMS::kHour);
+}
+
 } // namespace
 } // namespace zovav

@@ -138,6 +138,25 @@ TEST_F(GrowUpTest, WinsTwoSixAndTwelvePayTheirGiftsOnceEachAndARestartPaysNothin
     EXPECT_FALSE(event().canStartGrowUpEvent()) << "68 hours and six days after its start";
 }
 
+TEST_F(GrowUpTest, AGiftWhoseBatchDiesOnItsWayIsNotPaidAgainOffline) {
+    startGame();
+    setRecord(40);
+    startGame();
+    event().startGrowUpEvent();
+    winLevel();
+    winLevel();
+    ASSERT_TRUE(sync());
+    ASSERT_EQ(payDueGift(), 0);
+    const int64_t paid = lives();
+    // The game dies with the gift on its way, which the server may have paid already.
+    queue().takePendingActions();
+    startGame(false);
+    EXPECT_EQ(event().getGiftNumber(), -1);
+    EXPECT_EQ(lives(), paid);
+    startGame();
+    EXPECT_EQ(lives(), paid);
+}
+
 TEST_F(GrowUpTest, AMissedGiftIsPaidAtTheNextWinOneAtATimeAndLostWithTheEvent) {
     startGame();
     setRecord(40);
