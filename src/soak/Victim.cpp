@@ -306,7 +306,7 @@ void Victim::run(Round& round) const {
     }
     driver.allowError("backend has not returned PA result");
     if (kind == "events") {
-        // Its round mutates the backend's schedules.
+        // Its round mutates the server's schedules.
         driver.allowError("The campaign's data cannot be read");
     }
     driver.run(fmt::format("skip {}d", life));

@@ -59,6 +59,10 @@ public:
         if (round_.isOnline) {
             writeServerSettings();
         }
+        if (kind_ == "events") {
+            // Its schedules are mutated, and this game reads them as well.
+            driver_.allowError("The campaign's data cannot be read");
+        }
         const int lives = round_.steps(7);
         for (int life = 1; life <= lives; ++life) {
             if (isLeague() && round_.isOnline) {
@@ -179,7 +183,7 @@ private:
     /// Each gift of a grow-up event, and each event's chest, is paid once from its start on, whatever the kills did.
     void requireEachEventGiftOnce() {
         std::set<int> growUpPaid;
-        bool chestPaid = false;
+        std::optional<std::string> chestPaid;
         int gifts = 0;
         int chests = 0;
         for (const Entry& entry : ledger_) {
@@ -191,9 +195,10 @@ private:
                         gift->giftLevel);
                 ++gifts;
             } else if (dynamic_cast<const TreasureChestEventStartAction*>(action)) {
-                chestPaid = false;
+                chestPaid.reset();
             } else if (dynamic_cast<const TreasureChestEventGiftAction*>(action)) {
-                require(!std::exchange(chestPaid, true), "a treasure chest was paid twice");
+                require(!chestPaid, "a treasure chest was paid twice: {} and {}", chestPaid.value_or(""), entry.text);
+                chestPaid = entry.text;
                 ++chests;
             }
         }
