@@ -490,7 +490,9 @@ void RandomPlayer::pause() {
 }
 
 void RandomPlayer::jumpClock() {
-    driver_.run(fmt::format("skip {}", random_.pick(std::array{"1m", "31m", "4h", "1d", "8d", "400d", "-1h", "-2d"})));
+    const std::array ahead{"1m", "31m", "4h", "1d", "8d", "400d"};
+    const std::array both{"1m", "31m", "4h", "1d", "8d", "400d", "-1h", "-2d"};
+    driver_.run(fmt::format("skip {}", turnsClockBack ? random_.pick(both) : random_.pick(ahead)));
 }
 
 void RandomPlayer::restart() {

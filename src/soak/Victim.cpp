@@ -309,7 +309,8 @@ void Victim::run(Round& round) const {
         // Its round mutates the server's schedules.
         driver.allowError("The campaign's data cannot be read");
     }
-    driver.run(fmt::format("skip {}d", life));
+    // Rounds whose play moves the clock on by days start each life far beyond what the ones before could reach.
+    driver.run(fmt::format("skip {}d", kind == "events" || kind == "story" ? life * 1000 : life));
     if (kind == "story") {
         // Decorations are paid for with videos as well. Not with money: the server credits a purchase outside the
         // queue, where the round cannot account for it.
@@ -338,6 +339,7 @@ void Victim::run(Round& round) const {
     if (kind == "story") {
         RandomPlayer player(round, driver);
         player.restarts = false;
+        player.turnsClockBack = false;
         while (true) {
             // Won levels give the stars that the tasks take.
             if (round.random.chance(0.1f)) {

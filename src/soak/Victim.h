@@ -28,7 +28,7 @@ struct Victim {
     std::string dataDir;
     /// Holds the settings that lead to the server; empty to play offline.
     std::string configDir;
-    /// Which of the round's processes this is. Each lives on a day of its own, so that no two actions are alike.
+    /// Which of the round's processes this is. Each lives on days of its own, so that no two actions are alike.
     int life = 0;
     /// The kind of its round, which says how it plays: "tasks" and "decor" spend on the story as well, "story" takes
     /// it through its buttons, "league" collects balls and ends leagues.
