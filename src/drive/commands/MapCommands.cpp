@@ -1,10 +1,12 @@
 #include "backend/actions/ApiPendingActions.h"
+#include "backend/client/Api.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "stage/Stage.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/heroes/PetHeroes.h"
 #include "world/tasks/TaskManager.h"
@@ -14,6 +16,32 @@
 namespace zovav {
 
 using enum Commands::Needs;
+
+namespace {
+
+/// The state a group is drawn in, and the one that the player's record gives it by the book.
+void expectMap(Driver& driver, const Arguments& args) {
+    const std::string& id = args.text(0);
+    std::string drawn = "nothing";
+    std::string recorded = "nothing";
+    try {
+        driver.waitUntil(fmt::format("the map's {} to be {}", id, args.text(1)), [&] {
+            const WorldRenderer* renderer = Stage::Instance().root().findFirst<WorldRenderer>();
+            const SerGroup* group = renderer && renderer->world() ? renderer->world()->getStateGroup(id) : nullptr;
+            drawn = group ? group->currentState : "nothing";
+            const WorldHolder::WorldState states =
+                WorldHolder::Instance().getOrdinaryWorldState(Api::Instance().currentPlayer().completedTasks);
+            const auto state = states.find(id);
+            recorded = state != states.end() ? state->second : std::string(SerGroup::DefaultState);
+            return drawn == args.text(1) && recorded == args.text(1);
+        });
+    } catch (const ScriptFailure& failure) {
+        throw ScriptFailure(
+            fmt::format("{}\n  it is drawn {}, and the record has {}", failure.what(), drawn, recorded));
+    }
+}
+
+} // namespace
 
 void addMapCommands(Commands& commands) {
     commands.add("tap-map ID", "Brings the drawn map object of that id into view and taps it", Loaded,
@@ -46,6 +74,9 @@ void addMapCommands(Commands& commands) {
             }
             throw ScriptFailure(fmt::format("the story has no task {}", args.integer(0)));
         });
+    commands.add("expect-map GROUP STATE",
+                 "Waits until the drawn map shows the state group in that state, and the player's record leaves it so",
+                 Loaded, expectMap);
     commands.add(
         "expect-pet HERO SKIN CLOTH", "Waits until the pet walks the drawn map in that skin and cloth", Loaded,
         [](Driver& driver, const Arguments& args) {
