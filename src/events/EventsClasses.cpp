@@ -69,7 +69,6 @@ void registerEventsClasses() {
     templates.registerClass<PiggyEventSticker>("PiggyEventSticker");
     templates.registerClass<HolidayEventLevelPopUpComponent>("HolidayEventLevelPopUpComponent");
     templates.registerClass<HolidayEventLoseLevelPopUpComponent>("HolidayEventLoseLevelPopUpComponent");
-    templates.registerClass<HolidayGiftPopUp>("HolidayGiftPopUp");
     templates.registerClass<HolidayDecorCurrencyPopUp>("HolidayDecorCurrencyPopUp");
     templates.registerClass<HolidayCurrencyUpdate>("HolidayCurrencyUpdate");
     templates.registerClass<RewardComponent>("RewardComponent");

@@ -31,6 +31,12 @@ void OpenGiftPopUp::init(const Params& args) {
     if (blackOverlay) {
         blackOverlay->signalOnClick.add(this, [this] { onClose(); });
     }
+    // The close button's close is a close like the others, and its caller hears of it too.
+    signalOnClose.add(this, [this] {
+        if (!std::exchange(isHideStarted_, true) && args_.callback) {
+            args_.callback();
+        }
+    });
     if (!args_.bonusGift) {
         Log::error("BonusGift is missing");
         return;

@@ -27,6 +27,7 @@
 #include "events/holiday/HolidayEventManager.h"
 #include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
+#include "events/holiday/HolidayPopUps.h"
 #include "events/holiday/HolidayRoutes.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsFeature.h"
@@ -399,16 +400,17 @@ void useHolidayBook() {
 }
 
 void addHolidayGallery(Gallery& gallery) {
+    // The three gifts' boxes open as the gift box of every event does.
     for (int giftId = 1; giftId <= 3; ++giftId) {
         gallery
-            .add("events/HolidayGiftPopUp-" + std::to_string(giftId),
+            .add("events/OpenGiftPopUp-holiday" + std::to_string(giftId),
                  [giftId](Driver& driver) {
                      runHoliday();
                      HolidayGiftRoute::showHolidayGiftPopUp(
                          driver.scene(),
                          {.gift = *HolidayEventManager::Instance().getNextGift(giftId), .giftId = giftId}, {});
                  })
-            .seconds = HolidayGiftPopUp::WAIT_BEFORE_GIFT_CONTENT_SHOW + 1;
+            .seconds = 2;
     }
     // The counter as the holiday's screens hold it, over the hub.
     gallery.add("events/HolidayCurrencyUpdate", [](Driver& driver) {

@@ -5,69 +5,8 @@
 #include "events/EventLinks.h"
 #include "events/holiday/HolidayEventManager.h"
 #include "framework/text/Translation.h"
-#include "shell/tween/UTweenManager.h"
 
 namespace zovav {
-namespace {
-
-using Tween = UTweenAction;
-
-constexpr float kGiftFlyScale = 0.5f;
-/// The box of each gift, gift 1 first.
-constexpr const char* kGiftBoxes[] = {"Gift1", "Gift2", "Gift3"};
-
-} // namespace
-
-PopUpRequest<HolidayGiftPopUp> HolidayGiftPopUp::create(GameScene& parent, Params params) {
-    return openPopUp<HolidayGiftPopUp>(parent, "HolidayGiftPopUp").then([params = std::move(params)](auto& popUp) {
-        popUp.init(params);
-    });
-}
-
-void HolidayGiftPopUp::init(const Params& someParams) {
-    setTitle(Translation::_("A holiday gift"));
-    popupParams_ = someParams;
-    gitsView_->node().setAlpha(0);
-    giftPlace_->node().setActive(false);
-    signalOnClose.add(this, &HolidayGiftPopUp::onHideInitiated);
-    getButton_->signalOnClick.add(this, &HolidayGiftPopUp::onGetClicked);
-}
-
-void HolidayGiftPopUp::onPopUpFullyVisible() {
-    gitsView_->init(popupParams_.gift);
-    const int index = popupParams_.giftId - 1;
-    if (index >= 0 && index < static_cast<int>(std::size(kGiftBoxes))) {
-        showGift(index);
-    }
-}
-
-void HolidayGiftPopUp::showGift(int animationIndex) {
-    giftPlace_->setState(kGiftBoxes[animationIndex]);
-    giftPlace_->node().setActive(true);
-    runTween(gitsView_->node(),
-             Tween::DelayTime(WAIT_BEFORE_GIFT_CONTENT_SHOW).then(Tween::FadeToWidget(FADE_OUT_DURATION, 1)));
-}
-
-void HolidayGiftPopUp::onGetClicked() {
-    if (hideStarted() || isGetClicked_) {
-        return;
-    }
-    isGetClicked_ = true;
-    gitsView_->node().setAlpha(1);
-    giftItemsAnimation_->startFly(kGiftFlyScale, owned(this, [this] {
-                                      onHideInitiated();
-                                      hide();
-                                  }));
-}
-
-void HolidayGiftPopUp::onHideInitiated() {
-    if (taken_) {
-        return;
-    }
-    taken_ = true;
-    signalOnGetClick.raise();
-}
-
 void HolidayDecorCurrencyPopUp::showHolidayDecorCurrencyPopUp() {
     const HolidayEventManager& manager = HolidayEventManager::Instance();
     GameScene* scene = GameScene::activeScene();

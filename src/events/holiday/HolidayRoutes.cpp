@@ -4,8 +4,10 @@
 #include "backend/client/Api.h"
 #include "backend/player/Player.h"
 #include "events/EventLinks.h"
+#include "events/OpenGiftPopUp.h"
 #include "events/holiday/HolidayActions.h"
 #include "events/holiday/HolidayEventManager.h"
+#include "events/holiday/HolidayHub.h"
 
 namespace zovav {
 
@@ -28,20 +30,32 @@ void HolidayGiftRoute::giveGift(GameScene* scene, CallbackVoid callback) {
     showHolidayGiftPopUp(*scene, {.gift = std::move(*gift), .giftId = giftId}, std::move(callback));
 }
 
-void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, HolidayGiftPopUp::Params params, CallbackVoid callback) {
+void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, Params params, CallbackVoid callback) {
     Handle<GameScene> held(&scene);
-    HolidayGiftPopUp::create(scene, std::move(params)).then([held, callback](HolidayGiftPopUp& popUp) {
-        popUp.signalOnGetClick.add(&popUp, [&popUp, held, callback] {
-            addGift(popUp.params());
-            // A further gift that is due already follows.
-            giveGift(held.get(), callback);
-        });
-    });
+    const int giftId = params.giftId;
+    BonusGift gift = params.gift;
+    // Paid as the box starts to close; the next gift waits until it has gone, as one pop-up opens at a time.
+    OpenGiftPopUp::createPopUp(
+        scene,
+        {.giftId = giftId, .bonusGift = std::move(gift), .callback = [params = std::move(params)] { addGift(params); }})
+        .then([held, callback](OpenGiftPopUp& popUp) {
+            popUp.signalOnHide.add(&popUp, [held, callback] {
+                giveGift(held.get(), callback);
+                refreshGuiOnAllDecorBought(held.get());
+            });
+        })
+        .onDropped([callback] { callIfSet(callback); });
 }
 
-void HolidayGiftRoute::addGift(const HolidayGiftPopUp::Params& params) {
+void HolidayGiftRoute::addGift(const Params& params) {
     const int eventId = Api::Instance().currentPlayer().holidayEvent.eventId;
     ApiPendingActions::Instance().addAction(HolidayEventGiftAction(eventId, params.giftId, params.gift));
+}
+
+void HolidayGiftRoute::refreshGuiOnAllDecorBought(GameScene* scene) {
+    if (HolidayEventGuiContainer* widget = scene ? scene->node().findFirst<HolidayEventGuiContainer>() : nullptr) {
+        widget->refresh();
+    }
 }
 
 void HolidayStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/holiday/HolidayPopUps.h"
+#include "backend/rewards/BonusGift.h"
 #include "framework/core/Callbacks.h"
 #include "shell/routes/Route.h"
 
@@ -8,11 +8,19 @@ namespace zovav {
 
 /// The hub's step that hands out a holiday gift that has come due; also run after each bought holiday look.
 struct HolidayGiftRoute {
+    struct Params {
+        BonusGift gift;
+        int giftId = 1; ///< 1 to 3.
+    };
+
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
     /// Calls back at once while no holiday runs or no gift is due.
     static void giveGift(GameScene* scene, CallbackVoid callback);
-    static void showHolidayGiftPopUp(GameScene& scene, HolidayGiftPopUp::Params params, CallbackVoid callback);
-    static void addGift(const HolidayGiftPopUp::Params& params);
+    /// The gift's box opens; its Collect or a tap beside it takes the gift, once. A further gift due follows.
+    static void showHolidayGiftPopUp(GameScene& scene, Params params, CallbackVoid callback);
+    static void addGift(const Params& params);
+    /// The hub's holiday widget shows what the gift changed.
+    static void refreshGuiOnAllDecorBought(GameScene* scene);
 };
 
 /// The hub's step that would start a holiday; there is no start to make.

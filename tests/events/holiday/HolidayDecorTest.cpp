@@ -109,6 +109,9 @@ TEST_F(HolidayDecorTest, BuyingChargesTheListedPriceOnceTheCurrencyIsThere) {
             EXPECT_THAT(lastAction(), testing::HasSubstr(R"("price":30)"));
             EXPECT_THAT(lastAction(), testing::HasSubstr(R"("serverId":1002)"));
             EXPECT_EQ(record().currency, 0);
+            // Half the looks bought: the first gift is due at once.
+            driver.run("expect-screen OpenGiftPopUp\ntap OpenGiftPopUp/getButton\nwait 2");
+            EXPECT_EQ(record().gift, 1);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "events/holiday/HolidayEventManager.h"
 #include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
+#include "events/holiday/HolidayPopUps.h"
 #include "events/holiday/HolidayRoutes.h"
 #include "framework/loading/LoadingTask.h"
 #include "level/LevelManager.h"
@@ -64,7 +65,7 @@ TEST_F(HolidayScreensTest, SwitchedOffTheHubStepsPassAtOnce) {
     HolidayStartRoute::miniRoute(driver.scene(), args, [&called] { ++called; });
     EXPECT_EQ(called, 2);
     EXPECT_EQ(actionCount(), actions);
-    driver.run("wait 1\nexpect-no HolidayGiftPopUp");
+    driver.run("wait 1\nexpect-no OpenGiftPopUp");
 }
 
 TEST_F(HolidayScreensTest, SwitchedOffNothingOfTheHolidayShowsOnTheHubBeforeALevelOrAfterAWin) {
@@ -127,16 +128,19 @@ TEST_F(HolidayScreensTest, TheCurrencyCounterHidesWhileOffAndFollowsTheBalanceWh
 }
 
 TEST_F(HolidayScreensTest, AGiftIsTakenOnceByItsButtonOrItsClose) {
-    manager().overrideSwitchForTesting(true);
-    manager().setHoliday(manager().definition(HolidayType::Summer));
-    for (const char* way : {"tap HolidayGiftPopUp/closeButton", "tap HolidayGiftPopUp/getButton"}) {
+    runSummer();
+    for (const char* way : {"tap OpenGiftPopUp/closeButton", "tap OpenGiftPopUp/getButton"}) {
         SCOPED_TRACE(way);
         Api::Instance().currentPlayer().holidayEvent.gift = 0;
         const size_t actions = actionCount();
-        HolidayGiftRoute::showHolidayGiftPopUp(driver.scene(), {.gift = *manager().getNextGift(1), .giftId = 1}, {});
-        driver.run(std::string("expect-screen HolidayGiftPopUp\n") + way + "\nwait 3\nexpect-no HolidayGiftPopUp");
+        int done = 0;
+        HolidayGiftRoute::showHolidayGiftPopUp(driver.scene(), {.gift = *manager().getNextGift(1), .giftId = 1},
+                                               [&done] { ++done; });
+        driver.run(std::string("expect-screen OpenGiftPopUp\nwait 2\n") + way + "\nwait 2\nexpect-no OpenGiftPopUp");
         EXPECT_EQ(actionCount(), actions + 1);
         EXPECT_EQ(Api::Instance().currentPlayer().holidayEvent.gift, 1);
+        // No decorations were bought, so no further gift is due: the chain goes on.
+        EXPECT_EQ(done, 1);
     }
 }
 
