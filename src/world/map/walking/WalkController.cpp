@@ -155,23 +155,17 @@ void WalkController::startWalk(IsoTransform* target, WalkTargetAction action, co
         callIfSet(callback, true);
         return;
     }
-    auto trace = graph_->buildTrace(&*start, &*end, dayForSearch(), heroTrack);
-    if (!trace) {
-        callIfSet(callback, false);
-        return;
-    }
-    for (int replaced = 0; isWalking() && replaced < kMostReplacedWalks; ++replaced) {
-        finishWalking(false);
-    }
-    markTraceAsActive(trace->track);
-    walkCallback_ = std::move(callback);
-    walkingTo_ = std::make_unique<WalkRoute>(kept.get(), std::move(trace), action);
-    signalOnWalkStart.raise();
+    followTrace(kept, graph_->buildTrace(&*start, &*end, dayForSearch(), heroTrack), action, std::move(callback));
 }
 
 void WalkController::walkUsingTrace(std::unique_ptr<GraphTrace> trace, WalkTargetAction action,
                                     CallbackSuccess callback) {
     finishWalking(false);
+    followTrace(nullptr, std::move(trace), action, std::move(callback));
+}
+
+void WalkController::followTrace(Handle<IsoTransform> target, std::unique_ptr<GraphTrace> trace,
+                                 WalkTargetAction action, CallbackSuccess callback) {
     if (!trace) {
         callIfSet(callback, false);
         return;
@@ -181,7 +175,8 @@ void WalkController::walkUsingTrace(std::unique_ptr<GraphTrace> trace, WalkTarge
     }
     markTraceAsActive(trace->track);
     walkCallback_ = std::move(callback);
-    walkingTo_ = std::make_unique<WalkRoute>(nullptr, std::move(trace), action);
+    // Read only now, as the walks that gave way may have taken the target with them.
+    walkingTo_ = std::make_unique<WalkRoute>(target.get(), std::move(trace), action);
     signalOnWalkStart.raise();
 }
 
