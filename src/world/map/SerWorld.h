@@ -228,6 +228,9 @@ public:
 
 class SerWorld : public JSONSupport {
 public:
+    /// The resource that the resource build writes it as.
+    static constexpr const char* kResource = "world";
+
     SerWorld() = default;
     SerWorld(SerWorld&& other) noexcept;
     SerWorld& operator=(SerWorld&& other) noexcept;

@@ -78,8 +78,8 @@ Routine WorldHolder::loadProductionWorldAsync(CallbackPercents percents) {
         holder->bTotal = 20;
         holder->notify();
     } else {
-        Routine reading = readTasksFromFileAsync("tasks", "tasks_test", DecorType::Ordinary,
-                                                 share(holder, &PercentsHolder::bTotal, 20));
+        Routine reading = readTasksFromFileAsync(SerAllTasks::kResource, debugName(SerAllTasks::kResource),
+                                                 DecorType::Ordinary, share(holder, &PercentsHolder::bTotal, 20));
         co_await std::move(reading);
     }
     if (hasDialogs) {
@@ -93,8 +93,9 @@ Routine WorldHolder::loadProductionWorldAsync(CallbackPercents percents) {
         holder->dTotal = 10;
         holder->notify();
     } else {
-        Routine reading = readTasksFromFileAsync("holidayTasks", "holidayTasks_test", DecorType::Holiday,
-                                                 share(holder, &PercentsHolder::dTotal, 10));
+        Routine reading =
+            readTasksFromFileAsync(SerAllTasks::kHolidayResource, debugName(SerAllTasks::kHolidayResource),
+                                   DecorType::Holiday, share(holder, &PercentsHolder::dTotal, 10));
         co_await std::move(reading);
     }
 }
@@ -120,7 +121,8 @@ Routine WorldHolder::readTasksFromFileAsync(std::string fileName, std::string de
 
 Routine WorldHolder::readDialogsFromFileAsync(CallbackPercents percents) {
     JsonResource::Result<SerAllDialogs> result;
-    Routine reading = JsonResource::readResourceFromFileMultithreaded("dialogs", std::move(percents), result);
+    Routine reading =
+        JsonResource::readResourceFromFileMultithreaded(SerAllDialogs::kResource, std::move(percents), result);
     co_await std::move(reading);
     dialogs = std::make_unique<SerAllDialogs>(result.value ? std::move(*result.value) : SerAllDialogs());
 }
@@ -138,10 +140,10 @@ void WorldHolder::loadWorld(const CallbackVoid& callback, bool is_debug) {
         readWorldFromFile();
     }
     if (!tasks) {
-        readTasksFromFile("tasks", "tasks_test", DecorType::Ordinary);
+        readTasksFromFile(SerAllTasks::kResource, debugName(SerAllTasks::kResource), DecorType::Ordinary);
     }
     if (!holidayTasks) {
-        readTasksFromFile("holidayTasks", "holidayTasks_test", DecorType::Holiday);
+        readTasksFromFile(SerAllTasks::kHolidayResource, debugName(SerAllTasks::kHolidayResource), DecorType::Holiday);
     }
     if (!dialogs) {
         readDialogsFromFile();
@@ -172,7 +174,7 @@ void WorldHolder::readTasksFromFile(const std::string& fileName, const std::stri
 void WorldHolder::readDialogsFromFile() {
     dialogs = std::make_unique<SerAllDialogs>();
     try {
-        *dialogs = JsonResource::readResourceFromFile<SerAllDialogs>("dialogs");
+        *dialogs = JsonResource::readResourceFromFile<SerAllDialogs>(SerAllDialogs::kResource);
     } catch (const std::exception& failure) {
         Log::exception(failure);
     }

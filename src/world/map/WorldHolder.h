@@ -75,7 +75,9 @@ private:
     void readTasksFromFile(const std::string& fileName, const std::string& debugFile, DecorType type);
     void readDialogsFromFile();
 
-    std::string worldName() const { return isDebug ? "world_test" : "world"; }
+    /// The debug twin of a resource.
+    static std::string debugName(std::string_view resource) { return std::string(resource) + "_test"; }
+    std::string worldName() const { return isDebug ? debugName(SerWorld::kResource) : SerWorld::kResource; }
 };
 
 } // namespace zovav

@@ -197,6 +197,10 @@ struct SerTaskCustomDay : JSONSupport {
 /// One book. The lookups point into the lists, so a book moves but is never copied.
 class SerAllTasks : public JSONSupport {
 public:
+    /// The resources of the ordinary and the holiday book, as the resource build writes them.
+    static constexpr const char* kResource = "tasks";
+    static constexpr const char* kHolidayResource = "holidayTasks";
+
     SerAllTasks() = default;
     SerAllTasks(SerAllTasks&&) = default;
     SerAllTasks& operator=(SerAllTasks&&) = default;

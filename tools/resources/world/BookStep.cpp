@@ -113,7 +113,7 @@ void buildStory(Build& build, const Path& folder, std::vector<Job>& jobs) {
     if (tasksBack.toJSON().ToString() != *tasks || dialogsBack.toJSON().ToString() != *dialogs) {
         throw SourceError(folder, 1, "the books do not read back as they were written");
     }
-    for (const auto& [name, text] : {std::pair{"tasks", tasks}, {"dialogs", dialogs}}) {
+    for (const auto& [name, text] : {std::pair{SerAllTasks::kResource, tasks}, {SerAllDialogs::kResource, dialogs}}) {
         jobs.push_back(
             {name, inputs, [name, text](Outputs& outputs) { outputs.write(std::string(name) + ".json", *text); }});
     }
@@ -129,8 +129,8 @@ void buildBooks(Build& build) {
     if (written) {
         buildStory(build, folder, jobs);
     }
-    for (const char* name : {"tasks", "holidayTasks", "dialogs"}) {
-        if (written && std::string_view(name) != "holidayTasks") {
+    for (const char* name : {SerAllTasks::kResource, SerAllTasks::kHolidayResource, SerAllDialogs::kResource}) {
+        if (written && std::string_view(name) != SerAllTasks::kHolidayResource) {
             continue;
         }
         const Path file = folder / (std::string(name) + ".json");
@@ -144,7 +144,7 @@ void buildBooks(Build& build) {
             }
         }
         inputs.push_back(file);
-        const bool isDialogs = std::string_view(name) == "dialogs";
+        const bool isDialogs = std::string_view(name) == SerAllDialogs::kResource;
         if (const std::set<std::string>& states = build.names["map-state"]; !isDialogs && !states.empty()) {
             try {
                 checkStates(file, states, build.names["map-track"]);

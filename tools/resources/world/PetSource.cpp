@@ -278,7 +278,8 @@ void buildPets(Build& build) {
         inputs.push_back(rules);
     }
     std::ranges::copy(listFiles(folder, ".xml"), std::back_inserter(inputs));
-    build.run({{"animals", inputs, [text](Outputs& outputs) { outputs.write("animals.json", *text); }}});
+    build.run({{SerAllAnimals::kResource, inputs,
+                [text](Outputs& outputs) { outputs.write(std::string(SerAllAnimals::kResource) + ".json", *text); }}});
 }
 
 } // namespace zovav

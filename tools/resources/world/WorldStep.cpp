@@ -225,7 +225,8 @@ void buildWorld(Build& build) {
         }
     }
     std::ranges::copy(listFiles(folder), std::back_inserter(inputs));
-    build.run({{"world", inputs, [&json](Outputs& outputs) { outputs.write("world.json", json); }}});
+    build.run({{SerWorld::kResource, inputs,
+                [&json](Outputs& outputs) { outputs.write(std::string(SerWorld::kResource) + ".json", json); }}});
 }
 
 } // namespace zovav

@@ -61,6 +61,9 @@ struct SerDialogHero : JSONSupport {
 
 class SerAllDialogs : public JSONSupport {
 public:
+    /// The resource that the resource build writes it as.
+    static constexpr const char* kResource = "dialogs";
+
     /// A later dialog or hero with the same id replaces an earlier one; one without an id is dropped.
     OrderedMap<std::string, SerDialog> dialogs;
     OrderedMap<std::string, SerDialogHero> heroes;

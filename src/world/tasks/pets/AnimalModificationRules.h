@@ -11,7 +11,7 @@ namespace zovav {
 /// Holds the book for the process. The start-up reads it without stalling; whatever needs it earlier reads it at once.
 class AnimalModificationRules {
 public:
-    static constexpr const char* FILE_NAME = "animals";
+    static constexpr const char* FILE_NAME = SerAllAnimals::kResource;
 
     static AnimalModificationRules& Instance();
 

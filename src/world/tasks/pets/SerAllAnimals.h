@@ -72,6 +72,9 @@ private:
 };
 
 struct SerAllAnimals : JSONSupport {
+    /// The resource that the resource build writes it as.
+    static constexpr const char* kResource = "animals";
+
     /// In the order in which they are unlocked and listed.
     std::vector<SerAnimal> animals;
 
