@@ -8,6 +8,7 @@
 #include "drive/gallery/GalleryLevels.h"
 #include "events/OpenGiftPopUp.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/battlepass/BattlePassPopUps.h"
 #include "events/battlepass/BattlePassRoutes.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/birdtree/BirdTreeFeature.h"
@@ -545,6 +546,13 @@ void addBattlePassGallery(Gallery& gallery) {
                 [](Driver& driver) { BattlePassRoyaleTicketRoute::startRoute(driver.scene(), {}); });
     gallery.add("events/FinalBattlePassPopUp",
                 [](Driver& driver) { FinalBattlePassRoute::startRoute(driver.scene(), {}); });
+    // The hub with the season's sticker. Its dates lie in the past, so no countdown runs.
+    gallery.add("events/ChooseLevelScene-battlePass", [](Driver& driver) {
+        runBattlePass(7);
+        if (auto* sticker = driver.scene().node().findFirst<BattlePassSticker>()) {
+            sticker->init();
+        }
+    });
 }
 
 void addEventsGallery(Gallery& gallery) {

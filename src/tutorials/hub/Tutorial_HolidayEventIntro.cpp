@@ -91,14 +91,19 @@ void Tutorial_HolidayEventIntro::step2(HolidayDecorPopUp& popUp) {
     blockGUIStep2_->blockLayer(popUp.node());
     blockGUIStep2_->ignoreLayer(counter->node());
     const std::string currency = Translation::_(HolidayEventManager::Instance().getActiveHolidayCurrencyName());
+    // On a narrow screen the counter comes close to the right edge: the arrow then points up from its left.
+    const bool nearEdge = LevelTutorial::getCenterPosition(scene_->hubScene(), counter->node()).x +
+                              kCounterArrowOffset.x + kCounterArrowSpace >
+                          scene_->hubScene().node().size().x / 2;
     tutorial_ = showCircleStep(
         popUp, counter->node(),
         {.radius = kCounterRadius,
-         .arrowOffset = kCounterArrowOffset,
+         .arrowOffset = nearEdge ? glm::vec2(-kCounterArrowOffset.x, kCounterArrowOffset.y) : kCounterArrowOffset,
          .text = Translation::_("To buy decorations, earn {currency} by beating levels.", {{"currency", currency}}),
          .config = {.hintPosition = TutorialHintPosition::Center,
                     .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
-                    .tutorialArrow = TutorialArrowConfig{.arrowAngle = -45, .arrowSize = 150}}});
+                    .tutorialArrow =
+                        TutorialArrowConfig{.arrowAngle = nearEdge ? -135.0f : -45.0f, .arrowSize = 150}}});
     if (!tutorial_) {
         return onEndExtended();
     }

@@ -22,6 +22,8 @@ public:
     static constexpr glm::vec2 kStickerArrowOffset{150, 0};
     static constexpr glm::vec2 kCounterRadius{170, 70};
     static constexpr glm::vec2 kCounterArrowOffset{200, -90};
+    /// What the arrow needs beyond its offset to show whole.
+    static constexpr float kCounterArrowSpace = 100;
 
     /// Due at every level; no list of the hub's tutorials holds it yet.
     static ChooseTutorialRunner createTutorial();
