@@ -9,12 +9,24 @@ namespace zovav {
 namespace {
 
 constexpr Round::Kind kKinds[] = {
-    {"play", 6, runPlayRound},     {"kill", 3, runKillRound},         {"levels", 2, runLevelsRound},
-    {"saves", 2, runSavesRound},   {"replies", 2, runRepliesRound},   {"parcels", 1, runParcelsRound},
-    {"disk", 1, runDiskRound},     {"settings", 1, runSettingsRound}, {"opening", 1, runOpeningRound},
-    {"tasks", 1, runTasksRound},   {"decor", 1, runDecorRound},       {"pets", 1, runPetsRound},
-    {"league", 1, runLeagueRound}, {"gifts", 1, runGiftsRound},       {"campaign", 1, runCampaignRound},
-    {"events", 1, runEventsRound}, {"map", 2, runMapRound},           {"story", 2, runStoryRound},
+    {"play", 6, runPlayRound, Round::NewOffline | Round::VeteranOnline},
+    {"kill", 3, runKillRound, Round::NewOffline | Round::NewOnline},
+    {"levels", 2, runLevelsRound, Round::VeteranOffline},
+    {"saves", 2, runSavesRound, Round::VeteranOnline},
+    {"replies", 2, runRepliesRound, Round::VeteranOnline},
+    {"parcels", 1, runParcelsRound, Round::VeteranOnline},
+    {"disk", 1, runDiskRound, Round::NewOffline},
+    {"settings", 1, runSettingsRound, Round::NewOnline},
+    {"opening", 1, runOpeningRound, Round::NewOnline},
+    {"tasks", 1, runTasksRound, Round::NewOffline | Round::NewOnline},
+    {"decor", 1, runDecorRound, Round::VeteranOffline | Round::VeteranOnline},
+    {"pets", 1, runPetsRound, Round::NewOffline | Round::VeteranOnline},
+    {"league", 1, runLeagueRound, Round::NewOnline | Round::VeteranOnline},
+    {"gifts", 1, runGiftsRound, Round::NewOnline | Round::VeteranOnline},
+    {"campaign", 1, runCampaignRound, Round::NewOnline | Round::VeteranOffline},
+    {"events", 1, runEventsRound, Round::NewOnline | Round::VeteranOffline},
+    {"map", 2, runMapRound, Round::VeteranOffline | Round::VeteranOnline},
+    {"story", 2, runStoryRound, Round::NewOnline | Round::VeteranOffline},
 };
 
 /// Each language's, and one that names none.
@@ -45,6 +57,18 @@ int drawLevelsPassed(Random& random) {
 
 std::span<const Round::Kind> Round::kinds() {
     return kKinds;
+}
+
+std::vector<std::string> Round::shortRounds() {
+    std::vector<std::string> rounds;
+    for (const Kind& kind : kKinds) {
+        for (unsigned seed = 0; seed < 4; ++seed) {
+            if ((kind.shortPlayers & (1u << seed)) != 0) {
+                rounds.push_back(fmt::format("{}:{}", kind.name, seed));
+            }
+        }
+    }
+    return rounds;
 }
 
 Driver::Options Round::drawDriverOptions() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "drive/Camera.h"
 #include "drive/Driver.h"
@@ -15,14 +17,27 @@ using Tally = std::map<std::string, std::int64_t>;
 /// One attempt to break the game, in a process of its own. All that it does follows from its kind and its seed, and
 /// whatever it throws is a failure.
 struct Round {
+    /// The four players, whom the two low bits of a seed choose: an odd seed is online, and the second bit makes the
+    /// player a veteran. As bits, for the short rounds of a kind.
+    enum Players : unsigned {
+        NewOffline = 1u << 0,
+        NewOnline = 1u << 1,
+        VeteranOffline = 1u << 2,
+        VeteranOnline = 1u << 3,
+    };
+
     struct Kind {
         std::string_view name;
         /// How many rounds of this kind a soak runs in each turn through the kinds.
         int share;
         void (*run)(Round&);
+        /// Whom its short rounds in `./check` play, one round each.
+        unsigned shortPlayers;
     };
 
     static std::span<const Kind> kinds();
+    /// The short rounds of every kind, as `--round` takes them: "play:0".
+    static std::vector<std::string> shortRounds();
 
     explicit Round(std::uint64_t seed) : seed(seed), random(seed) {}
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -30,11 +31,20 @@ int run(int argc, char** argv) {
         ->type_name("KIND:SEED");
     cli.add_flag("--short", isShort, "Make that round a third as long");
     cli.add_flag("-v,--verbose", verbose, "Print that round's moves and the game's log");
+    std::string shortRoundsFile;
+    cli.add_option("--list-short", shortRoundsFile,
+                   "Write the short rounds of ./check to this file, a KIND:SEED a line")
+        ->type_name("FILE");
     // A kill round starts its victims with these.
     cli.add_option("--victim", victim.dataDir)->group("");
     cli.add_option("--victim-config", victim.configDir)->group("");
     cli.add_option("--life", victim.life)->group("");
     CLI11_PARSE(cli, argc, argv);
+    if (!shortRoundsFile.empty()) {
+        std::ofstream list(shortRoundsFile);
+        list << fmt::format("{}\n", fmt::join(Round::shortRounds(), "\n"));
+        return list.good() ? 0 : 1;
+    }
     if (oneRound.first.empty()) {
         return soak.run() ? 0 : 1;
     }
