@@ -1,5 +1,7 @@
 #include "soak/Round.h"
 
+#include <algorithm>
+
 #include "backend/progress/PlayerProgress.h"
 #include "framework/text/Languages.h"
 #include "match3/engine/Booster.h"
@@ -28,6 +30,8 @@ constexpr Round::Kind kKinds[] = {
     {"map", 2, runMapRound, Round::VeteranOffline | Round::VeteranOnline},
     {"story", 2, runStoryRound, Round::NewOnline | Round::VeteranOffline},
 };
+static_assert(std::ranges::all_of(kKinds, [](const Round::Kind& kind) { return kind.shortPlayers != 0; }),
+              "every kind of round has a short round in ./check");
 
 /// Each language's, and one that names none.
 std::vector<std::string> locales() {
