@@ -101,7 +101,17 @@ TEST_F(TaskPopUpTest, TheBillboardsRowMakesWayForTheBillboardAndIsSpentOnceTheFi
     run("set-on-server multipleRewarded.count 3\n set-on-server multipleRewarded.startTime now");
     run("restart\n wait-loaded\n wait 3\n dismiss-until ChooseLevelScene");
     useBook(kBook);
-    run("tap tasks-button\n expect-label checkBoxCount 3/5\n wheel scrollView -5\n tap buttonWatch");
+    const auto billboardRow = [] { return Stage::Instance().root().findFirst<TaskPopUpOneRowMultipleRewarded>(); };
+    // It comes in after the tasks that are new, and at once when nothing has changed.
+    TaskPopUp& first = open();
+    EXPECT_EQ(billboardRow(), nullptr);
+    driver.runSeconds(3.5f);
+    ASSERT_NE(billboardRow(), nullptr);
+    close(first);
+    open();
+    ASSERT_NE(billboardRow(), nullptr);
+    EXPECT_EQ(billboardRow()->node().alpha(), 1.0f);
+    run("expect-label checkBoxCount 3/5\n wheel scrollView -5\n tap buttonWatch");
     run("expect-screen MultipleRewardedVideoPopUp\n expect-no TaskPopUp\n expect-label percents 60%");
     run("tap MultipleRewardedVideoPopUp/closeButton\n dismiss-until ChooseLevelScene");
 
@@ -113,9 +123,8 @@ TEST_F(TaskPopUpTest, TheBillboardsRowMakesWayForTheBillboardAndIsSpentOnceTheFi
     EXPECT_EQ(MultipleRewardedVideoManager::getCompletedVideosCount(), 5);
     run("tap tasks-button\n wheel scrollView -5\n expect-label checkBoxCount 5/5\n expect-blocked buttonSpent");
     run("expect-no buttonWatch");
-    const auto* row = Stage::Instance().root().findFirst<TaskPopUpOneRowMultipleRewarded>();
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->activeStyle(), Style::None);
+    ASSERT_NE(billboardRow(), nullptr);
+    EXPECT_EQ(billboardRow()->activeStyle(), Style::None);
     run("wait 1\n expect-screen TaskPopUp");
 }
 
