@@ -8,6 +8,7 @@
 #include "drive/Screen.h"
 #include "shell/widgets/Buttons.h"
 #include "stage/Stage.h"
+#include "stage/text/TextLayout.h"
 #include "stage/text/Utf8.h"
 #include "stage/widgets/Label.h"
 #include "stage/widgets/Panel.h"
@@ -23,18 +24,21 @@ constexpr float kSmallestReadable = 22;
 /// How far a text may reach over an edge before anyone would notice.
 constexpr float kSlack = 4;
 
-/// Latin, Cyrillic and katakana words; kanji, hiragana and Chinese may be broken anywhere.
+/// Latin, Cyrillic and katakana words; Chinese may be broken anywhere.
 bool isLetter(char32_t character) {
     return (character < 0x80 && std::isalpha(static_cast<int>(character)) != 0) ||
            (character >= 0xC0 && character < 0x500) || (character >= U'ァ' && character <= U'ー');
 }
 
+/// Japanese is read in phrases, so a line that ends inside one splits a word as surely as a Latin one would.
 bool splitsWord(Label& label) {
     const std::u32string text = decodeUtf8(label.plainText());
+    const bool isJapanese = TextLayout::isJapanese(text);
     for (int index = 1; index < std::ssize(text); ++index) {
         const auto at = static_cast<std::size_t>(index);
-        if (isLetter(text[at - 1]) && isLetter(text[at]) &&
-            label.caretPosition(index).y != label.caretPosition(index - 1).y) {
+        const bool inWord = (isLetter(text[at - 1]) && isLetter(text[at])) ||
+                            (isJapanese && !TextLayout::endsJapanesePhrase(text[at - 1], text[at]));
+        if (inWord && label.caretPosition(index).y != label.caretPosition(index - 1).y) {
             return true;
         }
     }

@@ -14,6 +14,8 @@ constexpr char32_t kEllipsis = U'…';
 constexpr std::u32string_view kNeverFirstInLine =
     U"!?:;,.)»、。，．！？：；）」』】〉》ー～…・々ゃゅょっャュョッァィゥェォ";
 constexpr std::u32string_view kNeverLastInLine = U"(«（「『【〈《";
+constexpr std::u32string_view kParticles = U"はがをにのでともへや";
+constexpr std::u32string_view kEndsPhrase = U"!?:;,.)»、。，．！？：；）」』】〉》…～・";
 
 bool isBlank(char32_t character) {
     return character == U' ' || character == U'\u3000' || character == U'\n';
@@ -38,6 +40,14 @@ bool canBreakBetween(char32_t left, char32_t right) {
     return isBlank(left) || afterHyphen || isIdeographic(left) || isIdeographic(right);
 }
 
+bool isHiragana(char32_t character) {
+    return character >= U'ぁ' && character <= U'ゟ';
+}
+
+bool isKana(char32_t character) {
+    return character >= U'ぁ' && character <= U'ヿ';
+}
+
 struct Line {
     std::size_t begin = 0;
     std::size_t end = 0;
@@ -52,6 +62,11 @@ struct Wrapping {
 class MeasuredText {
 public:
     explicit MeasuredText(const StyledText& text) : text_(text) {
+        std::u32string characters;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            characters.push_back(text[i].character);
+        }
+        isJapanese_ = TextLayout::isJapanese(characters);
         Font& font = Font::Instance();
         float pen = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
@@ -86,6 +101,8 @@ public:
         Wrapping wrapping;
         std::size_t begin = 0;
         std::size_t lastBreak = 0;
+        // Japanese lines end between phrases, and elsewhere only where a phrase is longer than the line.
+        std::size_t lastPhraseBreak = 0;
         for (std::size_t i = 0; i < text_.size(); ++i) {
             const char32_t character = text_[i].character;
             if (character == U'\n') {
@@ -95,13 +112,16 @@ public:
             }
             if (i > begin && canBreakBetween(text_[i - 1].character, character)) {
                 lastBreak = i;
+                if (!isJapanese_ || TextLayout::endsJapanesePhrase(text_[i - 1].character, character)) {
+                    lastPhraseBreak = i;
+                }
             }
             while (!isBlank(character) && ends_[i] - starts_[begin] > maxWidth) {
-                wrapping.splitsWord |= lastBreak <= begin;
+                wrapping.splitsWord |= lastPhraseBreak <= begin;
                 if (i == begin) {
                     break;
                 }
-                const std::size_t end = lastBreak > begin ? lastBreak : i;
+                const std::size_t end = lastPhraseBreak > begin ? lastPhraseBreak : lastBreak > begin ? lastBreak : i;
                 wrapping.lines.push_back({begin, end});
                 begin = end;
             }
@@ -131,6 +151,7 @@ private:
     }
 
     const StyledText& text_;
+    bool isJapanese_ = false;
     std::vector<float> starts_;
     std::vector<float> ends_;
 };
@@ -168,6 +189,30 @@ float fittingSize(const MeasuredText& text, const TextLayout::Options& options) 
 }
 
 } // namespace
+
+bool TextLayout::isJapanese(std::u32string_view text) {
+    return std::ranges::any_of(text, isKana);
+}
+
+bool TextLayout::endsJapanesePhrase(char32_t left, char32_t right) {
+    if (!isIdeographic(left) && !isIdeographic(right)) {
+        return true;
+    }
+    if (isBlank(left) || kEndsPhrase.find(left) != std::u32string_view::npos) {
+        return true;
+    }
+    // Nor does one end before ん, nor after the polite お and ご that belong to the word after them.
+    if (kNeverFirstInLine.find(right) != std::u32string_view::npos || right == U'ん' ||
+        ((left == U'お' || left == U'ご') && !isKana(right))) {
+        return false;
+    }
+    // A phrase is a word and the particles or endings that follow it in hiragana; in a run of hiragana, a particle
+    // most likely ends one, and after a kanji the polite お or ご starts one.
+    if (right == U'お' || right == U'ご') {
+        return !isKana(left) || kParticles.find(left) != std::u32string_view::npos;
+    }
+    return isHiragana(left) && (!isHiragana(right) || kParticles.find(left) != std::u32string_view::npos);
+}
 
 TextLayout TextLayout::of(const StyledText& text, const Options& options) {
     const MeasuredText measured(text);

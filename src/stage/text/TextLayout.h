@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <string_view>
+
 namespace zovav {
 
 /// A text broken into lines and shrunk to fit. Positions count from the top left corner of its `size`, y up.
@@ -28,6 +30,12 @@ struct TextLayout {
     };
 
     static TextLayout of(const StyledText& text, const Options& options);
+
+    /// Japanese is told from Chinese by its kana.
+    static bool isJapanese(std::u32string_view text);
+    /// Whether a Japanese line may end between these two characters without splitting a phrase: a word with the
+    /// particles and endings that follow it.
+    static bool endsJapanesePhrase(char32_t left, char32_t right);
 
     /// One for each character of the text, blanks and line breaks included, unless it overflows.
     std::vector<Glyph> glyphs;
