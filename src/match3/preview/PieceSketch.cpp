@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "match3/engine/registry/FeatureManager.h"
+#include "match3/engine/standard/StandartCombinations.h"
 #include "match3/features/Match3Config.h"
 #include "match3/features/fruits/AutoCreateFruitsFeature.h"
 #include "match3/features/fruits/StandartLayerFruit.h"
@@ -13,7 +14,17 @@
 namespace zovav {
 namespace {
 
-constexpr const char* kColors[] = {"Special", "Green", "Yellow", "Violet", "Orange", "Red", "Blue", "Pink"};
+/// A sketch of the count n has the n-th: "Special", then the rules' colours in their order.
+const std::vector<std::string>& colours() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = {"Special"};
+        for (const auto& [name, colour] : StandartCombinations().getColorsMap()) {
+            all.push_back(name);
+        }
+        return all;
+    }();
+    return names;
+}
 
 template <class Kind>
 const Kind* findKind(std::string_view name) {
@@ -69,7 +80,7 @@ void PieceSketch::addTo(JSONObject& level) const {
     if (findKind<StandartLayerFruit>(kind)) {
         names.Add("Special").Add(kind).Add(fmt::format("{}{}", kind, count));
     } else {
-        names.Add(kColors[count % std::size(kColors)]).Add(kind);
+        names.Add(colours()[count % colours().size()]).Add(kind);
     }
     append(level, "predefinedFruits", JSONArray().Add(toJSON(point)).Add(names));
 
