@@ -1,9 +1,9 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "platform/Environment.h"
-#include "platform/ports/DevicePort.h"
 #include "platform/ports/Ports.h"
 #include "shell/routes/ExternalPages.h"
+#include "support/RecordingBrowser.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -13,12 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Browser : DevicePort {
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-
-    std::vector<std::string> opened;
-};
-
 class ConsentTest : public testing::Test {
 protected:
     void SetUp() override { ports().device = browser_; }
@@ -27,7 +21,7 @@ protected:
         return "file://" + (environment().resourceDir / "pages" / page).string();
     }
 
-    std::shared_ptr<Browser> browser_ = std::make_shared<Browser>();
+    std::shared_ptr<RecordingBrowser> browser_ = std::make_shared<RecordingBrowser>();
     Camera camera_;
     Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
 };

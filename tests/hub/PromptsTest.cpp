@@ -4,9 +4,9 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "level/LevelManager.h"
-#include "platform/ports/DevicePort.h"
 #include "platform/ports/Ports.h"
 #include "sandbox/server/DevServer.h"
+#include "support/RecordingBrowser.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -15,12 +15,6 @@ namespace zovav {
 namespace {
 
 using testing::ElementsAre;
-
-struct Browser : DevicePort {
-    void openUrl(const std::string& url) override { opened.push_back(url); }
-
-    std::vector<std::string> opened;
-};
 
 class PromptsTest : public testing::Test {
 protected:
@@ -34,7 +28,7 @@ protected:
 };
 
 TEST_F(PromptsTest, TheLikePromptComesOnceButNotAtTheStartAndOpensTheGamesPage) {
-    const auto browser = std::make_shared<Browser>();
+    const auto browser = std::make_shared<RecordingBrowser>();
     ports().device = browser;
     driver_.run(R"(setting social.groupId zovav
                    setting social.groupWebPage https://example.com/

@@ -1,17 +1,16 @@
 #include "economy/wallet/WalletFixture.h"
 #include "framework/storage/KeyValue.h"
-#include "platform/ports/DevicePort.h"
 #include "platform/ports/Ports.h"
 #include "sandbox/server/ServicePaths.h"
 #include "services/promotion/CrossPromoRoute.h"
+#include "support/RecordingBrowser.h"
 
 namespace zovav {
 namespace {
 
 using testing::ElementsAre;
 
-struct Phone : DevicePort {
-    void openUrl(const std::string& url) override { opened.push_back(url); }
+struct Phone : RecordingBrowser {
     std::vector<std::string> installedPackages() const override { return installed; }
     bool launchPackage(const std::string& package) override {
         opened.push_back(package);
@@ -19,7 +18,6 @@ struct Phone : DevicePort {
     }
 
     std::vector<std::string> installed;
-    std::vector<std::string> opened;
 };
 
 class PromotionTest : public WalletFixture {
