@@ -223,7 +223,11 @@ void RandomPlayer::returnToHub() {
             takeStepToHub();
         }
     }
-    throw ScriptFailure("there is no way to a hub whose play button answers\n" + Screen::summary());
+    const TasksActionViewer* viewer = TasksActionViewer::Instance();
+    const SerTask* task = viewer ? viewer->currentTask() : nullptr;
+    throw ScriptFailure(fmt::format("there is no way to a hub whose play button answers{}\n{}",
+                                    task ? fmt::format(" while the scene of task {} plays", task->taskId) : "",
+                                    Screen::summary()));
 }
 
 void RandomPlayer::takeStepToHub() {
