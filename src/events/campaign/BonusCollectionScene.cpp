@@ -381,7 +381,8 @@ void BonusCollectionScene::openLevelPopUp() {
 }
 
 void BonusCollectionScene::loadChooseLevelScene() {
-    if (std::exchange(isBackClicked_, true)) {
+    // A tap while the scene's own opening is still on its way would be refused, and would leave the way out closed.
+    if (LoadingScene::IsInteractiveLoadingActive() || std::exchange(isBackClicked_, true)) {
         return;
     }
     const auto& hub = LevelLinks::Instance().getHubLoadingTask;

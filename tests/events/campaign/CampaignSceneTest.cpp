@@ -2,6 +2,7 @@
 #include "backend/client/Api.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
+#include "drive/Screen.h"
 #include "events/OpenGiftPopUp.h"
 #include "events/backend/BackendEventsManager.h"
 #include "events/campaign/BonusCollectionActions.h"
@@ -13,6 +14,8 @@
 #include "level/LevelManager.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
+#include "shell/scenes/LoadingScene.h"
+#include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/ProgressBar.h"
@@ -81,6 +84,24 @@ TEST_F(CampaignSceneTest, APrizeThatTheScheduleLacksIsSkippedAndTheFinishedTrail
                    wait-loaded)");
     EXPECT_EQ(Api::Instance().currentPlayer().coins, coins);
     EXPECT_EQ(campaign().getCurrentGiftId(), 2) << "nothing was paid for the prize that is not there";
+}
+
+TEST_F(CampaignSceneTest, TheExitTappedWhileTheSceneIsStillOpeningIsIgnoredAndWorksAfterwards) {
+    driver_.run("profile regular");
+    runCampaign(R"([{"coins":300}])", 0, 0);
+    campaign().openBonusCollectionScene({});
+    const auto exit = [] {
+        const std::vector<Node*> found = Screen::find("BonusCollectionScene/exitButton");
+        return found.empty() ? nullptr : found.front()->component<GGButton>();
+    };
+    driver_.waitUntil("the campaign's exit before its opening has ended", [&] { return exit() != nullptr; });
+    ASSERT_TRUE(LoadingScene::IsInteractiveLoadingActive());
+    exit()->signalOnClick.raise();
+    driver_.run(R"(wait-loaded
+                   wait 1
+                   expect-screen BonusCollectionScene
+                   tap BonusCollectionScene/exitButton
+                   expect-screen ChooseLevelScene)");
 }
 
 TEST_F(CampaignSceneTest, TheThirdWinOpensTheFirstPrizeOncePaidThenTheNextLevel) {
