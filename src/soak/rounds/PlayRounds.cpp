@@ -89,12 +89,13 @@ void runMapRound(Round& round) {
     round.isVeteran = true;
     Driver driver(round.drawDriverOptions(), round.camera);
     round.preparePlayer(driver);
+    // Before the server fails: a stalled log-in would hold the loading for ever.
+    driver.run("wait-loaded");
+    const Player before = Api::Instance().currentPlayer();
     if (round.isOnline) {
         driver.allowError("backend has not returned PA result");
         driver.server().setSaboteur(failAtRandom(round.seed, round.random.range(0.0f, 0.2f)));
     }
-    driver.run("wait-loaded");
-    const Player before = Api::Instance().currentPlayer();
     RandomPlayer player(round, driver);
     for (int stretch = 0; stretch < round.steps(5); ++stretch) {
         player.playStory(round.random.range(60, 200));
