@@ -1,11 +1,13 @@
 #include "platform/media/Gpu.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <fmt/core.h>
+#include <glm/geometric.hpp>
 
 #include "platform/Log.h"
 #include "platform/Memory.h"
@@ -29,6 +31,9 @@ SDL_BlendMode toSdl(Gpu::Blend blend) {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Keeps mild shrinking sharp.
+constexpr float kLodBias = -0.4f;
+
 template <class Function>
 Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -36,8 +41,8 @@ Function* glFunction(const char* name) {
 
 } // namespace
 
-GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture)
-    : renderer_(std::move(renderer)), texture_(texture) {}
+GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, glm::ivec2 size)
+    : renderer_(std::move(renderer)), texture_(texture), size_(size) {}
 
 GpuTexture::~GpuTexture() {
     // A renderer takes its textures with it.
@@ -82,11 +87,14 @@ std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image
     if (!texture || SDL_GL_BindTexture(texture->texture_, nullptr, nullptr) != 0) {
         return createTexture(image);
     }
-    // Smaller copies would bleed across the padding between sprites. The bias keeps mild shrinking sharp.
+    // Smaller copies would bleed across the padding between sprites.
     auto* setParameter = glFunction<decltype(glTexParameterf)>("glTexParameterf");
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLodBias);
     setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    texture->size_ = image.size();
+    texture->mipmapped_ = true;
+    texture->halfInUse_ = true;
     glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
     int level = 0;
     for (const Image* pixels : {&image, &half}) {
@@ -116,7 +124,39 @@ std::unique_ptr<GpuTexture> Gpu::create(glm::ivec2 size, int access) {
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::unique_ptr<GpuTexture>(new GpuTexture(renderer_, texture));
+    return std::unique_ptr<GpuTexture>(new GpuTexture(renderer_, texture, size));
+}
+
+void Gpu::chooseLevels(GpuTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    // Texels a pixel along the screen's axes past which the half level is the nearer, 2 to the power of 0.5 less the
+    // bias. A little below it, either choice samples the full level alone.
+    constexpr float kHalfFrom = 1.8f;
+    const glm::vec2 texels(texture.size_);
+    bool shrinks = false;
+    for (std::size_t index = 0; index + 2 < indices.size() && !shrinks; index += 3) {
+        const Vertex& a = vertices[indices[index]];
+        const Vertex& b = vertices[indices[index + 1]];
+        const Vertex& c = vertices[indices[index + 2]];
+        const glm::vec2 ab = b.position - a.position;
+        const glm::vec2 ac = c.position - a.position;
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (std::abs(area) < 1e-6f) {
+            continue;
+        }
+        // How the texture moves as the pixel does: the texels of one pixel to the right, and of one down.
+        const glm::vec2 tab = (b.uv - a.uv) * texels;
+        const glm::vec2 tac = (c.uv - a.uv) * texels;
+        const glm::vec2 alongX = (tab * ac.y - tac * ab.y) / area;
+        const glm::vec2 alongY = (tac * ab.x - tab * ac.x) / area;
+        shrinks = std::max(glm::dot(alongX, alongX), glm::dot(alongY, alongY)) > kHalfFrom * kHalfFrom;
+    }
+    if (shrinks == texture.halfInUse_ || SDL_GL_BindTexture(texture.texture_, nullptr, nullptr) != 0) {
+        return;
+    }
+    glFunction<decltype(glTexParameteri)>("glTexParameteri")(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                                                             shrinks ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    SDL_GL_UnbindTexture(texture.texture_);
+    texture.halfInUse_ = shrinks;
 }
 
 void Gpu::setTarget(GpuTexture* target) {
@@ -137,6 +177,9 @@ void Gpu::draw(GpuTexture* texture, std::span<const Vertex> vertices, std::span<
     SDL_Texture* source = texture != nullptr ? texture->texture_ : nullptr;
     drewTextures_ = drewTextures_ || source != nullptr;
     if (source != nullptr) {
+        if (texture->mipmapped_) {
+            chooseLevels(*texture, vertices, indices);
+        }
         SDL_SetTextureBlendMode(source, toSdl(blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), toSdl(blend));

@@ -33,10 +33,14 @@ public:
 
 private:
     friend class Gpu;
-    GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture);
+    GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, glm::ivec2 size);
 
     std::weak_ptr<SDL_Renderer> renderer_;
     SDL_Texture* texture_;
+    glm::ivec2 size_;
+    /// Whether it has its half-sized level, and whether sampling may reach that level now.
+    bool mipmapped_ = false;
+    bool halfInUse_ = false;
 };
 
 /// Draws textured triangles with premultiplied alpha. Positions are pixels from the top left corner.
@@ -69,6 +73,9 @@ public:
 
 private:
     std::unique_ptr<GpuTexture> create(glm::ivec2 size, int access);
+    /// Lets sampling reach the half-sized level only while some triangle of the draw shrinks the texture enough
+    /// to pick it, as sampling the full level alone costs a software renderer much less.
+    void chooseLevels(GpuTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<GpuTexture> blank_;

@@ -149,6 +149,43 @@ TEST_F(RendererTest, AFinePatternDrawnSmallIsAveragedInsteadOfFlickering) {
     }
 }
 
+// A software renderer samples a page's full level much faster alone, so a draw that shrinks it less leaves the half
+// level out, and the next one that shrinks it more brings it back.
+TEST_F(RendererTest, OnePageDrawnSmallLargeAndSmallAgainIsAveragedOnlyWhereItIsSmall) {
+    Image stripes({64, 64});
+    for (int y = 0; y < 64; y += 2) {
+        std::fill_n(&stripes.at(0, y), 64, kRed);
+    }
+    stripes.savePng(tempDir() / "stripes.png");
+    const Sprite sprite = Sprite::whole(std::make_shared<Texture>(tempDir() / "stripes.png", stripes.size()));
+    // 23 pixels, 128 and 23 again, each in a draw of its own, as each has a clip of its own.
+    const Rect small{{-800, -46}, {-708, 46}};
+    const Rect large{{-256, -256}, {256, 256}};
+    const Rect again{{708, -46}, {800, 46}};
+    for (const Rect& area : {small, large, again}) {
+        list_.pushClip(area);
+        list_.addSprite(sprite, area, {});
+        list_.popClip();
+    }
+    ASSERT_EQ(list_.batches().size(), 3u);
+
+    const Image picture = renderer_.capture(list_);
+    const auto reds = [&](const Rect& area) {
+        std::vector<int> column;
+        for (float y = area.min.y + 8; y < area.max.y - 8; y += 4) {
+            column.push_back(pixelAt(picture, {area.center().x, y}).r);
+        }
+        return column;
+    };
+    for (const Rect& area : {small, again}) {
+        for (const int red : reds(area)) {
+            EXPECT_NEAR(red, 128, 1);
+        }
+    }
+    const std::vector<int> stripesLeft = reds(large);
+    EXPECT_GT(std::ranges::max(stripesLeft) - std::ranges::min(stripesLeft), 100);
+}
+
 TEST_F(RendererTest, BlendsAndClips) {
     list_.addFill({{-900, 0}, {900, 500}}, {}, Color::rgb(0xff0000));
     list_.pushClip({{-900, 200}, {0, 500}});
