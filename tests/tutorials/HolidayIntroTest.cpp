@@ -60,7 +60,7 @@ TEST_F(HolidayIntroTest, SkippingAtTheStickerHandsControlBack) {
     ASSERT_TRUE(intro);
     ASSERT_NE(intro->activeOverlay(), nullptr);
     EXPECT_TRUE(map().ignoreInput);
-    EXPECT_THAT(guideText(), testing::HasSubstr("the Holiday Summer"));
+    EXPECT_THAT(guideText(), testing::HasSubstr("the Summer Festival"));
     intro->activeOverlay()->signalSkipTutorialClick.raise();
     driver.run("wait 1");
     EXPECT_EQ(handedBack, 1);
