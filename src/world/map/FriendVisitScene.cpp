@@ -1,6 +1,7 @@
 #include "world/map/FriendVisitScene.h"
 
 #include "backend/avatars/PlayerAvatarViewer.h"
+#include "economy/wallet/achievements/AchievementsManager.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/text/Translation.h"
@@ -51,6 +52,7 @@ void FriendVisitScene::init(const Params& args) {
     params_ = args;
     setLayout(layoutFor(params_.friendInfo));
     AnalyticsManager::Instance().logSocialEvent(SocialAnalyticsEvents::VisitFriendWendrick);
+    AchievementsManager::onFriendVisited(params_.friendInfo.playerId);
 }
 
 void FriendVisitScene::setLayout(FriendsLayout layout) {

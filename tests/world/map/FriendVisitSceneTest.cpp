@@ -3,6 +3,7 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "economy/wallet/achievements/AchievementsManager.h"
 #include "social/friends/FriendsManager.h"
 #include "stage/input/Collider.h"
 #include "support/SourceDir.h"
@@ -15,9 +16,9 @@ namespace {
 
 class FriendVisitSceneTest : public testing::Test {
 protected:
-    FriendVisitScene& visit(std::vector<CompletedTask> tasks) {
+    FriendVisitScene& visit(std::vector<CompletedTask> tasks, std::string playerId = "p9") {
         PlayerShort neighbour;
-        neighbour.playerId = "p9";
+        neighbour.playerId = std::move(playerId);
         neighbour.nickname = "Emily";
         neighbour.completedTasks = std::move(tasks);
         FriendVisitScene::openVisitFriend({.friendInfo = neighbour});
@@ -40,6 +41,22 @@ TEST_F(FriendVisitSceneTest, TheFriendsGardenIsDrawnAsTheirTasksLeftItAndNothing
     EXPECT_FALSE(renderer.areClicksAllowed);
     // A stranger, while the list has room.
     EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriend);
+}
+
+TEST_F(FriendVisitSceneTest, FiveDifferentGardensVisitedMakeTheVisitorsAchievement) {
+    driver_.run("profile regular");
+    const auto achieved = [] {
+        return AchievementsManager::Instance()
+            .achievements()
+            .at(static_cast<size_t>(AchievementType::VisitSomeFriends) - 1)
+            .isAchieved();
+    };
+    for (const char* playerId : {"p1", "p2", "p3", "p4", "p1"}) {
+        visit({}, playerId);
+    }
+    EXPECT_FALSE(achieved());
+    visit({}, "p5");
+    EXPECT_TRUE(achieved());
 }
 
 TEST_F(FriendVisitSceneTest, BackTwiceLeadsToTheHubWithTheFriendsOnce) {
