@@ -299,14 +299,7 @@ void TaskPopUp::onStart() {
 }
 
 void TaskPopUp::showDay(const SerTaskDay& day) {
-    int total = 0;
-    int done = 0;
-    for (const SerTask& task : day.tasks) {
-        total += task.stars;
-        done += TaskManager::Instance().isTaskDone(task.taskId) ? task.stars : 0;
-    }
-    // A day that costs nothing shows nothing spent.
-    const float target = total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
+    const float target = TaskManager::Instance().getDayProgress(day);
     ShownTasksState state = TaskManager::Instance().getShownTasksState();
     const float remembered = std::isfinite(state.dayPercents) ? state.dayPercents : 0;
     setDayPercents(std::clamp(std::min(remembered, target), 0.0f, 1.0f));
