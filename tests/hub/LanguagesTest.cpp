@@ -11,13 +11,19 @@
 namespace zovav {
 namespace {
 
-TEST(LanguagesTest, EveryLanguageHasItsTextsAndAButtonThatChoosesIt) {
+TEST(LanguagesTest, EveryLanguageHasItsTextsPagesAndAButtonThatChoosesIt) {
     Camera camera;
     Driver driver({.profileDir = sourceDir() / "tests/game/profiles"}, camera);
     driver.run("profile regular\nopen hub/LanguageSettingPopUp\nexpect-screen LanguageSettingPopUp");
+    const std::filesystem::path& resources = environment().resourceDir;
     for (const Language& language : kLanguages) {
         const std::string code(language.code);
-        EXPECT_TRUE(std::filesystem::exists(environment().resourceDir / "translations" / (code + ".json"))) << code;
+        EXPECT_TRUE(std::filesystem::exists(resources / "translations" / (code + ".json"))) << code;
+        // The first language's pages are the ones that the others fall back on.
+        const std::string suffix = code == kLanguages[0].code ? ".html" : "." + code + ".html";
+        for (const char* page : {"terms", "privacy"}) {
+            EXPECT_TRUE(std::filesystem::exists(resources / "pages" / (page + suffix))) << page << suffix;
+        }
         driver.run(fmt::format("expect LanguageSettingPopUp/{}", code));
     }
 
