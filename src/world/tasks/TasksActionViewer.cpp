@@ -223,8 +223,12 @@ void TasksActionViewer::callCallback() {
     const bool wasEdit = std::exchange(currentEditMode_, false);
     ++scene_;
     showPanel(false);
-    if (callback_) {
+    // Also for a scene that nobody waits for, as a long press's edit is: the map, the heroes and the hub's buttons
+    // come back only here.
+    if (task || callback_) {
         onTasksFinished();
+    }
+    if (callback_) {
         takeAndCall(callback_, true);
     }
     if (task && !wasEdit && hookOnTaskFinished) {

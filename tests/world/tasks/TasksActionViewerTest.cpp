@@ -73,6 +73,14 @@ TEST_F(TasksActionViewerTest, ATimerEndsTheFirstSceneAndTheSecondPlaysTheRest) {
     EXPECT_EQ(viewer().worldRenderer->getStateGroup("fountain")->currentState, "working");
 }
 
+TEST_F(TasksActionViewerTest, AnEditWithoutACallbackGivesTheMapAndTheButtonsBackAtItsEnd) {
+    // As a long press on a chosen decoration starts it.
+    viewer().showChangeVariationForTask(*manager().getTaskById(7), {});
+    waitForEnd();
+    EXPECT_THAT(events, ElementsAre("started", "finished")) << "an edit calls no hook";
+    EXPECT_FALSE(input().ignoreInput);
+}
+
 TEST_F(TasksActionViewerTest, StepsThatCannotPlayWarnAndGoOn) {
     SerTask task = *manager().getTaskById(7);
     task.actions = {step(Type::DialogAutoAnimations), step(static_cast<Type>(19)), step(Type::BigDialog),
