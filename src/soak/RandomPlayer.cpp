@@ -32,8 +32,10 @@ constexpr int kMostStepsToHub = 400;
 constexpr std::string_view kWaysOut[] = {"close", "quit", "skip", "cancel", "continue", "accept", "reconsider"};
 constexpr std::string_view kWaysIn[] = {"play", "buy", "price", "video", "login", "account", "retry", "accept"};
 
-/// The story's way on from the hub, in the order that it takes them.
-constexpr std::string_view kStoryWays[] = {"continueButton", "buttonSkip", "okButton", "doItButton", "tasks-button"};
+/// The story's way on from the hub, in the order that it takes them; the store's sheet takes the money for a
+/// decoration.
+constexpr std::string_view kStoryWays[] = {
+    "StandInStoreSheet/buyButton", "continueButton", "buttonSkip", "okButton", "doItButton", "tasks-button"};
 
 constexpr const char* kTexts[] = {"Ann",
                                   " ",

@@ -89,6 +89,8 @@ void runMapRound(Round& round) {
     round.isVeteran = true;
     Driver driver(round.drawDriverOptions(), round.camera);
     round.preparePlayer(driver);
+    // Every way of paying for a decoration is open.
+    driver.run("sandbox-store\nadverts");
     // Before the server fails: a stalled log-in would hold the loading for ever.
     driver.run("wait-loaded");
     const Player before = Api::Instance().currentPlayer();
