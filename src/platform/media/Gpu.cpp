@@ -56,6 +56,35 @@ void GpuTexture::update(const Image& pixels, glm::ivec2 origin) {
     SDL_UpdateTexture(texture_, &rect, &pixels.at(0, 0), pixels.size().x * 4);
 }
 
+void GpuTexture::updateCoverage(std::span<const std::uint8_t> coverage, const PixelRect& area) {
+    const auto rowOf = [&](int y) {
+        return &coverage[static_cast<std::size_t>((area.origin.y + y) * size_.x + area.origin.x)];
+    };
+    if (!ownCoverage_) {
+        Image pixels(area.size);
+        for (int y = 0; y < area.size.y; ++y) {
+            const std::uint8_t* row = rowOf(y);
+            for (int x = 0; x < area.size.x; ++x) {
+                pixels.at(x, y) = {row[x], row[x], row[x], row[x]};
+            }
+        }
+        update(pixels, area.origin);
+        return;
+    }
+    if (SDL_GL_BindTexture(texture_, nullptr, nullptr) != 0) {
+        return;
+    }
+    auto* setStore = glFunction<decltype(glPixelStorei)>("glPixelStorei");
+    setStore(GL_UNPACK_ROW_LENGTH, size_.x);
+    setStore(GL_UNPACK_ALIGNMENT, 1);
+    glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, 0, area.origin.x, area.origin.y,
+                                                             area.size.x, area.size.y, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                                                             rowOf(0));
+    setStore(GL_UNPACK_ROW_LENGTH, 0);
+    setStore(GL_UNPACK_ALIGNMENT, 4);
+    SDL_GL_UnbindTexture(texture_);
+}
+
 Gpu::Gpu(Window& window) {
     returnLargeBlocksWhenFreed();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -76,10 +105,36 @@ std::unique_ptr<GpuTexture> Gpu::createTexture(const Image& image) {
     return texture;
 }
 
-std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image& half) {
+bool Gpu::allowsOwnStorage(glm::ivec2 size) const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
-    if (std::string_view(info.name) != "opengl" || std::max(image.size().x, image.size().y) > info.max_texture_width) {
+    return std::string_view(info.name) == "opengl" && std::max(size.x, size.y) <= info.max_texture_width;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createCoverage(glm::ivec2 size, std::span<const std::uint8_t> coverage) {
+    if (allowsOwnStorage(size)) {
+        // As for mipmaps, SDL's texture of one pixel is given storage of one byte a pixel, which the fixed pipeline
+        // reads as that byte in all four channels: premultiplied white.
+        std::unique_ptr<GpuTexture> texture = create({1, 1}, SDL_TEXTUREACCESS_STATIC);
+        if (texture && SDL_GL_BindTexture(texture->texture_, nullptr, nullptr) == 0) {
+            glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_INTENSITY8, size.x, size.y, 0,
+                                                               GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
+            SDL_GL_UnbindTexture(texture->texture_);
+            texture->size_ = size;
+            texture->ownCoverage_ = true;
+            texture->updateCoverage(coverage, {{}, size});
+            return texture;
+        }
+    }
+    std::unique_ptr<GpuTexture> texture = create(size, SDL_TEXTUREACCESS_STATIC);
+    if (texture) {
+        texture->updateCoverage(coverage, {{}, size});
+    }
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image& half) {
+    if (!allowsOwnStorage(image.size())) {
         return createTexture(image);
     }
     // SDL has no mipmaps, so its texture of one pixel is given new storage, which it addresses by fractions alone.

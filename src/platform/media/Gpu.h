@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -31,6 +32,10 @@ public:
     /// Copies all of `pixels` to the texture, with its top left corner at `origin`.
     void update(const Image& pixels, glm::ivec2 origin);
 
+    /// Copies `area` of `coverage`, one byte a pixel in rows as wide as the texture, to a texture made by
+    /// `Gpu::createCoverage`.
+    void updateCoverage(std::span<const std::uint8_t> coverage, const PixelRect& area);
+
 private:
     friend class Gpu;
     GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, glm::ivec2 size);
@@ -41,6 +46,8 @@ private:
     /// Whether it has its half-sized level, and whether sampling may reach that level now.
     bool mipmapped_ = false;
     bool halfInUse_ = false;
+    /// Whether it keeps one byte a pixel, in storage that SDL does not know of.
+    bool ownCoverage_ = false;
 };
 
 /// Draws textured triangles with premultiplied alpha. Positions are pixels from the top left corner.
@@ -57,6 +64,10 @@ public:
 
     /// A texture that is never updated. Where it is drawn so small that its edges would crawl, `half` is used.
     std::unique_ptr<GpuTexture> createMipmapped(const Image& image, const Image& half);
+
+    /// Premultiplied white of the coverage given, one byte a pixel, as glyphs are: where the driver allows, the GPU
+    /// too keeps one byte a pixel rather than four.
+    std::unique_ptr<GpuTexture> createCoverage(glm::ivec2 size, std::span<const std::uint8_t> coverage);
 
     /// Sends the drawing that follows to `target`, or to the window when it is null.
     void setTarget(GpuTexture* target);
@@ -76,6 +87,8 @@ private:
     /// Lets sampling reach the half-sized level only while some triangle of the draw shrinks the texture enough
     /// to pick it, as sampling the full level alone costs a software renderer much less.
     void chooseLevels(GpuTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Whether textures can be given storage of our own through OpenGL, which SDL cannot make.
+    bool allowsOwnStorage(glm::ivec2 size) const;
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<GpuTexture> blank_;

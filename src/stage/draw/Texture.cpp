@@ -87,18 +87,6 @@ std::vector<std::uint8_t>& Texture::editCoverage(const PixelRect& area) {
     return state_->coverage;
 }
 
-Image Texture::expandCoverage(const PixelRect& area) const {
-    Image pixels(area.size);
-    for (int y = 0; y < area.size.y; ++y) {
-        const std::uint8_t* row = &state_->coverage[static_cast<std::size_t>((area.origin.y + y) * size_.x)];
-        for (int x = 0; x < area.size.x; ++x) {
-            const std::uint8_t value = row[area.origin.x + x];
-            pixels.at(x, y) = {value, value, value, value};
-        }
-    }
-    return pixels;
-}
-
 bool Texture::prefetch() {
     State& state = *state_;
     if (state.file.empty() || state.unreadable || state.isUploaded()) {
@@ -138,10 +126,10 @@ GpuTexture* Texture::upload(Gpu& gpu) {
     state.wasUsed = true;
     if (state.isUploaded()) {
         if (state.edited) {
-            state.uploaded->update(expandCoverage(*state.edited), state.edited->origin);
+            state.uploaded->updateCoverage(state.coverage, *state.edited);
         }
     } else if (!state.coverage.empty()) {
-        state.uploaded = gpu.createTexture(expandCoverage({{}, size_}));
+        state.uploaded = gpu.createCoverage(size_, state.coverage);
     } else if (state.image) {
         state.uploaded = gpu.createTexture(*state.image);
     } else if (!state.file.empty() && !state.unreadable) {

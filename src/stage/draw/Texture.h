@@ -67,9 +67,6 @@ private:
 
     explicit Texture(glm::ivec2 size);
 
-    /// That part of a coverage texture as premultiplied pixels.
-    Image expandCoverage(const PixelRect& area) const;
-
     glm::ivec2 size_;
     bool opaque_ = false;
     std::unique_ptr<State> state_;

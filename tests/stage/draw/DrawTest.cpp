@@ -136,6 +136,28 @@ TEST_F(RendererTest, AScreenTakesAwayOnlyThePagesThatCameForItAndAreNoLongerDraw
     EXPECT_EQ(colourOf("wanted"), kRed);
 }
 
+TEST_F(RendererTest, CoverageIsDrawnAsPremultipliedWhiteAndFollowsEditsAfterItsUpload) {
+    const std::shared_ptr<Texture> page = Texture::coverage({8, 8});
+    const Sprite sprite = Sprite::whole(page);
+    // A row of the texture is wider than the edited part, which is not at its left edge.
+    const auto fill = [&page](PixelRect area, std::uint8_t value) {
+        std::vector<std::uint8_t>& coverage = page->editCoverage(area);
+        for (int y = area.origin.y; y < area.origin.y + area.size.y; ++y) {
+            std::fill_n(&coverage[static_cast<std::size_t>(y * 8 + area.origin.x)], area.size.x, value);
+        }
+    };
+    fill({{0, 0}, {8, 4}}, 255);
+    const Image before = renderer_.capture(sprite, {8, 8});
+    fill({{4, 4}, {4, 4}}, 128);
+    const Image after = renderer_.capture(sprite, {8, 8});
+
+    EXPECT_EQ(before.at(1, 1), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(before.at(6, 6), (Rgba{}));
+    EXPECT_EQ(after.at(1, 1), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(after.at(1, 6), (Rgba{}));
+    EXPECT_EQ(after.at(6, 6), (Rgba{128, 128, 128, 128}));
+}
+
 TEST_F(RendererTest, AFinePatternDrawnSmallIsAveragedInsteadOfFlickering) {
     Image stripes({64, 64});
     for (int y = 0; y < 64; y += 2) {
