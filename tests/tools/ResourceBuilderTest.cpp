@@ -63,6 +63,21 @@ TEST_F(ResourceBuilderTest, PacksTrimmedPremultipliedVariants) {
     EXPECT_THAT(channels, testing::Each(128)) << "half-clear white, out to the edge of the padding";
 }
 
+TEST_F(ResourceBuilderTest, MarksTheCellsOfASpriteThatHaveSomethingToDraw) {
+    write("art/a/sheet.svg", R"(<svg size="200">
+        <sprite name="corners"><path d="R-100-100 20 20" fill="#f00"/><path d="R80 80 20 20" fill="#f00"/></sprite>
+        <sprite name="full"><path d="R-100-100 200 200" fill="#f00"/></sprite>
+        <sprite name="small" size="40"><path d="R-20-20 5 5" fill="#f00"/><path d="R15 15 5 5" fill="#f00"/></sprite>
+        </svg>)");
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::string index = read("out/sprites.json");
+    // Eight by eight cells of 25 pixels, row by row from the top: the first and the last.
+    EXPECT_THAT(index, HasSubstr(R"(,"cells":[8,8,"8000000000000001"]})"));
+    EXPECT_THAT(index, testing::ContainsRegex(R"("a/full":\{[^}]*"trim":\[[^]]*\]\})"));
+    EXPECT_THAT(index, testing::ContainsRegex(R"("a/small":\{[^}]*"trim":\[[^]]*\]\})"));
+}
+
 TEST_F(ResourceBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     const std::string sheet = R"(<svg><sprite name="dot" size="9"><circle r="{radius}"/></sprite></svg>)";
     write("art/shared.svg", R"(<svg><let radius="3"/></svg>)");

@@ -28,6 +28,17 @@ Sprite readSprite(const std::string& name, const JSONObject& entry, const std::s
     const glm::vec2 bottomRight = topLeft + pairAt(rect, 2) / glm::vec2(page->size());
     sprite.uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
     sprite.border = {border.getFloat(0), border.getFloat(1), border.getFloat(2), border.getFloat(3)};
+    if (const std::optional<JSONArray> cells = entry.getArray("cells")) {
+        const glm::ivec2 grid{cells->getInt(0), cells->getInt(1)};
+        const std::string digits = cells->getString(2).value_or("");
+        if (grid.x > 0 && grid.y > 0 && digits.size() * 4 >= static_cast<std::size_t>(grid.x * grid.y)) {
+            sprite.cells = grid;
+            for (int cell = 0; cell < grid.x * grid.y; ++cell) {
+                const auto digit = static_cast<int>(std::stoi(std::string(1, digits[cell / 4]), nullptr, 16));
+                sprite.drawnCells.push_back((digit & (8 >> (cell % 4))) != 0);
+            }
+        }
+    }
     return sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/draw/Rect.h"
 
@@ -35,6 +36,11 @@ struct Sprite {
 
     /// Measured from the untrimmed edges.
     Borders border;
+
+    /// `trim` as a grid of this many columns and rows, and whether each cell, row by row from the top, has anything
+    /// to draw. Empty when the whole of `trim` is drawn; the clear cells cost a software renderer as much as any.
+    glm::ivec2 cells{};
+    std::vector<bool> drawnCells;
 
     /// All of a texture at one unit a pixel: a downloaded picture or a render target.
     static Sprite whole(std::shared_ptr<Texture> texture);

@@ -30,9 +30,34 @@ struct PatchPainter {
         const auto toSource = [&](glm::vec2 point) { return source.min + (point - target.min) / scale; };
         const Rect shown =
             target.intersected({toTarget(sprite.trim.min), toTarget(sprite.trim.max)}).intersected(window);
-        if (!shown.isEmpty()) {
-            const Rect uv{sprite.uvAt(toSource(shown.min)), sprite.uvAt(toSource(shown.max))};
-            list.addRect(sprite.texture.get(), shown, uv, toWorld, color);
+        const auto add = [&](const Rect& part) {
+            if (!part.isEmpty()) {
+                const Rect uv{sprite.uvAt(toSource(part.min)), sprite.uvAt(toSource(part.max))};
+                list.addRect(sprite.texture.get(), part, uv, toWorld, color);
+            }
+        };
+        if (shown.isEmpty() || sprite.drawnCells.empty()) {
+            add(shown);
+            return;
+        }
+        // Each row's runs of cells with something in them, as one rectangle each.
+        const glm::ivec2 cells = sprite.cells;
+        const glm::vec2 cell = sprite.trim.size() / glm::vec2(cells);
+        for (int row = 0; row < cells.y; ++row) {
+            for (int column = 0; column < cells.x;) {
+                if (!sprite.drawnCells[static_cast<std::size_t>(row * cells.x + column)]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < cells.x && sprite.drawnCells[static_cast<std::size_t>(row * cells.x + column)]) {
+                    ++column;
+                }
+                const float top = sprite.trim.max.y - cell.y * static_cast<float>(row);
+                const glm::vec2 low{sprite.trim.min.x + cell.x * static_cast<float>(first), top - cell.y};
+                const glm::vec2 high{sprite.trim.min.x + cell.x * static_cast<float>(column), top};
+                add(shown.intersected({toTarget(low), toTarget(high)}));
+            }
         }
     }
 

@@ -15,6 +15,15 @@ protected:
         Atlas::Instance().add({"test/trimmed", nullptr, {100, 100}, {{0, 0}, {50, 100}}, {{0, 0}, {1, 1}}, {}});
         Atlas::Instance().add(
             {"test/sliced", nullptr, {100, 100}, {{0, 0}, {100, 100}}, {{0, 0}, {1, 1}}, {30, 30, 30, 30}});
+        // Something in its top left and bottom right quarters alone.
+        Atlas::Instance().add({"test/corners",
+                               nullptr,
+                               {200, 100},
+                               {{0, 0}, {200, 100}},
+                               {{0, 0}, {1, 1}},
+                               {},
+                               {2, 2},
+                               {true, false, false, true}});
     }
 
     /// The area of the drawn triangles, and the box around them.
@@ -52,6 +61,8 @@ TEST_F(WidgetsTest, SpritesCoverWhatTheirModeSays) {
         {R"(sprite="test/trimmed" flip="x" pivot="left")", {{50, -50}, {100, 50}}, 1},
         {R"(sprite="test/sliced" width="400")", {{-200, -50}, {200, 50}}, 1},
         {R"(sprite="test/sliced" size="20 100")", {{-10, -50}, {10, 50}}, 1},
+        {R"(sprite="test/corners")", {{-100, -50}, {100, 50}}, 0.5f},
+        {R"(sprite="test/corners" amount="0.25")", {{-100, 0}, {-50, 50}}, 1},
     };
     for (const auto& [attributes, expected, share] : cases) {
         SCOPED_TRACE(attributes);

@@ -16,15 +16,61 @@ std::string listingName(const std::string& atlas) {
     return ".cache/art/" + atlas;
 }
 
+/// The sprite's kept box as a grid of cells, with a bit for each that filtering can draw something in: its pixels
+/// and those beside them, far enough for the half level too, are not all clear. Empty when every cell is needed, as
+/// a renderer then draws the box whole.
+std::string describeCells(const PackedAtlas::Entry& entry) {
+    constexpr int kMostCells = 8;
+    constexpr int kLeastCellSide = 24;
+    constexpr int kReach = 3;
+    const PixelBox& kept = entry.kept;
+    const int columns = std::clamp(kept.width / kLeastCellSide, 1, kMostCells);
+    const int rows = std::clamp(kept.height / kLeastCellSide, 1, kMostCells);
+    if (columns * rows == 1) {
+        return "";
+    }
+    const Bitmap& image = entry.image;
+    std::vector<bool> needed;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int left = std::max(kept.x + kept.width * column / columns - kReach, 0);
+            const int right = std::min(kept.x + kept.width * (column + 1) / columns + kReach, image.width);
+            const int top = std::max(kept.y + kept.height * row / rows - kReach, 0);
+            const int bottom = std::min(kept.y + kept.height * (row + 1) / rows + kReach, image.height);
+            bool seen = false;
+            for (int y = top; y < bottom && !seen; ++y) {
+                for (int x = left; x < right && !seen; ++x) {
+                    seen = image.pixels[static_cast<size_t>(y * image.width + x)] != 0;
+                }
+            }
+            needed.push_back(seen);
+        }
+    }
+    if (std::ranges::all_of(needed, std::identity())) {
+        return "";
+    }
+    // Four cells a hexadecimal digit, row by row from the top.
+    std::string digits;
+    for (size_t first = 0; first < needed.size(); first += 4) {
+        int digit = 0;
+        for (size_t bit = 0; bit < 4 && first + bit < needed.size(); ++bit) {
+            digit |= needed[first + bit] ? 8 >> bit : 0;
+        }
+        digits += "0123456789abcdef"[digit];
+    }
+    return fmt::format(R"(,"cells":[{},{},"{}"])", columns, rows, digits);
+}
+
 std::string describe(const PackedAtlas::Entry& entry) {
     const SpriteSource& source = *entry.source;
     const double unitsX = source.width / entry.image.width;
     const double unitsY = source.height / entry.image.height;
     const PixelBox& kept = entry.kept;
-    return fmt::format(R"("rect":[{},{},{},{}],"size":[{},{}],"trim":[{:g},{:g},{:g},{:g}]{})", entry.x, entry.y,
+    return fmt::format(R"("rect":[{},{},{},{}],"size":[{},{}],"trim":[{:g},{:g},{:g},{:g}]{}{})", entry.x, entry.y,
                        kept.width, kept.height, source.width, source.height, kept.x * unitsX, kept.y * unitsY,
                        kept.width * unitsX, kept.height * unitsY,
-                       source.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(source.border, ",")));
+                       source.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(source.border, ",")),
+                       describeCells(entry));
 }
 
 void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Outputs& outputs) {
