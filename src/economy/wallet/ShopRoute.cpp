@@ -1,8 +1,20 @@
 #include "economy/wallet/ShopRoute.h"
 
 #include "economy/store/payments/PaymentRoute.h"
+#include "shell/scenes/GameScene.h"
 
 namespace zovav {
+
+void ShopRoute::ensureEnough(ShopRoute& (*shopOf)(GameScene&), bool (*isEnough)(int quantity), Recheck recheck,
+                             int quantity, const PurchaseReferer& referer, CallbackSuccess callback) {
+    GameScene* scene = GameScene::activeScene();
+    if (isEnough(quantity) || !scene) {
+        return callIfSet(callback, isEnough(quantity));
+    }
+    shopOf(*scene).startShop(referer, [isEnough, recheck, quantity, callback = std::move(callback)](bool bought) {
+        callIfSet(callback, (bought || recheck == Recheck::AfterAnyEnd) && isEnough(quantity));
+    });
+}
 
 void ShopRoute::startShop(Params params, CallbackSuccess callback) {
     if (begin(std::move(callback))) {

@@ -17,6 +17,14 @@ public:
     using Params = PurchaseReferer;
     using WalletRoute::WalletRoute;
 
+    /// Which ends of the shop may have paid the price: the coin shop's free video pays coins too.
+    enum class Recheck { AfterAnyEnd, AfterPurchase };
+
+    /// The gate of a price: answers whether the balance covers `quantity`, at once, or else after the active scene's
+    /// shop has ended and `recheck` lets the balance decide. It spends nothing.
+    static void ensureEnough(ShopRoute& (*shopOf)(GameScene&), bool (*isEnough)(int quantity), Recheck recheck,
+                             int quantity, const PurchaseReferer& referer, CallbackSuccess callback);
+
 protected:
     /// Answers true after a purchase.
     void startShop(Params params, CallbackSuccess callback);

@@ -7,6 +7,13 @@
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
+namespace {
+
+ShopRoute& coinShop(GameScene& scene) {
+    return BuyCoinsRoute::of(scene);
+}
+
+} // namespace
 
 BuyCoinsRoute& BuyCoinsRoute::of(GameScene& scene) {
     return scene.attached<BuyCoinsRoute>();
@@ -43,14 +50,8 @@ bool EnsureEnoughCoinsRoute::isEnoughCoins(int quantity) {
 
 void EnsureEnoughCoinsRoute::ensureEnough(int quantity, const PurchaseReferer& referer, CallbackSuccess callback) {
     // However the shop ends, the balance decides: its free video pays coins too.
-    const auto answer = [quantity, callback = std::move(callback)](bool) {
-        callIfSet(callback, isEnoughCoins(quantity));
-    };
-    GameScene* scene = GameScene::activeScene();
-    if (isEnoughCoins(quantity) || !scene) {
-        return answer(false);
-    }
-    BuyCoinsRoute::of(*scene).startBuyCoinsRoute(referer, answer);
+    ShopRoute::ensureEnough(coinShop, isEnoughCoins, ShopRoute::Recheck::AfterAnyEnd, quantity, referer,
+                            std::move(callback));
 }
 
 } // namespace zovav

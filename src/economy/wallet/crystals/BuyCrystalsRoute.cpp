@@ -5,6 +5,13 @@
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
+namespace {
+
+ShopRoute& crystalShop(GameScene& scene) {
+    return BuyCrystalsRoute::of(scene);
+}
+
+} // namespace
 
 BuyCrystalsRoute& BuyCrystalsRoute::of(GameScene& scene) {
     return scene.attached<BuyCrystalsRoute>();
@@ -24,12 +31,8 @@ bool EnsureEnoughCrystalsRoute::isEnoughCrystals(int quantity) {
 }
 
 void EnsureEnoughCrystalsRoute::ensureEnough(int quantity, const PurchaseReferer& referer, CallbackSuccess callback) {
-    GameScene* scene = GameScene::activeScene();
-    if (isEnoughCrystals(quantity) || !scene) {
-        return callIfSet(callback, isEnoughCrystals(quantity));
-    }
-    BuyCrystalsRoute::of(*scene).startBuyCrystalsRoute(
-        referer, [quantity, callback](bool bought) { callIfSet(callback, bought && isEnoughCrystals(quantity)); });
+    ShopRoute::ensureEnough(crystalShop, isEnoughCrystals, ShopRoute::Recheck::AfterPurchase, quantity, referer,
+                            std::move(callback));
 }
 
 } // namespace zovav
