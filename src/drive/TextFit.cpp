@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "drive/Screen.h"
+#include "framework/text/Translation.h"
 #include "shell/widgets/Buttons.h"
 #include "stage/Stage.h"
 #include "stage/text/TextLayout.h"
@@ -116,7 +117,21 @@ bool isCutByDesign(const Label& label) {
     return !label.hasMarkup() && label.maxLines() == 1;
 }
 
+/// The development server's stand-ins for the store, the adverts and the log-in speak English, as no part of the game.
+bool isStandIn(const Node& node) {
+    for (const Node* above = &node; above != nullptr; above = above->parent()) {
+        if (above->source().starts_with("content/screens/sandbox/")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> faultInOwnBox(Label& label) {
+    // A text of the catalogues that reads as its key was put on the screen without being translated.
+    if (const std::string text = label.plainText(); Translation::_(text) != text && !isStandIn(label.node())) {
+        return "is shown untranslated";
+    }
     if (label.overflows() && !isCutByDesign(label)) {
         return "is cut short";
     }
