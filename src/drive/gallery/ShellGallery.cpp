@@ -2,6 +2,7 @@
 #include "drive/Gallery.h"
 #include "drive/gallery/FilmStrip.h"
 #include "framework/loading/LoadingTasks.h"
+#include "framework/text/Translation.h"
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/ExternalPages.h"
 #include "shell/scenes/LoadingOverlay.h"
@@ -21,8 +22,7 @@ void showTutorial(Driver& driver, const TutorialConfig& config) {
     driver.run("play-level 30\nwait-board");
     Tutorial* tutorial = Tutorial::createWithConfig(driver.scene(), Tutorial::kPlain, config);
     if (tutorial != nullptr) {
-        tutorial->setTutorialText("Tap two or more cubes of the same colour to collect them. Larger groups leave a "
-                                  "special piece behind!");
+        tutorial->setTutorialText(Translation::_("Tap 2 or more same color cubes to collect them!"));
         tutorial->overlay->setHole({0, 0}, {380, 380});
     }
 }
