@@ -107,11 +107,16 @@ TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReport
 
     results.clear();
     Tutorial_Friends::startTutorial(record);
-    driver_.run(
-        "tap buttonSkip\nexpect-text \"Tap this icon to check your friends.\"\ntap friends-button\nexpect-screen "
-        "WendrickFriendsPopUp\nwait 1");
+    driver_.run("tap buttonSkip\nexpect-text \"Tap this icon to check your friends.\"\nwait 1");
     const Tutorial* tutorial = driver_.scene().node().findFirst<Tutorial>();
     ASSERT_TRUE(tutorial);
+    // The guide stands on the right, so the skip button goes left, where the counters are.
+    const Rect skip = tutorial->content->skipButton->node().worldRect();
+    for (const Node* counter : hub().node().findNode("counters")->children()) {
+        EXPECT_FALSE(skip.overlaps(counter->worldRect())) << counter->name();
+    }
+    EXPECT_LT(skip.center().x, hub().node().worldRect().center().x);
+    driver_.run("tap friends-button\nexpect-screen WendrickFriendsPopUp\nwait 1");
     EXPECT_TRUE(tutorial->content->tutorialArrow->node().isActiveInTree()) << "pointing into the pop-up";
     driver_.run("tap WendrickFriendsPopUp/closeButton\nexpect-no tutorialContent\nwait 1");
     EXPECT_THAT(results, ElementsAre(false));

@@ -27,6 +27,7 @@ void TutorialContent::configure(Attributes& attributes) {
     attributes.read("girlNoContinueTemplate", girlPrefabs_[1]);
     attributes.read("girlRightTemplate", girlPrefabs_[2]);
     attributes.read("girlRightNoContinueTemplate", girlPrefabs_[3]);
+    attributes.read("skipLeftY", skipLeftY_);
 }
 
 void TutorialContent::onStart() {
@@ -37,13 +38,18 @@ void TutorialContent::setTextBlockDesign(TutorialTextBlockDesign design) {
     textBlockDesign_ = design;
     // The skip button keeps to the corner that the guide cannot reach.
     placeSkipButton(design == TutorialTextBlockDesign::WithContinueButtonRight ||
-                    design == TutorialTextBlockDesign::NoContinueButtonRight);
+                        design == TutorialTextBlockDesign::NoContinueButtonRight,
+                    true);
 }
 
-void TutorialContent::placeSkipButton(bool onLeft) {
+void TutorialContent::placeSkipButton(bool onLeft, bool belowCounters) {
     Node& skip = skipButton->node();
+    if (!skipHomeY_) {
+        skipHomeY_ = skip.position().y;
+    }
     skip.setAnchors({.point = glm::vec2(onLeft ? 0 : 1, 1)});
     skip.setX(std::abs(skip.position().x) * (onLeft ? 1.0f : -1.0f));
+    skip.setY(onLeft && belowCounters && skipLeftY_ ? *skipLeftY_ : *skipHomeY_);
 }
 
 const std::string& TutorialContent::getGirlPrefab() const {

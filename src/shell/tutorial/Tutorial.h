@@ -13,8 +13,9 @@ public:
     /// The guide of the chosen design, made on first use. Null if her template is wrong, or once she has gone.
     TutorialGirl* girl();
     void setTextBlockDesign(TutorialTextBlockDesign design);
-    /// Moves the skip button to the top left or top right corner. The design puts it where the guide is not.
-    void placeSkipButton(bool onLeft);
+    /// Moves the skip button to the top left or top right corner. The design puts it where the guide is not. With
+    /// `belowCounters`, on the left it stands lower, at the template's `skipLeftY`, clear of the counters there.
+    void placeSkipButton(bool onLeft, bool belowCounters = false);
 
     void setDepth(int depth);
     void positionTutorialArrow(float x, float y, float angle, float size);
@@ -32,7 +33,7 @@ public:
 
 protected:
     /// Attributes: `girlTemplate`, and for the other designs, where they have one of their own,
-    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`.
+    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`; `skipLeftY`.
     void configure(Attributes& attributes) override;
     void onStart() override;
 
@@ -42,6 +43,8 @@ private:
     /// By `TutorialTextBlockDesign`.
     std::array<std::string, 4> girlPrefabs_;
     TutorialTextBlockDesign textBlockDesign_ = TutorialTextBlockDesign::WithContinueButton;
+    std::optional<float> skipHomeY_;
+    std::optional<float> skipLeftY_;
     std::optional<Handle<TutorialGirl>> girl_;
 };
 

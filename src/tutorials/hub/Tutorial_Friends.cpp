@@ -14,9 +14,9 @@
 namespace zovav {
 namespace {
 
-/// A guide and an arrow over the map, with nothing darkened.
-constexpr std::string_view kBuilderTemplate = "tutorial-builder";
 constexpr int kAboveThePopUp = 50;
+/// The map is darkened round the button, so that the eye finds the small icon at once.
+constexpr glm::vec2 kHoleRadius{95, 95};
 
 } // namespace
 
@@ -49,13 +49,13 @@ void Tutorial_Friends::startTutorial() {
     blockGUI_.emplace(scene_->hubScene().node());
     blockGUI_->ignoreLayer(*button_);
     tutorial_ = showCircleStep(scene_->hubScene(), *button_,
-                               {.arrowOffset = {8, 200},
+                               {.radius = kHoleRadius,
+                                .arrowOffset = {8, 200},
                                 .text = Translation::_("Tap this icon to check your friends."),
                                 .config = {.hintPosition = TutorialHintPosition::Center,
                                            .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
                                            .tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 225},
-                                           .additionalDepth = kAboveThePopUp},
-                                .templateName = kBuilderTemplate});
+                                           .additionalDepth = kAboveThePopUp}});
     if (!tutorial_) {
         return onCancel();
     }
@@ -73,6 +73,10 @@ void Tutorial_Friends::onPopUpCreated(WendrickFriendsPopUp& popup) {
     if (tutorial_) {
         tutorial_->content->setShowTutorialArrow(false);
         tutorial_->content->girlPlace->setActive(false);
+        // The pop-up is what to look at now, not the button under it.
+        if (tutorial_->overlay) {
+            tutorial_->overlay->hide();
+        }
         // The pop-up's own close button cancels it from here on.
         tutorial_->content->skipButton->setVisible(false);
     }
