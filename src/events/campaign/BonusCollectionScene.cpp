@@ -258,7 +258,28 @@ void BonusCollectionScene::scrollToGrandpa() {
     if (levelButtons_.empty()) {
         return;
     }
-    scrollView->scrollTo(offsetCentring(*levelButtons_[static_cast<size_t>(lastLevelId_)]->heroPosition));
+    float offset = offsetCentring(*levelButtons_[static_cast<size_t>(lastLevelId_)]->heroPosition);
+    scrollView->scrollTo(offset);
+    // A chest cut by the edge of the screen looks broken. The one ahead comes in whole, with a margin, and one
+    // cut behind goes out of view; with none ahead, the one behind comes in.
+    const Node& view = scrollView->node();
+    const Rect window = view.rect();
+    float ahead = 0;
+    float behindOut = 0;
+    float behindIn = 0;
+    for (const BonusEventPrize* prize : prizes_) {
+        const Rect world = prize->node().worldRect();
+        const Rect chest{view.toLocal(world.min), view.toLocal(world.max)};
+        const float margin = chest.width() * 0.25f;
+        if (chest.min.x < window.max.x && chest.max.x + margin > window.max.x) {
+            ahead = chest.max.x + margin - window.max.x;
+        } else if (chest.max.x > window.min.x && chest.min.x - margin < window.min.x) {
+            behindOut = chest.max.x - window.min.x;
+            behindIn = window.min.x - (chest.min.x - margin);
+        }
+    }
+    offset += ahead > 0 ? std::max(ahead, behindOut) : -behindIn;
+    scrollView->scrollTo(offset);
 }
 
 void BonusCollectionScene::onStartFullyVisible() {

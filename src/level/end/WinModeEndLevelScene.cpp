@@ -77,6 +77,8 @@ void WinModeEndLevelScene::onGetClick() {
                                  {.starSize = {STAR_SIZE, STAR_SIZE}, .onAnimationEnd = onEnd});
 
     getButton_->setEnabled(false);
+    // Its work is done: greyed, it would only dull the chest's or the gift's prizes shown above it.
+    runTween(getButton_->node(), Tween::FadeToWidget(FADE_IN_COINS_TEXT_DURATION, 0));
     for (const auto& decorator : decorators_) {
         decorator->onContinueClick();
     }
