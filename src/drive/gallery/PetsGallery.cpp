@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace zovav {
 namespace {
 
@@ -32,8 +34,10 @@ void showBook(Driver& driver) {
     for (const SerAnimal& pet : book.animals) {
         int column = 0;
         for (const SerModification& look : pet.modifications()) {
-            // A row is a pet; each frame names its look as the book does.
-            Node& frame = FilmStrip::addFrame(sheet, index + column++, grid, look.modificationName);
+            // A row is a pet; each frame names its look as the book does, in words rather than as an id.
+            std::string caption = look.modificationName;
+            std::ranges::replace(caption, '_', ' ');
+            Node& frame = FilmStrip::addFrame(sheet, index + column++, grid, caption);
             Node& stand = frame.addChild();
             stand.setY(frame.rect().min.y + 40);
             stand.add<AnimalsRoot>().previewAnimal(pet, look);
