@@ -303,6 +303,8 @@ void addWorldGallery(Gallery& gallery) {
                  params.map = &*hub->worldRenderer;
                  params.task = *task;
                  params.variants = *task->getVariationTask();
+                 // A task's scene offers it with the hub's buttons hidden.
+                 hub->setButtonsAlwaysHidden(true);
                  ChooseDecorRoute::startChooseDecore(*hub, params, {});
              })
         .seconds = 2;
