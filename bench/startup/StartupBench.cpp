@@ -52,7 +52,9 @@ double median(std::vector<double> values) {
 void startToHub(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("zovav-startup-{}", getpid());
     fs::create_directories(folder);
-    prepareSave(folder / "new", "profile consenting");
+    // A first launch plays the opening story and level 1 before the hub, so the newest player who starts on the hub
+    // is one who has just won level 1.
+    prepareSave(folder / "new", "profile consenting\npass-levels 1");
     prepareSave(folder / "veteran", "profile regular\npass-levels 1559\nwait 3");
 
     std::vector<double> newPlayer;
