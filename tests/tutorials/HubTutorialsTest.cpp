@@ -33,6 +33,18 @@ protected:
 
     ChooseLevelScene& hub() { return dynamic_cast<ChooseLevelScene&>(driver_.scene()); }
 
+    /// The skip button keeps off the counters and the settings, whichever side the guide leaves it.
+    void expectSkipClearOfTheTopRow() {
+        const Tutorial* tutorial = driver_.scene().node().findFirst<Tutorial>();
+        ASSERT_TRUE(tutorial);
+        const Rect skip = tutorial->content->skipButton->node().worldRect();
+        std::vector<Node*> top = hub().node().findNode("counters")->children();
+        top.push_back(hub().node().findNode("settingsButton"));
+        for (const Node* button : top) {
+            EXPECT_FALSE(skip.overlaps(button->worldRect())) << button->name();
+        }
+    }
+
     Camera camera_;
     Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
 };
@@ -78,6 +90,8 @@ TEST_F(HubTutorialsTest, AButtonTutorialHandsTheLaunchChainBackOnlyOnSkip) {
     };
     start();
     EXPECT_TRUE(Tutorial_DailyBonus::AlreadyShown);
+    driver_.run("wait 1");
+    expectSkipClearOfTheTopRow();
     driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
     EXPECT_EQ(handedBack, 1);
 
@@ -111,11 +125,8 @@ TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReport
     const Tutorial* tutorial = driver_.scene().node().findFirst<Tutorial>();
     ASSERT_TRUE(tutorial);
     // The guide stands on the right, so the skip button goes left, where the counters are.
-    const Rect skip = tutorial->content->skipButton->node().worldRect();
-    for (const Node* counter : hub().node().findNode("counters")->children()) {
-        EXPECT_FALSE(skip.overlaps(counter->worldRect())) << counter->name();
-    }
-    EXPECT_LT(skip.center().x, hub().node().worldRect().center().x);
+    expectSkipClearOfTheTopRow();
+    EXPECT_LT(tutorial->content->skipButton->node().worldRect().center().x, hub().node().worldRect().center().x);
     driver_.run("tap friends-button\nexpect-screen WendrickFriendsPopUp\nwait 1");
     EXPECT_TRUE(tutorial->content->tutorialArrow->node().isActiveInTree()) << "pointing into the pop-up";
     driver_.run("tap WendrickFriendsPopUp/closeButton\nexpect-no tutorialContent\nwait 1");

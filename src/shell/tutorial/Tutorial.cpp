@@ -28,6 +28,7 @@ void TutorialContent::configure(Attributes& attributes) {
     attributes.read("girlRightTemplate", girlPrefabs_[2]);
     attributes.read("girlRightNoContinueTemplate", girlPrefabs_[3]);
     attributes.read("skipLeftY", skipLeftY_);
+    attributes.read("skipRight", skipRight_);
 }
 
 void TutorialContent::onStart() {
@@ -44,12 +45,15 @@ void TutorialContent::setTextBlockDesign(TutorialTextBlockDesign design) {
 
 void TutorialContent::placeSkipButton(bool onLeft, bool belowCounters) {
     Node& skip = skipButton->node();
-    if (!skipHomeY_) {
-        skipHomeY_ = skip.position().y;
+    if (!skipHome_) {
+        skipHome_ = glm::vec2(std::abs(skip.position().x), skip.position().y);
     }
     skip.setAnchors({.point = glm::vec2(onLeft ? 0 : 1, 1)});
-    skip.setX(std::abs(skip.position().x) * (onLeft ? 1.0f : -1.0f));
-    skip.setY(onLeft && belowCounters && skipLeftY_ ? *skipLeftY_ : *skipHomeY_);
+    skip.setX(skipHome_->x * (onLeft ? 1.0f : -1.0f));
+    skip.setY(onLeft && belowCounters && skipLeftY_ ? *skipLeftY_ : skipHome_->y);
+    if (!onLeft && belowCounters && skipRight_) {
+        skip.setPosition(*skipRight_);
+    }
 }
 
 const std::string& TutorialContent::getGirlPrefab() const {

@@ -14,7 +14,8 @@ public:
     TutorialGirl* girl();
     void setTextBlockDesign(TutorialTextBlockDesign design);
     /// Moves the skip button to the top left or top right corner. The design puts it where the guide is not. With
-    /// `belowCounters`, on the left it stands lower, at the template's `skipLeftY`, clear of the counters there.
+    /// `belowCounters` it stands clear of what scenes keep along the top: lower on the left, at the template's
+    /// `skipLeftY`, and on the right at its `skipRight`, left of the buttons there.
     void placeSkipButton(bool onLeft, bool belowCounters = false);
 
     void setDepth(int depth);
@@ -33,7 +34,7 @@ public:
 
 protected:
     /// Attributes: `girlTemplate`, and for the other designs, where they have one of their own,
-    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`; `skipLeftY`.
+    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`; `skipLeftY`, `skipRight`.
     void configure(Attributes& attributes) override;
     void onStart() override;
 
@@ -43,8 +44,10 @@ private:
     /// By `TutorialTextBlockDesign`.
     std::array<std::string, 4> girlPrefabs_;
     TutorialTextBlockDesign textBlockDesign_ = TutorialTextBlockDesign::WithContinueButton;
-    std::optional<float> skipHomeY_;
+    /// Across from its corner, and up.
+    std::optional<glm::vec2> skipHome_;
     std::optional<float> skipLeftY_;
+    std::optional<glm::vec2> skipRight_;
     std::optional<Handle<TutorialGirl>> girl_;
 };
 

@@ -142,10 +142,10 @@ void GuidePlacement::placeSkipButton(Areas& areas) {
         return;
     }
     // Along the top edge from the left corner, at the height and margin that the template gives it.
-    if (!skipHomeX_) {
-        skipHomeX_ = std::abs(skip.position().x);
-    }
     tutorial_.content->placeSkipButton(true);
+    if (!skipHomeX_) {
+        skipHomeX_ = skip.position().x;
+    }
     skip.setX(*skipHomeX_);
     const Rect screen = tutorial_.content->node().worldRect();
     const Rect corner = moved(skip.rect(), skip.worldPosition());
