@@ -76,6 +76,37 @@ TEST_F(BuildingWidgetsTest, TheTimerStandsOverItsObjectUnlessAPanelWouldCoverIt)
     EXPECT_FLOAT_EQ(timerNode.position().y, 280);
 }
 
+TEST_F(BuildingWidgetsTest, TheTimerStaysOnTheScreenAndClearOfEveryPanel) {
+    Node& timerNode = timer().node();
+    timerNode.setSize({100, 40});
+    const Rect screen = stage().root().worldRect();
+    BuildingTimer& bar = *timerNode.component<BuildingTimer>();
+
+    // Over an object at the right edge, it comes back whole, as high as it was put.
+    bar.standAt({screen.max.x - 10, 0}, {});
+    EXPECT_FLOAT_EQ(timerNode.worldRect().max.x, screen.max.x);
+    EXPECT_FLOAT_EQ(timerNode.position().y, 0);
+
+    // Under the counters, with the settings button just below them: pushed down past the button too, where moving
+    // away from the counters alone left it under the button.
+    Node& counters = stage().root().addChild("counters");
+    counters.setSize({600, 100});
+    counters.setPosition({0, screen.max.y - 50});
+    Node& settings = stage().root().addChild("settings");
+    settings.setSize({300, 100});
+    settings.setPosition({0, screen.max.y - 150});
+    bar.standAt({0, screen.max.y - 30}, {&counters, &settings});
+    EXPECT_FLOAT_EQ(timerNode.worldRect().max.y, screen.max.y - 200);
+
+    // Beside a column of buttons at the right edge that fills the screen's height, it stands to their left.
+    Node& column = stage().root().addChild("column");
+    column.setSize({150, screen.height()});
+    column.setPosition({screen.max.x - 75, 0});
+    bar.standAt({screen.max.x - 40, 0}, {&column});
+    EXPECT_FLOAT_EQ(timerNode.worldRect().max.x, screen.max.x - 150);
+    EXPECT_FLOAT_EQ(timerNode.position().y, 0);
+}
+
 TEST_F(BuildingWidgetsTest, TheCountdownStopsAtZeroOnlyWhenAskedTo) {
     Node& node = show(R"(<label class="TextTimer" size="300 60"/>)");
     TextTimer& countdown = *node.component<TextTimer>();

@@ -7,6 +7,7 @@
 #include "stage/templates/Attributes.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace zovav {
 
@@ -70,23 +71,57 @@ void BuildingTimer::keepClearOfPanels() {
         return;
     }
     node().setPosition(*standAt_);
-    const Rect mine = node().worldRect();
-    float shift = 0;
-    for (const Handle<Node>& panel : panels_) {
-        if (!panel || !panel->isActiveInTree()) {
-            continue;
-        }
-        const Rect theirs = panel->worldRect();
-        const Rect moved{mine.min + glm::vec2(0, shift), mine.max + glm::vec2(0, shift)};
-        if (!moved.overlaps(theirs)) {
-            continue;
-        }
-        // Away from the panel, toward the side of it where the timer's middle lies.
-        shift = moved.center().y < theirs.center().y ? theirs.min.y - mine.max.y : theirs.max.y - mine.min.y;
+    const Node* root = &node();
+    while (root->parent() != nullptr) {
+        root = root->parent();
     }
-    if (shift != 0 && node().parent() != nullptr) {
+    const Rect screen = root->worldRect();
+    const Rect mine = node().worldRect();
+    // Onto the screen first: an object at its edge would leave half of its timer off it.
+    glm::vec2 onScreen{0, 0};
+    for (const int axis : {0, 1}) {
+        if (mine.min[axis] < screen.min[axis]) {
+            onScreen[axis] = screen.min[axis] - mine.min[axis];
+        } else if (mine.max[axis] > screen.max[axis]) {
+            onScreen[axis] = screen.max[axis] - mine.max[axis];
+        }
+    }
+    std::vector<Rect> covering;
+    for (const Handle<Node>& panel : panels_) {
+        if (panel && panel->isActiveInTree()) {
+            covering.push_back(panel->worldRect());
+        }
+    }
+    const auto fits = [&](glm::vec2 shift) {
+        const Rect moved{mine.min + shift, mine.max + shift};
+        if (moved.min.x < screen.min.x || moved.min.y < screen.min.y || moved.max.x > screen.max.x ||
+            moved.max.y > screen.max.y) {
+            return false;
+        }
+        return std::ranges::none_of(covering, [&](const Rect& theirs) { return moved.overlaps(theirs); });
+    };
+    // The nearest place beside a panel that no other panel covers either: moving away from one panel alone could
+    // put the timer under the next, as under the settings button from below the counters.
+    glm::vec2 shift = onScreen;
+    if (!fits(shift)) {
+        std::vector<glm::vec2> candidates;
+        const Rect start{mine.min + onScreen, mine.max + onScreen};
+        for (const Rect& theirs : covering) {
+            candidates.push_back(onScreen + glm::vec2(0, theirs.min.y - start.max.y));
+            candidates.push_back(onScreen + glm::vec2(0, theirs.max.y - start.min.y));
+            candidates.push_back(onScreen + glm::vec2(theirs.min.x - start.max.x, 0));
+            candidates.push_back(onScreen + glm::vec2(theirs.max.x - start.min.x, 0));
+        }
+        std::ranges::stable_sort(candidates, {},
+                                 [&](glm::vec2 candidate) { return glm::length(candidate - onScreen); });
+        const auto found = std::ranges::find_if(candidates, fits);
+        if (found != candidates.end()) {
+            shift = *found;
+        }
+    }
+    if (shift != glm::vec2(0) && node().parent() != nullptr) {
         const Node& parent = *node().parent();
-        node().setPosition(parent.toLocal(node().worldPosition() + glm::vec2(0, shift)));
+        node().setPosition(parent.toLocal(node().worldPosition() + shift));
     }
 }
 

@@ -36,8 +36,9 @@ public:
     float fraction() const { return fraction_; }
     bool finished() const { return finished_; }
 
-    /// Stands at `position` of its parent, over its object, unless that would put it under one of `panels` (nodes
-    /// of the interface over the map): then it moves away from them, up or down, as far as they need.
+    /// Stands at `position` of its parent, over its object, moved onto the screen where it would leave it, and beside
+    /// `panels` (nodes of the interface over the map) where one would cover it: at the nearest place that is clear
+    /// of all of them and on the screen, else where the screen's edge put it.
     void standAt(glm::vec2 position, std::vector<Handle<Node>> panels);
 
 protected:
