@@ -291,4 +291,8 @@ void Driver::failOnErrors() {
     }
 }
 
+std::int64_t Driver::clockSinceStart() const {
+    return nowMicroseconds_ / 1000 - kStartTime;
+}
+
 } // namespace zovav

@@ -85,6 +85,8 @@ public:
 
     /// Moves the time of day without running a frame.
     void advanceClock(std::int64_t ms) { nowMicroseconds_ += ms * 1000; }
+    /// How far the clock has gone since the script started.
+    std::int64_t clockSinceStart() const;
 
     /// Runs one frame with this input.
     void step(std::span<const InputEvent> input);

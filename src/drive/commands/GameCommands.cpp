@@ -89,6 +89,17 @@ void addTime(Commands& commands) {
                          driver.runSeconds(1);
                      }
                  });
+    commands.add("skip-to DURATION",
+                 "Moves the clock at once to so long after the script's start (460s, 8m), so that what follows "
+                 "happens at the same time however long the steps before took; fails once the clock is past it",
+                 Nothing, [](Driver& driver, const Arguments& args) {
+                     const std::int64_t ahead = args.duration(0) - driver.clockSinceStart();
+                     if (ahead < 0) {
+                         throw ScriptFailure(
+                             fmt::format("the clock is {:.1f} s past {} already", ahead / -1000.0, args.text(0)));
+                     }
+                     driver.advanceClock(ahead);
+                 });
     commands.add("repeat COUNT COMMAND...", "Runs a command several times", Nothing,
                  [](Driver& driver, const Arguments& args) {
                      for (int round = 0; round < args.integer(0); ++round) {
