@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "services/adverts/RewardedVideoViewer.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirstSession.h"
 #include "shell/scenes/GameScene.h"
 #include "world/map/GroupStates.h"
 #include "world/map/WorldRenderer.h"
@@ -246,6 +247,12 @@ void ChooseDecorRoute::buyDecorUsingPA(int price, int taskId, int serverId, bool
     ApiPendingActions::Instance().addAction(BuyNewDecorAction(taskId, serverId, price, isVideo));
 }
 
+void ChooseDecorRoute::logDecorFinished() {
+    if (args_.task.taskId == 2) {
+        FirstSession::logFirstSessionStep(FirstSessionEvent::Task2_DecoreChoosen);
+    }
+}
+
 void ChooseDecorRoute::logInnerCurrencyUsage(int price, const PurchaseReferer& referer, bool isVideo) {
     if (!isVideo) {
         AnalyticsManager::Instance().logInnerCurrencyUsage(price, PaymentCurrency::Coins, referer);
@@ -263,7 +270,6 @@ void ChooseDecorRouteBase::saveActiveDecor() {
         GroupStates::performTransition(*shown, state, config);
         GroupStates::updateHighlight(*shown, state, SerGroup::AdditionalEffect::None);
     }
-    logDecorFinished();
     callCallback();
 }
 
@@ -274,6 +280,7 @@ void ChooseDecorRouteBase::onCancelDecor() {
 }
 
 void ChooseDecorRouteBase::callCallback() {
+    logDecorFinished();
     takeAndCall(callback_);
     EachSecond::onNextFrame([route = this] {
         std::erase_if(routes(),

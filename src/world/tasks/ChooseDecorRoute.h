@@ -148,7 +148,7 @@ protected:
     void logInnerCurrencyUsage(int price, const PurchaseReferer& referer, bool isVideo) override;
     void actOnDecorRejected() override { showChooseDecorPopUp(); }
     void tryToBuyMissingDecorImplementation(int serverId, const PurchaseReferer& referer, int price) override;
-    void logDecorFinished() override {}
+    void logDecorFinished() override;
     bool isRouteSelectedDecorBought(int serverId) const override;
     int getPriceForServerIdImplementation(int serverId) const override;
 };

@@ -10,6 +10,7 @@
 #include "framework/text/Translation.h"
 #include "platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirstSession.h"
 #include "shell/resources/SoundManager.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/tween/UTweenManager.h"
@@ -24,6 +25,7 @@
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/config/MapConfig.h"
 
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -287,6 +289,10 @@ void TaskPopUp::onStart() {
         get<SpriteWidget>("dayIcon").setSprite(taskSprite(day_->dayIcon));
         showDay(*day_);
         showRows();
+        const auto first = std::ranges::min_element(tasks_, {}, &SerTask::taskId);
+        if (first != tasks_.end() && (*first)->taskId == 1) {
+            FirstSession::logFirstSessionStep(FirstSessionEvent::Task1_PopUpOpened);
+        }
     } else {
         get<Label>("comingSoonTitle").setText(Translation::_("Coming Soon"));
     }
@@ -489,6 +495,14 @@ void TaskPopUp::startTask(const SerTask& task, const std::optional<TimerInfo>& t
     });
     hide();
     AnalyticsManager::Instance().logStartTask(taskId);
+    // The new player's funnel follows the first nine tasks.
+    static constexpr std::array kTaskStarts{
+        FirstSessionEvent::Task1_Start, FirstSessionEvent::Task2_Start, FirstSessionEvent::Task3_Start,
+        FirstSessionEvent::Task4_Start, FirstSessionEvent::Task5_Start, FirstSessionEvent::Task6_Start,
+        FirstSessionEvent::Task7_Start, FirstSessionEvent::Task8_Start, FirstSessionEvent::Task9_Start};
+    if (taskId >= 1 && taskId <= static_cast<int>(kTaskStarts.size())) {
+        FirstSession::logFirstSessionStep(kTaskStarts[static_cast<size_t>(taskId - 1)]);
+    }
     SoundManager::playEffect(kSoundStartTask);
 }
 

@@ -1,6 +1,9 @@
 #include "world/tasks/ChooseDecorPopUp.h"
 
+#include "framework/json/Json.h"
+#include "framework/storage/KeyValue.h"
 #include "hub/scene/ChooseLevelScene.h"
+#include "services/analytics/FirstSession.h"
 #include "shell/widgets/StateLayout.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/buildings/BuildingWidgets.h"
@@ -27,11 +30,11 @@ protected:
 
     WorldRenderer& map() { return *dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer; }
 
-    ChooseDecorPopUp* start(Mode mode) {
+    ChooseDecorPopUp* start(Mode mode, int taskId = 5) {
         ChooseDecorParams params;
         params.groupId = "fountain";
         params.map = &map();
-        params.task = *manager().getTaskById(5);
+        params.task = *manager().getTaskById(taskId);
         params.variants = params.task.actions[0];
         params.pricingMode = mode;
         params.saveStateCallback = [this](int serverId, Mode) { saved.push_back(serverId); };
@@ -83,6 +86,28 @@ TEST_F(ChooseDecorTest, CancellingAnEditPutsTheLookBackAndRecordsNothing) {
     EXPECT_EQ(map().getStateGroup("fountain")->currentState, before);
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ChooseDecorTest, TheNewPlayersFirstChoiceIsCountedWhenItIsMade) {
+    std::string book(kBook);
+    const std::string_view id = R"("ti": 5)";
+    book.replace(book.find(id), id.size(), R"("ti": 2)");
+    useBook(book);
+    FirstSession::relogin();
+    KeyValue::writeString("firstSession", "[]");
+    FirstSession::init();
+    const auto counted = [] {
+        const std::vector<int> done = JSONArray::readInt(JSONArray(KeyValue::readString("firstSession")));
+        const auto step = static_cast<size_t>(FirstSessionEvent::Task2_DecoreChoosen);
+        return done.size() > step && done[step] == 1;
+    };
+    ChooseDecorPopUp* popUp = start(Mode::FirstChoice, 2);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(counted()); // offered is not chosen
+    popUp->onYesClick();     // on the map's own look, which the player has
+    driver.runSeconds(1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(counted());
 }
 
 TEST_F(ChooseDecorTest, APressOnChosenDecorShowsTheArrowAndALongOneOpensTheChoiceAgain) {

@@ -1,7 +1,11 @@
 #include "world/tasks/TaskPopUp.h"
 
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
+#include "framework/json/Json.h"
+#include "framework/storage/KeyValue.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "services/analytics/FirstSession.h"
+#include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
 #include "stage/widgets/Label.h"
@@ -88,6 +92,26 @@ TEST_F(TaskPopUpTest, ADayOfNoStarsShowsNothingSpentAndNoDayShowsComingSoon) {
     EXPECT_EQ(text(none, "comingSoonTitle"), "Coming Soon");
     EXPECT_TRUE(none.rows().empty());
     EXPECT_EQ(manager().getShownTasksState().visibleTasks, before.visibleTasks);
+}
+
+TEST_F(TaskPopUpTest, TheNewPlayersFunnelCountsTheFirstTaskShownAndStarted) {
+    FirstSession::relogin();
+    KeyValue::writeString("firstSession", "[]");
+    FirstSession::init();
+    const auto counted = [](FirstSessionEvent step) {
+        const std::vector<int> done = JSONArray::readInt(JSONArray(KeyValue::readString("firstSession")));
+        return done.size() > static_cast<size_t>(step) && done[static_cast<size_t>(step)] == 1;
+    };
+    setProgress(10, {});
+    TaskPopUp& popUp = open();
+    EXPECT_TRUE(counted(FirstSessionEvent::Task1_PopUpOpened));
+    EXPECT_FALSE(counted(FirstSessionEvent::Task1_Start));
+    driver.runSeconds(3);
+    ASSERT_FALSE(popUp.rows().empty());
+    popUp.rows()[0]->get<CandyButton>("doItButton").signalOnClick.raise();
+    driver.runSeconds(1);
+    EXPECT_TRUE(counted(FirstSessionEvent::Task1_Start));
+    EXPECT_FALSE(counted(FirstSessionEvent::Task2_Start));
 }
 
 TEST_F(TaskPopUpTest, TheBillboardsRowMakesWayForTheBillboardAndIsSpentOnceTheFifthVideoIsWatched) {
