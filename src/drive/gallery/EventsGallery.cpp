@@ -39,6 +39,7 @@
 #include "framework/json/Json.h"
 #include "framework/loading/LoadingTask.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "hub/scene/ChooseLevelScene.h"
 #include "level/LevelManager.h"
 #include "level/LevelSceneLoader.h"
 #include "level/end/EndLevelScene.h"
@@ -446,6 +447,10 @@ void addHolidayGallery(Gallery& gallery) {
                  params.map = map;
                  params.task = *task;
                  params.variants = *task->getVariationTask();
+                 // A task's scene offers it with the hub's buttons hidden.
+                 if (auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene())) {
+                     hub->setButtonsAlwaysHidden(true);
+                 }
                  BuyHolidayDecorRoute::startBuyDecor(driver.scene(), params, {});
              })
         .seconds = 2;
