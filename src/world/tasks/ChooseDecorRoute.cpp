@@ -7,7 +7,9 @@
 #include "economy/store/prices/ProductIds.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
 #include "framework/core/EachSecond.h"
+#include "framework/text/Translation.h"
 #include "platform/Log.h"
+#include "services/adverts/RewardedAds.h"
 #include "services/adverts/RewardedVideoViewer.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirstSession.h"
@@ -219,6 +221,13 @@ void ChooseDecorRoute::tryToBuyMissingDecorImplementation(int serverId, const Pu
             return;
         }
         case PurchaseMode::Video:
+            // With no video to show, the ✓ would only put the look back without a word.
+            if (!RewardedAds::canShowRewarded()) {
+                if (GameScene* scene = GameScene::activeScene()) {
+                    scene->showToast(Translation::_("No video right now. Come back later!"));
+                }
+                return buyOrRejectDecor(false, serverId, referer, price, true);
+            }
             RewardedVideoViewer::showVideoRoute(RewardedVideoReferrer::MapDecor,
                                                 owned(this, [this, serverId, referer, price](bool success) {
                                                     buyOrRejectDecor(success, serverId, referer, price, true);
