@@ -98,6 +98,9 @@ bool playOut(Driver& driver, MoveChooser choose) {
 
 void winLevel(Driver& driver, const Arguments&) {
     while (!playOut(driver, chooseBest)) {
+        if (driver.options().verbose) {
+            fmt::print("    (win-level plays on with more moves)\n");
+        }
         driver.run(Screen::find("buttonPlayOnFree").empty() ? "tap buttonPlayOn" : "tap buttonPlayOnFree");
         driver.waitUntil("the level to go on with more moves", [] { return findLevel() && !findLevel()->hasPopUps(); });
     }

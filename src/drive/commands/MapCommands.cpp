@@ -4,12 +4,15 @@
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "stage/Stage.h"
+#include "stage/widgets/Label.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/heroes/PetHeroes.h"
 #include "world/tasks/TaskManager.h"
+#include "world/tasks/dialogs/DialogPhraseTyper.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 
 #include <fmt/format.h>
 
@@ -38,6 +41,33 @@ void expectMap(Driver& driver, const Arguments& args) {
     } catch (const ScriptFailure& failure) {
         throw ScriptFailure(
             fmt::format("{}\n  it is drawn {}, and the record has {}", failure.what(), drawn, recorded));
+    }
+}
+
+/// Reads the story's dialog as a player does: each line once it is typed whole, then a tap on its text box.
+void readDialog(Driver& driver, const Arguments& args) {
+    MainDialogViewer* viewer = nullptr;
+    driver.waitUntil("a story dialog", [&] {
+        viewer = Stage::Instance().root().findFirst<MainDialogViewer>();
+        return viewer && viewer->isRunning();
+    });
+    const DialogPhraseTyper& typer = *viewer->node().findFirst<DialogPhraseTyper>();
+    Label& text = *typer.node().component<Label>();
+    const Node& box = *viewer->node().findNode("dialogBackground");
+    for (int line = 1;; ++line) {
+        driver.waitUntil(fmt::format("line {} of the dialog to be typed", line), [&] {
+            return !viewer->isRunning() || (viewer->activePhrase() == line && typer.hasPhrase() && !typer.isTyping());
+        });
+        if (!viewer->isRunning()) {
+            return;
+        }
+        if (args.size() > 0) {
+            driver.run(fmt::format("screenshot {}-{}", args.text(0), line));
+        }
+        if (text.overflows()) {
+            throw ScriptFailure(fmt::format("line {} of the dialog is cut short", line));
+        }
+        driver.tapAt(box.worldPosition());
     }
 }
 
@@ -74,6 +104,9 @@ void addMapCommands(Commands& commands) {
             }
             throw ScriptFailure(fmt::format("the story has no task {}", args.integer(0)));
         });
+    commands.add("read-dialog [PICTURE]",
+                 "Taps the story's dialog on at each line once it is typed, until it closes; fails on a line cut short",
+                 Loaded, readDialog);
     commands.add("expect-map GROUP STATE",
                  "Waits until the drawn map shows the state group in that state, and the player's record leaves it so",
                  Loaded, expectMap);
