@@ -29,6 +29,8 @@ void AnimalModificationRules::load() {
         rulesObject_ = std::make_unique<SerAllAnimals>(JsonResource::readResourceFromFile<SerAllAnimals>(FILE_NAME));
     } catch (const std::exception& failure) {
         Log::exception(failure);
+        // Read as an empty book once, not again at every look-up of a pet.
+        rulesObject_ = std::make_unique<SerAllAnimals>();
     }
 }
 
@@ -36,8 +38,7 @@ const SerAllAnimals& AnimalModificationRules::rules() {
     if (!rulesObject_) {
         load();
     }
-    static const SerAllAnimals empty;
-    return rulesObject_ ? *rulesObject_ : empty;
+    return *rulesObject_;
 }
 
 void AnimalModificationRules::setRules(SerAllAnimals rules) {

@@ -16,9 +16,9 @@ public:
     static AnimalModificationRules& Instance();
 
     LoadingTaskPtr getLoadingTask();
-    /// Blocks. A missing or broken book is logged and leaves the rules unloaded.
+    /// Blocks. A missing or broken book is logged and leaves an empty one.
     void load();
-    /// Loads them first when that has not happened; an empty book when that fails.
+    /// Loads them first when the start-up has not, or could not.
     const SerAllAnimals& rules();
     bool isLoaded() const { return rulesObject_ != nullptr; }
     /// For tests and tools: these rules in place of the book's.

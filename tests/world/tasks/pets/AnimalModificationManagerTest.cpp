@@ -4,8 +4,14 @@
 #include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
+#include "platform/Environment.h"
+#include "platform/Log.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/pets/AnimalModificationRules.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace zovav {
 namespace {
@@ -207,5 +213,32 @@ TEST_F(AnimalModificationManagerTest, AFriendsRecordDressesItsPetsWithTheSameDef
     EXPECT_THAT(pets().getCurrentModificationForMetaGame(friendRecord, 0), IsEmpty());
 }
 
+TEST(AnimalModificationRulesTest, AMissingBookIsReadOnceAsAnEmptyOne) {
+    const std::filesystem::path shipped = environment().resourceDir;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zovav-pets-" + std::to_string(::getpid()));
+    // A folder without the book.
+    std::filesystem::create_directories(folder);
+    environment().resourceDir = folder;
+    int errors = 0;
+    const Log::Sink old =
+        Log::setSink([&errors](Log::Level level, std::string_view) { errors += level == Log::Level::Error; });
+
+    AnimalModificationRules& holder = AnimalModificationRules::Instance();
+    holder.load();
+    const int logged = errors;
+    // Each look-up of a pet goes through the rules; none may read the file again.
+    EXPECT_TRUE(holder.rules().animals.empty());
+    EXPECT_EQ(holder.rules().getAnimalById(1), nullptr);
+    EXPECT_EQ(errors, logged);
+    EXPECT_GT(logged, 0);
+
+    Log::setSink(old);
+    environment().resourceDir = shipped;
+    holder.load();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    EXPECT_FALSE(holder.rules().animals.empty());
+}
 } // namespace
 } // namespace zovav
