@@ -61,6 +61,7 @@
 #include "tutorials/hub/ChooseLevelTutorials.h"
 #include "tutorials/hub/Tutorial_Friends.h"
 #include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
+#include "tutorials/hub/Tutorial_MetaGame.h"
 #include "tutorials/hub/Tutorial_MultipleRewardedIntro.h"
 #include "tutorials/level/LevelTutorial.h"
 #include "tutorials/level/TableTutorial_BoosterUsage.h"
@@ -221,6 +222,9 @@ void connectHub() {
                                            }});
     };
     TutorialManager::followTask() = [](int taskId) {
+        if (taskId == 18) {
+            return Tutorial_MetaGame::startTutorial([](bool) {});
+        }
         if (taskId == 44) {
             return Tutorial_Friends::startTutorial([](bool) {});
         }

@@ -11,6 +11,7 @@
 #include "tutorials/hub/ChooseLevelTutorials.h"
 #include "tutorials/hub/Tutorial_DailyBonus.h"
 #include "tutorials/hub/Tutorial_Friends.h"
+#include "tutorials/hub/Tutorial_MetaGame.h"
 #include "world/map/IsoInput.h"
 #include "world/map/heroes/WorldHerosController.h"
 #include "world/tasks/SerAllTasks.h"
@@ -135,6 +136,29 @@ TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReport
     EXPECT_FALSE(links.hookOnPopUpCreated || links.hookOnPopUpOpened || links.hookOnOneFriendClicked);
     driver_.run("tap friends-button\nexpect-screen WendrickFriendsPopUp");
     EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(HubTutorialsTest, ThePetsTutorialComesAfterTheTaskThatBringsTheFirstPet) {
+    std::vector<bool> results;
+    driver_.run("profile regular\nwait 1");
+    Tutorial_MetaGame::startTutorial([&](bool success) { results.push_back(success); });
+    driver_.run("wait 1\nexpect-no tutorialContent");
+    EXPECT_THAT(results, ElementsAre(false)) << "no pet yet";
+
+    driver_.run("finish-tasks 18\nrestart\nwait-loaded\nwait 1");
+    SerTask porch;
+    porch.taskId = 18;
+    TutorialManager::onTaskFinished(porch);
+    driver_.run("expect-text \"Click this button to change skins and clothes of your animals!\"\n"
+                "expect-blocked tasks-button\nexpect pets-button/button");
+    expectSkipClearOfTheTopRow();
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent\nwait 1\nexpect-no TaskPopUp");
+
+    // Its button leads on to the pets, and the hub closes with the overlay.
+    results.clear();
+    Tutorial_MetaGame::startTutorial([&](bool success) { results.push_back(success); });
+    driver_.run("expect tutorialContent\ntap pets-button/button\nexpect-screen SelectAnimalScene");
+    EXPECT_THAT(results, IsEmpty());
 }
 
 TEST_F(HubTutorialsTest, AMapTutorialHoldsTheMapStillAndGivesItAllBack) {

@@ -7,6 +7,7 @@
 #include "hub/settings/ResetProgressRoute.h"
 #include "tutorials/hub/Tutorial_DailyBonus.h"
 #include "tutorials/hub/Tutorial_Friends.h"
+#include "tutorials/hub/Tutorial_MetaGame.h"
 
 namespace zovav {
 
@@ -91,6 +92,11 @@ void addHubGallery(Gallery& gallery) {
     });
     gallery.add("tutorials/Friends-popUp",
                 "open tutorials/Friends\ntap friends-button\nexpect-screen WendrickFriendsPopUp");
+    gallery.add("tutorials/Pets", [](Driver& driver) {
+        driver.run("finish-tasks 18\nrestart\nwait-loaded\nwait 1");
+        Tutorial_MetaGame::startTutorial({});
+        driver.run("expect tutorialContent\nwait 1");
+    });
 }
 
 } // namespace zovav
