@@ -10,7 +10,8 @@
 namespace zovav {
 
 std::optional<KindSettings> KindSettings::read(const LevelInfo& level, std::string_view key) {
-    const JSONType* value = level.json().get(key);
+    const JSONObject json = level.json();
+    const JSONType* value = json.get(key);
     if (!value) {
         return std::nullopt;
     }

@@ -135,6 +135,14 @@ TEST_F(LevelReadingTest, GamesPlayOnCopiesThatKeepChangedMoves) {
     EXPECT_FALSE(level->table.at({0, 0}).fruit);
 }
 
+TEST_F(LevelReadingTest, AReadLevelGivesBackItsJSONWhole) {
+    const JSONObject json = levelWith(
+        R"("motif": "Say \"hi\" \u00e9t\u00e9\n", "pace": 0.125, "far": 12345678901, "deep": {"a": [[-1, 2.5e-3], []]})");
+    const LevelInfo level(1, json, 1);
+    EXPECT_EQ(level.json().ToString(), json.ToString());
+    EXPECT_EQ(level.clone().json().ToString(), json.ToString());
+}
+
 TEST_F(LevelReadingTest, ACollectionBuildsEachOfItsLevelsOnce) {
     const std::string text = levelWith("").ToString();
     Collection collection(CollectionShort{.id = 4, .firstLevel = 10, .lastLevel = 12});

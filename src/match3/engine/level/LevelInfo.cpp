@@ -48,16 +48,18 @@ std::optional<int> readCount(const JSONArray& entry) {
 } // namespace
 
 LevelInfo::LevelInfo(int levelId, JSONObject json, int collectionId)
-    : levelId(levelId), collectionId(collectionId), version(json.getString("version")), json_(json) {
+    : levelId(levelId), collectionId(collectionId), version(json.getString("version")), text_(json.ToString()),
+      reading_(&json) {
     for (const LevelReader& read : FeatureManager::Instance().getLevelReaders()) {
-        read(*this, json_);
+        read(*this, json);
     }
-    if (const std::optional<JSONObject> aims = json_.getObject("tasks")) {
+    if (const std::optional<JSONObject> aims = json.getObject("tasks")) {
         tasks = readAims(*this, *aims);
     } else {
         Log::warning("(Not Supported)LevelFormat is OLD={}", levelId);
     }
     table.forEach([](Cell& cell, Point) { cell.updateCellConstrains(); });
+    reading_ = nullptr;
 }
 
 JSONObject LevelInfo::parseJSON(int levelId, std::string_view text) {
@@ -69,8 +71,12 @@ JSONObject LevelInfo::parseJSON(int levelId, std::string_view text) {
     return *value->toObject();
 }
 
+JSONObject LevelInfo::json() const {
+    return reading_ ? *reading_ : parseJSON(levelId, text_);
+}
+
 LevelInfo LevelInfo::clone() const {
-    LevelInfo copy(levelId, json_, collectionId);
+    LevelInfo copy(levelId, json(), collectionId);
     copy.moves = moves;
     return copy;
 }
@@ -82,7 +88,7 @@ std::optional<std::string> LevelInfo::findProblem() const {
     if (std::ranges::none_of(coreInfo.fruitColors, [](int color) { return color != StandartFruitColor::Special; })) {
         return R"("fruits" names no colour)";
     }
-    if (!tasks || !json_.getObject("tasks")->getArray("list")) {
+    if (!tasks || !json().getObject("tasks")->getArray("list")) {
         return R"("tasks" has no "list" of aims)";
     }
     if (tasks->getMaxActiveAims() < 1) {
@@ -102,7 +108,8 @@ int LevelInfo::getExtensionID() {
 }
 
 void LevelInfo::iterateEntries(std::string_view key, const std::function<bool(const JSONArray& entry)>& fn) const {
-    const JSONType* value = json_.get(key);
+    const JSONObject parsed = reading_ ? JSONObject() : json();
+    const JSONType* value = (reading_ ? *reading_ : parsed).get(key);
     if (value == nullptr) {
         return;
     }

@@ -62,7 +62,8 @@ public:
 
     /// A record read afresh from the same JSON, with this record's `moves`.
     LevelInfo clone() const;
-    const JSONObject& json() const { return json_; }
+    /// Read afresh from the kept text, except while the readers run.
+    JSONObject json() const;
 
     /// Why no game can be made of this level, naming the key; nothing if it is playable.
     std::optional<std::string> findProblem() const;
@@ -100,7 +101,10 @@ public:
     void reportSkipped(std::string_view key, std::string_view what) const;
 
 private:
-    JSONObject json_;
+    /// A catalogue holds every level played, and its tree is many times the size of its text.
+    std::string text_;
+    /// The tree, only while the readers run.
+    const JSONObject* reading_ = nullptr;
     std::map<int, std::any> extensionInfo_;
     int nextTextureId_ = 1;
 };
