@@ -30,8 +30,11 @@ constexpr std::array kRepeatedTypes{
     // A league's balls and its prize are the player's once only: a batch lost in flight must not take them along.
     PendingActionType::MagicBallsAddBalls,
     PendingActionType::MagicBallsFinishEvent,
-    // So are the grow-up event's gifts and the chest: one lost in flight would be paid again by an offline start.
+    // So are the grow-up event's and the chest's starts and gifts: a gift lost in flight would be paid again by an
+    // offline start, and one kept without its start would be paid on the run before.
+    PendingActionType::GrowUpEventStart,
     PendingActionType::GrowUpEventGift,
+    PendingActionType::TreasureChestEventStart,
     PendingActionType::TreasureChestEventGift,
 };
 

@@ -155,15 +155,17 @@ TEST_F(TreasureChestTest, AMissedChestIsPaidAtTheNextWinAndLostWithTheEvent) {
     EXPECT_FALSE(hasFeature());
 }
 
-TEST_F(TreasureChestTest, AChestWhoseBatchDiesOnItsWayIsNotPaidAgainOffline) {
+TEST_F(TreasureChestTest, AChestWhoseBatchesDieOnTheirWayStaysStartedAndIsPaidOnce) {
     startGame();
     setRecord(39);
     startGame();
     chest().startEvent();
+    queue().takePendingActions();
+    startGame(false);
+    EXPECT_TRUE(chest().isEventActive()) << "the start outlives its batch";
     for (int win = 1; win <= 10; ++win) {
         winLevel();
     }
-    ASSERT_TRUE(sync());
     ASSERT_TRUE(chest().scoreUpGift());
     // The game dies with the chest on its way, which the server may have paid already.
     queue().takePendingActions();

@@ -138,11 +138,15 @@ TEST_F(GrowUpTest, WinsTwoSixAndTwelvePayTheirGiftsOnceEachAndARestartPaysNothin
     EXPECT_FALSE(event().canStartGrowUpEvent()) << "68 hours and six days after its start";
 }
 
-TEST_F(GrowUpTest, AGiftWhoseBatchDiesOnItsWayIsNotPaidAgainOffline) {
+TEST_F(GrowUpTest, AnEventWhoseBatchesDieOnTheirWayStaysStartedAndPaysEachGiftOnce) {
     startGame();
     setRecord(40);
     startGame();
     event().startGrowUpEvent();
+    queue().takePendingActions();
+    startGame(false);
+    EXPECT_TRUE(event().isGrowUpEventNow()) << "the start outlives its batch";
+    startGame();
     winLevel();
     winLevel();
     ASSERT_TRUE(sync());
