@@ -292,6 +292,17 @@ std::vector<Victim::Note> Victim::readNotes(const std::string& output) {
     return notes;
 }
 
+std::string Victim::withoutNotes(const std::string& output) {
+    std::istringstream lines(output);
+    std::string rest;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(kNoteMark)) {
+            rest += line + '\n';
+        }
+    }
+    return rest;
+}
+
 void Victim::run(Round& round) const {
     Driver::Options options = round.drawDriverOptions();
     // Play goes on while a request is on its way, or stalls.

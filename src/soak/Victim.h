@@ -21,6 +21,8 @@ struct Victim {
 
     /// The notes in a victim's output.
     static std::vector<Note> readNotes(const std::string& output);
+    /// The rest of it, which the notes would bury.
+    static std::string withoutNotes(const std::string& output);
 
     /// Plays until it is killed.
     [[noreturn]] void run(Round& round) const;

@@ -279,7 +279,7 @@ private:
     bool await(ChildProcess& game, Clock::duration limit, const std::function<bool()>& done) {
         for (const Clock::time_point end = Clock::now() + limit; Clock::now() < end;) {
             if (game.hasEnded()) {
-                throw ScriptFailure("the game ended by itself:\n" + game.output());
+                throw ScriptFailure("the game ended by itself:\n" + Victim::withoutNotes(game.output()));
             }
             if (done()) {
                 return true;
@@ -338,7 +338,8 @@ private:
             const std::vector<Victim::Note> notes = Victim::readNotes(game.output());
             return !notes.empty() && !isKnown(notes.back().action);
         };
-        require(await(game, kLaunchPatience, isPlaying), "the game does not start:\n{}", game.output());
+        require(await(game, kLaunchPatience, isPlaying), "the game does not start:\n{}",
+                Victim::withoutNotes(game.output()));
         letPlay(game, 5000);
         if (round_.isOnline && random_.chance(0.7f)) {
             awaitSync(game, "/play/update_me/", 5s);
