@@ -14,6 +14,9 @@ public:
     /// Writes a PNG, creating its folder.
     void shoot(const DrawList& list, const std::filesystem::path& file);
 
+    /// What `list` draws, as many pixels large as its viewport.
+    Image capture(const DrawList& list);
+
 private:
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;

@@ -224,6 +224,10 @@ void Driver::screenshot(const std::filesystem::path& file) {
     failOnErrors();
 }
 
+Image Driver::capture() {
+    return camera_.capture(game().draw());
+}
+
 void Driver::expectError(std::string text) {
     const std::lock_guard lock(logMutex_);
     expectedErrors_.push_back({std::move(text)});

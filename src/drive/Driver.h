@@ -14,6 +14,7 @@
 #include "framework/core/Signal.h"
 #include "platform/Log.h"
 #include "platform/files/DiskObstruction.h"
+#include "platform/media/Image.h"
 
 namespace zovav {
 
@@ -105,6 +106,8 @@ public:
 
     void setSize(glm::ivec2 pixels);
     void screenshot(const std::filesystem::path& file);
+    /// The screen as it is now, drawn on the real renderer.
+    Image capture();
 
     /// From now on the data folder takes no writes, as on a full disk or in a read-only folder; or, given nothing,
     /// takes them again.

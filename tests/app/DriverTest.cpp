@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/Camera.h"
 #include "drive/Screen.h"
+#include "drive/gallery/FilmStrip.h"
 #include "framework/core/EachSecond.h"
 #include "framework/storage/KeyValue.h"
 #include "platform/Environment.h"
@@ -72,6 +73,15 @@ TEST_F(DriverTest, ALoggedErrorFailsUnlessExpectedAndAnExpectedOneMustCome) {
     EachSecond::onNextFrame([] { Log::error("a surprise"); });
     expectFailure("wait 0.1", "a surprise");
     EXPECT_THAT([&] { driver_.finish(); }, ThrowsMessage<ScriptFailure>(HasSubstr("\"absent\" was never logged")));
+}
+
+TEST_F(DriverTest, AFilmOfAClosingPopUpOutlivesTheMapsPictureBehindIt) {
+    driver_.run("profile regular\nopen social/InviteForCoinsPopUp\ntap continueButton");
+    // The map's frozen picture is freed while the film records, 0.3 s after the pop-up has gone.
+    FilmStrip::record(driver_, Rect::centered({0, 60}, {1600, 900}), 0.05f, 0.25f);
+    // The first frame's middle shows the game, not the bare board under it.
+    const Image sheet = driver_.capture();
+    EXPECT_NE(sheet.at(sheet.size().x / 8, sheet.size().y / 4), (Rgba{0x41, 0x35, 0x72, 255}));
 }
 
 TEST_F(DriverTest, ClosingRunsThePausePathOnceAndTheSaveOutlivesARestart) {

@@ -5,6 +5,7 @@
 #include "shell/skeletal/UISkeletal.h"
 #include "stage/Stage.h"
 #include "stage/draw/DrawList.h"
+#include "stage/draw/Texture.h"
 #include "stage/widgets/ColorWidget.h"
 #include "stage/widgets/Label.h"
 #include "stage/widgets/Panel.h"
@@ -17,24 +18,36 @@ constexpr int kFrames = 8;
 constexpr int kCoverDepth = 100'000;
 constexpr Color kNight = Color::rgb(0x1d1233);
 
-/// Draws a part of the screen again as it once was.
+/// Draws a part of the screen again as it once was. It keeps the frame's pixels rather than its draw list, whose
+/// textures the game may free before the sheet is drawn, as the map's picture behind a closed pop-up.
 class Snapshot : public Widget {
 public:
-    Snapshot(const DrawList& list, const Rect& area)
-        : batches_(list.batches().begin(), list.batches().end()), area_(area) {}
+    Snapshot(Image frame, const Viewport& viewport, const Rect& area) : frame_(std::move(frame)), area_(area) {
+        const glm::vec2 topLeft = viewport.toUnits({0, 0});
+        const glm::vec2 bottomRight = viewport.toUnits(viewport.pixelSize());
+        screen_ = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    }
 
     void draw(DrawList& list, const Affine& toWorld, Color) override {
         const float scale = std::min(node().width() / area_.width(), node().height() / area_.height());
-        const Affine transform = toWorld * Affine::from(-area_.center() * scale, 0, {scale, scale});
-        for (const DrawList::Batch& batch : batches_) {
-            list.pushClip(transform.bounds(batch.clip.intersected(area_)));
-            list.addTriangles(batch.texture, batch.vertices, batch.indices, transform);
-            list.popClip();
+        if (!texture_) {
+            // Halved to about the size it is drawn at, so that its fine lines are averaged rather than skipped.
+            for (float shrink = scale * static_cast<float>(frame_.size().x) / screen_.width(); shrink <= 0.5f;
+                 shrink *= 2) {
+                frame_ = frame_.halved();
+            }
+            texture_ = std::make_unique<Texture>(std::move(frame_));
         }
+        const Affine transform = toWorld * Affine::from(-area_.center() * scale, 0, {scale, scale});
+        list.pushClip(transform.bounds(area_));
+        list.addRect(texture_.get(), screen_, {{0, 1}, {1, 0}}, transform, premultiplied({}));
+        list.popClip();
     }
 
 private:
-    std::vector<DrawList::Batch> batches_;
+    Image frame_;
+    std::unique_ptr<Texture> texture_;
+    Rect screen_;
     Rect area_;
 };
 
@@ -91,7 +104,7 @@ void record(Driver& driver, const Rect& area, float start, float interval) {
     std::vector<std::unique_ptr<Snapshot>> snapshots;
     for (int frame = 0; frame < kFrames; ++frame) {
         driver.runSeconds(frame == 0 ? start : interval);
-        snapshots.push_back(std::make_unique<Snapshot>(driver.game().draw(), area));
+        snapshots.push_back(std::make_unique<Snapshot>(driver.capture(), driver.game().viewport(), area));
     }
     Node& sheet = coverScreen(driver);
     sheet.component<Panel>()->setDepth(2 * kCoverDepth);
