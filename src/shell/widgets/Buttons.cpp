@@ -110,7 +110,7 @@ void CandyButton::setCoinsQuantity(int quantity) {
     if (isCoinsOnMainLabel()) {
         label->setText(quantity == 0 ? Translation::_("Free") : NumbersFormat::formatLongNumber(quantity));
     } else {
-        rightLabel->setNumber(quantity);
+        rightLabel->setText(NumbersFormat::formatLongNumber(quantity));
         rightLabel->setVisible(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "economy/store/prices/ProductId.h"
 #include "economy/store/prices/ProductIds.h"
+#include "framework/text/NumbersFormat.h"
 #include "framework/text/Translation.h"
 #include "shell/resources/SoundManager.h"
 #include "shell/widgets/Buttons.h"
@@ -27,13 +28,13 @@ void ChooseDecorOneItem::onStart() {
 void ChooseDecorOneItem::enablePriceMode(int newPrice) {
     price = newPrice;
     get<StateLayout>("mode").setState(newPrice > 0 ? IconMode::Coins : IconMode::Free);
-    get<Label>("price").setNumber(newPrice);
+    get<Label>("price").setText(NumbersFormat::formatLongNumber(newPrice));
 }
 
 void ChooseDecorOneItem::enableHolidayMode(int newPrice) {
     price = newPrice;
     get<StateLayout>("mode").setState(newPrice > 0 ? IconMode::Holiday : IconMode::Free);
-    get<Label>("price").setNumber(newPrice);
+    get<Label>("price").setText(NumbersFormat::formatLongNumber(newPrice));
 }
 
 void ChooseDecorOneItem::enableVideoMode() {
@@ -147,7 +148,7 @@ void ChooseDecorPopUp::showInfoPanel(int index) {
                 label.setText(Translation::_("Free"));
                 icon.setState(ChooseDecorOneItem::IconMode::Free);
             } else {
-                label.setNumber(item.price);
+                label.setText(NumbersFormat::formatLongNumber(item.price));
                 icon.setState(route_->getDecorPurchaseMode(item.serverId) == PurchaseMode::Holiday
                                   ? ChooseDecorOneItem::IconMode::Holiday
                                   : ChooseDecorOneItem::IconMode::Coins);

@@ -107,7 +107,7 @@ void ChestCoinsPopUp::init(const Params& params) {
         setTitle(Translation::_(letter.title));
     }
     signitureText_->setText(letter.signature ? Translation::_(letter.signature) : "");
-    coinsLabel_->setText(std::to_string(params.coins_quantity));
+    coinsLabel_->setText(NumbersFormat::formatLongNumber(params.coins_quantity));
     if (!iconsList_.empty()) {
         const bool known = params.iconType >= 0 && params.iconType < static_cast<int>(iconsList_.size());
         mainIcon_->setSprite(iconsList_[known ? params.iconType : 0]);

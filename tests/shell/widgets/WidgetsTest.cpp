@@ -61,7 +61,7 @@ TEST_F(WidgetsTest, CandyButtonsShowPricesByStyleAndFitLongCaptions) {
     refill.setCoinsQuantity(12000);
     refill.setButtonText("Alle Leben wieder auffüllen");
     runFrames();
-    EXPECT_EQ(refill.rightLabel->text(), "12000");
+    EXPECT_EQ(refill.rightLabel->text(), "12 000");
     EXPECT_LT(refill.rightIconPlace->node().worldRect().max.x, refill.node().worldRect().max.x);
 }
 

@@ -105,7 +105,7 @@ TEST_F(TaskPopUpsTest, AChestCountsItsCoinsDownAsTheyFlyAndClosesAfterTheLast) {
     ChestCoinsPopUp::createPopUp(scene(), {.coins_quantity = 1000, .textType = 1, .iconType = 9})
         .then([&chest](ChestCoinsPopUp& popUp) { chest = &popUp; })
         .onClose([&] { closedShowing.push_back(chest->get<Label>("coinsLabel").text()); });
-    run("expect-screen ChestCoinsPopUp\n expect-label coinsLabel 1000");
+    run("expect-screen ChestCoinsPopUp\n expect-label coinsLabel \"1 000\"");
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->get<SpriteWidget>("mainIcon").sprite(), Atlas::Instance().get("ui/chest-coins"));
     EXPECT_EQ(chest->get<Label>("signitureText").text(), "");

@@ -30,7 +30,7 @@ PopUpRequest<TurnOffAdsPopUp> TurnOffAdsPopUp::createPopUp(GameScene& parent) {
 void TurnOffAdsPopUp::init() {
     const std::string productId = ProductId::InApp_TurnOffAds;
     coinsAmount_ = PricelistManager::Instance().getCoinsQuantityById(productId, PricelistManager::Type::Payments);
-    coinsSum_->setNumber(coinsAmount_);
+    coinsSum_->setText(NumbersFormat::formatLongNumber(coinsAmount_));
     if (const auto price = ProductId::priceById(productId)) {
         buyButton_->setButtonText(price->toString());
     }

@@ -1,6 +1,7 @@
 #include "world/tasks/pets/PetWidgets.h"
 
 #include "backend/client/Api.h"
+#include "framework/text/NumbersFormat.h"
 #include "framework/util/Random.h"
 #include "platform/Log.h"
 #include "shell/scenes/LoadingScene.h"
@@ -185,7 +186,7 @@ void ChooseModificationOneItem::updateLayout() {
     }
     get<StateLayout>("state").setState(state);
     if (auto* price = find<Label>("price")) {
-        price->setNumber(modification_.price);
+        price->setText(NumbersFormat::formatLongNumber(modification_.price));
     }
 }
 
