@@ -62,11 +62,7 @@ struct Wrapping {
 class MeasuredText {
 public:
     explicit MeasuredText(const StyledText& text) : text_(text) {
-        std::u32string characters;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            characters.push_back(text[i].character);
-        }
-        isJapanese_ = TextLayout::isJapanese(characters);
+        isJapanese_ = std::ranges::any_of(text, isKana, &StyledCharacter::character);
         Font& font = Font::Instance();
         float pen = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
