@@ -53,6 +53,8 @@
 #include "stage/templates/Templates.h"
 #include "tutorials/hub/Tutorial_GrowUpEventIntro.h"
 #include "tutorials/hub/Tutorial_HolidayEventIntro.h"
+#include "world/map/IsoInput.h"
+#include "world/map/Isometric.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 
@@ -447,9 +449,13 @@ void addHolidayGallery(Gallery& gallery) {
                  params.map = map;
                  params.task = *task;
                  params.variants = *task->getVariationTask();
-                 // A task's scene offers it with the hub's buttons hidden.
+                 // A task's scene offers it with the hub's buttons hidden, and the group in the middle.
                  if (auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene())) {
                      hub->setButtonsAlwaysHidden(true);
+                 }
+                 const SerGroup* group = map->getStateGroup(params.groupId);
+                 if (IsoInput* input = map->input(); input && group) {
+                     input->setCameraPosition(Isometric::IsoToScreen(group->getGroupCenter()), false);
                  }
                  BuyHolidayDecorRoute::startBuyDecor(driver.scene(), params, {});
              })

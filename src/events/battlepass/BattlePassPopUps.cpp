@@ -3,6 +3,7 @@
 #include "events/battlepass/BattlePassRoutes.h"
 #include "framework/text/TimeFormatMS.h"
 #include "framework/text/Translation.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "shell/resources/GlobalIconStorage.h"
 #include "stage/templates/Templates.h"
 
@@ -314,6 +315,12 @@ void BattlePassSticker::init() {
         return;
     }
     node().setActive(true);
+    // Past the season's end there is no time left to count, and an empty plate would say nothing.
+    const bool running = TimeUtilsMS::Now() < BattlePassManager::getEnd();
+    battlePassBackwardTimer_->node().setActive(running);
+    if (running) {
+        startTimer();
+    }
 }
 
 void BattlePassSticker::hide() {

@@ -12,6 +12,7 @@ constexpr std::string_view kTimer = R"(<node class="BuildingTimer" doneSprite="u
   <sprite id="background" sprite="ui/booster-hammer"/>
   <button id="timerBtn" size="100"/>
   <progress id="progress" size="100 20"><sprite id="bar" sprite="ui/booster-hammer"/></progress>
+  <sprite id="done" sprite="ui/booster-hammer" active="false"/>
 </node>)";
 
 class BuildingWidgetsTest : public StageFixture {
@@ -42,6 +43,7 @@ TEST_F(BuildingWidgetsTest, TheTimerFillsAndFinishesWithoutDividingByNothing) {
     EXPECT_TRUE(bar.finished());
     EXPECT_FLOAT_EQ(bar.fraction(), 1);
     EXPECT_FALSE(bar.get<ProgressBar>("progress").node().isActive());
+    EXPECT_TRUE(bar.node().findNode("done")->isActive());
     EXPECT_EQ(bar.get<SpriteWidget>("background").sprite()->name, "ui/booster-super");
 
     int taps = 0;

@@ -27,6 +27,9 @@ void BuildingTimer::setTimeEnd(std::int64_t start, std::int64_t end) {
     timeEnd_ = end;
     finished_ = false;
     progress_->node().setActive(true);
+    if (doneMark_) {
+        doneMark_->setActive(false);
+    }
     listen();
     updateTimer();
 }
@@ -151,6 +154,9 @@ void BuildingTimer::updateTimer() {
             background_->setSprite(spriteDone);
         }
         progress_->node().setActive(false);
+        if (doneMark_) {
+            doneMark_->setActive(true);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ namespace zovav {
 struct Sprite;
 
 /// The bar over a map group while its task's timer runs. Its template has a `background` picture, a `timerBtn` and
-/// a `progress` bar; `spriteDone` is shown once the time is up.
+/// a `progress` bar; `spriteDone` is shown once the time is up, with the optional `done` mark in place of the bar.
 class BuildingTimer : public Component {
 public:
     /// Shows a task's timer; a tap then offers to finish it early, or plays the rest of its scene once it is up.
@@ -64,6 +64,7 @@ private:
     Bound<SpriteWidget> background_{this, "background"};
     Bound<Button> timerBtn_{this, "timerBtn"};
     Bound<ProgressBar> progress_{this, "progress"};
+    MaybeBound<Node> doneMark_{this, "done"};
 };
 
 /// A label that counts down to an end time, in its two largest units.
