@@ -2,7 +2,6 @@
 
 #include "backend/client/Api.h"
 #include "backend/player/Player.h"
-#include "backend/rewards/PendingActionUtils.h"
 #include "events/battlepass/BattlePassRewards.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
@@ -178,16 +177,6 @@ bool BattlePassManager::startBattlePass() {
 
 bool BattlePassRoyaleTicketManager::isRoyaleTicketBought() {
     return Api::Instance().currentPlayer().isBattlePassRoyaleTicketBought;
-}
-
-void BatllePassGiftAction::updatePlayer(Player& player) const {
-    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
-}
-
-void BatllePassGiftAction::describe(JsonFields& json) {
-    json("eventId", eventId);
-    json("giftId", giftId);
-    json("gift", gift);
 }
 
 void BattlePassEventStartAction::describe(JsonFields& json) {

@@ -2,7 +2,7 @@
 
 #include "backend/actions/PendingAction.h"
 #include "backend/records/JsonRecord.h"
-#include "backend/rewards/BonusGift.h"
+#include "events/EventGiftAction.h"
 #include "framework/core/Routine.h"
 #include "framework/core/Singleton.h"
 
@@ -106,21 +106,12 @@ public:
 };
 
 /// A taken reward of either branch.
-class BatllePassGiftAction : public PendingAction {
+class BatllePassGiftAction : public EventGiftAction {
 public:
     static constexpr int EVENT_ID = 66;
 
     BatllePassGiftAction(int giftId = 0, BonusGift gift = {})
-        : PendingAction(PendingActionType::BattlePassGift), giftId(giftId), gift(std::move(gift)) {}
-
-    void updatePlayer(Player& player) const override;
-
-    int eventId = EVENT_ID;
-    int giftId;
-    BonusGift gift;
-
-private:
-    void describe(JsonFields& json) override;
+        : EventGiftAction(PendingActionType::BattlePassGift, EVENT_ID, giftId, std::move(gift)) {}
 };
 
 /// A season's start, for the backend's records; it changes nothing on the device.

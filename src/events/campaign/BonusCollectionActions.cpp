@@ -53,13 +53,7 @@ void BonusCollectionLevelLose::describe(JsonFields& json) {
 
 void BonusCollectionOpenGift::updatePlayer(Player& player) const {
     player.bonusCollection.gifts = giftId;
-    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
-}
-
-void BonusCollectionOpenGift::describe(JsonFields& json) {
-    json("eventId", eventId);
-    json("giftId", giftId);
-    json("gift", gift);
+    EventGiftAction::updatePlayer(player);
 }
 
 void BonusCollectionLivesRefill::updatePlayer(Player& player) const {

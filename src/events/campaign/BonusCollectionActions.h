@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "backend/rewards/BonusGift.h"
+#include "events/EventGiftAction.h"
 
 #include <optional>
 #include <string>
@@ -55,20 +55,12 @@ private:
 };
 
 /// One of the three prizes, paid.
-class BonusCollectionOpenGift : public PendingAction {
+class BonusCollectionOpenGift : public EventGiftAction {
 public:
     BonusCollectionOpenGift(int eventId = 0, int giftId = 0, BonusGift gift = {})
-        : PendingAction(PendingActionType::BonusCollectionOpenGift), eventId(eventId), giftId(giftId),
-          gift(std::move(gift)) {}
+        : EventGiftAction(PendingActionType::BonusCollectionOpenGift, eventId, giftId, std::move(gift)) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-    int giftId;
-    BonusGift gift;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 /// The lives back, for free once their time has come or for coins at once.

@@ -1,7 +1,6 @@
 #include "events/holiday/HolidayActions.h"
 
 #include "backend/player/Player.h"
-#include "backend/rewards/PendingActionUtils.h"
 #include "world/tasks/TaskActions.h"
 
 #include <algorithm>
@@ -34,13 +33,7 @@ void BuyHolidayEventDecorAction::describe(JsonFields& json) {
 
 void HolidayEventGiftAction::updatePlayer(Player& player) const {
     player.holidayEvent.gift = giftId;
-    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
-}
-
-void HolidayEventGiftAction::describe(JsonFields& json) {
-    json("eventId", eventId);
-    json("giftId", giftId);
-    json("gift", gift);
+    EventGiftAction::updatePlayer(player);
 }
 
 void ScoreUpHolidayCurrencyAction::updatePlayer(Player& player) const {

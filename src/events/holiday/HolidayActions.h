@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "backend/rewards/BonusGift.h"
+#include "events/EventGiftAction.h"
 
 namespace zovav {
 
@@ -38,19 +38,12 @@ private:
 };
 
 /// One of the three gifts for the share of bought decorations.
-class HolidayEventGiftAction : public PendingAction {
+class HolidayEventGiftAction : public EventGiftAction {
 public:
     HolidayEventGiftAction(int eventId = 0, int giftId = 0, BonusGift gift = {})
-        : PendingAction(PendingActionType::HolidayEventGift), eventId(eventId), giftId(giftId), gift(std::move(gift)) {}
+        : EventGiftAction(PendingActionType::HolidayEventGift, eventId, giftId, std::move(gift)) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-    int giftId;
-    BonusGift gift;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 /// Holiday currency for a won level.

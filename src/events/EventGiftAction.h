@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/actions/PendingAction.h"
+#include "backend/rewards/BonusGift.h"
+
+namespace zovav {
+
+/// One numbered gift of an event, paid. The kinds differ only in their type and in where they note the gift as taken;
+/// all store {"eventId", "giftId", "gift"} in that order.
+class EventGiftAction : public PendingAction {
+public:
+    /// Pays the gift.
+    void updatePlayer(Player& player) const override;
+
+    int eventId;
+    int giftId;
+    BonusGift gift;
+
+protected:
+    EventGiftAction(PendingActionType type, int eventId, int giftId, BonusGift gift)
+        : PendingAction(type), eventId(eventId), giftId(giftId), gift(std::move(gift)) {}
+
+private:
+    void describe(JsonFields& json) final;
+};
+
+} // namespace zovav

@@ -1,0 +1,60 @@
+#include "events/EventGiftAction.h"
+
+#include "backend/player/Player.h"
+#include "events/battlepass/BattlePassManager.h"
+#include "events/campaign/BonusCollectionActions.h"
+#include "events/holiday/HolidayActions.h"
+#include "framework/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zovav {
+namespace {
+
+TEST(EventGiftActionTest, GiftsStoredByEarlierVersionsLoadPayAndAreStoredAlike) {
+    PendingActionRegistry kinds;
+    addHolidayActionKinds(kinds);
+    addCampaignActionKinds(kinds);
+    addBattlePassActionKinds(kinds);
+
+    struct Case {
+        std::string_view record;
+        int eventId;
+        int giftId;
+        std::function<int(const Player&)> taken;
+    };
+    const Case cases[] = {
+        {R"({"type":63,"data":{"eventId":3,"giftId":2,"gift":{"coins":150,"boosters":[{"id":0,"q":2}]}},"time":5000})",
+         3, 2, [](const Player& player) { return player.holidayEvent.gift; }},
+        {R"({"type":44,"data":{"eventId":7,"giftId":3,"gift":{"coins":150,"boosters":[{"id":0,"q":2}]}},"time":5000})",
+         7, 3, [](const Player& player) { return player.bonusCollection.gifts; }},
+        // The battle pass notes nothing beyond the payment.
+        {R"({"type":66,"data":{"eventId":66,"giftId":4,"gift":{"coins":150,"boosters":[{"id":0,"q":2}]}},"time":5000})",
+         66, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const PendingActionPtr action = kinds.readPendingAction(JSONObject(c.record));
+        ASSERT_NE(action, nullptr);
+        const auto* gift = dynamic_cast<const EventGiftAction*>(action.get());
+        ASSERT_NE(gift, nullptr);
+        EXPECT_EQ(gift->eventId, c.eventId);
+        EXPECT_EQ(gift->giftId, c.giftId);
+        EXPECT_EQ(gift->actionTime, 5000);
+        EXPECT_EQ(action->toJSON().ToString(), c.record);
+
+        Player player;
+        const int coins = player.coins;
+        action->updatePlayer(player);
+        EXPECT_EQ(player.coins, coins + 150);
+        EXPECT_EQ(player.boosters.at(static_cast<size_t>(Booster::Bomb)), 2);
+        if (c.taken) {
+            EXPECT_EQ(c.taken(player), c.giftId);
+        }
+    }
+}
+
+} // namespace
+} // namespace zovav
