@@ -3,7 +3,6 @@
 #include "backend/client/ApiOnline.h"
 #include "framework/core/EachSecond.h"
 #include "framework/text/Translation.h"
-#include "shell/scenes/GameScene.h"
 #include "social/SocialButtons.h"
 #include "social/SocialLinks.h"
 #include "social/friends/FriendsManager.h"
@@ -26,12 +25,9 @@ bool Tutorial_Friends::canStartTutorial() {
 }
 
 void Tutorial_Friends::startTutorial(CallbackSuccess callback) {
-    GameScene* scene = GameScene::activeScene();
-    ITutorialHub* hub = scene ? ITutorialHub::of(*scene) : nullptr;
-    if (!hub || !canStartTutorial()) {
-        return callIfSet(callback, false);
+    if (auto* tutorial = attach<Tutorial_Friends>("friendsTutorial", std::move(callback))) {
+        tutorial->start();
     }
-    scene->node().addChild("friendsTutorial").add<Tutorial_Friends>(*hub, std::move(callback)).start();
 }
 
 void Tutorial_Friends::start() {
@@ -41,22 +37,19 @@ void Tutorial_Friends::start() {
 }
 
 void Tutorial_Friends::startTutorial() {
-    auto* button = scene_->hubScene().node().findFirst<FriendsButton>();
+    auto* button = hub_->hubScene().node().findFirst<FriendsButton>();
     if (!button || !button->node().isActiveInTree()) {
         return onCancel();
     }
-    button_ = &button->node();
-    blockGUI_.emplace(scene_->hubScene().node());
-    blockGUI_->ignoreLayer(*button_);
-    tutorial_ = showCircleStep(scene_->hubScene(), *button_,
-                               {.radius = kHoleRadius,
-                                .arrowOffset = {8, 200},
-                                .text = Translation::_("Tap this icon to check your friends."),
-                                .config = {.hintPosition = TutorialHintPosition::Center,
-                                           .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
-                                           .tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 225},
-                                           .additionalDepth = kAboveThePopUp}});
-    if (!tutorial_) {
+    const bool shown =
+        spotlight(button->node(), {.radius = kHoleRadius,
+                                   .arrowOffset = {8, 200},
+                                   .text = Translation::_("Tap this icon to check your friends."),
+                                   .config = {.hintPosition = TutorialHintPosition::Center,
+                                              .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
+                                              .tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 225},
+                                              .additionalDepth = kAboveThePopUp}});
+    if (!shown) {
         return onCancel();
     }
     tutorial_->signalSkipTutorialClick.add(this, &Tutorial_Friends::onCancel);
@@ -95,37 +88,16 @@ void Tutorial_Friends::onWendrickFriendsPopUpOpened() {
     tutorial_->content->setShowTutorialArrow(true);
 }
 
-void Tutorial_Friends::finishTutorial(bool success) {
-    if (!finalCallback) {
-        return;
-    }
-    CallbackSuccess callback = std::exchange(finalCallback, nullptr);
-    onEnd();
-    callback(success);
-}
-
-void Tutorial_Friends::onEnd() {
+void Tutorial_Friends::onFinish() {
     if (friendsPopup_) {
         friendsPopup_->signalOnClose.remove(this);
         friendsPopup_->hide();
         friendsPopup_ = nullptr;
     }
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
-    button_ = nullptr;
-    onDestroy();
-    if (scene_) {
-        scene_ = nullptr;
-        node().destroy();
-    }
+    unhook();
 }
 
-void Tutorial_Friends::onDestroy() {
+void Tutorial_Friends::unhook() {
     SocialLinks& links = SocialLinks::Instance();
     links.hookOnPopUpCreated = nullptr;
     links.hookOnPopUpOpened = nullptr;

@@ -2,7 +2,6 @@
 
 #include "framework/core/EachSecond.h"
 #include "framework/text/Translation.h"
-#include "shell/scenes/GameScene.h"
 #include "tutorials/hub/CircleStep.h"
 #include "world/tasks/pets/AnimalModificationManager.h"
 #include "world/tasks/pets/PetWidgets.h"
@@ -19,55 +18,33 @@ bool Tutorial_MetaGame::canStartTutorial() {
 }
 
 void Tutorial_MetaGame::startTutorial(CallbackSuccess callback) {
-    GameScene* scene = GameScene::activeScene();
-    ITutorialHub* hub = scene ? ITutorialHub::of(*scene) : nullptr;
-    if (!hub || !canStartTutorial()) {
-        return callIfSet(callback, false);
+    if (auto* tutorial = attach<Tutorial_MetaGame>("petsTutorial", std::move(callback))) {
+        EachSecond::onNextFrame(tutorial, [tutorial] { tutorial->start(); });
     }
-    auto& tutorial = scene->node().addChild("petsTutorial").add<Tutorial_MetaGame>(*hub, std::move(callback));
-    EachSecond::onNextFrame(&tutorial, [&tutorial] { tutorial.start(); });
 }
 
 void Tutorial_MetaGame::start() {
-    auto* icon = scene_->hubScene().node().findFirst<AnimalMetaGameIcon>();
+    auto* icon = hub_->hubScene().node().findFirst<AnimalMetaGameIcon>();
     if (icon) {
         icon->refresh();
     }
     if (!icon || !icon->node().isActiveInTree()) {
-        return onEnd();
+        return finish(true);
     }
-    button_ = &icon->node();
-    blockGUI_.emplace(scene_->hubScene().node());
-    blockGUI_->ignoreLayer(*button_);
-    tutorial_ =
-        showCircleStep(scene_->hubScene(), *button_,
-                       {.radius = kHoleRadius,
-                        .arrowOffset = {8, 200},
-                        .text = Translation::_("Click this button to change skins and clothes of your animals!"),
-                        .config = {.hintPosition = TutorialHintPosition::Center,
-                                   .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
-                                   .tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 225}}});
-    if (!tutorial_) {
-        return onEnd();
+    const bool shown = spotlight(
+        icon->node(), {.radius = kHoleRadius,
+                       .arrowOffset = {8, 200},
+                       .text = Translation::_("Click this button to change skins and clothes of your animals!"),
+                       .config = {.hintPosition = TutorialHintPosition::Center,
+                                  .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
+                                  .tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 225}}});
+    if (!shown) {
+        return finish(true);
     }
     // The button itself opens the pets' scene, which closes the hub and the overlay with it.
-    tutorial_->signalSkipTutorialClick.add(this, &Tutorial_MetaGame::onEnd);
-    tutorial_->signalContinueTutorialClick.add(this, &Tutorial_MetaGame::onEnd);
-}
-
-void Tutorial_MetaGame::onEnd() {
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
-    button_ = nullptr;
-    CallbackSuccess callback = std::exchange(finalCallback, nullptr);
-    scene_ = nullptr;
-    node().destroy();
-    callIfSet(callback, true);
+    const auto end = [this] { finish(true); };
+    tutorial_->signalSkipTutorialClick.add(this, end);
+    tutorial_->signalContinueTutorialClick.add(this, end);
 }
 
 } // namespace zovav
