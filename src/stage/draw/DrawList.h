@@ -22,7 +22,8 @@ Rgba additive(Color color);
 
 /// One frame's triangles in stage units, back to front. Triangles of one texture and clip share a draw call,
 /// also across others in between that they do not overlap. What lies outside the clip is dropped.
-/// A null texture draws the vertex colours alone. Textures must live until the list has been drawn.
+/// A null texture draws the vertex colours alone. Textures must live until the list has been drawn; a picture keeps
+/// those of its list that are shared.
 class DrawList {
 public:
     /// One draw call.

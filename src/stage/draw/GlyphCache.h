@@ -38,7 +38,8 @@ public:
 
     const Glyph& get(const Key& key, const Typeface& typeface);
 
-    /// Forgets everything once many sizes have piled up. No draw list may be waiting to be drawn.
+    /// Forgets everything once many sizes have piled up. A draw list still to be drawn must be drawn first, unless
+    /// it is a picture's, which keeps the pages it uses.
     void trim();
 
 private:
@@ -48,7 +49,7 @@ private:
     glm::ivec2 reserve(glm::ivec2 size);
 
     std::map<Key, Glyph> glyphs_;
-    std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<std::shared_ptr<Texture>> pages_;
     glm::ivec2 cursor_{};
     int rowHeight_ = 0;
     std::size_t pageLimit_;

@@ -1,5 +1,6 @@
 #include "stage/draw/Texture.h"
 
+#include <algorithm>
 #include <future>
 #include <optional>
 
@@ -46,6 +47,8 @@ struct Texture::State {
     std::vector<std::uint8_t> coverage;
     std::optional<PixelRect> edited;
     std::unique_ptr<DrawList> picture;
+    /// What the pending list draws from.
+    std::vector<std::shared_ptr<const Texture>> pictureSources;
 
     std::unique_ptr<GpuTexture> uploaded;
     bool wasUsed = false;
@@ -64,8 +67,8 @@ Texture::Texture(Image image) : Texture(image.size()) {
 
 Texture::Texture(glm::ivec2 size) : size_(size), state_(std::make_unique<State>()) {}
 
-std::unique_ptr<Texture> Texture::coverage(glm::ivec2 size) {
-    std::unique_ptr<Texture> texture(new Texture(size));
+std::shared_ptr<Texture> Texture::coverage(glm::ivec2 size) {
+    std::shared_ptr<Texture> texture(new Texture(size));
     texture->state_->coverage.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
     return texture;
 }
@@ -73,6 +76,18 @@ std::unique_ptr<Texture> Texture::coverage(glm::ivec2 size) {
 std::unique_ptr<Texture> Texture::picture(std::unique_ptr<DrawList> list) {
     std::unique_ptr<Texture> texture(new Texture(list->viewport().pixelSize()));
     texture->opaque_ = true;
+    // Once a list, not every frame: the frame's own list needs no owners, as it is drawn before anything is freed.
+    std::vector<std::shared_ptr<const Texture>>& sources = texture->state_->pictureSources;
+    for (const DrawList::Batch& batch : list->batches()) {
+        if (batch.texture == nullptr) {
+            continue;
+        }
+        if (std::shared_ptr<const Texture> source = batch.texture->weak_from_this().lock()) {
+            if (std::ranges::find(sources, source) == sources.end()) {
+                sources.push_back(std::move(source));
+            }
+        }
+    }
     texture->state_->picture = std::move(list);
     return texture;
 }
@@ -119,6 +134,7 @@ const DrawList* Texture::pendingPicture() const {
 void Texture::setPicture(std::unique_ptr<GpuTexture> drawn) {
     state_->uploaded = std::move(drawn);
     state_->picture.reset();
+    state_->pictureSources.clear();
 }
 
 GpuTexture* Texture::upload(Gpu& gpu) {

@@ -16,7 +16,7 @@ class Image;
 struct PixelRect;
 
 /// A premultiplied picture that reaches the GPU only when it is first drawn, so nothing but drawing needs one.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// A picture file of a known size, read on first use.
     Texture(std::filesystem::path file, glm::ivec2 size);
@@ -25,10 +25,13 @@ public:
     explicit Texture(Image image);
 
     /// Premultiplied white of varying coverage, as glyphs are. Only the coverage is kept, a quarter of the pixels.
-    static std::unique_ptr<Texture> coverage(glm::ivec2 size);
+    /// Shared, so that a picture can keep it.
+    static std::shared_ptr<Texture> coverage(glm::ivec2 size);
 
     /// What `list` draws, on black, as many pixels large as its viewport. The renderer draws it the first time the
-    /// texture itself is drawn, and then drops the list; where nothing is ever shown, nothing is drawn.
+    /// texture itself is drawn, and then drops the list; where nothing is ever shown, nothing is drawn. Until then
+    /// it shares in every texture of the list that is owned by a `shared_ptr`, so their owners may let them go;
+    /// any other must outlive it.
     static std::unique_ptr<Texture> picture(std::unique_ptr<DrawList> list);
 
     ~Texture();

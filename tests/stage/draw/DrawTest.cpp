@@ -266,6 +266,37 @@ TEST_F(RendererTest, APictureIsDrawnFromItsListAtItsOwnSizeTheFirstTimeItIsShown
     }
 }
 
+TEST_F(RendererTest, APictureKeepsTheGlyphPagesOfItsTextAfterTheCacheLetsThemGo) {
+    Font& font = Font::Instance();
+    const PlacedGlyph bar{U'I', {0, 0}, Color::rgb(0xff0000)};
+    const TextPaint paint{.size = 400};
+    const float middle = font.advance(U'I') * paint.size / 2;
+    const Viewport viewport({1440, 1080});
+    auto scene = std::make_unique<DrawList>(viewport);
+    font.draw(*scene, {&bar, 1}, paint, {});
+    ASSERT_FALSE(scene->batches().empty());
+    const Texture* page = scene->batches()[0].texture;
+    ASSERT_NE(page, nullptr);
+    const std::weak_ptr<const Texture> kept = page->weak_from_this();
+    const std::unique_ptr<Texture> picture = Texture::picture(std::move(scene));
+
+    // Enough large glyphs, a frame each, for the cache to empty itself.
+    DrawList other(viewport);
+    for (char32_t character = U'一'; character < U'一' + 50; ++character) {
+        const PlacedGlyph filler{character};
+        font.draw(other, {&filler, 1}, paint, {});
+        font.trimCache();
+    }
+    other.reset(viewport);
+    font.draw(other, {&bar, 1}, paint, {});
+    ASSERT_NE(other.batches()[0].texture, page) << "the cache still holds the page";
+
+    list_.reset(viewport);
+    list_.addRect(picture.get(), viewport.bounds(), {{0, 1}, {1, 0}}, {}, premultiplied({}));
+    EXPECT_EQ(pixelAt(renderer_.capture(list_), {middle, 150}), kRed);
+    EXPECT_TRUE(kept.expired()) << "once drawn, the picture lets the page go";
+}
+
 TEST_F(RendererTest, TextHasItsOutlineAtEverySizeAndSurvivesTheCacheBeingEmptied) {
     Font& font = Font::Instance();
     EXPECT_TRUE(font.has(U'∞') && font.has(U'Ж') && font.has(U'あ') && font.has(U'汉'));
