@@ -165,4 +165,14 @@ void Tutorial::hide() {
     content->hide([this] { node().destroy(); });
 }
 
+void closeTutorialStep(Handle<Tutorial>& step, std::optional<BlockGUI>& block) {
+    if (Tutorial* shown = std::exchange(step, nullptr).get()) {
+        shown->hide();
+    }
+    if (block) {
+        block->unblockGUI();
+        block.reset();
+    }
+}
+
 } // namespace zovav

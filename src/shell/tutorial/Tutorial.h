@@ -2,8 +2,10 @@
 
 #include "shell/scenes/ISceneLayer.h"
 #include "shell/tutorial/TutorialPieces.h"
+#include "shell/widgets/BlockGUI.h"
 
 #include <array>
+#include <optional>
 
 namespace zovav {
 
@@ -84,5 +86,8 @@ private:
 
     bool hidden_ = false;
 };
+
+/// Hides the step, if one is shown, and lets through all that `block` held back. Both are left empty.
+void closeTutorialStep(Handle<Tutorial>& step, std::optional<BlockGUI>& block);
 
 } // namespace zovav

@@ -17,13 +17,7 @@ void SpotlightTutorial::finish(bool success) {
     }
     hub_ = nullptr;
     onFinish();
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
+    closeTutorialStep(tutorial_, blockGUI_);
     CallbackSuccess callback = std::exchange(callback_, nullptr);
     node().destroy();
     callIfSet(callback, success);

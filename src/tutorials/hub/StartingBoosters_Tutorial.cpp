@@ -93,13 +93,7 @@ void StartingBoosters_Tutorial::onPopUpOpened(LevelPopUp& popUp) {
 }
 
 void StartingBoosters_Tutorial::onEnd() {
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
+    closeTutorialStep(tutorial_, blockGUI_);
     takeAndCall(callback_);
     if (scene_) {
         scene_ = nullptr;

@@ -79,13 +79,7 @@ void HubButtonTutorial::onSkip() {
 }
 
 void HubButtonTutorial::onEnd() {
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
+    closeTutorialStep(tutorial_, blockGUI_);
     if (button_) {
         if (auto* tap = button_->component<GGButton>()) {
             tap->signalOnClick.remove(this);

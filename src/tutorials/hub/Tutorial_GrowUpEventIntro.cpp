@@ -105,13 +105,7 @@ void Tutorial_GrowUpEventIntro::updateSceneAndInvokeCallbackOnFinish() {
 }
 
 void Tutorial_GrowUpEventIntro::clearOverlays() {
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
+    closeTutorialStep(tutorial_, blockGUI_);
 }
 
 } // namespace zovav

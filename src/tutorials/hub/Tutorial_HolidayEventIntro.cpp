@@ -70,11 +70,7 @@ void Tutorial_HolidayEventIntro::step1() {
 }
 
 void Tutorial_HolidayEventIntro::onStep1Passed() {
-    clearTutorial();
-    if (blockGUIStep1_) {
-        blockGUIStep1_->unblockGUI();
-        blockGUIStep1_.reset();
-    }
+    closeTutorialStep(tutorial_, blockGUIStep1_);
 }
 
 void Tutorial_HolidayEventIntro::step2(HolidayDecorPopUp& popUp) {
@@ -121,22 +117,12 @@ void Tutorial_HolidayEventIntro::restoreCurrencyPopUp() {
     HolidayDecorCurrencyPopUp::hookOnPopUpCreated = nullptr;
 }
 
-void Tutorial_HolidayEventIntro::clearTutorial() {
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-}
-
 void Tutorial_HolidayEventIntro::onEnd() {
-    clearTutorial();
     if (GGButton* button = std::exchange(holidayStickerBtn_, nullptr).get()) {
         button->signalOnClick.remove(this);
     }
     for (std::optional<BlockGUI>* block : {&blockGUIStep1_, &blockGUIStep2_}) {
-        if (*block) {
-            (*block)->unblockGUI();
-            block->reset();
-        }
+        closeTutorialStep(tutorial_, *block);
     }
     if (GGButton* button = std::exchange(holidayCurrencyBtn_, nullptr).get()) {
         button->signalOnClick.remove(this);

@@ -47,7 +47,6 @@ private:
     void onStep1Passed();
     void step2(HolidayDecorPopUp& popUp);
     static void onHolidayDecorCurrencyPopUpCreated(HolidayDecorCurrencyPopUp& popUp);
-    void clearTutorial();
     void onEnd();
     void onEndExtended();
     static void restoreCurrencyPopUp();

@@ -155,13 +155,7 @@ Routine Tutorial_LevelClick::showPlayOverlay() {
 }
 
 void Tutorial_LevelClick::clearOverlays() {
-    if (Tutorial* tutorial = std::exchange(tutorial_, nullptr).get()) {
-        tutorial->hide();
-    }
-    if (blockGUI_) {
-        blockGUI_->unblockGUI();
-        blockGUI_.reset();
-    }
+    closeTutorialStep(tutorial_, blockGUI_);
 }
 
 void Tutorial_LevelClick::disableActiveTutorial() {
