@@ -55,7 +55,7 @@ void Tutorial_Friends::startTutorial() {
     tutorial_->signalSkipTutorialClick.add(this, &Tutorial_Friends::onCancel);
     tutorial_->signalContinueTutorialClick.add(this, &Tutorial_Friends::onCancel);
     // One arrow at a time: the beginner's arrow over the tasks button would point away from the friends.
-    scene_->hideTutorialArrows();
+    hub_->hideTutorialArrows();
     SocialLinks& links = SocialLinks::Instance();
     links.hookOnPopUpCreated = owned(this, [this](WendrickFriendsPopUp& popup) { onPopUpCreated(popup); });
     links.hookOnPopUpOpened = owned(this, [this] { onWendrickFriendsPopUpOpened(); });
