@@ -215,7 +215,7 @@ void showCast(Driver& driver, const Cast& who) {
         const bool dressed = who.tunic && &motion == &who.motions.back();
         Animator& actor = addCell(sheet, index++, who, dressed ? fmt::format("{} tunic", motion.state) : motion.state);
         if (dressed) {
-            actor.setLook("tunic", JacobHero3D::lookOf(JacobHero3D::materialTunic));
+            actor.setLook(std::string(JacobHero3D::kTunic.layer), JacobHero3D::kTunic.look(JacobHero3D::materialTunic));
         }
         actor.play(motion.state, 0.1f);
         if (*motion.prop) {

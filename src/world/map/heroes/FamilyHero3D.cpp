@@ -3,6 +3,8 @@
 #include "shell/skeletal/Animator.h"
 #include "stage/templates/Attributes.h"
 
+#include <fmt/format.h>
+
 namespace zovav {
 
 void FamilyHero3D::configure(Attributes& attributes) {
@@ -32,6 +34,39 @@ void FamilyHero3D::addPoses(std::span<const TimedPose> poses) {
 void FamilyHero3D::setLookLayer(std::string_view layer, Animator::Look look) {
     if (Animator* puppet = animator.get()) {
         puppet->setLook(std::string(layer), std::move(look));
+    }
+}
+
+Animator::Look FamilyHero3D::Outfit::look(std::string_view material) const {
+    Animator::Look look;
+    if (!material.empty()) {
+        for (const std::string_view view : {"front", "back"}) {
+            look[fmt::format("torso-{}", view)] = {fmt::format("heroes/{}-torso-{}-{}", who, material, view)};
+        }
+        look["armL"] = {fmt::format("heroes/{}-arm-{}-l", who, material)};
+        look["armR"] = {fmt::format("heroes/{}-arm-{}-r", who, material)};
+    }
+    return look;
+}
+
+void FamilyHero3D::wear(const Outfit& outfit, std::string_view material) {
+    if (!animator) {
+        return;
+    }
+    material_ = material;
+    setLookLayer(outfit.layer, outfit.look(material));
+}
+
+void FamilyHero3D::addOutfitActions(const Outfit& outfit,
+                                    std::initializer_list<std::pair<std::string_view, std::string_view>> materials) {
+    for (const auto& [id, material] : materials) {
+        action(
+            std::string(id),
+            [this, outfit, material](const HeroActionParameter&) {
+                return std::make_shared<HeroAction_ImmediateAction>(
+                    [this, outfit, material] { wear(outfit, material); });
+            },
+            HeroActionType::NoRequirements);
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "world/map/IsoTransform.h"
 
-#include <fmt/format.h>
-
 namespace zovav {
 namespace {
 
@@ -153,37 +151,13 @@ void GrannyHero3D::initSupportedActions() {
         },
         HeroActionType::WorldObjectRequired);
     addSeatAndPhone({kSeatOffset, kSeatOffset, Action_SitDrink, 4, 5.4f, 2, 5.3f, 1.6f});
-    for (const auto& [id, material] :
-         {std::pair{"MakeDressNormal", materialNormalDressGranny}, std::pair{"MakeDressRed", materialRedDressGranny}}) {
-        action(
-            id,
-            [this, material](const HeroActionParameter&) {
-                return std::make_shared<HeroAction_ImmediateAction>([this, material] { setHeroMaterial(material); });
-            },
-            HeroActionType::NoRequirements);
-    }
+    addOutfitActions(kDress,
+                     {{"MakeDressNormal", materialNormalDressGranny}, {"MakeDressRed", materialRedDressGranny}});
     reaction(ClickActionCategory::Bush, std::string(Action_Watering));
     reaction(ClickActionCategory::Flowers, std::string(Action_Watering));
     reaction(ClickActionCategory::ChairForGrannyTeaing, std::string(Action_SitDrink));
     selfPerforming("SmallThink");
     selfPerforming("Delight");
-}
-
-void GrannyHero3D::setHeroMaterial(std::string_view material) {
-    if (!animator) {
-        return;
-    }
-    material_ = material;
-    Animator::Look look;
-    if (!material.empty()) {
-        // The dress is her body and her sleeves.
-        for (const std::string_view view : {"front", "back"}) {
-            look[fmt::format("torso-{}", view)] = {fmt::format("heroes/granny-torso-{}-{}", material, view)};
-        }
-        look["armL"] = {fmt::format("heroes/granny-arm-{}-l", material)};
-        look["armR"] = {fmt::format("heroes/granny-arm-{}-r", material)};
-    }
-    setLookLayer("dress", std::move(look));
 }
 
 std::span<const std::string_view> GrandpaHero3D::propFields() const {

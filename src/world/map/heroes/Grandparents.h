@@ -32,15 +32,12 @@ public:
     static constexpr std::string_view materialNormalDressGranny = "";
     static constexpr std::string_view materialRedDressGranny = "red";
 
-    void setHeroMaterial(std::string_view material);
-    const std::string& heroMaterial() const { return material_; }
+    /// Her dress is her body and her sleeves.
+    static constexpr Outfit kDress{"dress", "granny"};
 
 protected:
     std::span<const std::string_view> propFields() const override;
     void initSupportedActions() override;
-
-private:
-    std::string material_;
 };
 
 /// Grandpa, "Grandpa" on the map: his acts for the task scripts, mostly mending, and his tea at his chair.

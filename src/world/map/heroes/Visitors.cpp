@@ -1,7 +1,5 @@
 #include "world/map/heroes/Visitors.h"
 
-#include <fmt/format.h>
-
 namespace zovav {
 namespace {
 
@@ -126,36 +124,9 @@ std::span<const std::string_view> JacobHero3D::propFields() const {
 }
 
 void JacobHero3D::initSupportedActions() {
-    for (const auto& [id, material] : {std::pair{"WearTunic", materialTunic}, std::pair{"WearTshirt", materialTsirt}}) {
-        action(
-            id,
-            [this, material](const HeroActionParameter&) {
-                return std::make_shared<HeroAction_ImmediateAction>([this, material] { setHeroMaterial(material); });
-            },
-            HeroActionType::NoRequirements);
-    }
+    addOutfitActions(kTunic, {{"WearTunic", materialTunic}, {"WearTshirt", materialTsirt}});
     addPoses(kJacobPoses);
     selfPerforming("SmallThink");
-}
-
-void JacobHero3D::setHeroMaterial(std::string_view material) {
-    if (!animator) {
-        return;
-    }
-    material_ = material;
-    setLookLayer("tunic", lookOf(material));
-}
-
-Animator::Look JacobHero3D::lookOf(std::string_view material) {
-    Animator::Look look;
-    if (!material.empty()) {
-        for (const std::string_view view : {"front", "back"}) {
-            look[fmt::format("torso-{}", view)] = {fmt::format("heroes/jacob-torso-{}-{}", material, view)};
-        }
-        look["armL"] = {fmt::format("heroes/jacob-arm-{}-l", material)};
-        look["armR"] = {fmt::format("heroes/jacob-arm-{}-r", material)};
-    }
-    return look;
 }
 
 std::span<const std::string_view> LinHero3D::propFields() const {

@@ -53,18 +53,12 @@ public:
     static constexpr std::string_view materialTsirt = "";
     static constexpr std::string_view materialTunic = "tunic";
 
-    /// The tunic is a look over his shirt and sleeves; nothing changes on a character without a puppet.
-    void setHeroMaterial(std::string_view material);
-    /// The pictures that a look puts on his parts; none for the shirt he is drawn in.
-    static Animator::Look lookOf(std::string_view material);
-    const std::string& heroMaterial() const { return material_; }
+    /// The tunic is a look over his shirt and sleeves.
+    static constexpr Outfit kTunic{"tunic", "jacob"};
 
 protected:
     std::span<const std::string_view> propFields() const override;
     void initSupportedActions() override;
-
-private:
-    std::string material_;
 };
 
 /// Visitors with nothing to do but walk, stand and go back to idle.
