@@ -1,10 +1,13 @@
 #include "world/map/ClickAction.h"
 #include "world/map/HeroesFixture.h"
+#include "world/map/Isometric.h"
 #include "world/map/SnapshotPanel.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/map/config/MapConfig.h"
 #include "world/map/heroes/Butterflies.h"
+
+#include <set>
 
 namespace zovav {
 namespace {
@@ -361,6 +364,38 @@ TEST_F(HeroesTest, ATapSendsOnlyTheNearestCharacterThatCanAnswerIt) {
     EXPECT_TRUE(hero->isWalking()) << "the nearer one is idle-locked";
     heroes->onObjectClick(object("bush"), ClickActionCategory::Bush);
     EXPECT_TRUE(hero->isWalking()) << "nobody can reach the bush, and nobody is disturbed";
+}
+
+TEST_F(HeroesTest, AWalkerKeepsOutOfTheWayOfACharacterStandingOnTheRing) {
+    renderer->world()->heroSpawningPoints.insert_or_assign("Second", "porch");
+    heroes->heroTemplate = [](const std::string& id) -> std::string {
+        return id == "Hero" || id == "Second" ? "test-hero" : id == "Butterfly" ? "test-butterfly" : "";
+    };
+    Hero3D* second = heroes->getHero("Second");
+    ASSERT_TRUE(second);
+    // Only walks: with no objects to use, every act is one done on the spot.
+    keepBeds(0);
+    object("bench").is_black = true;
+    // Busy with a dance of its own, it stands where it is: between the points in view, 1, 2, 7 and 8.
+    putAt(*second, 8);
+    second->runHeroActionByName("Dance", {}, {});
+    const glm::vec3 standing = Isometric::IsoToScreen(at(*second));
+    std::set<int> reached;
+    for (int round = 0; round < 400; ++round) {
+        runSeconds(WorldHerosController::WAKE_SECONDS);
+        heroes->manageHeroes();
+        const glm::vec3 walker = Isometric::IsoToScreen(at(*hero));
+        ASSERT_FALSE(std::abs(walker.x - standing.x) < 0.7f && std::abs(walker.y - standing.y) < 1.7f)
+            << "drawn over the one standing, at round " << round;
+        for (const auto& [id, vertex] : renderer->world()->graph->getAllVertex()) {
+            if (glm::distance(vertex->position, at(*hero)) < 0.01f) {
+                reached.insert(id);
+            }
+        }
+    }
+    // The dancer's point, and 7 beyond it, stay out of reach; 2, on the other side, does not.
+    EXPECT_EQ(reached, (std::set<int>{1, 2}));
+    EXPECT_EQ(at(*second), renderer->world()->graph->getVertex(8)->position);
 }
 
 TEST_F(HeroesTest, APlayersOwnMapStartsItsCharactersWhereTheTaskBookSays) {

@@ -16,6 +16,8 @@
 #include "world/map/heroes/HeroAnimatorStates.h"
 #include "world/map/walking/WalkController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <unordered_set>
 
@@ -31,6 +33,17 @@ constexpr std::int64_t kWalkAfterWalkMs = 2000;
 
 bool inView(const Rect& view, glm::vec3 scene) {
     return view.contains({scene.x, scene.y});
+}
+
+/// Half the screen box, in scene units, round a character's feet that another's walk keeps out of: nearer, one
+/// figure would be drawn over the other.
+constexpr glm::vec2 kPersonalSpace{0.7f, 1.7f};
+/// How finely a route is followed when it is checked, in map units.
+constexpr float kRouteCheckStep = 0.1f;
+
+bool crowds(glm::vec3 iso, glm::vec3 otherIso) {
+    const glm::vec3 offset = Isometric::IsoToScreen(iso) - Isometric::IsoToScreen(otherIso);
+    return std::abs(offset.x) < kPersonalSpace.x && std::abs(offset.y) < kPersonalSpace.y;
 }
 
 } // namespace
@@ -354,7 +367,12 @@ bool WorldHerosController::planHeroWalk(HeroInfo& info) {
     if (!start) {
         return false;
     }
-    const std::vector<GraphVertex*> destinations = getVisibleGraphVertices(*start, walker->heroTrack);
+    std::vector<GraphVertex*> destinations;
+    for (GraphVertex* vertex : getVisibleGraphVertices(*start, walker->heroTrack)) {
+        if (isRouteClear(hero, *vertex)) {
+            destinations.push_back(vertex);
+        }
+    }
     if (destinations.empty()) {
         return false;
     }
@@ -367,6 +385,50 @@ bool WorldHerosController::planHeroWalk(HeroInfo& info) {
                                 heroes_[id].lastWalkTime = TimeUtilsMS::Now();
                             }
                         }));
+    return true;
+}
+
+bool WorldHerosController::isRouteClear(Hero3D& hero, const GraphVertex& to) const {
+    WalkController& walker = *hero.walkContorller;
+    const std::unique_ptr<GraphTrace> trace = walker.getSupposedTrace(to);
+    if (!trace) {
+        return false;
+    }
+    const glm::vec3 from = walker.isoTr->Position();
+    // Where the others stand, and where those walking will stop. One already too near is being walked away from.
+    std::vector<glm::vec3> others;
+    for (Hero3D* other : getVisibleHeroes()) {
+        const WalkController* theirs = other->walkContorller.get();
+        if (other == &hero || other->isTemporaryHidden() || !theirs || !theirs->isoTr) {
+            continue;
+        }
+        for (const glm::vec3 place :
+             {theirs->isoTr->Position(),
+              theirs->route() ? theirs->route()->trace->endPoint.point : theirs->isoTr->Position()}) {
+            if (!crowds(from, place)) {
+                others.push_back(place);
+            }
+        }
+    }
+    if (others.empty()) {
+        return true;
+    }
+    std::vector<glm::vec3> corners{from, trace->startPoint.point};
+    for (auto vertex = trace->track.rbegin(); vertex != trace->track.rend(); ++vertex) {
+        corners.push_back((*vertex)->position);
+    }
+    corners.push_back(trace->endPoint.point);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const glm::vec3 a = corners[i - 1];
+        const glm::vec3 b = corners[i];
+        const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / kRouteCheckStep)));
+        for (int step = 0; step <= steps; ++step) {
+            const glm::vec3 point = a + (b - a) * (static_cast<float>(step) / static_cast<float>(steps));
+            if (std::ranges::any_of(others, [point](glm::vec3 place) { return crowds(point, place); })) {
+                return false;
+            }
+        }
+    }
     return true;
 }
 

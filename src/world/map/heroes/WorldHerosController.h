@@ -35,8 +35,9 @@ struct HeroSpeech {
 };
 
 /// Brings the map to life: places the characters on their spawning points when the map is drawn, makes characters
-/// for the task scripts, and between scripts keeps each one busy on its own, walking to a way point in view and then
-/// acting on an object near its path or doing one of its own acts. It also drives the butterflies. Its routine wakes
+/// for the task scripts, and between scripts keeps each one busy on its own, walking to a way point in view (by a
+/// way that passes no other character, so that none is drawn over another) and then acting on an object near its
+/// path or doing one of its own acts. It also drives the butterflies. Its routine wakes
 /// every 0.3 s and serves butterflies and characters in turn.
 class WorldHerosController : public Object {
 public:
@@ -113,6 +114,8 @@ private:
     bool planHeroActivity(HeroInfo& info);
     bool planHeroWalkIfRequired(HeroInfo& info);
     bool planHeroWalk(HeroInfo& info);
+    /// Whether the character's way to the vertex keeps clear of where the others stand or are walking to.
+    bool isRouteClear(Hero3D& hero, const GraphVertex& to) const;
     void forEachClickObject(const std::function<void(SerObject&)>& visit) const;
 
     Handle<WorldRenderer> worldRenderer_;
