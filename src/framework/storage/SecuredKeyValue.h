@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Object.h"
 #include "framework/json/JsonResource.h"
 
 #include <functional>
@@ -58,6 +59,19 @@ public:
         co_await std::move(reading);
         if (*record) {
             result.value = std::move(*record);
+        }
+    }
+
+    /// Reads into a member of `owner`, which keeps its value when there is no usable record or `owner` is gone by
+    /// then.
+    template <class Owner, class T>
+    static Routine readAsyncInto(std::string key, Owner* owner, T Owner::*member, OverrideKey overrideKey = {}) {
+        const Handle<Owner> alive = owner;
+        JsonResource::Result<T> stored;
+        Routine reading = readAsync(std::move(key), stored, std::move(overrideKey));
+        co_await std::move(reading);
+        if (alive && stored.value) {
+            alive.get()->*member = std::move(*stored.value);
         }
     }
 

@@ -18,13 +18,7 @@ constexpr const char* STORAGE_PLAYER_STATS = "analytics.stats.level";
 } // namespace
 
 Routine LevelAnalyticsManager::init() {
-    const Handle<LevelAnalyticsManager> self = this;
-    JsonResource::Result<LevelVariantId> stored;
-    Routine reading = SecuredKeyValue::readAsync(STORAGE_PLAYER_STATS, stored);
-    co_await std::move(reading);
-    if (self && stored.value) {
-        lastReportedLevel_ = *stored.value;
-    }
+    return SecuredKeyValue::readAsyncInto(STORAGE_PLAYER_STATS, this, &LevelAnalyticsManager::lastReportedLevel_);
 }
 
 void LevelAnalyticsManager::reportSimpleEvent(LevelAnalyticsEvent event, const AnalyticsLevel& level) {

@@ -57,12 +57,7 @@ void CloseRequestPendingAction::describe(JsonFields& json) {
 }
 
 Routine RequestsManager::init() {
-    JsonResource::Result<RequestsHistory> stored;
-    Routine reading = SecuredKeyValue::readAsync(STORAGE_HISTORY_KEY, stored);
-    co_await std::move(reading);
-    if (stored.value) {
-        history_ = std::move(*stored.value);
-    }
+    return SecuredKeyValue::readAsyncInto(STORAGE_HISTORY_KEY, this, &RequestsManager::history_);
 }
 
 void RequestsManager::sendRequest(RequestType type, const std::string& toId) {

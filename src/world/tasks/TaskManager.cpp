@@ -75,12 +75,8 @@ JSONObject ShownTasksState::toJSON() const {
 TaskManager::TaskManager() = default;
 
 Routine TaskManager::init() {
-    JsonResource::Result<ShownTasksState> stored;
-    Routine reading = SecuredKeyValue::readAsync(StorageKey, stored);
+    Routine reading = SecuredKeyValue::readAsyncInto(StorageKey, this, &TaskManager::shownTasksState_);
     co_await std::move(reading);
-    if (stored.value) {
-        shownTasksState_ = std::move(*stored.value);
-    }
     ensureTasks();
     StarBalance::Instance().setSpending(&TaskManager::spentStars);
     // Every load of the managers hooks the manager to the backend client of the moment, once.

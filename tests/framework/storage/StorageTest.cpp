@@ -65,6 +65,24 @@ TEST_F(StorageTest, ValuesKeepTheirEncodingUnderThePrefix) {
     EXPECT_EQ(KeyValue::readString("cached", "unwritten"), "unwritten");
 }
 
+TEST_F(StorageTest, AReadIntoAMemberFillsItOnlyFromARecordAndWhileItsOwnerLives) {
+    struct Purse : Object {
+        Wallet wallet{-1};
+    };
+    SecuredKeyValue::writeAsyncLater("wallet", Wallet{7});
+    Purse filled;
+    Purse untouched;
+    auto gone = std::make_unique<Purse>();
+    startRoutine(nullptr, SecuredKeyValue::readAsyncInto("wallet", &filled, &Purse::wallet));
+    startRoutine(nullptr, SecuredKeyValue::readAsyncInto("no wallet", &untouched, &Purse::wallet));
+    startRoutine(nullptr, SecuredKeyValue::readAsyncInto("wallet", gone.get(), &Purse::wallet));
+    EXPECT_EQ(filled.wallet.coins, -1) << "read on a worker";
+    gone.reset();
+    EXPECT_TRUE(runUntil([&] { return filled.wallet.coins == 7; }));
+    runFrames(2);
+    EXPECT_EQ(untouched.wallet.coins, -1);
+}
+
 TEST_F(StorageTest, ThePauseFlushIncludesWhatLaterListenersWrite) {
     EachSecond::Instance().signalOnPause.add(nullptr, [] {
         KeyValue::writeInt("late", 1);

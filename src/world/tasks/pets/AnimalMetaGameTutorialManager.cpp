@@ -19,12 +19,7 @@ JSONObject AnimalMetaGameTutorialManager::AnimalMetaGameTutorialInfo::toJSON() c
 }
 
 Routine AnimalMetaGameTutorialManager::readMetagameTutorialInfo() {
-    JsonResource::Result<AnimalMetaGameTutorialInfo> stored;
-    Routine reading = SecuredKeyValue::readAsync(STORAGE_KEY_METAGAME_TUTORIAL, stored);
-    co_await std::move(reading);
-    if (stored.value) {
-        info_ = std::move(*stored.value);
-    }
+    return SecuredKeyValue::readAsyncInto(STORAGE_KEY_METAGAME_TUTORIAL, this, &AnimalMetaGameTutorialManager::info_);
 }
 
 void AnimalMetaGameTutorialManager::writeMetagameTutorialInfo() const {
