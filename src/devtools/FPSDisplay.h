@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/ports/DevicePort.h"
 #include "stage/Component.h"
 
 namespace zovav {
 
 class ImmediateGui;
+
+/// The safe area in window pixels, or the whole window where the device names none.
+DevicePort::Area guiSafeArea(glm::ivec2 screen);
 
 /// The smoothed frame time of a debug build, small in the top left corner of the safe area. Outside a debug build it
 /// switches itself off.

@@ -9,8 +9,23 @@
 #include "stage/Stage.h"
 #include "stage/TypeName.h"
 #include "stage/input/Input.h"
+#include "world/map/WorldGameObjectsCounter.h"
+
+#include <cmath>
 
 namespace zovav {
+namespace {
+
+/// The map's shown and total nodes, in a line under the frame time.
+void drawMapObjectsCount(ImmediateGui& gui, glm::ivec2 screen, const WorldGameObjectsCounter& counter) {
+    const DevicePort::Area area = guiSafeArea(screen);
+    const float height = area.height / 50;
+    gui.beginBareWindow("map objects", {{area.x, height}, {area.x + area.width, height * 2}}, false);
+    gui.label(counter.text(), std::round(height) / gui.textSize(), {0, 0, 0.5f, 1});
+    gui.endWindow();
+}
+
+} // namespace
 
 void UGameTestDevice::onCreate() {
     if (environment().debugBuild && environment().testPanel) {
@@ -127,6 +142,9 @@ void UGameTestDeviceUi::guiPass(float seconds) {
     creator().setSizes(sizes);
     if (const FPSDisplay* frameTime = node().component<FPSDisplay>(); frameTime && frameTime->isEnabled()) {
         frameTime->onGui(*immediate_, sizes.screen);
+    }
+    if (const WorldGameObjectsCounter* counter = WorldGameObjectsCounter::counting()) {
+        drawMapObjectsCount(*immediate_, sizes.screen, *counter);
     }
     if (isWidgetActive_) {
         const auto right = static_cast<float>(sizes.screen.x);

@@ -206,7 +206,9 @@ void ImmediateGui::beginBareWindow(std::string_view id, const Rect& area, bool t
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin(windowName("", id).c_str(), nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoSavedSettings | (takesInput ? 0 : ImGuiWindowFlags_NoInputs));
+                     ImGuiWindowFlags_NoSavedSettings |
+                     // One that comes and goes must not take the focus, which would drop a press under way.
+                     (takesInput ? 0 : ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing));
     ImGui::PopStyleVar();
 }
 

@@ -41,7 +41,8 @@ public:
 
     /// A window at a fixed place, on top of those begun before it; `onTop` keeps it above the others.
     void beginWindow(std::string_view title, int id, const Rect& area, bool onTop = false);
-    /// A frameless window that holds one control; one that takes no input lets the pointer through.
+    /// A frameless window that holds one control; one that takes no input lets the pointer through and never takes the
+    /// focus.
     void beginBareWindow(std::string_view id, const Rect& area, bool takesInput = true);
     void endWindow();
 

@@ -9,6 +9,7 @@
 #include "world/map/MapBackgroundSound.h"
 #include "world/map/SnapshotHandler.h"
 #include "world/map/SnapshotPanel.h"
+#include "world/map/WorldGameObjectsCounter.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/buildings/BuildingWidgets.h"
 #include "world/map/config/MapConfig.h"
@@ -56,6 +57,7 @@ void registerWorldClasses() {
     templates.registerClass<EditingArrow>("EditingArrow");
     templates.registerClass<IsoInput>("IsoInput");
     templates.registerClass<MapBackgroundSound>("MapBackgroundSound");
+    templates.registerClass<WorldGameObjectsCounter>("WorldGameObjectsCounter");
     templates.registerClass<MainDialogViewer>("MainDialogViewer");
     templates.registerClass<MapConfig>("MapConfig");
     templates.registerClass<MapNewTask>("MapNewTask");

@@ -1,3 +1,4 @@
+#include "platform/Environment.h"
 #include "platform/media/Image.h"
 #include "shell/ShellClasses.h"
 #include "shell/resources/SoundManager.h"
@@ -17,8 +18,13 @@
 #include "world/map/IsoTransform.h"
 #include "world/map/MapBackgroundSound.h"
 #include "world/map/MapSpriteAnimation.h"
+#include "world/map/WorldGameObjectsCounter.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/buildings/BuildingBase.h"
+
+#include <functional>
+
+#include <fmt/format.h>
 
 namespace zovav {
 namespace {
@@ -265,6 +271,50 @@ TEST_F(MapObjectsTest, BackgroundSoundsComeRoundAgainAndFollowTheSwitch) {
     renderer->world()->getStateGroup("fountain")->currentState = "working";
     runFrames(1);
     EXPECT_EQ(std::ranges::count(sounds, "map-fountain"), 1);
+}
+
+TEST_F(MapObjectsTest, TheCounterCountsEveryNodeUnderTheMapOnceASecondAndThoseShown) {
+    environment().debugBuild = true;
+    draw({{"tree", "restored"}});
+    auto& counter = renderer->node().add<WorldGameObjectsCounter>();
+    runFrames(1);
+    // Of all nodes under the map, those shown are the active ones below active parents.
+    const std::function<glm::ivec2(const Node&, bool)> tally = [&tally](const Node& node, bool shown) {
+        glm::ivec2 sum{shown && node.isActive() ? 1 : 0, 1};
+        for (const Node* child : node.children()) {
+            sum += tally(*child, shown && node.isActive());
+        }
+        return sum;
+    };
+    const glm::ivec2 nodes = tally(renderer->node(), true);
+    ASSERT_GT(nodes.y, 8);
+    ASSERT_LT(nodes.x, nodes.y) << "the fixture hides some";
+    EXPECT_EQ(counter.text(), fmt::format("{}/{}", nodes.x, nodes.y));
+    EXPECT_EQ(WorldGameObjectsCounter::counting(), &counter);
+
+    // A hidden group hides all below it, and the count follows within a second.
+    Node& tree = *iso("birds").node().parent();
+    const glm::ivec2 treeNodes = tally(tree, true);
+    ASSERT_GT(treeNodes.x, 2);
+    tree.setActive(false);
+    runSeconds(0.9f);
+    EXPECT_EQ(counter.visibleAmount(), nodes.x);
+    runSeconds(0.2f);
+    EXPECT_EQ(counter.visibleAmount(), nodes.x - treeNodes.x);
+    EXPECT_EQ(counter.totalAmount(), nodes.y);
+
+    // A player's build counts nothing, and neither does a counter away from the map.
+    counter.setEnabled(false);
+    EXPECT_EQ(WorldGameObjectsCounter::counting(), nullptr);
+    environment().debugBuild = false;
+    auto& released = renderer->node().add<WorldGameObjectsCounter>();
+    runFrames(1);
+    EXPECT_FALSE(released.isEnabled());
+    environment().debugBuild = true;
+    auto& astray = stage().root().addChild("astray").add<WorldGameObjectsCounter>();
+    runFrames(1);
+    EXPECT_FALSE(astray.isEnabled());
+    EXPECT_EQ(WorldGameObjectsCounter::counting(), nullptr);
 }
 
 } // namespace
