@@ -14,6 +14,10 @@ using Tween = UTweenAction;
 constexpr float kFlightSeconds = 1;
 constexpr float kPauseBetweenSparkles = 0.04f;
 constexpr int kWaySteps = 20;
+/// Of the counter's icon: how wide the star ends.
+constexpr float kTargetWidth = 0.86f;
+/// Of the star's width.
+constexpr float kSparkleSize = 0.07f;
 
 } // namespace
 
@@ -75,30 +79,37 @@ void StarsFlyAnimation::configure(Attributes& attributes) {
 
 void StarsFlyAnimation::startFly(Node& star, StarsQuantityAutoupdate& counter, Params params) {
     counter.enableAnimationMode();
-    const glm::vec2 start = node().toLocal(star.worldPosition());
-    const glm::vec2 middle = start + params.starSize * glm::vec2(0.7f, -0.1f);
-    const glm::vec2 end = node().toLocal(counter.icon->worldPosition());
-    star.setParent(node());
-    star.setPosition(start);
-    star.setDepth(1);
+    startRoutine(this, launchStarAnimation(Handle(&star), Handle(&counter), std::move(params)));
+}
 
-    auto land = [this, counter = Handle(&counter), onEnd = std::move(params.onAnimationEnd)] {
-        if (counter) {
-            counter->addCount(1);
-            counter->disableAnimationMode();
-            counter->icon->setScale(1.4f);
-            runTween(*counter->icon, Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.4f, 1)));
-        }
-        SoundManager::playEffect(soundLand_);
-        callIfSet(onEnd);
-    };
+Routine StarsFlyAnimation::launchStarAnimation(Handle<Node> star, Handle<StarsQuantityAutoupdate> counter,
+                                               Params params) {
+    const glm::vec2 start = node().toLocal(star->worldPosition());
+    const glm::vec2 middle = start + params.starSize * glm::vec2(0.7f, -0.1f);
+    const Node& icon = *counter->icon;
+    const auto target = static_cast<float>(static_cast<int>(kTargetWidth * icon.width()));
+    // The counter's icon is a square with its star in the middle: the flying star settles onto it there.
+    const glm::vec2 end = node().toLocal(icon.worldPosition());
+    star->setParent(node());
+    star->setPosition(start);
+    star->setDepth(1);
+
     SoundManager::playEffect(soundFly_);
-    startRoutine(this, showStarWay(start, middle, end, 0.2f * star.width()));
-    restartTween(star, Tween::RotateBy(kFlightSeconds, 360));
-    runTween(star, Tween::ScaleTo(kFlightSeconds, 0.86f * counter.icon->width() / star.width()));
-    runTween(
-        star,
-        Tween::MoveToBezier(kFlightSeconds, middle, end).then(Tween::CallFunc(land)).then(Tween::RemoveFromParent()));
+    const auto sparkleSize = static_cast<float>(static_cast<int>(kSparkleSize * star->width()));
+    startRoutine(this, showStarWay(start - glm::vec2(0, star->height() / 2), middle, end, sparkleSize));
+    restartTween(*star, Tween::RotateBy(kFlightSeconds, 360));
+    runTween(*star, Tween::ScaleTo(kFlightSeconds, target / star->width()));
+    runTween(*star, Tween::MoveToBezier(kFlightSeconds, middle, end).then(Tween::RemoveFromParent()));
+
+    co_await seconds(kFlightSeconds);
+    if (counter) {
+        counter->addCount(1);
+        counter->icon->setScale(1.4f);
+        runTween(*counter->icon, Tween::Ease(Easing::EaseOutBack, Tween::ScaleTo(0.4f, 1)));
+        counter->disableAnimationMode();
+    }
+    SoundManager::playEffect(soundLand_);
+    callIfSet(params.onAnimationEnd);
 }
 
 Routine StarsFlyAnimation::showStarWay(glm::vec2 start, glm::vec2 middle, glm::vec2 end, float size) {

@@ -56,7 +56,8 @@ private:
     int starsCount_ = 0;
 };
 
-/// Flies a star onto the star counter, with a trail of sparkles. It flies inside this component's node.
+/// Flies a star onto the star counter in a second, with a trail of sparkles from its lower edge, and adds it to the
+/// count once that second is up. It flies inside this component's node.
 class StarsFlyAnimation : public Component {
 public:
     struct Params {
@@ -73,6 +74,7 @@ protected:
     void configure(Attributes& attributes) override;
 
 private:
+    Routine launchStarAnimation(Handle<Node> star, Handle<StarsQuantityAutoupdate> counter, Params params);
     Routine showStarWay(glm::vec2 start, glm::vec2 middle, glm::vec2 end, float size);
 
     SkeletalClip starsClip_;
