@@ -52,9 +52,10 @@ void keepAside(const std::string& name, const std::string& stored, std::string_v
         const std::string kept = KeyValue::readString(sideName);
         if (kept.empty() || kept == stored) {
             KeyValue::writeString(sideName, stored);
-            Log::error("A saved record is damaged ({}); it is kept as {}", reason, sideName);
-            KeyValue::reportSaveTrouble(
-                {.place = fmt::format("{} ({})", KeyValue::raw().path().string(), KeyValue::prefixed(sideName))});
+            const std::string place =
+                fmt::format("{} ({})", KeyValue::raw().path().string(), KeyValue::prefixed(sideName));
+            Log::error("A saved record is damaged ({}); it is kept as {}", reason, place);
+            KeyValue::reportSaveTrouble({.place = place});
             return;
         }
     }

@@ -8,12 +8,13 @@
 
 namespace zovav {
 
-PopUpRequest<MessagePopUp> SaveDamagedPopUp::create(GameScene& parent, const std::string& place) {
+// Where the copy is kept is for whoever reads the log, which names it; the player is told what happened.
+PopUpRequest<MessagePopUp> SaveDamagedPopUp::create(GameScene& parent, const std::string&) {
     return MessagePopUp::createPopUp(
         parent, "SaveDamagedPopUp",
         {.title = Translation::_("Save damaged"),
-         .message = Translation::_("Your saved game could not be read. The damaged copy is kept here:"),
-         .secondaryMessage = place});
+         .message = Translation::_(
+             "Your saved game was damaged and could not be read. A copy of it is kept safe on this computer.")});
 }
 
 PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const std::string& place) {

@@ -8,7 +8,7 @@
 
 namespace zovav {
 
-/// Says that a damaged save could not be read and where its copy is kept.
+/// Says that a damaged save could not be read and that a copy of it is kept.
 struct SaveDamagedPopUp {
     static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
 };
