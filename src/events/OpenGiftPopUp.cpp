@@ -1,6 +1,8 @@
 #include "events/OpenGiftPopUp.h"
 
+#include "economy/store/widgets/ItemFlyAnimation.h"
 #include "economy/store/widgets/SaleItemsView.h"
+#include "economy/wallet/coins/CoinsQuantityAutoupdate.h"
 #include "framework/core/Routine.h"
 #include "framework/text/NumbersFormat.h"
 #include "framework/text/TimeFormatMS.h"
@@ -65,12 +67,17 @@ void OpenGiftPopUp::launchAnimations() {
         showBoostersAndLives();
         return;
     }
-    guiCoins_->setActive(true);
     launchCoinsFlyAnimation();
 }
 
 void OpenGiftPopUp::launchCoinsFlyAnimation() {
-    guiCoins_->setActive(true);
+    // The coins go to the scene's own counter where it has one, so that the screen shows a single counter.
+    const Node* sceneCounter = parentScene() ? RewardTargets::of(*parentScene()).coinsCounter.get() : nullptr;
+    if (auto* counter = sceneCounter ? sceneCounter->findFirst<CoinsQuantityAutoupdate>() : nullptr) {
+        coinsFlyAnimation_->coinsQuantity = counter;
+    } else {
+        guiCoins_->setActive(true);
+    }
     coinsFlyAnimation_->startFly({.scoreToAddDuringAnimation = args_.bonusGift->coins,
                                   .maxPos = kCoinsPass,
                                   .onAnimationEnd = owned(this, [this] { onLastCoinAdded(); })});
