@@ -19,12 +19,17 @@
 #include "world/map/WorldRenderer.h"
 #include "world/tasks/TaskManager.h"
 
+#include <algorithm>
+
 namespace zovav {
 namespace {
 
 constexpr std::string_view kDecorTemplate = "holiday-decor-item";
 /// The campaign's details of a gift serve the holiday's too.
 constexpr std::string_view kPrizeInfoTemplate = "bonus-gift-info";
+/// Between a gift and its details, and between the details and the window's rim.
+constexpr float kInfoGap = 16;
+constexpr float kInfoMargin = 60;
 
 } // namespace
 
@@ -182,8 +187,18 @@ void HolidayDecorPopUp::createInfoWidget(HolidayDecorOnePrize& prize) {
     }
     const auto index = std::ranges::find(prizes_, &prize) - prizes_.begin();
     widget->init({.giftId = static_cast<int>(index) + 1, .bonusGift = prize.myGift()});
-    widget->show(0, 0);
+    widget->show(infoX(prize, *widget), 0);
     currentPrizeInfoWidget_ = widget;
+}
+
+float HolidayDecorPopUp::infoX(const HolidayDecorOnePrize& prize, BonusGiftInfoWidget& widget) const {
+    widget.node().updateLayout();
+    const float width = widget.get("plate").width();
+    const float gift = prize.node().position().x;
+    const float room = std::max(width / 2, prizeBar_->parent()->width() / 2 - kInfoMargin);
+    const float reach = prize.node().width() / 2 + kInfoGap + width / 2;
+    const float centre = std::clamp(gift <= 0 ? gift + reach : gift - reach, width / 2 - room, room - width / 2);
+    return centre - gift;
 }
 
 } // namespace zovav

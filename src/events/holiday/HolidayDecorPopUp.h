@@ -105,6 +105,9 @@ private:
     void showOneDecor(const TaskPaidDecorItem& decor, const Sprite* decorSprite, int price);
     void initPrizes();
     void createInfoWidget(HolidayDecorOnePrize& prize);
+    /// The details stand on the bar beside their gift, towards the side with more room and inside the window: above
+    /// the bar is the timer, and below it the decorations, which the details would cover.
+    float infoX(const HolidayDecorOnePrize& prize, BonusGiftInfoWidget& widget) const;
 
     Bound<ChildPrefab> currencyPlace_{this, "currencyPlace"};
     Bound<StateLayout> stateLayout_{this, "stateLayout"};
@@ -112,6 +115,7 @@ private:
     Bound<ScrollView> scrollView_{this, "scrollView"};
     Bound<BackwardTimer> timer_{this, "timer"};
     Bound<ProgressBar> decorProgress_{this, "decorProgress"};
+    Bound<Node> prizeBar_{this, "prizeBar"};
     Params params_;
     Handle<HolidayCurrencyUpdate> currencyGUI_;
     Handle<BonusGiftInfoWidget> currentPrizeInfoWidget_;
