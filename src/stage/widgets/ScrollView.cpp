@@ -62,6 +62,23 @@ void ScrollView::centerOn(const Node& target) {
     scrollTo(along(node().rect().center() - centre));
 }
 
+void ScrollView::bringIntoView(const Node& target) {
+    node().updateLayout();
+    const Rect window = node().rect();
+    const glm::vec2 low = node().toLocal(target.toWorld(target.rect().min));
+    const glm::vec2 high = node().toLocal(target.toWorld(target.rect().max));
+    // How far the target stands out past the far edge, or, if negative, past the near one.
+    float beyond = 0;
+    if (direction_ == Direction::Vertical) {
+        beyond = low.y < window.min.y ? window.min.y - low.y : std::min(0.0f, window.max.y - high.y);
+    } else {
+        beyond = high.x > window.max.x ? high.x - window.max.x : std::min(0.0f, low.x - window.min.x);
+    }
+    if (beyond != 0) {
+        scrollTo(offset_ + beyond);
+    }
+}
+
 void ScrollView::place() {
     Node* inside = content();
     if (!inside) {

@@ -19,6 +19,8 @@ public:
     void resetPosition() { scrollTo(0); }
     /// Brings a node of the content as near to the middle as the range allows.
     void centerOn(const Node& target);
+    /// Scrolls a node of the content whole into the view by the least movement, or not at all if it is in view.
+    void bringIntoView(const Node& target);
 
 protected:
     /// Attribute: `direction` (vertical, horizontal).

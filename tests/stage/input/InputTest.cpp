@@ -107,6 +107,17 @@ TEST_F(InputTest, AScrollViewTakesADragFromItsButtonAndCoastsToItsEnd) {
     EXPECT_FLOAT_EQ(get("thumb").worldRect().min.y, -150);
 }
 
+TEST_F(InputTest, AScrollViewBringsARowIntoViewByTheLeastMovement) {
+    ScrollView& list = showList();
+    // Row, then the offset that shows it whole: unchanged while it is in view, else with it at the nearer edge.
+    const std::pair<const char*, float> steps[] = {
+        {"row1", 0}, {"row5", 300}, {"row3", 300}, {"row1", 100}, {"row9", 700}};
+    for (const auto& [row, offset] : steps) {
+        list.bringIntoView(get(row));
+        EXPECT_FLOAT_EQ(list.offset(), offset) << row;
+    }
+}
+
 TEST_F(InputTest, AScrollViewStaysWithinItsContent) {
     ScrollView& list = showList();
     list.centerOn(get("row5"));

@@ -35,17 +35,6 @@ PurchaseReferer referer() {
     return {RefererCategory::SelectAnimalScene, ""};
 }
 
-/// Brings a cell of a scrolled row into the view, moving no further than needed.
-void setScrollToDisplayItem(ScrollView& scroll, const Node& item, float width) {
-    const float view = scroll.node().width();
-    const float at = scroll.node().toLocal(item.worldPosition()).x;
-    if (at + width / 2 > view / 2) {
-        scroll.scrollTo(scroll.offset() + at + width / 2 - view / 2);
-    } else if (at - width / 2 < -view / 2) {
-        scroll.scrollTo(scroll.offset() + at - width / 2 + view / 2);
-    }
-}
-
 } // namespace
 
 // The pets' row
@@ -342,7 +331,7 @@ void SelectAnimalModificationScene::onItemSelected(const SerModification& modifi
         hideInfoPanel();
         return;
     }
-    setScrollToDisplayItem(get<ScrollView>("scroll"), item->node(), item->node().width());
+    get<ScrollView>("scroll").bringIntoView(item->node());
     showInfoPanel(modification);
 }
 
