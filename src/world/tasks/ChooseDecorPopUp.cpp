@@ -7,17 +7,28 @@
 #include "shell/resources/SoundManager.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/Stage.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Label.h"
+#include "stage/widgets/ScrollView.h"
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zovav {
 namespace {
 
 constexpr std::string_view kItemTemplate = "decor-item";
 constexpr std::string_view kSoundChooseDecor = "toggle";
+/// An item and the gap after it.
 constexpr float kItemWidth = 214;
+constexpr float kItemGap = 14;
+/// Between the row and the background's rims, both sides together.
+constexpr float kListMargin = 70;
+/// Kept free of the row on a narrow screen, for the buttons on either side of it.
+constexpr float kButtonsRoom = 480;
 
 } // namespace
 
@@ -58,6 +69,12 @@ PopUpRequest<ChooseDecorPopUp> ChooseDecorPopUp::createPopUp(GameScene& parent, 
     return openPopUp<ChooseDecorPopUp>(parent, "ChooseDecorPopUp", route);
 }
 
+float ChooseDecorPopUp::listBackgroundWidth(int items, float activeHeight, glm::vec2 safeArea) {
+    const float wanted = kItemWidth * static_cast<float>(items) + kListMargin;
+    const float visible = std::floor(activeHeight / safeArea.y * safeArea.x);
+    return std::min(wanted, visible - kButtonsRoom);
+}
+
 void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
     route_ = route;
     decided_ = false;
@@ -67,6 +84,10 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
         item->node().destroy();
     }
     decors_.clear();
+    auto& scroll = get<ScrollView>("scroll");
+    scroll.resetPosition();
+    scroll.signalOnPress.remove(this);
+    scroll.signalOnPress.add(this, [this](const Touch&) { get("infoPanel").setActive(false); });
     const SerGroup* group = route->group();
     for (size_t i = 0; i < route->args().decorVariants.size(); ++i) {
         const DecorVariantState& variant = route->args().decorVariants[i];
@@ -92,8 +113,12 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
         });
         decors_.push_back(item);
     }
-    get("listBackground")
-        .setSize({kItemWidth * static_cast<float>(decors_.size()) + 70, get("listBackground").size().y});
+    const glm::vec2 screen = Stage::Instance().screenSize();
+    const float width = listBackgroundWidth(static_cast<int>(decors_.size()), screen.y, screen);
+    get("listBackground").setWidth(width);
+    // The row itself is one gap short of its items' share.
+    get("scrollPanel").setWidth(width - kListMargin - kItemGap);
+    scroll.resetPosition();
     onTap(get<GGButton>("yesButton"), [this] { onYesClick(); });
     get("noButton").setActive(!route->isCancelButtonHidden());
     onTap(get<GGButton>("noButton"), [this] { onNoClick(); });
@@ -122,6 +147,9 @@ void ChooseDecorPopUp::changeMapDecor(int index, TransitionConfig::GroupAnimatio
 }
 
 void ChooseDecorPopUp::onItemSelected(int itemIndex) {
+    if (itemIndex >= 0 && itemIndex < static_cast<int>(decors_.size())) {
+        get<ScrollView>("scroll").bringIntoView(decors_[static_cast<size_t>(itemIndex)]->node());
+    }
     showInfoPanel(itemIndex);
 }
 
@@ -154,8 +182,9 @@ void ChooseDecorPopUp::showInfoPanel(int index) {
                                   : ChooseDecorOneItem::IconMode::Coins);
             }
     }
+    // Over the item where the row is scrolled to.
     Node& panel = get("infoPanel");
-    panel.setPosition({item.node().position().x + get("itemList").position().x, panel.position().y});
+    panel.setX(panel.parent()->toLocal(item.node().worldPosition()).x);
     panel.setActive(true);
 }
 

@@ -35,6 +35,10 @@ protected:
 class ChooseDecorPopUp : public PopUp {
 public:
     static PopUpRequest<ChooseDecorPopUp> createPopUp(GameScene& parent, ChooseDecorRouteBase* route);
+    /// The row's background: every item with the margins, but no wider than the visible width less the buttons'
+    /// room, past which the row scrolls. The visible width is in interface units, from the active height and the
+    /// safe area's proportions.
+    static float listBackgroundWidth(int items, float activeHeight, glm::vec2 safeArea);
 
     void init(ChooseDecorRouteBase* route);
     const std::vector<ChooseDecorOneItem*>& items() const { return decors_; }

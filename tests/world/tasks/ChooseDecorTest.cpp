@@ -5,6 +5,7 @@
 #include "hub/scene/ChooseLevelScene.h"
 #include "services/analytics/FirstSession.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/widgets/ScrollView.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/buildings/BuildingWidgets.h"
 #include "world/tasks/TasksFixture.h"
@@ -70,6 +71,61 @@ TEST_F(ChooseDecorTest, AFirstChoiceGivesOneFreeVariantAndPricesTheRest) {
     driver.runSeconds(1);
     EXPECT_EQ(saved, std::vector<int>{freeIndex == 1 ? 12 : 11}); // 13 shares 11's look
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ChooseDecorTest, TheRowsBackgroundFitsItsItemsUpToTheRoomBesideTheButtons) {
+    struct Case {
+        int items;
+        glm::vec2 safeArea;
+        float width;
+    };
+    const Case cases[] = {
+        {5, {1920, 1080}, 1140}, // 214 for each item and 70 of margin
+        {5, {1440, 1080}, 960},  // 4:3 leaves 1440 less 480 for the buttons
+        {3, {1440, 1080}, 712},
+        {8, {1366, 768}, 1440}, // the visible width, 1920.9, is cut to whole units
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(ChooseDecorPopUp::listBackgroundWidth(c.items, 1080, c.safeArea), c.width)
+            << c.items << " on " << c.safeArea.x << "x" << c.safeArea.y;
+    }
+}
+
+TEST_F(ChooseDecorTest, OnANarrowScreenTheRowScrollsToTheItemTappedAndItsBubbleFollows) {
+    setProgress(10, {{.taskId = 5, .serverId = 10}});
+    ChooseDecorPopUp* wide = start(Mode::FreeEditExisting);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_FLOAT_EQ(wide->get("listBackground").width(), 1140);
+    EXPECT_EQ(wide->get<ScrollView>("scroll").range(), 0); // all five in view
+    wide->onNoClick();
+    driver.runSeconds(1);
+
+    driver.setSize({1024, 768});
+    ChooseDecorPopUp* narrow = start(Mode::FreeEditExisting);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_FLOAT_EQ(narrow->get("listBackground").width(), 960);
+    auto& scroll = narrow->get<ScrollView>("scroll");
+    ASSERT_GT(scroll.range(), 0);
+    const auto inView = [&scroll](const ChooseDecorOneItem& item) {
+        const Rect view = scroll.node().worldRect();
+        const Rect shown = item.node().worldRect();
+        return shown.min.x >= view.min.x - 0.5f && shown.max.x <= view.max.x + 0.5f;
+    };
+    for (const size_t tapped : {size_t{4}, size_t{0}, size_t{2}}) {
+        ChooseDecorOneItem& item = *narrow->items()[tapped];
+        const float before = scroll.offset();
+        const bool wasInView = inView(item);
+        item.signalOnClick.raise();
+        EXPECT_TRUE(inView(item)) << tapped;
+        if (wasInView) {
+            EXPECT_EQ(scroll.offset(), before) << tapped << " was in view and nothing moves";
+        }
+        EXPECT_TRUE(narrow->get("infoPanel").isActive());
+        EXPECT_NEAR(narrow->get("infoPanel").worldPosition().x, item.node().worldPosition().x, 0.5f) << tapped;
+    }
+    // Taking hold of the row to drag it puts the bubble away.
+    scroll.signalOnPress.raise({});
+    EXPECT_FALSE(narrow->get("infoPanel").isActive());
 }
 
 TEST_F(ChooseDecorTest, CancellingAnEditPutsTheLookBackAndRecordsNothing) {
