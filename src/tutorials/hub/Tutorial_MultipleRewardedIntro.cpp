@@ -19,6 +19,23 @@ constexpr TutorialArrowConfig kArrow{.arrowAngle = 180, .arrowSize = 150};
 /// Over the map the guide darkens nothing, so that the whole garden stays in view.
 constexpr std::string_view kBuilderTemplate = "tutorial-builder";
 
+constexpr float kArrowFromRightAngle = 0;
+/// Room kept between the arrow, which sways along its length, and the guide's bubble.
+constexpr float kArrowClearance = 24;
+
+/// Whether an arrow of that size about `centre`, in the tutorial's space, would stand over the guide's bubble.
+bool coversGuide(Tutorial& tutorial, glm::vec2 centre, float size) {
+    TutorialGirl* guide = tutorial.content->girl();
+    const Node* plate = guide ? guide->node().findNode("plate") : nullptr;
+    if (!plate) {
+        return false;
+    }
+    tutorial.node().updateLayout();
+    const Rect world = plate->worldRect();
+    const Rect bubble{tutorial.node().toLocal(world.min), tutorial.node().toLocal(world.max)};
+    return Rect::centered(centre, glm::vec2(size + 2 * kArrowClearance)).overlaps(bubble);
+}
+
 MultipleRewardedVideoBuilding* billboardOf(ITutorialHub& hub) {
     const WorldRenderer* renderer = hub.hubScene().node().findFirst<WorldRenderer>();
     auto* building =
@@ -92,8 +109,14 @@ void Tutorial_MultipleRewardedIntro::start() {
     }
     tutorial_->setTutorialText(Translation::_("Click this billboard to start earning bonuses!"));
     const glm::vec2 onScreen = BuilderTutorialUtilities::convertMapToScreenCoordinates(place, tutorial_->node());
-    tutorial_->content->positionTutorialArrow(onScreen.x + MOVE_ARROW.x, onScreen.y + MOVE_ARROW.y, arrow.arrowAngle,
-                                              arrow.arrowSize);
+    // From the left, after the guide's bubble; on a narrow screen the billboard stands close to the bubble, and the
+    // arrow comes from the right instead.
+    glm::vec2 at = onScreen + MOVE_ARROW;
+    if (coversGuide(*tutorial_, at, arrow.arrowSize)) {
+        at = onScreen + MOVE_ARROW_RIGHT;
+        arrow.arrowAngle = kArrowFromRightAngle;
+    }
+    tutorial_->content->positionTutorialArrow(at.x, at.y, arrow.arrowAngle, arrow.arrowSize);
     tutorial_->signalSkipTutorialClick.add(this, [this] { end(true); });
     // The building's own listener opens the billboard, whose route goes on with the launch chain.
     building_->signalOnClick.add(this, [this] { end(false); });

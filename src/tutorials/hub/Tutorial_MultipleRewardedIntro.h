@@ -16,6 +16,8 @@ class Tutorial_MultipleRewardedIntro : public Component {
 public:
     static constexpr float ZOOM_LEVEL = 0.7f;
     static constexpr glm::vec2 MOVE_ARROW{-280, 50};
+    /// Where the guide's bubble leaves no room on the left.
+    static constexpr glm::vec2 MOVE_ARROW_RIGHT{235, -40};
 
     /// Without a billboard on the map it calls back at once.
     static void startIntro(ITutorialHub& hub, CallbackVoid callback);
