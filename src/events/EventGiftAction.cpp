@@ -14,4 +14,13 @@ void EventGiftAction::describe(JsonFields& json) {
     json("gift", gift);
 }
 
+void LevelGiftAction::updatePlayer(Player& player) const {
+    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
+}
+
+void LevelGiftAction::describe(JsonFields& json) {
+    json("gift", gift);
+    json("giftLevel", giftLevel);
+}
+
 } // namespace zovav

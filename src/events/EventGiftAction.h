@@ -24,4 +24,21 @@ private:
     void describe(JsonFields& json) final;
 };
 
+/// A gift of an event that counts levels, and the count that it was due at; what that count is, each kind says.
+class LevelGiftAction : public PendingAction {
+public:
+    /// Pays the gift.
+    void updatePlayer(Player& player) const override;
+
+    BonusGift gift;
+    int giftLevel;
+
+protected:
+    LevelGiftAction(PendingActionType type, BonusGift gift, int giftLevel)
+        : PendingAction(type), gift(std::move(gift)), giftLevel(giftLevel) {}
+
+private:
+    void describe(JsonFields& json) final;
+};
+
 } // namespace zovav

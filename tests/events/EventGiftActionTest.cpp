@@ -3,6 +3,8 @@
 #include "backend/player/Player.h"
 #include "events/battlepass/BattlePassManager.h"
 #include "events/campaign/BonusCollectionActions.h"
+#include "events/chest/TreasureChestActions.h"
+#include "events/growup/GrowUpEventActions.h"
 #include "events/holiday/HolidayActions.h"
 #include "framework/json/Json.h"
 
@@ -53,6 +55,38 @@ TEST(EventGiftActionTest, GiftsStoredByEarlierVersionsLoadPayAndAreStoredAlike) 
         if (c.taken) {
             EXPECT_EQ(c.taken(player), c.giftId);
         }
+    }
+}
+
+TEST(EventGiftActionTest, LevelGiftsStoredByEarlierVersionsLoadPayAndAreStoredAlike) {
+    PendingActionRegistry kinds;
+    addGrowUpEventActionKinds(kinds);
+    addTreasureChestActionKinds(kinds);
+
+    struct Case {
+        std::string_view record;
+        std::function<int(const Player&)> taken;
+        int expected;
+    };
+    const Case cases[] = {
+        // Five wins past the event's start at level 10.
+        {R"({"type":38,"data":{"gift":{"coins":150},"giftLevel":5},"time":5000})",
+         [](const Player& player) { return player.growUpEventGiftLevel; }, 15},
+        {R"({"type":52,"data":{"gift":{"coins":150},"giftLevel":44},"time":5000})",
+         [](const Player& player) { return player.treasureChest.gift; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        const PendingActionPtr action = kinds.readPendingAction(JSONObject(c.record));
+        ASSERT_NE(action, nullptr);
+        ASSERT_NE(dynamic_cast<const LevelGiftAction*>(action.get()), nullptr);
+        EXPECT_EQ(action->toJSON().ToString(), c.record);
+
+        Player player;
+        player.growUpEventLevel = 10;
+        action->updatePlayer(player);
+        EXPECT_EQ(player.coins, 150);
+        EXPECT_EQ(c.taken(player), c.expected);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "events/chest/TreasureChestActions.h"
 
 #include "backend/player/Player.h"
-#include "backend/rewards/PendingActionUtils.h"
 #include "events/chest/TreasureChestEventManager.h"
 
 namespace zovav {
@@ -17,13 +16,8 @@ void TreasureChestEventStartAction::describe(JsonFields& json) {
 }
 
 void TreasureChestEventGiftAction::updatePlayer(Player& player) const {
-    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
+    LevelGiftAction::updatePlayer(player);
     player.treasureChest.gift = TreasureChestEventManager::GIFT_RECEIVED_VALUE;
-}
-
-void TreasureChestEventGiftAction::describe(JsonFields& json) {
-    json("gift", gift);
-    json("giftLevel", giftLevel);
 }
 
 void addTreasureChestActionKinds(PendingActionRegistry& kinds) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "backend/rewards/BonusGift.h"
+#include "events/EventGiftAction.h"
 
 namespace zovav {
 
@@ -19,19 +19,13 @@ private:
     void describe(JsonFields& json) override;
 };
 
-/// The chest's contents, paid once.
-class TreasureChestEventGiftAction : public PendingAction {
+/// The chest's contents, paid once, with the last passed level for the backend's records.
+class TreasureChestEventGiftAction : public LevelGiftAction {
 public:
     TreasureChestEventGiftAction(BonusGift gift = {}, int giftLevel = -1)
-        : PendingAction(PendingActionType::TreasureChestEventGift), gift(std::move(gift)), giftLevel(giftLevel) {}
+        : LevelGiftAction(PendingActionType::TreasureChestEventGift, std::move(gift), giftLevel) {}
 
     void updatePlayer(Player& player) const override;
-
-    BonusGift gift;
-    int giftLevel; ///< The last passed level, for the backend's records.
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 void addTreasureChestActionKinds(PendingActionRegistry& kinds);

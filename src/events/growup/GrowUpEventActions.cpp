@@ -1,7 +1,6 @@
 #include "events/growup/GrowUpEventActions.h"
 
 #include "backend/player/Player.h"
-#include "backend/rewards/PendingActionUtils.h"
 
 namespace zovav {
 
@@ -16,13 +15,8 @@ void GrowUpEventStartAction::describe(JsonFields& json) {
 }
 
 void GrowUpEventGiftAction::updatePlayer(Player& player) const {
-    TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
+    LevelGiftAction::updatePlayer(player);
     player.growUpEventGiftLevel = player.growUpEventLevel + giftLevel;
-}
-
-void GrowUpEventGiftAction::describe(JsonFields& json) {
-    json("gift", gift);
-    json("giftLevel", giftLevel);
 }
 
 void addGrowUpEventActionKinds(PendingActionRegistry& kinds) {

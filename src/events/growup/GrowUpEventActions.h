@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "backend/rewards/BonusGift.h"
+#include "events/EventGiftAction.h"
 
 namespace zovav {
 
@@ -19,19 +19,13 @@ private:
     void describe(JsonFields& json) override;
 };
 
-/// One of the event's gifts, and the threshold that it was paid for.
-class GrowUpEventGiftAction : public PendingAction {
+/// One of the event's gifts, and the threshold that it was paid for: the wins since the start that it was due at.
+class GrowUpEventGiftAction : public LevelGiftAction {
 public:
     GrowUpEventGiftAction(BonusGift gift = {}, int giftLevel = -1)
-        : PendingAction(PendingActionType::GrowUpEventGift), gift(std::move(gift)), giftLevel(giftLevel) {}
+        : LevelGiftAction(PendingActionType::GrowUpEventGift, std::move(gift), giftLevel) {}
 
     void updatePlayer(Player& player) const override;
-
-    BonusGift gift;
-    int giftLevel; ///< Wins since the start that the gift was due at.
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 void addGrowUpEventActionKinds(PendingActionRegistry& kinds);
