@@ -2,7 +2,7 @@
 
 #include "backend/actions/PendingAction.h"
 #include "backend/records/JsonRecord.h"
-#include "events/EventGiftAction.h"
+#include "events/EventActions.h"
 #include "framework/core/Routine.h"
 #include "framework/core/Singleton.h"
 

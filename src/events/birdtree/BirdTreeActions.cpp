@@ -9,10 +9,6 @@ void BirdTreeEventStartAction::updatePlayer(Player& player) const {
     player.birdTree.gift = 0;
 }
 
-void BirdTreeEventStartAction::describe(JsonFields& json) {
-    json("eventId", eventId);
-}
-
 void BirdTreeEventGiftUpdate::updatePlayer(Player& player) const {
     player.birdTree.gift = gift;
 }

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
+#include "events/EventActions.h"
 
 namespace zovav {
 
 /// The player joins a run of the win streak, starting again from step 0.
-class BirdTreeEventStartAction : public PendingAction {
+class BirdTreeEventStartAction : public EventAction {
 public:
-    explicit BirdTreeEventStartAction(int eventId = 0)
-        : PendingAction(PendingActionType::BirdTreeEventStart), eventId(eventId) {}
+    explicit BirdTreeEventStartAction(int eventId = 0) : EventAction(PendingActionType::BirdTreeEventStart, eventId) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 /// The streak's new step, 0 to 3.

@@ -15,10 +15,6 @@ void BonusCollectionStart::updatePlayer(Player& player) const {
     player.bonusCollection = {.eventId = eventId, .levels = 0, .lives = kLives, .gifts = 0, .lastLose = 0};
 }
 
-void BonusCollectionStart::describe(JsonFields& json) {
-    json("eventId", eventId);
-}
-
 void BonusCollectionLevelWin::updatePlayer(Player& player) const {
     PlayerBonusCollection& campaign = player.bonusCollection;
     // Only the next level counts, so a repeated win pays nothing more.
@@ -47,10 +43,6 @@ void BonusCollectionLevelLose::updatePlayer(Player& player) const {
     campaign.lastLose = actionTime;
 }
 
-void BonusCollectionLevelLose::describe(JsonFields& json) {
-    json("eventId", eventId);
-}
-
 void BonusCollectionOpenGift::updatePlayer(Player& player) const {
     player.bonusCollection.gifts = giftId;
     EventGiftAction::updatePlayer(player);
@@ -68,7 +60,7 @@ void BonusCollectionLivesRefill::updatePlayer(Player& player) const {
 }
 
 void BonusCollectionLivesRefill::describe(JsonFields& json) {
-    json("eventId", eventId);
+    EventAction::describe(json);
     json("coins", coins);
 }
 

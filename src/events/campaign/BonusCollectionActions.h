@@ -1,29 +1,23 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "events/EventGiftAction.h"
+#include "events/EventActions.h"
 
 #include <optional>
 #include <string>
 
 namespace zovav {
 
-/// A new campaign: three lives at its first level. The "eventId" each of these carries is the schedule entry's; the
-/// record takes it as it stands.
-class BonusCollectionStart : public PendingAction {
+/// A new campaign: three lives at its first level.
+class BonusCollectionStart : public EventAction {
 public:
-    explicit BonusCollectionStart(int eventId = 0)
-        : PendingAction(PendingActionType::BonusCollectionStart), eventId(eventId) {}
+    explicit BonusCollectionStart(int eventId = 0) : EventAction(PendingActionType::BonusCollectionStart, eventId) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
-/// A bonus level won: its number (1 to 8) and its score, which is paid in coins.
+/// A bonus level won: its number (1 to 8) and its score, which is paid in coins. It stores its "eventId" last, so it is
+/// no `EventAction`.
 class BonusCollectionLevelWin : public PendingAction {
 public:
     BonusCollectionLevelWin(int eventId = 0, int level = 0, int score = 0)
@@ -41,17 +35,12 @@ private:
 };
 
 /// A bonus level lost or given up. The last life's loss sends the campaign back to its first level.
-class BonusCollectionLevelLose : public PendingAction {
+class BonusCollectionLevelLose : public EventAction {
 public:
     explicit BonusCollectionLevelLose(int eventId = 0)
-        : PendingAction(PendingActionType::BonusCollectionLevelLose), eventId(eventId) {}
+        : EventAction(PendingActionType::BonusCollectionLevelLose, eventId) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 /// One of the three prizes, paid.
@@ -64,14 +53,13 @@ public:
 };
 
 /// The lives back, for free once their time has come or for coins at once.
-class BonusCollectionLivesRefill : public PendingAction {
+class BonusCollectionLivesRefill : public EventAction {
 public:
     BonusCollectionLivesRefill(int eventId = 0, int coins = 0)
-        : PendingAction(PendingActionType::BonusCollectionLivesRefill), eventId(eventId), coins(coins) {}
+        : EventAction(PendingActionType::BonusCollectionLivesRefill, eventId), coins(coins) {}
 
     void updatePlayer(Player& player) const override;
 
-    int eventId;
     int coins;
 
 private:

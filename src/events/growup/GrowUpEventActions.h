@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "events/EventGiftAction.h"
+#include "events/EventActions.h"
 
 namespace zovav {
 

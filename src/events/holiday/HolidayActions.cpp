@@ -13,10 +13,6 @@ void HolidayEventStartAction::updatePlayer(Player& player) const {
     player.holidayEvent.gift = 0;
 }
 
-void HolidayEventStartAction::describe(JsonFields& json) {
-    json("eventId", eventId);
-}
-
 void BuyHolidayEventDecorAction::updatePlayer(Player& player) const {
     if (PaidHolidayDecorActionUtils::hasPlayerPaidHolidayDecor(player, taskId, serverId)) {
         return;
@@ -41,7 +37,7 @@ void ScoreUpHolidayCurrencyAction::updatePlayer(Player& player) const {
 }
 
 void ScoreUpHolidayCurrencyAction::describe(JsonFields& json) {
-    json("eventId", eventId);
+    EventAction::describe(json);
     json("quantity", quantity);
 }
 

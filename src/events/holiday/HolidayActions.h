@@ -1,24 +1,18 @@
 #pragma once
 
 #include "backend/actions/PendingAction.h"
-#include "events/EventGiftAction.h"
+#include "events/EventActions.h"
 
 namespace zovav {
 
 class Player;
 
 /// A new holiday: its currency and gifts start again; bought decorations and done holiday tasks stay.
-class HolidayEventStartAction : public PendingAction {
+class HolidayEventStartAction : public EventAction {
 public:
-    explicit HolidayEventStartAction(int eventId = 0)
-        : PendingAction(PendingActionType::HolidayEventStart), eventId(eventId) {}
+    explicit HolidayEventStartAction(int eventId = 0) : EventAction(PendingActionType::HolidayEventStart, eventId) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 /// A holiday decoration bought with holiday currency. Sent again after a crash, so a second one changes nothing.
@@ -47,14 +41,13 @@ public:
 };
 
 /// Holiday currency for a won level.
-class ScoreUpHolidayCurrencyAction : public PendingAction {
+class ScoreUpHolidayCurrencyAction : public EventAction {
 public:
     ScoreUpHolidayCurrencyAction(int eventId = 0, int quantity = 0)
-        : PendingAction(PendingActionType::ScoreUpHolidayCurrency), eventId(eventId), quantity(quantity) {}
+        : EventAction(PendingActionType::ScoreUpHolidayCurrency, eventId), quantity(quantity) {}
 
     void updatePlayer(Player& player) const override;
 
-    int eventId;
     int quantity;
 
 private:

@@ -10,16 +10,12 @@ void MagicBallsStartEvent::updatePlayer(Player& player) const {
     player.magicBallsEvent.balls = 0;
 }
 
-void MagicBallsStartEvent::describe(JsonFields& json) {
-    json("eventId", eventId);
-}
-
 void MagicBallsAddBalls::updatePlayer(Player& player) const {
     player.magicBallsEvent.balls += balls;
 }
 
 void MagicBallsAddBalls::describe(JsonFields& json) {
-    json("eventId", eventId);
+    EventAction::describe(json);
     json("balls", balls);
 }
 
@@ -30,7 +26,7 @@ void MagicBallsFinishEvent::updatePlayer(Player& player) const {
 }
 
 void MagicBallsFinishEvent::describe(JsonFields& json) {
-    json("eventId", eventId);
+    EventAction::describe(json);
     json("gift", gift);
     json("balls", balls);
 }

@@ -2,32 +2,26 @@
 
 #include "backend/actions/PendingAction.h"
 #include "backend/rewards/BonusGift.h"
+#include "events/EventActions.h"
 
 namespace zovav {
 
 /// The backend's enrolment in a league; the game only reads it.
-class MagicBallsStartEvent : public PendingAction {
+class MagicBallsStartEvent : public EventAction {
 public:
-    explicit MagicBallsStartEvent(int eventId = 0)
-        : PendingAction(PendingActionType::MagicBallsStartEvent), eventId(eventId) {}
+    explicit MagicBallsStartEvent(int eventId = 0) : EventAction(PendingActionType::MagicBallsStartEvent, eventId) {}
 
     void updatePlayer(Player& player) const override;
-
-    int eventId;
-
-private:
-    void describe(JsonFields& json) override;
 };
 
 /// Balls won in a level of the league.
-class MagicBallsAddBalls : public PendingAction {
+class MagicBallsAddBalls : public EventAction {
 public:
     MagicBallsAddBalls(int eventId = 0, int balls = 0)
-        : PendingAction(PendingActionType::MagicBallsAddBalls), eventId(eventId), balls(balls) {}
+        : EventAction(PendingActionType::MagicBallsAddBalls, eventId), balls(balls) {}
 
     void updatePlayer(Player& player) const override;
 
-    int eventId;
     int balls;
 
 private:
@@ -35,15 +29,13 @@ private:
 };
 
 /// The league's end, with its prize.
-class MagicBallsFinishEvent : public PendingAction {
+class MagicBallsFinishEvent : public EventAction {
 public:
     MagicBallsFinishEvent(int eventId = 0, BonusGift gift = {}, int balls = 0)
-        : PendingAction(PendingActionType::MagicBallsFinishEvent), eventId(eventId), gift(std::move(gift)),
-          balls(balls) {}
+        : EventAction(PendingActionType::MagicBallsFinishEvent, eventId), gift(std::move(gift)), balls(balls) {}
 
     void updatePlayer(Player& player) const override;
 
-    int eventId;
     BonusGift gift;
     int balls;
 

@@ -1,4 +1,4 @@
-#include "events/EventGiftAction.h"
+#include "events/EventActions.h"
 
 #include "backend/rewards/PendingActionUtils.h"
 
@@ -8,8 +8,12 @@ void EventGiftAction::updatePlayer(Player& player) const {
     TransactionsPendingActionsUtils::addGift(player, gift, actionTime);
 }
 
-void EventGiftAction::describe(JsonFields& json) {
+void EventAction::describe(JsonFields& json) {
     json("eventId", eventId);
+}
+
+void EventGiftAction::describe(JsonFields& json) {
+    EventAction::describe(json);
     json("giftId", giftId);
     json("gift", gift);
 }

@@ -5,20 +5,32 @@
 
 namespace zovav {
 
+/// An action of one run of a timed event. It stores the schedule entry's id first, as "eventId"; the record takes it
+/// as it stands.
+class EventAction : public PendingAction {
+public:
+    int eventId;
+
+protected:
+    EventAction(PendingActionType type, int eventId) : PendingAction(type), eventId(eventId) {}
+
+    /// A kind with more to store adds it after this.
+    void describe(JsonFields& json) override;
+};
+
 /// One numbered gift of an event, paid. The kinds differ only in their type and in where they note the gift as taken;
 /// all store {"eventId", "giftId", "gift"} in that order.
-class EventGiftAction : public PendingAction {
+class EventGiftAction : public EventAction {
 public:
     /// Pays the gift.
     void updatePlayer(Player& player) const override;
 
-    int eventId;
     int giftId;
     BonusGift gift;
 
 protected:
     EventGiftAction(PendingActionType type, int eventId, int giftId, BonusGift gift)
-        : PendingAction(type), eventId(eventId), giftId(giftId), gift(std::move(gift)) {}
+        : EventAction(type, eventId), giftId(giftId), gift(std::move(gift)) {}
 
 private:
     void describe(JsonFields& json) final;

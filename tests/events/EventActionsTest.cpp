@@ -1,11 +1,13 @@
-#include "events/EventGiftAction.h"
+#include "events/EventActions.h"
 
 #include "backend/player/Player.h"
 #include "events/battlepass/BattlePassManager.h"
+#include "events/birdtree/BirdTreeActions.h"
 #include "events/campaign/BonusCollectionActions.h"
 #include "events/chest/TreasureChestActions.h"
 #include "events/growup/GrowUpEventActions.h"
 #include "events/holiday/HolidayActions.h"
+#include "events/league/MagicBallsActions.h"
 #include "framework/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,33 @@
 
 namespace zovav {
 namespace {
+
+TEST(EventActionTest, EventActionsStoredByEarlierVersionsLoadWithTheirEventAndAreStoredAlike) {
+    PendingActionRegistry kinds;
+    addHolidayActionKinds(kinds);
+    addCampaignActionKinds(kinds);
+    addBirdTreeActionKinds(kinds);
+    addLeagueActionKinds(kinds);
+    for (const std::string_view record : {
+             R"({"type":41,"data":{"eventId":9},"time":5000})",
+             R"({"type":43,"data":{"eventId":9},"time":5000})",
+             R"({"type":45,"data":{"eventId":9,"coins":900},"time":5000})",
+             R"({"type":48,"data":{"eventId":9},"time":5000})",
+             R"({"type":61,"data":{"eventId":9},"time":5000})",
+             R"({"type":64,"data":{"eventId":9,"quantity":59},"time":5000})",
+             R"({"type":68,"data":{"eventId":9},"time":5000})",
+             R"({"type":69,"data":{"eventId":9,"balls":3},"time":5000})",
+             R"({"type":70,"data":{"eventId":9,"gift":{"coins":150},"balls":3},"time":5000})",
+         }) {
+        SCOPED_TRACE(record);
+        const PendingActionPtr action = kinds.readPendingAction(JSONObject(record));
+        ASSERT_NE(action, nullptr);
+        const auto* event = dynamic_cast<const EventAction*>(action.get());
+        ASSERT_NE(event, nullptr);
+        EXPECT_EQ(event->eventId, 9);
+        EXPECT_EQ(action->toJSON().ToString(), record);
+    }
+}
 
 TEST(EventGiftActionTest, GiftsStoredByEarlierVersionsLoadPayAndAreStoredAlike) {
     PendingActionRegistry kinds;
