@@ -54,6 +54,8 @@ public:
 
     /// Hands the whole queue to a request, unless another one has a batch in flight.
     Batch takePendingActions();
+    /// Whether a request carries a batch that the backend has not settled yet.
+    bool hasBatchInFlight() const { return !inFlight_.empty(); }
     void confirmDelivery();
     /// Puts the batch in flight back in front of the queue.
     void returnPendingActions(const std::string& url);

@@ -96,6 +96,10 @@ bool Accounts::hasApplied(ServerStore& store, const std::string& playerId, const
     return store.get(kAppliedActions + playerId, action).has_value();
 }
 
+std::vector<std::string> Accounts::appliedActions(ServerStore& store, const std::string& playerId) {
+    return store.keys(kAppliedActions + playerId);
+}
+
 void Accounts::applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds) {
     std::vector<std::string> fresh;
     for (const JSONType& record : batch) {

@@ -27,6 +27,8 @@ Player playerOfToken(const ServerCall& call);
 
 /// Whether a batch has held the action with this JSON text.
 bool hasApplied(ServerStore& store, const std::string& playerId, const std::string& action);
+/// The JSON texts of the actions that batches have held, in the order in which they took effect.
+std::vector<std::string> appliedActions(ServerStore& store, const std::string& playerId);
 
 /// Applies the actions in order, but none that an earlier batch held: the game resends a batch whose answer it missed.
 void applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds);

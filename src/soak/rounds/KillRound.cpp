@@ -453,11 +453,26 @@ private:
         }
     }
 
+    /// The shipped program notes nothing, yet its launch claims what is due, such as the statue's gift, and sends it
+    /// or leaves it queued for the next start to send at its log-in, before any note. What the server took is what
+    /// happened.
+    void enterUnnoted() {
+        if (!round_.isOnline) {
+            return;
+        }
+        std::vector<std::string> applied;
+        driver_.server().withStore([&](ServerStore& store) { applied = Accounts::appliedActions(store, kPlayerId); });
+        for (const std::string& text : applied) {
+            enter(text, true);
+        }
+    }
+
     void account(const std::vector<Victim::Note>& notes) {
         for (const Victim::Note& note : notes) {
             enter(note.action, note.time + kSafeAge < killTime_);
         }
         openCopy();
+        enterUnnoted();
         std::set<std::string> queue;
         for (const PendingActionPtr& action : ApiPendingActions::Instance().getPendingActions()) {
             const std::string text = action->toJSON().ToString();
@@ -527,14 +542,13 @@ private:
         openCopy();
         // The hub's launch claims what the server has made due since the last kill, such as the statue's gift of a
         // new day, and the game counts it at once: it is the game's own action, and must reach the server too.
-        ApiPendingActions::Instance().flush();
-        driver_.waitUntil("the game's own actions to reach the server", [this] {
-            const PendingActionList pending = ApiPendingActions::Instance().getPendingActions();
-            for (const PendingActionPtr& action : pending) {
-                enter(action->toJSON().ToString(), true);
-            }
-            return pending.empty();
-        });
+        ApiPendingActions& queue = ApiPendingActions::Instance();
+        queue.flush();
+        // Until the answer is in: the game's record holds a batch in flight that the server may not have yet.
+        driver_.waitUntil("the game's own actions to reach the server",
+                          [&] { return queue.getPendingActions().empty() && !queue.hasBatchInFlight(); });
+        // Some went with a request in the frame that queued them.
+        enterUnnoted();
         for (const Entry& entry : ledger_) {
             require(isOnServer(entry), "an action never reached the server: {}", entry.text);
         }
