@@ -36,6 +36,9 @@ constexpr std::array kRepeatedTypes{
     PendingActionType::GrowUpEventGift,
     PendingActionType::TreasureChestEventStart,
     PendingActionType::TreasureChestEventGift,
+    // A statue's gift lost in flight would be due again on the offline copy, and its claim paid twice once the
+    // server had taken it.
+    PendingActionType::DecorDailyBonusReward,
 };
 
 } // namespace

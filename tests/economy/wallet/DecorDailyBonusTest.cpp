@@ -1,9 +1,12 @@
+#include "backend/BackendFixture.h"
 #include "drive/Screen.h"
+#include "economy/wallet/Wallet.h"
 #include "economy/wallet/WalletFixture.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"
 #include "economy/wallet/decor/DecorDailyBonusPopUp.h"
 #include "economy/wallet/decor/DecorDailyBonusRoute.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "sandbox/server/ServerStore.h"
 #include "stage/Stage.h"
 
 namespace zovav {
@@ -76,6 +79,49 @@ TEST_F(DecorDailyBonusTest, TheWeekShowsPastDaysTickedAndTodaysGiftClaimedOnce) 
     take.click();
     run("wait 3");
     EXPECT_EQ(claims, 1);
+}
+
+class DecorDailyBonusSyncTest : public BackendFixture {
+protected:
+    DecorDailyBonusSyncTest() { addWalletActionKinds(kinds); }
+};
+
+TEST_F(DecorDailyBonusSyncTest, AGiftClaimedJustBeforeAKillIsPaidOnceWhetherOrNotTheServerTookIt) {
+    for (const bool applied : {false, true}) {
+        SCOPED_TRACE(applied);
+        startOnline();
+        server().withStore([](ServerStore& store) {
+            for (const std::string& id : store.playerIds()) {
+                Player record = store.player(id).value();
+                record.isDecorDailyBonusBought = true;
+                store.putPlayer(record);
+            }
+        });
+        // The next record makes a new day's gift due.
+        advanceClock(TimeUtilsMS::kDay);
+        ASSERT_TRUE(sync());
+        ASSERT_TRUE(DecorDailyBonusManager::isDecorDailyBonusTime());
+        ASSERT_TRUE(
+            DecorDailyBonusManager::Instance().scoreUpDecorDailyBonus(DecorDailyBonusManager::getDecorDailyBonusId()));
+        const Player paid = player();
+        server().failNext("/play/update_me/", {.kind = Fault::Kind::Stall, .afterHandling = applied});
+        queue().flush();
+        ASSERT_TRUE(runUntil([this] { return server().stalledCount() == 1; }));
+
+        const auto expectPaidOnce = [&paid](const Player& record, const char* where) {
+            EXPECT_EQ(record.coins, paid.coins) << where;
+            EXPECT_EQ(record.boosters, paid.boosters) << where;
+        };
+
+        // Killed: the next start must not find the gift due again, which the hub's launch would pay once more.
+        startOffline();
+        server().resume();
+        EXPECT_FALSE(player().decorDailyBonus.isTime);
+        expectPaidOnce(player(), "offline");
+        startOnline();
+        expectPaidOnce(player(), "online");
+        expectPaidOnce(server().player(player().playerId), "on the server");
+    }
 }
 
 TEST_F(DecorDailyBonusTest, TheStatueTellsWhatItGivesOnTheHubOnly) {
