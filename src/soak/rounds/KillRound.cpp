@@ -97,54 +97,76 @@ private:
     bool isLeague() const { return kind_ == "league"; }
     bool isCampaign() const { return kind_ == "campaign"; }
 
-    /// Between two lives the backend ends the campaign, or starts another of any length, from now or the past.
-    void changeCampaign() {
+    /// How the backend may change one of its events between two lives.
+    struct EventChange {
+        std::string type;
+        const char* kind; ///< As the tally names it.
+        int endedUpTo;    ///< Hours ago.
+        int lastsUpTo;    ///< Hours.
+        /// Another change of a running event, when it has one.
+        std::function<void(ServerStore&, const BackendEventData&)> alter;
+    };
+
+    /// Ends the event, or starts another of any length from now or the past, or alters a running one.
+    void changeEvent(ServerStore& store, const EventChange& change) {
         const int64_t now = TimeUtilsMS::Now();
-        const std::string type = BackendEventsTypes::BonusCollection;
+        const auto running = scheduledEvent(store, change.type);
+        switch (random_.range(0, change.alter ? 5 : 4)) {
+            case 0:
+                endScheduledEvent(store, change.type, now - random_.range(0, change.endedUpTo) * TimeUtilsMS::kHour);
+                round_.count(fmt::format("{} ended", change.kind));
+                break;
+            case 1:
+                scheduleEvent(store, change.type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
+                              random_.range(1, change.lastsUpTo) * TimeUtilsMS::kHour);
+                round_.count(fmt::format("{} started", change.kind));
+                break;
+            case 2:
+                if (running && change.alter) {
+                    change.alter(store, *running);
+                }
+                break;
+            default: break;
+        }
+    }
+
+    void changeCampaign() {
         driver_.server().withStore([&](ServerStore& store) {
-            switch (random_.range(0, 4)) {
-                case 0:
-                    endScheduledEvent(store, type, now - random_.range(0, 24) * TimeUtilsMS::kHour);
-                    round_.count("campaigns ended");
-                    break;
-                case 1:
-                    scheduleEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
-                                  random_.range(1, 120) * TimeUtilsMS::kHour);
-                    round_.count("campaigns started");
-                    break;
-                default: break;
-            }
+            changeEvent(
+                store,
+                {.type = BackendEventsTypes::BonusCollection, .kind = "campaigns", .endedUpTo = 24, .lastsUpTo = 120});
         });
     }
 
-    /// Between two lives the backend ends any of its events or starts another run of it, now and then with mutated
-    /// parameters and an odd window, sends odd league rows, and its clock jumps ahead.
+    /// The league also sends rows that make little sense.
+    void changeLeague() {
+        driver_.server().withStore([&](ServerStore& store) {
+            changeEvent(store, {.type = BackendEventsTypes::MagicBallsEvent,
+                                .kind = "leagues",
+                                .endedUpTo = 48,
+                                .lastsUpTo = 200,
+                                .alter = [this](ServerStore& store, const BackendEventData& running) {
+                                    setLeagueRivals(store, running.id, oddRivals());
+                                    round_.count("leagues with odd rows");
+                                }});
+        });
+    }
+
+    /// Any of the events also restarts now and then with mutated parameters and an odd window, the league sends odd
+    /// rows, and the backend's clock jumps ahead.
     void changeSchedules() {
-        const int64_t now = TimeUtilsMS::Now();
         driver_.server().withStore([&](ServerStore& store) {
             for (const char* type : {BackendEventsTypes::MagicBallsEvent, BackendEventsTypes::BonusCollection,
                                      BackendEventsTypes::BirdTreeEvent}) {
-                const auto running = scheduledEvent(store, type);
-                switch (random_.range(0, 5)) {
-                    case 0:
-                        endScheduledEvent(store, type, now - random_.range(0, 24) * TimeUtilsMS::kHour);
-                        round_.count("events ended");
-                        break;
-                    case 1:
-                        scheduleEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
-                                      random_.range(1, 120) * TimeUtilsMS::kHour);
-                        round_.count("events started");
-                        break;
-                    case 2:
-                        if (running) {
-                            scheduleEvent(store, type, now + random_.range(-400, 400) * TimeUtilsMS::kHour,
-                                          random_.range(-2, 200) * TimeUtilsMS::kHour,
-                                          Mutator::mutateTree(running->data, random_));
-                            round_.count("events restarted with mutated schedules");
-                        }
-                        break;
-                    default: break;
-                }
+                const auto restartMutated = [this, type](ServerStore& store, const BackendEventData& running) {
+                    scheduleEvent(store, type, TimeUtilsMS::Now() + random_.range(-400, 400) * TimeUtilsMS::kHour,
+                                  random_.range(-2, 200) * TimeUtilsMS::kHour,
+                                  Mutator::mutateTree(running.data, random_));
+                    round_.count("events restarted with mutated schedules");
+                };
+                changeEvent(
+                    store,
+                    {.type = type, .kind = "events", .endedUpTo = 24, .lastsUpTo = 120, .alter = restartMutated});
             }
             if (const auto league = scheduledEvent(store, BackendEventsTypes::MagicBallsEvent);
                 league && random_.chance(0.3f)) {
@@ -206,34 +228,6 @@ private:
             round_.tally["grow-up gifts paid"] = gifts;
             round_.tally["treasure chests paid"] = chests;
         }
-    }
-
-    /// Between two lives the backend ends the league, starts another of any length, or sends rows that make little
-    /// sense.
-    void changeLeague() {
-        const int64_t now = TimeUtilsMS::Now();
-        const std::string type = BackendEventsTypes::MagicBallsEvent;
-        driver_.server().withStore([&](ServerStore& store) {
-            const auto running = scheduledEvent(store, type);
-            switch (random_.range(0, 5)) {
-                case 0:
-                    endScheduledEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour);
-                    round_.count("leagues ended");
-                    break;
-                case 1:
-                    scheduleEvent(store, type, now - random_.range(0, 48) * TimeUtilsMS::kHour,
-                                  random_.range(1, 200) * TimeUtilsMS::kHour);
-                    round_.count("leagues started");
-                    break;
-                case 2:
-                    if (running) {
-                        setLeagueRivals(store, running->id, oddRivals());
-                        round_.count("leagues with odd rows");
-                    }
-                    break;
-                default: break;
-            }
-        });
     }
 
     /// Rows with no or repeated ids, the player's own among them, counts below 0 and pictures beyond the list.
