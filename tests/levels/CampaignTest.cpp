@@ -3,6 +3,7 @@
 #include "checks/CampaignRules.h"
 #include "checks/Layout.h"
 #include "drawn/DrawnLevel.h"
+#include "level/GeneratedScore.h"
 #include "match3/solver/LevelFiles.h"
 #include "model/BlueprintJson.h"
 #include "report/Measurement.h"
@@ -52,6 +53,27 @@ TEST_F(CampaignTest, RepetitionAndLongAbsencesAreFaults) {
                               "Level 126: spawns", "board shapes", "lacks Wall"}) {
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
     }
+}
+
+TEST_F(CampaignTest, TheCurveEasesIntoItsFirstWave) {
+    for (int number = 1; number <= levelCount(); ++number) {
+        const Band band = bandOf(number);
+        EXPECT_TRUE(band.low <= band.target && band.target <= band.high) << number;
+    }
+    const int firstWave = bandOf(kLastRunInLevel + 2).target;
+    int previous = 100;
+    for (int number = kPersonHeldLevels + 1; number <= kLastRunInLevel; ++number) {
+        if (!isHard(number) && !bandOf(number).isGentle()) {
+            EXPECT_LE(bandOf(number).target, previous) << number;
+            EXPECT_GE(bandOf(number).target, firstWave) << number;
+            previous = bandOf(number).target;
+        }
+    }
+    // Each hard level is harder than the last, down to those of the waves.
+    const std::span<const int> hard = GeneratedScore::HardLevels();
+    ASSERT_TRUE(isRunIn(hard[0]) && isRunIn(hard[1]) && !isRunIn(hard[2]));
+    EXPECT_GT(bandOf(hard[0]).target, bandOf(hard[1]).target);
+    EXPECT_GT(bandOf(hard[1]).target, bandOf(hard[2]).target);
 }
 
 TEST_F(CampaignTest, TuningHoldsOnFreshSeedsAndAnUnwinnableLevelIsNamed) {

@@ -21,6 +21,15 @@ constexpr int kLastGentleLevel = 20;
 constexpr int kLastBeginnerLevel = 100;
 constexpr int kBackgroundCount = 8;
 constexpr int kEasyRate = 79;
+/// The run-in's targets fall evenly from this to the start of the first wave.
+constexpr int kRunInTopRate = 92;
+/// Where a person's needs set the moves, the solver must still win this often. Not more: it hoards the rockets of
+/// level 27, and wins it no more than three games in four whatever its moves.
+constexpr int kRunInSolverFloor = 70;
+/// Its hard levels stand this far below their neighbours, and well above the later hard levels.
+constexpr int kRunInHardDrop = 35;
+/// Higher than a target of the run-in, so that a level too easy even with its fewest moves is made heavier.
+constexpr int kRunInHighest = 98;
 
 std::filesystem::path fileOf(const CollectionShort& collection, const std::filesystem::path& folder) {
     return folder / fmt::format("col{}.jsonl", collection.id);
@@ -38,6 +47,11 @@ int waveRate(int number) {
     return std::min(kEasyRate, kEasyRate - drop * step / std::max(end - start - 2, 1) + breather);
 }
 
+int runInRate(int number) {
+    const int length = kLastRunInLevel + 1 - kFirstRunInLevel;
+    return kEasyRate + (kRunInTopRate - kEasyRate) * (kLastRunInLevel + 1 - number) / length;
+}
+
 } // namespace
 
 int levelCount() {
@@ -46,6 +60,10 @@ int levelCount() {
 
 bool isHard(int number) {
     return std::ranges::binary_search(GeneratedScore::HardLevels(), number);
+}
+
+bool isRunIn(int number) {
+    return number >= kFirstRunInLevel && number <= kLastRunInLevel;
 }
 
 bool isTutorial(int number) {
@@ -62,12 +80,19 @@ Band bandOf(int number) {
     if (number <= kLastGentleLevel || isTutorial(number)) {
         return {90, 98, 100};
     }
+    if (isHard(number) && isRunIn(number)) {
+        const int target = runInRate(number) - kRunInHardDrop;
+        return {15, target, target + 10};
+    }
     if (isHard(number)) {
         return {15, number <= kLastBeginnerLevel ? 30 : 27, 40};
     }
     if (number <= kPersonHeldLevels) {
         // A person must win these, which takes more moves than the solver needs; the solver need only win often.
-        return {45, 45, 100};
+        return {45, isRunIn(number) ? kRunInSolverFloor : 45, 100};
+    }
+    if (isRunIn(number)) {
+        return {45, runInRate(number), kRunInHighest};
     }
     const bool isDebut =
         number == kPortalDebut || number == kSpawnDebut || std::ranges::count(allKinds(), number, &Kind::debut) > 0;

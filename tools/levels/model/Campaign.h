@@ -18,9 +18,13 @@ constexpr int kSpawnDebut = 46;
 /// The first levels must be won by a person, who plays worse than the solver, at least this often, in percent.
 constexpr int kPersonHeldLevels = 30;
 constexpr double kLeastPersonRate = 80;
+/// After the first levels the curve eases into its waves, or a beginner would meet them at once.
+constexpr int kFirstRunInLevel = 27;
+constexpr int kLastRunInLevel = 50;
 
 int levelCount();
 bool isHard(int number);
+bool isRunIn(int number);
 bool isTutorial(int number);
 std::string backgroundOf(int number);
 

@@ -107,12 +107,15 @@ std::string summarise(const std::vector<Result>& results) {
            tableRow(fmt::format("1–{} (a person wins {:.0f}% or more)", kPersonHeldLevels, kLeastPersonRate), results,
                     [](int number) { return number <= kPersonHeldLevels; }) +
            tableRow("1–20 and tutorials (90% or more)", results, [](int number) { return bandOf(number).isGentle(); }) +
-           tableRow("hard (15–40%)", results, isHard) +
+           tableRow("hard (15–40%)", results, [](int number) { return isHard(number) && !isRunIn(number); }) +
            tableRow(fmt::format("the rest of the first {} (45% or more)", kPersonHeldLevels), results,
                     [](int number) { return !bandOf(number).isGentle() && number <= kPersonHeldLevels; }) +
            tableRow(
+               fmt::format("the rest of {}–{}, easing in", kPersonHeldLevels + 1, kLastRunInLevel), results,
+               [](int number) { return !bandOf(number).isGentle() && number > kPersonHeldLevels && isRunIn(number); }) +
+           tableRow(
                "the others (45–90%)", results,
-               [](int number) { return !bandOf(number).isGentle() && !isHard(number) && number > kPersonHeldLevels; }) +
+               [](int number) { return !bandOf(number).isGentle() && !isHard(number) && number > kLastRunInLevel; }) +
            tableRow("all", results, [](int) { return true; });
 }
 
