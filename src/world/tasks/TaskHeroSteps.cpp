@@ -8,9 +8,8 @@
 #include "world/tasks/SerAllTasks.h"
 
 namespace zovav {
-namespace {
 
-Hero3D* sceneHero(WorldRenderer& worldRenderer, const std::string& id) {
+Hero3D* TaskHeroSteps::sceneHero(WorldRenderer& worldRenderer, const std::string& id) {
     Hero3D* hero = worldRenderer.heroesController().getHero(id);
     if (!hero) {
         Log::warning("Hero not found {}", id);
@@ -21,8 +20,6 @@ Hero3D* sceneHero(WorldRenderer& worldRenderer, const std::string& id) {
     }
     return hero;
 }
-
-} // namespace
 
 void TaskHeroSteps::heroAction(WorldRenderer& worldRenderer, const SerTaskAction& action, CallbackVoid next) {
     Hero3D* hero = sceneHero(worldRenderer, action.heroId());

@@ -317,13 +317,9 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
 }
 
 void TasksActionViewer::moveTo(const SerTaskAction& action, CallbackVoid next) {
-    Hero3D* hero = worldRenderer->heroesController().getHero(action.heroId());
+    Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
     if (!hero) {
-        Log::warning("Hero not found {}", action.heroId());
         return callIfSet(next);
-    }
-    if (hero->isTemporaryHidden()) {
-        hero->cancelTemporaryHidden();
     }
     const SerWorld* world = worldRenderer->world();
     GraphVertex* vertex = world && world->graph ? world->graph->getVertexByTrackId(action.trackId()) : nullptr;
@@ -363,13 +359,9 @@ void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid ne
         return callIfSet(next);
     }
     WorldHerosController& heroes = worldRenderer->heroesController();
-    Hero3D* hero = heroes.getHero(action.heroId());
+    Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
     if (!hero) {
-        Log::warning("Hero not found {}", action.heroId());
         return callIfSet(next);
-    }
-    if (hero->isTemporaryHidden()) {
-        hero->cancelTemporaryHidden();
     }
     const bool blocked = action.valBool1;
     if (!heroes.speech.showNear) {
@@ -565,13 +557,9 @@ void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool edit
 }
 
 void TasksActionViewer::followHero(const SerTaskAction& action) {
-    Hero3D* hero = worldRenderer->heroesController().getHero(action.heroId());
+    Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
     if (!hero) {
-        Log::warning("Hero not found {}", action.heroId());
         return;
-    }
-    if (hero->isTemporaryHidden()) {
-        hero->cancelTemporaryHidden();
     }
     if (input) {
         input->followTransform(hero->node().component<IsoTransform>());
