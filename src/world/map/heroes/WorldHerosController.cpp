@@ -367,11 +367,9 @@ bool WorldHerosController::planHeroWalk(HeroInfo& info) {
     if (!start) {
         return false;
     }
-    std::vector<GraphVertex*> destinations;
-    for (GraphVertex* vertex : getVisibleGraphVertices(*start, walker->heroTrack)) {
-        if (isRouteClear(hero, *vertex)) {
-            destinations.push_back(vertex);
-        }
+    std::vector<GraphVertex*> destinations = getVisibleGraphVertices(*start, walker->heroTrack);
+    if (const std::vector<glm::vec3> others = placesOfOthers(hero); !others.empty()) {
+        std::erase_if(destinations, [&](const GraphVertex* to) { return !isRouteClear(*walker, *to, others); });
     }
     if (destinations.empty()) {
         return false;
@@ -388,15 +386,10 @@ bool WorldHerosController::planHeroWalk(HeroInfo& info) {
     return true;
 }
 
-bool WorldHerosController::isRouteClear(Hero3D& hero, const GraphVertex& to) const {
-    WalkController& walker = *hero.walkContorller;
-    const std::unique_ptr<GraphTrace> trace = walker.getSupposedTrace(to);
-    if (!trace) {
-        return false;
-    }
-    const glm::vec3 from = walker.isoTr->Position();
+std::vector<glm::vec3> WorldHerosController::placesOfOthers(const Hero3D& hero) const {
+    const glm::vec3 from = hero.walkContorller->isoTr->Position();
     // Where the others stand, and where those walking will stop. One already too near is being walked away from.
-    std::vector<glm::vec3> others;
+    std::vector<glm::vec3> places;
     for (Hero3D* other : getVisibleHeroes()) {
         const WalkController* theirs = other->walkContorller.get();
         if (other == &hero || other->isTemporaryHidden() || !theirs || !theirs->isoTr) {
@@ -406,14 +399,20 @@ bool WorldHerosController::isRouteClear(Hero3D& hero, const GraphVertex& to) con
              {theirs->isoTr->Position(),
               theirs->route() ? theirs->route()->trace->endPoint.point : theirs->isoTr->Position()}) {
             if (!crowds(from, place)) {
-                others.push_back(place);
+                places.push_back(place);
             }
         }
     }
-    if (others.empty()) {
-        return true;
+    return places;
+}
+
+bool WorldHerosController::isRouteClear(WalkController& walker, const GraphVertex& to,
+                                        const std::vector<glm::vec3>& others) {
+    const std::unique_ptr<GraphTrace> trace = walker.getSupposedTrace(to);
+    if (!trace) {
+        return false;
     }
-    std::vector<glm::vec3> corners{from, trace->startPoint.point};
+    std::vector<glm::vec3> corners{walker.isoTr->Position(), trace->startPoint.point};
     for (auto vertex = trace->track.rbegin(); vertex != trace->track.rend(); ++vertex) {
         corners.push_back((*vertex)->position);
     }

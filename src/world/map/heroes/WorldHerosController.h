@@ -17,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 namespace zovav {
 
 class Hero3D;
 class IWorldStateInfo;
+class WalkController;
 class WorldButterflies;
 class WorldRenderer;
 
@@ -114,8 +117,10 @@ private:
     bool planHeroActivity(HeroInfo& info);
     bool planHeroWalkIfRequired(HeroInfo& info);
     bool planHeroWalk(HeroInfo& info);
-    /// Whether the character's way to the vertex keeps clear of where the others stand or are walking to.
-    bool isRouteClear(Hero3D& hero, const GraphVertex& to) const;
+    /// Where the other characters stand and where those walking will stop, but for those it already stands by.
+    std::vector<glm::vec3> placesOfOthers(const Hero3D& hero) const;
+    /// Whether the walker's way to the vertex keeps clear of those places on the screen.
+    static bool isRouteClear(WalkController& walker, const GraphVertex& to, const std::vector<glm::vec3>& others);
     void forEachClickObject(const std::function<void(SerObject&)>& visit) const;
 
     Handle<WorldRenderer> worldRenderer_;
