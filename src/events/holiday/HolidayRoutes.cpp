@@ -34,11 +34,12 @@ void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, Params params, Cal
     Handle<GameScene> held(&scene);
     const int giftId = params.giftId;
     BonusGift gift = params.gift;
-    // Paid as the box starts to close; the next gift waits until it has gone, as one pop-up opens at a time.
-    OpenGiftPopUp::createPopUp(
-        scene,
-        {.giftId = giftId, .bonusGift = std::move(gift), .callback = [params = std::move(params)] { addGift(params); }})
-        .then([held, callback](OpenGiftPopUp& popUp) {
+    // Paid as soon as the box stands, as every gift box is: its coins fly to a counter that already holds them, and
+    // a kill while it is open leaves the gift in the saved queue, paid once. The next gift waits until the box has
+    // gone, as one pop-up opens at a time.
+    OpenGiftPopUp::createPopUp(scene, {.giftId = giftId, .bonusGift = std::move(gift)})
+        .then([held, callback, params = std::move(params)](OpenGiftPopUp& popUp) {
+            addGift(params);
             popUp.signalOnHide.add(&popUp, [held, callback] {
                 giveGift(held.get(), callback);
                 refreshGuiOnAllDecorBought(held.get());

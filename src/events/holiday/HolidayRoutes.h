@@ -16,7 +16,7 @@ struct HolidayGiftRoute {
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
     /// Calls back at once while no holiday runs or no gift is due.
     static void giveGift(GameScene* scene, CallbackVoid callback);
-    /// The gift's box opens; its Collect or a tap beside it takes the gift, once. A further gift due follows.
+    /// The gift's box opens and the gift is paid, once, as it does. A further gift due follows once it has closed.
     static void showHolidayGiftPopUp(GameScene& scene, Params params, CallbackVoid callback);
     static void addGift(const Params& params);
     /// The hub's holiday widget shows what the gift changed.

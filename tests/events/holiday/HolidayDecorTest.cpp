@@ -105,13 +105,19 @@ TEST_F(HolidayDecorTest, BuyingChargesTheListedPriceOnceTheCurrencyIsThere) {
         } else {
             EXPECT_EQ(map().getStateGroup("bench")->currentState, "red");
             EXPECT_EQ(saved, std::vector<int>{1002});
-            ASSERT_EQ(actionCount(), actions + 1);
-            EXPECT_THAT(lastAction(), testing::HasSubstr(R"("price":30)"));
-            EXPECT_THAT(lastAction(), testing::HasSubstr(R"("serverId":1002)"));
+            // Half the looks bought: the first gift is due at once, and paid as its box opens.
+            const PendingActionList queued = ApiPendingActions::Instance().getPendingActions();
+            ASSERT_EQ(queued.size(), actions + 2);
+            const std::string bought = queued[queued.size() - 2]->toJSON().ToString();
+            EXPECT_THAT(bought, testing::HasSubstr(R"("price":30)"));
+            EXPECT_THAT(bought, testing::HasSubstr(R"("serverId":1002)"));
+            EXPECT_THAT(lastAction(), testing::HasSubstr(R"("type":63)"));
             EXPECT_EQ(record().currency, 0);
-            // Half the looks bought: the first gift is due at once.
-            driver.run("expect-screen OpenGiftPopUp\ntap OpenGiftPopUp/getButton\nwait 2");
             EXPECT_EQ(record().gift, 1);
+            // The share also passes the second gift's mark: its box follows the first, and is paid as it opens.
+            driver.run("expect-screen OpenGiftPopUp\ntap OpenGiftPopUp/getButton\nwait 2\nexpect-screen OpenGiftPopUp");
+            EXPECT_EQ(actionCount(), actions + 3);
+            EXPECT_EQ(record().gift, 2);
         }
     }
 }

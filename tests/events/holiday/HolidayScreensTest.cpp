@@ -4,16 +4,20 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "economy/store/widgets/ItemFlyAnimation.h"
+#include "economy/wallet/coins/CoinsQuantityAutoupdate.h"
 #include "events/holiday/HolidayEventManager.h"
 #include "events/holiday/HolidayHub.h"
 #include "events/holiday/HolidayLevelFeature.h"
 #include "events/holiday/HolidayPopUps.h"
 #include "events/holiday/HolidayRoutes.h"
 #include "framework/loading/LoadingTask.h"
+#include "framework/storage/KeyValue.h"
 #include "level/LevelManager.h"
 #include "level/end/EndLevelScene.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
+#include "platform/files/Preferences.h"
 #include "shell/resources/ResourceHolder.h"
 #include "shell/routes/Route.h"
 #include "stage/templates/Templates.h"
@@ -21,6 +25,9 @@
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <climits>
 
 namespace zovav {
 namespace {
@@ -142,6 +149,44 @@ TEST_F(HolidayScreensTest, AGiftIsTakenOnceByItsButtonOrItsClose) {
         // No decorations were bought, so no further gift is due: the chain goes on.
         EXPECT_EQ(done, 1);
     }
+}
+
+TEST_F(HolidayScreensTest, TheBigGiftsCoinsCountUpFromTheBalanceAndAreNotLostByAKillWhileItsBoxStands) {
+    runSummer();
+    const int before = Api::Instance().currentPlayer().coins;
+    Api::Instance().currentPlayer().holidayEvent.gift = 2;
+    BonusGift gift = *manager().getNextGift(3);
+    // More than the balance, so that counting back from a balance without them would show less than nothing.
+    gift.coins = before + 300;
+    const Node* counter = RewardTargets::of(driver.scene()).coinsCounter.get();
+    ASSERT_NE(counter, nullptr);
+    const Handle<Label> shown = counter->findFirst<CoinsQuantityAutoupdate>()->node().find<Label>("value");
+    ASSERT_TRUE(shown);
+    const auto value = [&shown] {
+        std::string digits = shown->text();
+        std::erase(digits, ' ');
+        return std::stoi(digits);
+    };
+
+    HolidayGiftRoute::showHolidayGiftPopUp(driver.scene(), {.gift = gift, .giftId = 3}, {});
+    int lowest = INT_MAX;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        driver.runFrames();
+        lowest = std::min(lowest, value());
+    }
+    driver.run("expect-screen OpenGiftPopUp");
+    EXPECT_GE(lowest, before);
+    EXPECT_EQ(value(), before + gift.coins);
+
+    // Killed with the box still open, seconds after it opened, when the save has been written behind; what changes
+    // after the kill never reaches the disk.
+    ASSERT_TRUE(KeyValue::raw().flush());
+    KeyValue::raw().beginTransaction();
+    driver.quit();
+    driver.run("wait-loaded\nwait 1");
+    const Player& player = Api::Instance().currentPlayer();
+    EXPECT_EQ(player.coins, before + gift.coins);
+    EXPECT_EQ(player.holidayEvent.gift, 3);
 }
 
 TEST_F(HolidayScreensTest, TheLosePopUpRemindsOnceBeforeGivingUp) {
