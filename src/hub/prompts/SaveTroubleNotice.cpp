@@ -17,13 +17,13 @@ PopUpRequest<MessagePopUp> SaveDamagedPopUp::create(GameScene& parent, const std
              "Your saved game was damaged and could not be read. A copy of it is kept safe on this computer.")});
 }
 
-PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const std::string& place) {
+// As for a damaged save, the log names the file.
+PopUpRequest<MessagePopUp> SaveHeldBackPopUp::create(GameScene& parent, const std::string&) {
     return MessagePopUp::createPopUp(
         parent, "SaveHeldBackPopUp",
         {.title = Translation::_("Can't open the save"),
          .message = Translation::_("Your saved game can't be opened just now, so this game won't be saved. Your save "
-                                   "is kept as it was here:"),
-         .secondaryMessage = place});
+                                   "is kept as it was, safe on this computer.")});
 }
 
 PopUpRequest<MessagePopUp> SaveOpensAgainPopUp::create(GameScene& parent, const std::string&) {

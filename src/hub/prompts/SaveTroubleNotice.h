@@ -13,7 +13,7 @@ struct SaveDamagedPopUp {
     static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
 };
 
-/// Says that the save could not be opened, so that this game is not saved, and where the save is kept as it was.
+/// Says that the save could not be opened, so that this game is not saved, and that the save is kept as it was.
 struct SaveHeldBackPopUp {
     static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& place);
 };
