@@ -38,7 +38,7 @@ void ResourceHolder::load(Entry& entry) {
     Atlas& atlas = Atlas::Instance();
     entry.sprite = atlas.find(spriteName(entry.file));
     if (entry.sprite) {
-        atlas.preload(entry.sprite->name);
+        atlas.preload(*entry.sprite);
     } else {
         Log::error("Can't load texture={}", entry.file);
     }

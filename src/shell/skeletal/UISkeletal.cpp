@@ -81,9 +81,11 @@ void UISkeletal::warmUpClip(const SkeletalClip& clip) {
         return;
     }
     // The data was read when the clip was named; what is left is the pages of its pictures.
-    for (const SlotData& slot : clip.parentFile->armatureData().sortedSlots) {
-        for (const std::string& sprite : slot.displays) {
-            Atlas::Instance().preload(sprite);
+    for (const std::vector<const Sprite*>& displays : clip.parentFile->sprites()) {
+        for (const Sprite* sprite : displays) {
+            if (sprite != nullptr) {
+                Atlas::Instance().preload(*sprite);
+            }
         }
     }
 }

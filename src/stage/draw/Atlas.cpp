@@ -113,9 +113,13 @@ std::vector<const Sprite*> Atlas::withPrefix(std::string_view prefix) const {
 
 void Atlas::preload(std::string_view prefix) {
     for (const Sprite* sprite : withPrefix(prefix)) {
-        if (sprite->texture && std::ranges::find(wantedPages_, sprite->texture) == wantedPages_.end()) {
-            wantedPages_.push_back(sprite->texture);
-        }
+        preload(*sprite);
+    }
+}
+
+void Atlas::preload(const Sprite& sprite) {
+    if (sprite.texture && std::ranges::find(wantedPages_, sprite.texture) == wantedPages_.end()) {
+        wantedPages_.push_back(sprite.texture);
     }
 }
 

@@ -33,6 +33,8 @@ public:
 
     /// Asks for the pages of the sprites whose names begin with `prefix` to be read in the background.
     void preload(std::string_view prefix);
+    /// The same for the page of this one sprite.
+    void preload(const Sprite& sprite);
 
     /// The pages that `preload` asked for; the renderer takes them out as they arrive.
     std::vector<std::shared_ptr<Texture>>& wantedPages() { return wantedPages_; }

@@ -28,7 +28,7 @@ void TemplateLoad::advance(Node& root) {
         }
         for (const SpriteWidget* widget : built_->findAll<SpriteWidget>()) {
             if (widget->sprite()) {
-                Atlas::Instance().preload(widget->sprite()->name);
+                Atlas::Instance().preload(*widget->sprite());
             }
         }
         progress_ = kReadyToActivate;

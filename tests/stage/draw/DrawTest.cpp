@@ -136,6 +136,23 @@ TEST_F(RendererTest, AScreenTakesAwayOnlyThePagesThatCameForItAndAreNoLongerDraw
     EXPECT_EQ(colourOf("wanted"), kRed);
 }
 
+TEST_F(RendererTest, ASpriteAsksOnlyForItsOwnPageAndAPrefixForThoseOfEverySpriteItBegins) {
+    std::ofstream(tempDir() / "index.json") << R"({
+        "pages": [{"file": "a.png", "width": 8, "height": 8}, {"file": "b.png", "width": 8, "height": 8}],
+        "sprites": {"coin": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "coins-1": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "coin-big": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
+    Atlas& atlas = Atlas::Instance();
+    atlas.load(tempDir() / "index.json");
+    const Sprite& coin = *atlas.get("coin");
+
+    atlas.preload(coin);
+    atlas.preload(*atlas.get("coin-big"));
+    EXPECT_EQ(atlas.wantedPages(), std::vector{coin.texture});
+    atlas.preload("coin");
+    EXPECT_EQ(atlas.wantedPages(), (std::vector{coin.texture, atlas.get("coins-1")->texture}));
+}
+
 TEST_F(RendererTest, CoverageIsDrawnAsPremultipliedWhiteAndFollowsEditsAfterItsUpload) {
     const std::shared_ptr<Texture> page = Texture::coverage({8, 8});
     const Sprite sprite = Sprite::whole(page);
