@@ -99,11 +99,15 @@ std::shared_ptr<const LevelInfo> LevelManager::getLevelById(int levelId) {
 
 std::shared_ptr<const LevelInfo> LevelManager::readLevel(int levelId) {
     Collection* collection = levelId <= kGameLastLevelId ? getCollectionSync(getLevelCollectionId(levelId)) : nullptr;
-    std::shared_ptr<const LevelInfo> level = collection ? collection->getLevel(levelId) : nullptr;
+    std::shared_ptr<LevelInfo> level = collection ? collection->getLevel(levelId) : nullptr;
     // Found out here, and not in the level scene, so that it costs the player no life.
     if (const std::optional<std::string> problem = level ? level->findProblem() : std::nullopt) {
         Log::error("Level {} cannot be played: {}", levelId, *problem);
         return nullptr;
+    }
+    // Every level played stays in the catalogue, and each game reads a board of its own.
+    if (level) {
+        level->releaseBoard();
     }
     return level;
 }

@@ -1,6 +1,7 @@
 #include "level/LevelManager.h"
 
 #include "level/features/MainLevelInfoExtra.h"
+#include "match3/engine/VevidOrare3Core.h"
 #include "match3/engine/level/LevelInfo.h"
 #include "match3/features/Match3Config.h"
 #include "support/AppTest.h"
@@ -35,6 +36,20 @@ TEST_F(LevelManagerTest, PreloadsLevelsAndAnswersNullBeyondTheLast) {
         EXPECT_EQ(level->levelInfo(), nullptr);
         EXPECT_EQ(level->getDisplayedLevelId(), -1);
     }
+}
+
+TEST_F(LevelManagerTest, AKeptLevelLetsItsBoardGoAndEachGameReadsItAfresh) {
+    const std::shared_ptr<const LevelInfo> kept = catalogue().getLevelById(9);
+    ASSERT_NE(kept, nullptr);
+    const LevelInfo fresh(9, kept->json(), kept->collectionId);
+    ASSERT_GT(fresh.table.width(), 0);
+    EXPECT_EQ(kept->table.width(), 0);
+
+    const std::unique_ptr<VevidOrare3Core> game = VevidOrare3Core::createGame({kept}, {}, 1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->algorithm.table.width(), fresh.table.width());
+    EXPECT_EQ(game->algorithm.table.height(), fresh.table.height());
+    EXPECT_EQ(game->algorithm.levelInfo.coreInfo.fruits.size(), fresh.coreInfo.fruits.size());
 }
 
 TEST_F(LevelManagerTest, AnnouncesHardLevels) {

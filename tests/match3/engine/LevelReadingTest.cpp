@@ -59,12 +59,18 @@ TEST_F(LevelReadingTest, ALevelThatCannotBeWonIsReadButNeverPlayed) {
         {"tasks", R"({"maxActive": 0, "list": [{"task": "Jelly", "quantity": 1}]})"},
         {"tasks", R"({"maxActive": 1, "list": [{"task": "Jam", "quantity": 1}]})"},
     };
-    for (const auto& [key, value] : cases) {
-        const auto level = std::make_shared<LevelInfo>(7, levelWith(fmt::format(R"("{}": {})", key, value)), 1);
-        EXPECT_EQ(VevidOrare3Core::createGame({level}, {}, 0), nullptr);
-        EXPECT_EQ(takeErrors(fmt::format(R"("{}")", key)), 1) << value;
+    // A record that has let its board go still tells the same.
+    for (const bool released : {false, true}) {
+        for (const auto& [key, value] : cases) {
+            const auto level = std::make_shared<LevelInfo>(7, levelWith(fmt::format(R"("{}": {})", key, value)), 1);
+            if (released) {
+                level->releaseBoard();
+            }
+            EXPECT_EQ(VevidOrare3Core::createGame({level}, {}, 0), nullptr);
+            EXPECT_EQ(takeErrors(fmt::format(R"("{}")", key)), 1) << value;
+        }
     }
-    EXPECT_EQ(takeErrors("No task info=Jam"), 1);
+    EXPECT_EQ(takeErrors("No task info=Jam"), 2);
 }
 
 TEST_F(LevelReadingTest, OddLevelsThatCanBePlayedAreTaken) {

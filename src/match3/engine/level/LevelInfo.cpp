@@ -82,7 +82,7 @@ LevelInfo LevelInfo::clone() const {
 }
 
 std::optional<std::string> LevelInfo::findProblem() const {
-    if (table.width() < 1 || table.height() < 1) {
+    if (!boardReleased_ && (table.width() < 1 || table.height() < 1)) {
         return R"("size" is below 1)";
     }
     if (std::ranges::none_of(coreInfo.fruitColors, [](int color) { return color != StandartFruitColor::Special; })) {
@@ -100,6 +100,17 @@ std::optional<std::string> LevelInfo::findProblem() const {
         }
     }
     return std::nullopt;
+}
+
+void LevelInfo::releaseBoard() {
+    // A board too small to play stays, to be found again.
+    if (table.width() < 1 || table.height() < 1) {
+        return;
+    }
+    table = Table();
+    coreInfo.fruits = {};
+    coreInfo.portals = {};
+    boardReleased_ = true;
 }
 
 int LevelInfo::getExtensionID() {

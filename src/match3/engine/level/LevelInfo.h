@@ -68,6 +68,10 @@ public:
     /// Why no game can be made of this level, naming the key; nothing if it is playable.
     std::optional<std::string> findProblem() const;
 
+    /// Frees the board of a record that is kept only to stand for its level: every game reads a board of its own
+    /// through `clone`. What `findProblem` found of the board still holds.
+    void releaseBoard();
+
     /// Hands out the id under which a feature keeps its record in levels. Only while features register.
     static int getExtensionID();
 
@@ -105,6 +109,7 @@ private:
     std::string text_;
     /// The tree, only while the readers run.
     const JSONObject* reading_ = nullptr;
+    bool boardReleased_ = false;
     std::map<int, std::any> extensionInfo_;
     int nextTextureId_ = 1;
 };
