@@ -1,23 +1,19 @@
 #include "match3/solver/Replay.h"
 
+#include "framework/util/EnumName.h"
+#include "match3/engine/Booster.h"
 #include "match3/engine/level/LevelJson.h"
 #include "match3/solver/BoardText.h"
 #include "match3/solver/HeadlessGame.h"
 #include "match3/solver/LevelFiles.h"
 
 #include <algorithm>
-#include <array>
 
 #include <fmt/ranges.h>
 
 namespace zovav {
 
 namespace {
-
-// In the order of their enumerators.
-constexpr std::array<std::string_view, 5> kBoosterNames{"Bomb", "Stripes", "Start_Moves5", "Start_BombStripe",
-                                                        "Start_Super"};
-constexpr std::array<std::string_view, 4> kOutcomeNames{"Playing", "Win", "Lose", "NoMoves"};
 
 [[noreturn]] void reject(std::string_view key, const JSONType& value) {
     throw std::runtime_error(fmt::format(R"("{}" cannot hold {})", key, value.ToString()));
@@ -33,11 +29,12 @@ JSONArray listOf(const JSONObject& object, std::string_view key) {
 }
 
 Booster readBooster(std::string_view key, const JSONType& name) {
-    const auto found = std::ranges::find(kBoosterNames, name.toText().value_or(""));
-    if (found == kBoosterNames.end()) {
+    const std::string text = name.toText().value_or("");
+    const auto* found = std::ranges::find(kAllBoosters, text, [](Booster booster) { return enumName(booster); });
+    if (found == std::end(kAllBoosters)) {
         reject(key, name);
     }
-    return static_cast<Booster>(found - kBoosterNames.begin());
+    return *found;
 }
 
 void playTaps(HeadlessGame& game, const JSONArray& taps) {
@@ -64,7 +61,7 @@ std::vector<std::string> findDifferences(const HeadlessGame& game, const JSONObj
     };
     compare("movesLeft", expect.get("movesLeft"), game.movesLeft());
     compare("aimsLeft", expect.get("aimsLeft"), JSONArray::toArray(game.aimsLeft()));
-    compare("gameOutcome", expect.get("gameOutcome"), kOutcomeNames[static_cast<int>(game.outcome())]);
+    compare("gameOutcome", expect.get("gameOutcome"), enumName(game.outcome()));
 
     const JSONArray cells = listOf(expect, "cellTexts");
     for (const JSONType& element : cells) {

@@ -50,17 +50,7 @@ void GGButton::setBackgroundSprite(std::string_view sprite) {
 
 void CandyButton::configure(Attributes& attributes) {
     GGButton::configure(attributes);
-    attributes.read("buttonStyle", buttonStyle_,
-                    {{"TitleOnly", Style::TitleOnly},
-                     {"TitleWithCoins", Style::TitleWithCoins},
-                     {"CoinsOnly", Style::CoinsOnly},
-                     {"CrystalsOnly", Style::CrystalsOnly},
-                     {"TitleWithLeftIcon", Style::TitleWithLeftIcon},
-                     {"SocialButton", Style::SocialButton},
-                     {"Custom", Style::Custom},
-                     {"TitleWithStars", Style::TitleWithStars},
-                     {"TitleWithWatchVideo", Style::TitleWithWatchVideo},
-                     {"TitleWithTicket", Style::TitleWithTicket}});
+    attributes.read("buttonStyle", buttonStyle_);
     attributes.read("sidePadding", sidePadding_);
     showIcons(attributes);
     content_->signalOnReposition.add(this, [this] { fitContent(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/util/EnumName.h"
 #include "stage/draw/Color.h"
 
 #include <glm/vec2.hpp>
@@ -55,6 +56,25 @@ public:
         const std::optional<std::size_t> index = choose(name, words);
         if (index) {
             value = choices.begin()[*index].second;
+        }
+        return index.has_value();
+    }
+
+    /// One of the enumerators of an `enum class` whose values lie in 0..63, by its name.
+    template <class T>
+    requires std::is_enum_v<T>
+    bool read(std::string_view name, T& value) {
+        std::vector<std::string_view> words;
+        std::vector<T> values;
+        for (int number = 0; number < 64; ++number) {
+            if (const std::string_view word = enumName(static_cast<T>(number)); !word.empty()) {
+                words.push_back(word);
+                values.push_back(static_cast<T>(number));
+            }
+        }
+        const std::optional<std::size_t> index = choose(name, words);
+        if (index) {
+            value = values[*index];
         }
         return index.has_value();
     }

@@ -13,12 +13,16 @@ using testing::ElementsAre;
 
 class Card : public Component {
 public:
+    enum class Suit { Hearts, Spades };
+
     Bound<Label> caption{this, "caption"};
     MaybeBound<Button> extra{this, "extra"};
     std::vector<int> prices;
+    Suit suit = Suit::Hearts;
 
 private:
     void configure(Attributes& attributes) override {
+        attributes.read("suit", suit);
         attributes.readData("price", [this](Attributes& price) { price.read("coins", prices.emplace_back()); });
     }
 };
@@ -75,7 +79,7 @@ TEST_F(TemplatesTest, AUseReachesThroughNestedTemplates) {
 }
 
 TEST_F(TemplatesTest, AClassBindsTheIdsOfItsOwnFileEvenWhileHidden) {
-    Node& root = show(R"(<test-base class="Card" active="false">
+    Node& root = show(R"(<test-base class="Card" active="false" suit="Spades">
                            <data.price coins="5"/><data.price coins="9"/>
                            <label id="caption" raw="Mine"/>
                          </test-base>)");
@@ -83,6 +87,7 @@ TEST_F(TemplatesTest, AClassBindsTheIdsOfItsOwnFileEvenWhileHidden) {
     EXPECT_EQ(card.caption->text(), "Mine");
     EXPECT_FALSE(card.extra);
     EXPECT_THAT(card.prices, ElementsAre(5, 9));
+    EXPECT_EQ(card.suit, Card::Suit::Spades);
     EXPECT_THROW(card.extra->setEnabled(false), std::runtime_error);
 }
 
@@ -93,6 +98,7 @@ TEST_F(TemplatesTest, AWrongTemplateIsRefusedWithItsFileAndLine) {
         {R"(<node x="1o"/>)", R"(x="1o" is not a number)"},
         {R"(<node left="5px"/>)", R"(left="5px" is not a number or a percentage)"},
         {R"(<label align="middle"/>)", R"(align="middle" is none of: left, center, right)"},
+        {R"(<test-base class="Card" suit="Clubs"/>)", R"(suit="Clubs" is none of: Hearts, Spades)"},
         {R"(<node class="Nobody"/>)", R"(no class or template "Nobody")"},
         {R"(<Card><node id="caption"/></Card>)", R"(Card needs a Label with the id "caption")"},
         {R"(<Card><label id="caption"/><node id="extra"/></Card>)", R"(Card needs a Button with the id "extra")"},

@@ -25,13 +25,7 @@ BoosterButton* BoosterButton::createStatic(const ChildPrefab& place, Booster boo
 }
 
 void BoosterButton::configure(Attributes& attributes) {
-    using enum Booster;
-    attributes.read("booster", booster_,
-                    {{"Bomb", Bomb},
-                     {"Stripes", Stripes},
-                     {"Start_Moves5", Start_Moves5},
-                     {"Start_BombStripe", Start_BombStripe},
-                     {"Start_Super", Start_Super}});
+    attributes.read("booster", booster_);
     iconSprite->setSprite(getIcon());
     showCount();
     button->signalOnClick.add(this, [this] {

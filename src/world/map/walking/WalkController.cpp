@@ -91,12 +91,7 @@ void WalkController::configure(Attributes& attributes) {
     attributes.read("speed", walkingSpeed);
     attributes.read("canTeleport", canTeleport);
     attributes.read("canCutCorners", canCutCorners);
-    attributes.read("track", heroTrack,
-                    {{"Other", TrackHeroType::Other},
-                     {"MainHero", TrackHeroType::MainHero},
-                     {"Granny", TrackHeroType::Granny},
-                     {"Grandpa", TrackHeroType::Grandpa},
-                     {"OrdersCar", TrackHeroType::OrdersCar}});
+    attributes.read("track", heroTrack);
 }
 
 void WalkController::onCreate() {

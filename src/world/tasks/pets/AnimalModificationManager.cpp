@@ -6,6 +6,7 @@
 #include "backend/rewards/PendingActionUtils.h"
 #include "economy/store/sales/SaleManager.h"
 #include "economy/wallet/coins/CoinsManager.h"
+#include "framework/util/EnumName.h"
 #include "platform/Log.h"
 #include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
@@ -24,20 +25,6 @@ namespace {
 
 constexpr const char* kEventName = "Meta Game Action";
 constexpr const char* kBattlePassPet = "raccoon";
-
-std::string_view nameOf(AnimalMetaGameEvent type) {
-    switch (type) {
-        case AnimalMetaGameEvent::OpenMetaGame: return "OpenMetaGame";
-        case AnimalMetaGameEvent::OpenAnimalPage: return "OpenAnimalPage";
-        case AnimalMetaGameEvent::ApplyModification: return "ApplyModification";
-        case AnimalMetaGameEvent::BuyModification: return "BuyModification";
-    }
-    return "";
-}
-
-std::string_view nameOf(ModificationType type) {
-    return type == ModificationType::Skin ? "Skin" : type == ModificationType::Cloth ? "Cloth" : "";
-}
 
 } // namespace
 
@@ -86,18 +73,18 @@ void AnimalMetaGameAnalytics::addAnimalInfo(StatisticsParameters& parameters, in
 void AnimalMetaGameAnalytics::addModificationInfo(StatisticsParameters& parameters, int animalId,
                                                   const ModificationInfo& modification) {
     addAnimalInfo(parameters, animalId);
-    parameters.setString("modType", std::string(nameOf(modification.modificationType)));
+    parameters.setString("modType", std::string(enumName(modification.modificationType)));
     parameters.setString("modId", fmt::format("Mod_{}", modification.modificationId));
 }
 
 void AnimalMetaGameAnalytics::logSimpleEvent(AnimalMetaGameEvent type) {
-    Statistics2::logEvent(kEventName, StatisticsParameters{{"action", std::string(nameOf(type))}});
+    Statistics2::logEvent(kEventName, StatisticsParameters{{"action", std::string(enumName(type))}});
 }
 
 void AnimalMetaGameAnalytics::logAnimalEvent(AnimalMetaGameEvent type, int animalId) {
     StatisticsParameters parameters;
     addAnimalInfo(parameters, animalId);
-    parameters.setString("action", std::string(nameOf(type)));
+    parameters.setString("action", std::string(enumName(type)));
     Statistics2::logEvent(kEventName, parameters);
 }
 
@@ -109,7 +96,7 @@ void AnimalMetaGameAnalytics::logModificationEvent(AnimalMetaGameEvent type, int
 void AnimalMetaGameAnalytics::logModificationEvent(StatisticsParameters parameters, AnimalMetaGameEvent type,
                                                    int animalId, const ModificationInfo& modification) {
     addModificationInfo(parameters, animalId, modification);
-    parameters.setString("action", std::string(nameOf(type)));
+    parameters.setString("action", std::string(enumName(type)));
     Statistics2::logEvent(kEventName, parameters);
 }
 
