@@ -67,11 +67,8 @@ public:
 
     /// Each drawing is an armature; a missing back drawing uses the front one. Starts the default state.
     void setPuppet(std::string_view front, std::string_view back);
-    bool hasPuppet() const { return front_.file != nullptr; }
     /// The table must outlive the animator.
     void setStates(const AnimatorStateTable& table) { table_ = &table; }
-    /// Named after the Parts' idle state; it plays the locomotion mix.
-    void setDefaultState(std::string state) { defaultState_ = std::move(state); }
     const std::string& defaultState() const { return defaultState_; }
 
     /// Whether the table knows the state and the puppet has its motion.

@@ -56,7 +56,6 @@ public:
     void Destroy();
 
     const std::shared_ptr<Texture>& BakeTexture() const { return texture_; }
-    std::size_t pieceCount() const { return nodes_.size(); }
     void updatePosition(glm::vec3 pos);
 
     /// The merged mesh, on this component's node; it lies beneath every map object that is not baked.

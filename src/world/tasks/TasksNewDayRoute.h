@@ -65,7 +65,6 @@ private:
     void start();
     void onEndSceneDone();
     void onCompleteDayClosing();
-    void onNewDayClosing();
     void end();
     void showHeroes(bool shown);
 

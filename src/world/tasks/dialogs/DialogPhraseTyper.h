@@ -30,7 +30,6 @@ public:
 
     bool isTyping() const { return isTyping_; }
     bool hasPhrase() const { return phrase_.has_value(); }
-    int currentLength() const { return currentLength_; }
 
     /// Raised whenever the whole text becomes visible.
     SignalVoid signalOnFinishedTyping;
