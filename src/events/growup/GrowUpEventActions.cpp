@@ -1,6 +1,7 @@
 #include "events/growup/GrowUpEventActions.h"
 
 #include "backend/player/Player.h"
+#include "events/growup/GrowUpEventManager.h"
 
 namespace zovav {
 
@@ -16,7 +17,7 @@ void GrowUpEventStartAction::describe(JsonFields& json) {
 
 void GrowUpEventGiftAction::updatePlayer(Player& player) const {
     LevelGiftAction::updatePlayer(player);
-    player.growUpEventGiftLevel = player.growUpEventLevel + giftLevel;
+    player.growUpEventGiftLevel = GrowUpEventManager::saneLevel(player.growUpEventLevel) + giftLevel;
 }
 
 void addGrowUpEventActionKinds(PendingActionRegistry& kinds) {

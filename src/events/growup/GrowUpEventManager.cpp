@@ -12,6 +12,8 @@
 #include "platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 
+#include <limits>
+
 namespace zovav {
 
 void GrowUpEventManager::init() {
@@ -32,13 +34,16 @@ void GrowUpEventManager::onPlayerUpdated(const Player& player) {
         return;
     }
     growUpEventStart = player.growUpEventStart;
-    const int64_t end = std::max<int64_t>(0, growUpEventStart + GROW_UP_EVENT_DURATION);
+    const int64_t end = growUpEventStart > std::numeric_limits<int64_t>::max() - GROW_UP_EVENT_DURATION
+                            ? std::numeric_limits<int64_t>::max()
+                            : growUpEventStart + GROW_UP_EVENT_DURATION;
     if (end != growUpEventEnd) {
         growUpEventEnd = end;
     }
-    nextLevelGrowUpEventStart = player.growUpEventLevel + 1;
-    growUpEventGiftLevel = player.growUpEventGiftLevel;
-    isGrowUpEventPassedByPlayer = player.growUpEventGiftLevel == player.growUpEventLevel + kLastGiftLevel;
+    const int eventLevel = saneLevel(player.growUpEventLevel);
+    nextLevelGrowUpEventStart = eventLevel + 1;
+    growUpEventGiftLevel = saneLevel(player.growUpEventGiftLevel);
+    isGrowUpEventPassedByPlayer = growUpEventGiftLevel == eventLevel + kLastGiftLevel;
 }
 
 int64_t GrowUpEventManager::getEventRemainingTime() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,10 @@ public:
     static constexpr int kFirstLevelAfter = 34;
     static constexpr std::array<int, 3> giftsBarLevels{2, 6, 12};
     static constexpr int kLastGiftLevel = giftsBarLevels.back();
+
+    /// A level of the record as the event counts with it. A reply may carry any number, and one far past the
+    /// campaign would overflow the sums of levels below.
+    static int saneLevel(int level) { return std::clamp(level, 0, 1 << 24); }
 
     /// Follows the record, and gives every main level its feature while the event runs.
     void init();

@@ -40,9 +40,10 @@ void GrowUpEventBar::init(int level, int giftNumber) {
     giftNumber_ = giftNumber;
     maxDivisionNumber_ = GrowUpEventManager::kLastGiftLevel;
     animationDelta_ = 0.5f / static_cast<float>(maxDivisionNumber_);
-    barLevel_ = level - event.nextLevelGrowUpEventStart;
-    barLevelToUpdate_ = std::clamp(barLevel_ + 1, 0, maxDivisionNumber_);
-    barLevel_ = std::clamp(barLevel_, 0, maxDivisionNumber_);
+    // Wide, since the levels can come from a reply of any size.
+    const int64_t won = int64_t{level} - event.nextLevelGrowUpEventStart;
+    barLevelToUpdate_ = static_cast<int>(std::clamp<int64_t>(won + 1, 0, maxDivisionNumber_));
+    barLevel_ = static_cast<int>(std::clamp<int64_t>(won, 0, maxDivisionNumber_));
     initDesign();
     backwardTimer_->startTimer(event.growUpEventEnd);
     for (GGButton* button : buttons_) {

@@ -8,6 +8,8 @@
 #include "framework/util/TimeUtilsMS.h"
 #include "level/features/MainLevelInfoExtra.h"
 
+#include <limits>
+
 namespace zovav {
 namespace {
 
@@ -204,6 +206,21 @@ TEST_F(GrowUpTest, ARecordWithoutAnEventLeavesNoneRunningAndNoGiftDue) {
     EXPECT_FALSE(event().isGrowUpEventNow());
     EXPECT_EQ(event().getGiftNumber(), -1);
     EXPECT_FALSE(event().scoreUpGrowUpEventGift(*GrowUpEventManager::getGrowUpEventGift(0), 2));
+}
+
+TEST_F(GrowUpTest, AWildRecordFromTheServerRunsNoEventAndOverflowsNothing) {
+    startGame();
+    for (const int level : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        Player record;
+        record.growUpEventStart = std::numeric_limits<int64_t>::max();
+        record.growUpEventLevel = level;
+        record.growUpEventGiftLevel = level;
+        event().onPlayerUpdated(record);
+        EXPECT_EQ(event().getGiftNumber(), -1) << level;
+        const GrowUpEventGiftAction gift({}, GrowUpEventManager::kLastGiftLevel);
+        gift.updatePlayer(record);
+        EXPECT_LE(record.growUpEventGiftLevel, (1 << 24) + GrowUpEventManager::kLastGiftLevel) << level;
+    }
 }
 
 TEST_F(GrowUpTest, TheGiftTableHasThreeGiftsAndNothingBeyond) {
