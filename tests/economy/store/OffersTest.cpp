@@ -28,6 +28,16 @@ protected:
         return sale ? sale->info->getSaleId() + " " + sale->info->getPurchaseId(0) : "";
     }
 
+    /// Pairs of a pet and the piece it is to wear.
+    static void giveStarterPackOutfit(const std::vector<std::pair<int, int>>& outfit) {
+        std::vector<SerOneAnimalModification>& pieces = PricelistManager::paymentRow("st_pack_5")->gift.modifications;
+        pieces.clear();
+        for (const auto& [animalId, modificationId] : outfit) {
+            pieces.emplace_back().animalId = animalId;
+            pieces.back().modificationId = modificationId;
+        }
+    }
+
     static Sale startSale(const std::string& id, int64_t duration) {
         SaleManager::Instance().startNewSale(SaleManager::getSaleInfoById(id), TimeUtilsMS::Now() + duration);
         return *SaleManager::Instance().activeSale();
@@ -113,19 +123,41 @@ TEST_F(OffersTest, ASaleIsStillRunningWhileItsEndIsAnnounced) {
     EXPECT_THAT(announced, ElementsAre("Discount90", "Discount90"));
 }
 
-TEST_F(OffersTest, OnlyABoughtStarterPackDressesThePets) {
-    run("profile regular");
-    PricelistManager::paymentRow("st_pack_5")->gift.modifications.resize(2);
-    SaleManager& sales = SaleManager::Instance();
-    int dressed = 0;
-    sales.signalOnModificationBought.add(nullptr, [&dressed] { ++dressed; });
+TEST_F(OffersTest, ADeclinedStarterPackDressesThePetsOnTheMapAndNeverAgain) {
+    run("profile regular\nfinish-tasks 18\nrestart\nwait-loaded");
+    giveStarterPackOutfit({{1, 2}, {1, 6}});
+    const Sale sale = startSale("NewStarterPack", -1000);
+    sale.info->createPopUp(scene(), sale, [] {});
+    run("tap StarterPackPopUp/closeButton\ntap SureStarterPackPopUp/noButton");
+    run("expect-pet DogMartha choc bandana\nexpect-player metaGame.activeModifications [null,[0,2,6]]");
 
+    // A later launch, with the pack started again from the test panel and bought.
+    run("restart\nwait-loaded");
+    giveStarterPackOutfit({{1, 3}, {1, 7}});
     startSale("NewStarterPack", TimeUtilsMS::kHour);
-    sales.finishActiveSale();
-    EXPECT_EQ(dressed, 0);
-    startSale("NewStarterPack", TimeUtilsMS::kHour);
-    sales.endSaleIfItIsActive("st_pack_5");
-    EXPECT_EQ(dressed, 2);
+    SaleManager::Instance().endSaleIfItIsActive("st_pack_5");
+    EXPECT_EQ(activeSale(), "");
+    run("expect-pet DogMartha choc bandana\nexpect-player metaGame.activeModifications [null,[0,2,6]]");
+}
+
+TEST_F(OffersTest, ABoughtStarterPackDressesThePetsOnlyInAnOutfitOfTwoPieces) {
+    struct Case {
+        std::vector<std::pair<int, int>> outfit;
+        std::string worn;
+    };
+    run("profile regular\nexpect-error \"Wrong number of modifications for Starter Pack: 3. Should be 2\"");
+    for (const Case& test : std::vector<Case>{
+             {{}, "[]"},
+             {{{1, 2}, {1, 6}, {1, 3}}, "[]"},
+             {{{1, 2}, {1, 6}}, "[null,[0,2,6]]"},
+         }) {
+        // As on a new install: the pack has never finished.
+        KeyValue::writeBool("starter_pack.has_sale_finished", false);
+        giveStarterPackOutfit(test.outfit);
+        startSale("NewStarterPack", TimeUtilsMS::kHour);
+        SaleManager::Instance().endSaleIfItIsActive("st_pack_5");
+        run("expect-player metaGame.activeModifications " + test.worn);
+    }
 }
 
 TEST_F(OffersTest, ASalePopUpGoesOnOnceWhenItsTimeIsUp) {

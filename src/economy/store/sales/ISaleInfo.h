@@ -41,8 +41,6 @@ public:
     virtual void onSaleStart() {}
     /// However the sale ended.
     virtual void onSaleFinish() {}
-    /// After `onSaleFinish`, if it ended because it was bought.
-    virtual void onSalePurchased() {}
 
     /// Calls back once the player has closed the pop-up or its purchase has ended.
     virtual void createPopUp(GameScene& scene, const Sale& sale, CallbackVoid callback) const = 0;

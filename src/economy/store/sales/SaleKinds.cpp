@@ -53,9 +53,13 @@ public:
         StarterPackRoute::startRoute(scene, sale, std::move(callback));
     }
 
-    void onSaleFinish() override { KeyValue::writeBool(kFinishedKey, true); }
-
-    void onSalePurchased() override {
+    /// Bought or declined, the pack puts its outfit on the pets, once: a pack started again from the test panel
+    /// leaves what they have worn since.
+    void onSaleFinish() override {
+        if (KeyValue::readBool(kFinishedKey)) {
+            return;
+        }
+        KeyValue::writeBool(kFinishedKey, true);
         const auto row = PricelistManager::paymentRow(getPurchaseId(0));
         if (!row || row->gift.modifications.empty()) {
             return;
@@ -66,7 +70,7 @@ public:
             return;
         }
         for (const SerOneAnimalModification& modification : row->gift.modifications) {
-            SaleManager::Instance().signalOnModificationBought.raiseGuarded(modification);
+            SaleManager::Instance().signalOnOutfitGiven.raiseGuarded(modification);
         }
     }
 

@@ -108,7 +108,6 @@ void SaleManager::endSaleIfItIsActive(const std::string& productId) {
     const std::optional<Sale> sale = activeSale();
     if (sale && sale->info->getPurchaseId(0) == productId) {
         finishActiveSale();
-        sale->info->onSalePurchased();
         logOfferState(*sale->info, OfferState::Conversion);
     }
 }

@@ -43,8 +43,8 @@ public:
     static bool lastSaleTimeIsAppropriate();
 
     SignalVoid saleFinished;
-    /// Raised for each piece of the pets' outfits that a bought sale contains.
-    Signal<SerOneAnimalModification> signalOnModificationBought;
+    /// Raised for each piece of the pets' outfit that a finished starter pack puts on them.
+    Signal<SerOneAnimalModification> signalOnOutfitGiven;
 
 private:
     std::optional<Sale> activeSale_;

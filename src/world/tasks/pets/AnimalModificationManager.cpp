@@ -114,8 +114,8 @@ Routine AnimalModificationManager::init() {
     Api::Instance().signalPlayerUpdated.remove(this);
     Api::Instance().signalPlayerUpdated.add(this, &AnimalModificationManager::onPlayerUpdated);
     onPlayerUpdated(Api::Instance().currentPlayer());
-    // The starter pack's outfit is put on at once; the backend grants it with the purchase.
-    Signal<SerOneAnimalModification>& outfits = SaleManager::Instance().signalOnModificationBought;
+    // The starter pack's outfit is put on at once, on the map too.
+    Signal<SerOneAnimalModification>& outfits = SaleManager::Instance().signalOnOutfitGiven;
     outfits.remove(this);
     outfits.add(this, [this](const SerOneAnimalModification& outfit) {
         if (setModification(outfit.animalId, outfit.modificationId)) {

@@ -188,7 +188,7 @@ TEST_F(AnimalModificationManagerTest, TheStarterPacksOutfitIsPutOnAtOnceAndCount
         SerOneAnimalModification outfit;
         outfit.animalId = animalId;
         outfit.modificationId = 5;
-        SaleManager::Instance().signalOnModificationBought.raise(outfit);
+        SaleManager::Instance().signalOnOutfitGiven.raise(outfit);
     }
     EXPECT_EQ(pets().getCurrentModificationByType(1, ModificationType::Cloth).modificationId, 5);
     EXPECT_TRUE(AchievementLinks::Instance().hasNumberOfDressedAnimals(3));
