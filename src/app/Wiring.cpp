@@ -17,6 +17,7 @@
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductId.h"
 #include "economy/store/sales/SaleManager.h"
+#include "economy/store/sales/StarterPackRoute.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
@@ -269,6 +270,11 @@ bool refreshDecorDailyBonusObject(GameScene& scene, const std::string& state) {
     return true;
 }
 
+void connectStore() {
+    StarterPackRoute::Instance().activeHub = activeHub;
+    TurnOffAdsRoute::Instance().activeHub = activeHub;
+}
+
 void connectWorld() {
     WorldLinks& world = WorldLinks::Instance();
     world.isMultipleRewardedVideoAvailable = MultipleRewardedVideoManager::isFeatureAvailable;
@@ -345,6 +351,7 @@ void connectFolders() {
     connectSocial();
     connectLevel();
     connectHub();
+    connectStore();
     connectWorld();
     connectPets();
     connectEvents();

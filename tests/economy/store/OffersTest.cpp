@@ -4,9 +4,11 @@
 #include "economy/store/experiments/AbTestsManager.h"
 #include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/store/offers/Paywall.h"
+#include "economy/store/offers/TurnOffAdsRoute.h"
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductId.h"
 #include "economy/store/sales/SaleManager.h"
+#include "economy/store/sales/StarterPackRoute.h"
 #include "economy/store/widgets/ItemFlyAnimation.h"
 #include "economy/wallet/boosters/BoosterManager.h"
 #include "platform/ports/AnalyticsPorts.h"
@@ -158,6 +160,19 @@ TEST_F(OffersTest, ABoughtStarterPackDressesThePetsOnlyInAnOutfitOfTwoPieces) {
         SaleManager::Instance().endSaleIfItIsActive("st_pack_5");
         run("expect-player metaGame.activeModifications " + test.worn);
     }
+}
+
+TEST_F(OffersTest, TheStarterPackAndTurnOffAdsStepsRunOnlyOnTheHub) {
+    run("profile regular\nplay-level 3");
+    setNextLevel(50);
+    startSale("NewStarterPack", TimeUtilsMS::kHour);
+    for (const MiniRoute step : {StarterPackRoute::miniRoute, TurnOffAdsRoute::miniRoute}) {
+        int continued = 0;
+        MiniRouteParams args;
+        step(scene(), args, [&continued] { ++continued; });
+        EXPECT_EQ(continued, 1);
+    }
+    run("expect-no StarterPackPopUp\nexpect-no TurnOffAdsPopUp");
 }
 
 TEST_F(OffersTest, ASalePopUpGoesOnOnceWhenItsTimeIsUp) {

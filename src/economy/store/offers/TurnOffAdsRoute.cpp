@@ -37,7 +37,8 @@ bool TurnOffAdsRoute::isTimeToShowPopUp() {
 }
 
 void TurnOffAdsRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid next) {
-    if (!canDisableAds() || !isTimeToShowPopUp()) {
+    const std::function<GameScene*()>& activeHub = Instance().activeHub;
+    if (!activeHub || activeHub() != &scene || !canDisableAds() || !isTimeToShowPopUp()) {
         next();
         return;
     }

@@ -21,6 +21,8 @@ public:
     static void showPopUp(GameScene& scene, const CallbackVoid& callback = {});
 
     SignalVoid signalOnBought;
+    /// Set by `app/`: the active scene when it is the hub, else null.
+    std::function<GameScene*()> activeHub;
 
 private:
     bool isPopUpShownInSession_ = false;

@@ -78,7 +78,9 @@ struct Showing {
 } // namespace
 
 void StarterPackRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid next) {
-    const std::optional<Sale> sale = SaleManager::Instance().getActiveSale();
+    const std::function<GameScene*()>& activeHub = Instance().activeHub;
+    const std::optional<Sale> sale =
+        activeHub && activeHub() == &scene ? SaleManager::Instance().getActiveSale() : std::nullopt;
     if (!sale || sale->info->getSaleId() != kStarterPackSaleId) {
         next();
         return;

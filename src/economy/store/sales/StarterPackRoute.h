@@ -14,6 +14,9 @@ public:
     /// Calls back once, when the pack has been bought, put off or declined.
     static void startRoute(GameScene& scene, const Sale& sale, CallbackVoid callback);
 
+    /// Set by `app/`: the active scene when it is the hub, else null.
+    std::function<GameScene*()> activeHub;
+
 private:
     bool onStartupAutoShown_ = false;
 };
