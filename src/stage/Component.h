@@ -30,6 +30,10 @@ public:
     /// Activates or deactivates the whole node.
     void setVisible(bool visible) { node_->setActive(visible); }
 
+    /// Whether a template's read-ahead leaves out the pages of the sprites at and below this node: they may never be
+    /// shown, and whoever shows them asks for their pages then.
+    virtual bool readsPicturesWhenShown() const { return false; }
+
     /// The `T` on the node of that id below this component, or null. Prefer a `Bound` member.
     template <class T = Node>
     T* find(std::string_view id) const {

@@ -57,6 +57,8 @@ public:
     static constexpr float kRewardShowSeconds = 2;
 
     void onRegisteredOnScene() override;
+    /// Shown only while the event runs; its cakes and gifts take pages of their own.
+    bool readsPicturesWhenShown() const override { return true; }
     void init(const ILevelInfoExtra& level);
     void updateEventBarProgress();
     void playAfterCoinsAnimation(CallbackVoid callback);

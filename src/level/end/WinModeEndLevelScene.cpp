@@ -54,6 +54,7 @@ void WinModeEndLevelScene::init(const Params& params) {
     for (const auto& decorator : decorators_) {
         decorator->initScene(*this);
     }
+    featureComponents().readShownPicturesAhead();
 
     node().setAlpha(0);
     runTween(node(), Tween::FadeToWidget(SHOW_UP_SCENE_DURATION, 1).then(Tween::CallFunc([this] {

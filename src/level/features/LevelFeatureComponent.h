@@ -17,6 +17,8 @@ public:
     explicit LevelFeatureComponentsHolder(const Component& screen) : screen_(screen) {}
 
     void onRegisteredOnScene() const;
+    /// Asks for the pages of the components that wait to be shown and that the decorators have shown.
+    void readShownPicturesAhead() const;
 
     /// The first of that class, or null.
     template <class T>

@@ -4,6 +4,8 @@
 #include "match3/engine/level/LevelInfo.h"
 #include "services/analytics/AnalyticsLevel.h"
 #include "shell/routes/Route.h"
+#include "stage/draw/Atlas.h"
+#include "stage/widgets/SpriteWidget.h"
 
 namespace zovav {
 
@@ -54,6 +56,19 @@ AnalyticsLevel ILevelInfoExtra::forAnalytics() const {
 void LevelFeatureComponentsHolder::onRegisteredOnScene() const {
     for (LevelFeatureComponent* component : screen_.node().findAll<LevelFeatureComponent>()) {
         component->onRegisteredOnScene();
+    }
+}
+
+void LevelFeatureComponentsHolder::readShownPicturesAhead() const {
+    for (const LevelFeatureComponent* component : screen_.node().findAll<LevelFeatureComponent>()) {
+        if (!component->readsPicturesWhenShown() || !component->node().isActive()) {
+            continue;
+        }
+        for (const SpriteWidget* widget : component->node().findAll<SpriteWidget>()) {
+            if (widget->sprite()) {
+                Atlas::Instance().preload(*widget->sprite());
+            }
+        }
     }
 }
 

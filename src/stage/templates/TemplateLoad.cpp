@@ -1,5 +1,7 @@
 #include "stage/templates/TemplateLoad.h"
 
+#include <algorithm>
+
 #include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
 #include "stage/templates/Templates.h"
@@ -10,6 +12,15 @@ namespace zovav {
 namespace {
 
 constexpr float kReadyToActivate = 0.9f;
+
+bool waitsToBeShown(const Node& node) {
+    for (const Node* above = &node; above != nullptr; above = above->parent()) {
+        if (std::ranges::any_of(above->components(), &Component::readsPicturesWhenShown)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -27,7 +38,7 @@ void TemplateLoad::advance(Node& root) {
             return;
         }
         for (const SpriteWidget* widget : built_->findAll<SpriteWidget>()) {
-            if (widget->sprite()) {
+            if (widget->sprite() && !waitsToBeShown(widget->node())) {
                 Atlas::Instance().preload(*widget->sprite());
             }
         }

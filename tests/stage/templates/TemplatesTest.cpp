@@ -1,4 +1,7 @@
+#include "platform/media/Image.h"
 #include "stage/StageFixture.h"
+#include "stage/draw/Atlas.h"
+#include "stage/draw/Texture.h"
 #include "stage/templates/Attributes.h"
 #include "stage/templates/TemplateCheck.h"
 #include "stage/templates/TemplateLibrary.h"
@@ -27,10 +30,17 @@ private:
     }
 };
 
+/// Hidden unless its screen shows it.
+class Optional : public Component {
+public:
+    bool readsPicturesWhenShown() const override { return true; }
+};
+
 class TemplatesTest : public StageFixture {
 protected:
     TemplatesTest() {
         templates.registerClass<Card>("Card");
+        templates.registerClass<Optional>("Optional");
         templates.define("test-styles", R"(<styles>
               <constants testInk="#102030"/>
               <style id="test-body" fontSize="30" color="$testInk"/>
@@ -137,6 +147,24 @@ TEST_F(TemplatesTest, ALoadArrivesInALaterFrameAndOnlyWhenAllowed) {
     runFrames();
     EXPECT_EQ(arrived, &get("test-base"));
     EXPECT_EQ(held->progress(), 1);
+}
+
+TEST_F(TemplatesTest, ALoadReadsAheadThePagesOfItsSpritesBarThoseThatWaitToBeShown) {
+    Atlas& atlas = Atlas::Instance();
+    const auto pageOf = [&atlas](const char* name) {
+        return atlas.add({name, std::make_shared<Texture>(Image({1, 1})), {1, 1}}).texture;
+    };
+    const std::shared_ptr<Texture> shown = pageOf("test/shown");
+    pageOf("test/later");
+    templates.define("test-pictures", R"(<node>
+              <sprite sprite="test/shown"/>
+              <Optional><node><sprite sprite="test/later"/></node></Optional>
+            </node>)");
+    TemplateLoad::start("test-pictures");
+    runFrames(3);
+
+    ASSERT_EQ(stage().root().children().size(), 1u);
+    EXPECT_EQ(atlas.wantedPages(), std::vector{shown});
 }
 
 TEST(TemplateCheckTest, BlamesTheLineThatNamesWhatIsMissing) {
