@@ -1,5 +1,6 @@
 // SIGKILL at random moments of play, saving and syncing, with an account of every action that was ever queued.
 
+#include <algorithm>
 #include <thread>
 
 #include "app/ActionKinds.h"
@@ -505,8 +506,7 @@ private:
 
     void requireExpected(const Player& player, std::string_view where) const {
         const Player expected = expectedPlayer();
-        require(player.level == expected.level, "the {} has {} levels, or their scores, in place of {}", where,
-                player.level.size(), expected.level.size());
+        require(player.level == expected.level, "the {} has {}", where, levelDifference(player, expected));
         require(player.coins == expected.coins && player.crystals == expected.crystals,
                 "the {} has {} coins and {} crystals in place of {} and {}", where, player.coins, player.crystals,
                 expected.coins, expected.crystals);
@@ -521,6 +521,20 @@ private:
         require(player.metaGame.toJSON().ToString() == expected.metaGame.toJSON().ToString(),
                 "the {} dresses the pets as {} in place of {}", where, player.metaGame.toJSON().ToString(),
                 expected.metaGame.toJSON().ToString());
+    }
+
+    /// The first level whose score differs, numbered as the player sees it.
+    static std::string levelDifference(const Player& player, const Player& expected) {
+        const size_t count = std::max(player.level.size(), expected.level.size());
+        for (size_t index = 0; index < count; ++index) {
+            const int found = index < player.level.size() ? player.level[index] : 0;
+            const int wanted = index < expected.level.size() ? expected.level[index] : 0;
+            if (found != wanted) {
+                return fmt::format("the score {} for level {} in place of {} ({} levels in place of {})", found,
+                                   index + 1, wanted, player.level.size(), expected.level.size());
+            }
+        }
+        return fmt::format("{} levels in place of {}", player.level.size(), expected.level.size());
     }
 
     static std::string progressOf(const Player& player) {
