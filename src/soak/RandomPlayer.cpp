@@ -264,6 +264,16 @@ void RandomPlayer::makeMove() {
 }
 
 void RandomPlayer::makeOneOf(std::span<const Move> moves) {
+    if (!resetsProgress && topScreen() == "ResetProgressConfirmationPopUp") {
+        // Any other tap could be its yes.
+        if (const Node* no = Stage::Instance().root().findNode("noButton"); no && Screen::isTappable(*no)) {
+            round_.count("resets of progress declined");
+            driver_.tapAt(no->worldRect().center());
+        } else {
+            driver_.runFrames();
+        }
+        return;
+    }
     const auto addWeight = [](int sum, const Move& move) { return sum + move.weight; };
     int lot = random_.range(0, std::accumulate(moves.begin(), moves.end(), 0, addWeight));
     const Move& move = *std::ranges::find_if(moves, [&lot](const Move& each) { return (lot -= each.weight) < 0; });

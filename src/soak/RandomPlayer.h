@@ -25,6 +25,9 @@ public:
 
     /// Off where a restart would undo what the round has set up.
     bool restarts = true;
+    /// Off where the round holds the game to all that was ever won: a reset of progress gives it up on purpose, on the
+    /// server and outside the queue. Its confirmation is then declined.
+    bool resetsProgress = true;
     /// Off where an action must never be queued at a moment that has been played before, which would make it the
     /// twin of an earlier one.
     bool turnsClockBack = true;

@@ -350,6 +350,7 @@ void Victim::run(Round& round) const {
     if (kind == "story") {
         RandomPlayer player(round, driver);
         player.restarts = false;
+        player.resetsProgress = false;
         player.turnsClockBack = false;
         while (true) {
             // Won levels give the stars that the tasks take.
