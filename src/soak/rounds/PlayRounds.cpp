@@ -73,8 +73,10 @@ void runPlayRound(Round& round) {
     round.preparePlayer(driver);
     RandomPlayer player(round, driver);
     if (round.isOnline) {
-        // The game says so when a reply does not tell what became of its batch.
+        // The game says so when a reply does not tell what became of its batch, and when a league ends without
+        // the table that a failed request would have brought: its prize is then the last place's.
         driver.allowError("backend has not returned PA result");
+        driver.allowError("Unknown magic balls event place 0");
         driver.server().setSaboteur(failAtRandom(round.seed, round.random.range(0.0f, 0.4f)));
     }
     for (int stretch = 0; stretch < round.steps(6); ++stretch) {
