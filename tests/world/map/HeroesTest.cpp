@@ -19,6 +19,15 @@ protected:
         hero = heroes->mainHero();
     }
 
+    /// A second character, drawn like the heroine, standing at the porch.
+    Hero3D* addSecondHero() {
+        renderer->world()->heroSpawningPoints.insert_or_assign("Second", "porch");
+        heroes->heroTemplate = [](const std::string& id) -> std::string {
+            return id == "Hero" || id == "Second" ? "test-hero" : id == "Butterfly" ? "test-butterfly" : "";
+        };
+        return heroes->getHero("Second");
+    }
+
     Hero3D* hero = nullptr;
 };
 
@@ -346,11 +355,7 @@ TEST_F(HeroesTest, TheMapPlacesTheCharactersOfItsConfigurationAndTellsThemOfTaps
 }
 
 TEST_F(HeroesTest, ATapSendsOnlyTheNearestCharacterThatCanAnswerIt) {
-    renderer->world()->heroSpawningPoints.insert_or_assign("Second", "porch");
-    heroes->heroTemplate = [](const std::string& id) -> std::string {
-        return id == "Hero" || id == "Second" ? "test-hero" : id == "Butterfly" ? "test-butterfly" : "";
-    };
-    Hero3D* second = heroes->getHero("Second");
+    Hero3D* second = addSecondHero();
     ASSERT_TRUE(second);
     putAt(*hero, 5);
     putAt(*second, 2);
@@ -367,11 +372,7 @@ TEST_F(HeroesTest, ATapSendsOnlyTheNearestCharacterThatCanAnswerIt) {
 }
 
 TEST_F(HeroesTest, AWalkerKeepsOutOfTheWayOfACharacterStandingOnTheRing) {
-    renderer->world()->heroSpawningPoints.insert_or_assign("Second", "porch");
-    heroes->heroTemplate = [](const std::string& id) -> std::string {
-        return id == "Hero" || id == "Second" ? "test-hero" : id == "Butterfly" ? "test-butterfly" : "";
-    };
-    Hero3D* second = heroes->getHero("Second");
+    Hero3D* second = addSecondHero();
     ASSERT_TRUE(second);
     // Only walks: with no objects to use, every act is one done on the spot.
     keepBeds(0);
