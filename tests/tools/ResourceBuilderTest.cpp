@@ -122,6 +122,24 @@ TEST_F(ResourceBuilderTest, NamesTheFileAndLineOfAFault) {
     }
 }
 
+TEST_F(ResourceBuilderTest, RefusesAMapPictureThatItsCanvasCutsOff) {
+    // A soft shadow whose rim reaches past the canvas, as under a fence.
+    const auto sheet = [](int size) {
+        return fmt::format(R"(<svg size="{}">
+<sprite name="post"><ellipse cx="0" cy="6" rx="10" ry="6" fill="radial #000/.3 #000/0"/></sprite></svg>)",
+                           size);
+    };
+    write("art/world/sheet.svg", sheet(20));
+    EXPECT_FALSE(build());
+    EXPECT_THAT(read("errors"), HasSubstr("world/sheet.svg:2: error: post is cut off by the edge of its canvas"));
+    write("art/world/sheet.svg", sheet(40));
+    EXPECT_TRUE(build()) << read("errors");
+    // Elsewhere a picture may end at its edge, where it meets the next.
+    fs::remove_all(tempDir() / "content/art/world");
+    write("art/ui/sheet.svg", sheet(20));
+    EXPECT_TRUE(build()) << read("errors");
+}
+
 TEST_F(ResourceBuilderTest, EffectsComeOutEquallyLoudWhateverTheirGains) {
     write("sounds/a.sounds", "faint\n  sine A5 gain=0.01\nstrong # a comment\n  horn F#5 gain=9\n"
                              "soft loudness=-6\n  sine A5\n");

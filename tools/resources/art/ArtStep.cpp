@@ -11,6 +11,9 @@
 namespace zovav {
 namespace {
 
+/// The atlas of the house and garden.
+constexpr std::string_view kMapAtlas = "world";
+
 /// Each atlas leaves a list of its pages and sprites, so that the index can be joined without drawing it again.
 std::string listingName(const std::string& atlas) {
     return ".cache/art/" + atlas;
@@ -73,9 +76,24 @@ std::string describe(const PackedAtlas::Entry& entry) {
                        describeCells(entry));
 }
 
+/// Map pictures are laid over the lawn and each other, where whatever a canvas cuts off (most often the soft edge of
+/// a shadow) ends in a straight line across the grass. A trace too faint to see is let through.
+void checkNothingCut(const Library& library, const PackedAtlas& atlas) {
+    constexpr int kFaintest = 4;
+    for (const PackedAtlas::Entry& entry : atlas.entries) {
+        if (entry.source->trim && entry.image.edgeAlpha() >= kFaintest) {
+            throw library.errorAt(entry.source->element,
+                                  entry.source->name + " is cut off by the edge of its canvas: give it a larger size");
+        }
+    }
+}
+
 void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Outputs& outputs) {
     const Library library(sheets);
     const PackedAtlas atlas(library);
+    if (name == kMapAtlas) {
+        checkNothingCut(library, atlas);
+    }
     std::vector<std::string> files(atlas.pages.size());
     parallelFor(files.size(), [&](size_t page) { files[page] = atlas.pages[page].encodePng(); });
     std::string listing;

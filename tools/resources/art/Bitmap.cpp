@@ -70,6 +70,17 @@ PixelBox Bitmap::visibleBounds() const {
     return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
+int Bitmap::edgeAlpha() const {
+    uint32_t most = 0;
+    for (int y = 0; y < height; ++y) {
+        const bool edgeRow = y == 0 || y == height - 1;
+        for (int x = 0; x < width; x += edgeRow || x == width - 1 ? 1 : width - 1) {
+            most = std::max(most, pixels[y * width + x] >> 24);
+        }
+    }
+    return static_cast<int>(most);
+}
+
 void Bitmap::paste(const Bitmap& source, const PixelBox& part, int x, int y, int padding) {
     for (int row = -padding; row < part.height + padding; ++row) {
         const uint32_t* from = &source.pixels[(part.y + std::clamp(row, 0, part.height - 1)) * source.width + part.x];

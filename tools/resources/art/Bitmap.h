@@ -27,6 +27,9 @@ struct Bitmap {
     /// The box around all that is visible, with one clear pixel to spare where there is room. Empty for a blank image.
     PixelBox visibleBounds() const;
 
+    /// The most opaque alpha, 0 to 255, on the image's outermost rows and columns: what its canvas cuts off.
+    int edgeAlpha() const;
+
     /// Copies `part` of `source` to (x, y) and repeats its edge `padding` pixels outward, so that filtering
     /// never reaches a neighbour.
     void paste(const Bitmap& source, const PixelBox& part, int x, int y, int padding);
