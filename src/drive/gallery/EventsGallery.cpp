@@ -491,7 +491,7 @@ void addHolidayGallery(Gallery& gallery) {
         runHoliday();
         openNextLevelPopUp(driver);
     });
-    // A won level's flowers beside its coins; then on their way to their counter.
+    // A won level's flowers beside its coins; then on their way to their counter, once the score block has faded.
     for (const bool collect : {false, true}) {
         gallery
             .add(collect ? "events/EndLevelScene-holidayCollect" : "events/EndLevelScene-holiday",
@@ -500,7 +500,7 @@ void addHolidayGallery(Gallery& gallery) {
                      Api::Instance().currentPlayer().holidayEvent.currency = 120;
                      openWinScene(driver, collect);
                  })
-            .seconds = collect ? 0.6f : 1.2f;
+            .seconds = collect ? 0.8f : 1.2f;
     }
     gallery.add("events/HolidayDecorCurrencyPopUp", [](Driver& driver) {
         runHoliday();

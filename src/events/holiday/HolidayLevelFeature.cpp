@@ -20,8 +20,9 @@ using Tween = UTweenAction;
 /// What the lose pop-up promises for a level.
 constexpr int kShownLevelScore = 50;
 constexpr float kCurrencyFadeDuration = 0.8f;
-/// Where the flowers pass at half time on their way up to the counter.
-constexpr glm::vec2 kFlowersPass{420, 60};
+/// The pull of the flowers' curve: they rise beside their label first and turn to the counter only above the heads of
+/// Grandma and Grandpa, who stand between the two.
+constexpr glm::vec2 kFlowersPass{180, 400};
 
 } // namespace
 
