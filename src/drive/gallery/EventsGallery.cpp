@@ -122,8 +122,7 @@ void addWinStreakGallery(Gallery& gallery) {
     });
     // Giving up at step 2, after the warning.
     gallery.add("events/LoseLevelPopUp-winStreak", [](Driver& driver) {
-        driver.run("play-level 47\nwait-board");
-        LoseLevelPopUp::Params params = lostLevelParams(47);
+        LoseLevelPopUp::Params params = runOutOfMoves(driver, 47);
         LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* streak = popUp.featureComponents().getComponent<BirdTreeLoseLevelPopUpComponent>()) {
                 streak->showPopUp(popUp, 2);
@@ -225,8 +224,7 @@ void addCampaignGallery(Gallery& gallery) {
     gallery.add("events/LoseLevelPopUp-campaign", [](Driver& driver) {
         runCampaign();
         campaign().markLevelAsLost();
-        driver.run("play-level 12\nwait-board");
-        LoseLevelPopUp::Params params = lostLevelParams(12);
+        LoseLevelPopUp::Params params = runOutOfMoves(driver, 12);
         params.level = std::make_shared<BonusCollectionLevelInfoExtra>(1, LevelManager::Instance().getLevelById(12));
         LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* lives = popUp.featureComponents().getComponent<BonusCollectionLoseLevelPopUpComponent>()) {
@@ -507,9 +505,9 @@ void addHolidayGallery(Gallery& gallery) {
         HolidayDecorCurrencyPopUp::showPopUp(driver.scene(), HolidayType::Summer, {});
     });
     gallery.add("events/LoseLevelPopUp-holiday", [](Driver& driver) {
-        driver.run("play-level 12\nwait-board");
+        const LoseLevelPopUp::Params params = runOutOfMoves(driver, 12);
         runHoliday();
-        LoseLevelPopUp::createPopUp(driver.scene(), lostLevelParams(12)).then([](LoseLevelPopUp& popUp) {
+        LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* holiday = popUp.featureComponents().getComponent<HolidayEventLoseLevelPopUpComponent>()) {
                 holiday->showPopUp(popUp);
                 holiday->showMessage();
@@ -600,8 +598,7 @@ void addEventsGallery(Gallery& gallery) {
     gallery.add("events/ChooseLevelScene-league", std::string(kInLeague) + "\nexpect magicBallsButton");
     // The lose pop-up of a level in the league, after the first attempt to give up with balls to lose.
     gallery.add("events/LoseLevelPopUp-league", [](Driver& driver) {
-        driver.run("play-level 12\nwait-board");
-        LoseLevelPopUp::Params params = lostLevelParams(12);
+        LoseLevelPopUp::Params params = runOutOfMoves(driver, 12);
         LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* balls = popUp.featureComponents().getComponent<MagicBallsLoseLevelPopUpComponent>()) {
                 balls->showPopUp(popUp);

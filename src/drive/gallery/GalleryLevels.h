@@ -4,8 +4,10 @@
 
 namespace zovav {
 
-/// The lose pop-up's parameters for a main level given up as the lose logic would: its first orders unmet and more
-/// moves for sale.
-LoseLevelPopUp::Params lostLevelParams(int levelId);
+class Driver;
+
+/// Opens a main level with its moves spent, as a lost level leaves it, and gives the lose pop-up's parameters as the
+/// lose logic would: its first orders unmet and more moves for sale.
+LoseLevelPopUp::Params runOutOfMoves(Driver& driver, int levelId);
 
 } // namespace zovav

@@ -29,7 +29,9 @@ LevelPtr getLevel(int levelId) {
 
 } // namespace
 
-LoseLevelPopUp::Params lostLevelParams(int levelId) {
+LoseLevelPopUp::Params runOutOfMoves(Driver& driver, int levelId) {
+    // The lose logic opens the pop-up over the level, whose board it leaves as the last move did.
+    driver.run(fmt::format("play-level {}\nwait-board\nset-moves 0", levelId));
     LoseLevelPopUp::Params params{.level = getLevel(levelId), .movesProduct = ProductId_Inner::AdditionalMoves()};
     params.tasks = *params.level->levelInfo()->tasks;
     params.tasks.start();
@@ -78,11 +80,10 @@ void addLevelPopUps(Gallery& gallery) {
 void addLosePopUps(Gallery& gallery) {
     const auto add = [&gallery](const std::string& state, void (*change)(LoseLevelPopUp::Params&),
                                 const std::string& before = "") {
-        // The lose logic opens it over the level, whose board it leaves as the last move did.
         gallery.add("level/LoseLevelPopUp-" + state, [change, before](Driver& driver) {
-            driver.run(fmt::format("{}play-level {}\nwait-board", before, kLevel));
+            driver.run(before);
+            LoseLevelPopUp::Params params = runOutOfMoves(driver, kLevel);
             GameScene& scene = driver.scene();
-            LoseLevelPopUp::Params params = lostLevelParams(kLevel);
             change(params);
             LoseLevelPopUp::createPopUp(scene, params);
         });
