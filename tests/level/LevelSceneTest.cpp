@@ -80,6 +80,24 @@ TEST_F(LevelSceneTest, OnlyAPressAndReleaseOnOneOpenCellIsATap) {
     EXPECT_EQ(stroke({{1, 0}}), 1) << "while the move plays";
 }
 
+TEST_F(LevelSceneTest, ABoardOfMoreCellsThanAnyLevelKeepsItsFrameOnEveryScreen) {
+    const std::string row = "r. g. b. y. r. g. b. y. r. g. b. y. r. g.";
+    LevelScene& scene = open(SolverSceneApi::getLevelTask(BoardPreview::sketchLevel({row, row, row}).ToString(),
+                                                          LevelAssistanceType::None, AssistanceLevel::Normal));
+    const BasicAnimation& board = *scene.animation;
+    for (const std::string size : {"1024x768", "1280x720", "1680x720"}) {
+        driver_.run(fmt::format("size {}\nwait 0.1", size));
+        const Rect cells = board.tableRenderer->node().worldRect();
+        const float scale = cells.size().x / board.contentSize().x;
+        const Rect framed = Rect::centered(cells.center(), board.framedSize() * scale);
+        const Rect screen = Stage::Instance().root().worldRect();
+        EXPECT_GT(framed.min.x, screen.min.x) << size;
+        EXPECT_LT(framed.max.x, screen.max.x) << size;
+        EXPECT_GT(framed.min.y, screen.min.y) << size;
+        EXPECT_LT(framed.max.y, screen.max.y) << size;
+    }
+}
+
 TEST_F(LevelSceneTest, OrdersCountDownAndMakeWayForTheNext) {
     LevelScene& scene = open(prepare(R"({"tasks": {"maxActive": 2, "list": [
         {"task": "AimFruits", "taskTag": "Red", "quantity": 3, "textureId": "dog"},

@@ -14,12 +14,20 @@ using Pieces = std::vector<PieceSketch>;
 
 constexpr float kCell = 108;
 
+/// Between a sheet's frame and the screen's edges.
+constexpr float kMargin = 24;
+
 BoardPreview& showPieces(Driver& driver, const Rows& rows, const Pieces& pieces) {
     JSONObject level = BoardPreview::sketchLevel(rows);
     for (const PieceSketch& piece : pieces) {
         piece.addTo(level);
     }
-    BoardPreview& board = BoardPreview::create(FilmStrip::coverScreen(driver, "backgrounds/level-2"), level, {});
+    Node& screen = FilmStrip::coverScreen(driver, "backgrounds/level-2");
+    Node& place = screen.addChild();
+    BoardPreview& board = BoardPreview::create(place, level, {});
+    // Sheets are wider than any level: on a narrow screen they shrink, frame and all.
+    const glm::vec2 room = (screen.size() - 2 * kMargin) / board.animation().framedSize();
+    place.setScale(std::min({room.x, room.y, 1.0f}));
     driver.runFrames();
     driver.waitUntil("the board to settle", [&board] { return !board.isPlaying(); });
     return board;

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 namespace zovav {
 namespace {
 
@@ -85,7 +87,9 @@ void LevelScene::layOut() {
     const float sideScale = std::clamp((width - kNarrowestBoard) / 2 / kSideWidth, 0.5f, 1.0f);
     const float boardWidth = std::min(kFramedBoardSide, width - 2 * kSideWidth * sideScale);
     const float sideX = boardWidth / 2 + std::min((width - boardWidth) / 4, kFarthestSide);
-    boardPlace_->setScale(boardWidth / kFramedBoardSide);
+    // Cells keep the largest board's size, so a board of more cells than that shrinks to keep its frame in view.
+    const glm::vec2 framed = glm::max(animation->framedSize(), glm::vec2(kFramedBoardSide));
+    boardPlace_->setScale(boardWidth / std::max(framed.x, framed.y));
     leftSide_->setScale(sideScale);
     leftSide_->setX(-sideX);
     rightSide_->setScale(sideScale);
@@ -118,6 +122,7 @@ void LevelScene::setUp() {
     skipPanelViewer_->signalOnSkipClick.add(this, &LevelScene::onSkipClick);
     boosterPanel->init(*this);
     manager_->startGame();
+    layOut();
     initAdditionalFeatures();
 }
 

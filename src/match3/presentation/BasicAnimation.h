@@ -30,6 +30,8 @@ public:
     static constexpr int MAX_CELLS = 9;
     /// A fruit's picture is this much wider than its cell.
     static constexpr float FRUITS_SIZE_MULTIPLIER = 1.2427185f;
+    /// How far the frame and its room reach past the outer cells, in cells.
+    static constexpr float FRAME_CELLS = 39.0f / 108;
 
     // Set by the level's screen. Without them things fly to places just above the board.
     Handle<AimPanelProtocol> aimPanel;
@@ -81,6 +83,8 @@ public:
     float fruitWidth() const { return static_cast<float>(fruitWidth_); }
     /// The board's own size.
     glm::vec2 contentSize() const { return {contentSize_.width, contentSize_.height}; }
+    /// The board with the frame drawn in the cells around it, and a little room past the frame.
+    glm::vec2 framedSize() const { return contentSize() + 2 * FRAME_CELLS * cellSize(); }
     Node& getZone(DrawZone zone) const;
 
     /// The centre of a cell, which may be fractional.
