@@ -12,6 +12,7 @@
 #include "drive/Screen.h"
 #include "framework/core/Threads.h"
 #include "framework/network/NetworkRequest.h"
+#include "framework/storage/KeyValue.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/ports/Ports.h"
@@ -131,9 +132,15 @@ Application& Driver::game() {
 
 void Driver::obstructDisk(std::optional<DiskObstruction::Kind> kind) {
     diskObstruction_.reset();
-    if (kind) {
-        diskObstruction_.emplace(*kind, environment().dataDir);
+    if (!kind) {
+        return;
     }
+    if (isRunning()) {
+        // The save's writer runs on real time: whether a change made before the obstruction reached the disk or fails
+        // with it would otherwise depend on the machine's load.
+        KeyValue::flush();
+    }
+    diskObstruction_.emplace(*kind, environment().dataDir);
 }
 
 void Driver::quit() {
