@@ -288,7 +288,7 @@ void addGrowUpGallery(Gallery& gallery) {
                  driver.run("pass-levels 46");
                  openWinScene(driver);
              })
-        .seconds = 3.4f;
+        .seconds = 4.6f;
     gallery
         .add("events/EndLevelScene-growUpLastGift",
              [](Driver& driver) {

@@ -1,5 +1,7 @@
 #include "events/growup/GrowUpLevelFeature.h"
 
+#include <algorithm>
+
 #include "backend/progress/PlayerProgress.h"
 #include "events/growup/GrowUpEventManager.h"
 #include "events/growup/GrowUpEventRoute.h"
@@ -16,6 +18,11 @@ using Tween = UTweenAction;
 constexpr glm::vec2 kGiftTarget{0, -90};
 constexpr glm::vec2 kGiftCurvePoint{0, -261};
 constexpr float kRewardLabelScale = 1.3f;
+/// The win scene's bar stands right of the reward's title, at most this large.
+constexpr float kWinBarScale = 0.87f;
+/// Half the widest title at its scale, and a gap.
+constexpr float kWinBarTitleRoom = 250;
+constexpr float kWinBarEdge = 30;
 
 } // namespace
 
@@ -88,6 +95,16 @@ void GrowUpWinLevelSceneComponent::init(const ILevelInfoExtra& level) {
     growUpEventGiftNumber_ = GrowUpEventManager::Instance().getGiftNumber();
     growUpEventBar_->node().setActive(true);
     growUpEventBar_->init(level.getDisplayedLevelId(), growUpEventGiftNumber_);
+    fitBar();
+}
+
+void GrowUpWinLevelSceneComponent::fitBar() {
+    // A 4:3 screen leaves less room beside the title than a wide one.
+    Node& bar = growUpEventBar_->node();
+    const float room = node().width() / 2 - kWinBarTitleRoom - kWinBarEdge;
+    const float scale = std::clamp(room / bar.width(), 0.1f, kWinBarScale);
+    bar.setScale(scale);
+    bar.setX(-kWinBarEdge - bar.width() * scale / 2);
 }
 
 void GrowUpWinLevelSceneComponent::updateEventBarProgress() {

@@ -68,6 +68,7 @@ public:
     GrowUpEventReward& reward() const { return *growUpEventReward_; }
 
 private:
+    void fitBar();
     void prepareSceneForGiftAnimation();
     void launchGiftAnimation(CallbackVoid callback);
     void showRewardLabel();
