@@ -3,6 +3,7 @@
 #include "stage/input/PolygonCollider.h"
 #include "world/map/HeuristicSorting.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/IsoTransform3D.h"
 
 namespace zovav {
 namespace {
@@ -33,6 +34,25 @@ TEST(IsometricTest, BoxesFurtherBackOrLowerLieDeeper) {
     EXPECT_GT(HeuristicSorting::toNodeDepth(-1), HeuristicSorting::toNodeDepth(1));
     EXPECT_EQ(HeuristicSorting::toNodeDepth(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(HeuristicSorting::toNodeDepth(-1e30f), 100'000'000);
+}
+
+TEST(IsometricTest, ACharacterSortsAgainstAFenceByWhichSideItStandsOn) {
+    // A piece of fence two units along z, 0.9 high, anchored as the map's build anchors it for a walker at its centre.
+    const glm::vec3 size{0.2f, 0.9f, 2};
+    const glm::vec3 at{-10.5f, 0.45f, -7};
+    const float anchor = (1.1f + 0.1f / 0.61237f) / 2.2f;
+    const float fence = HeuristicSorting::getZCoordinate({anchor, 0, anchor}, size, at);
+    const auto character = [](glm::vec3 feet) {
+        return HeuristicSorting::getZCoordinate(IsoTransform3D::WalkerAnchor, IsoTransform3D::WalkerSize, feet);
+    };
+    // Half a unit inside, where Grandpa waits by the fence: behind it, so drawn under it.
+    for (const float z : {-7.4f, -7.0f, -6.6f}) {
+        EXPECT_GT(character({-10, 0, z}), fence) << z;
+    }
+    // Half a unit outside: drawn over it.
+    for (const float z : {-7.4f, -7.0f, -6.6f}) {
+        EXPECT_LT(character({-11, 0, z}), fence) << z;
+    }
 }
 
 class IsoTransformTest : public StageFixture {

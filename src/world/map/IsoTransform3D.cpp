@@ -8,6 +8,11 @@
 
 namespace zovav {
 
+IsoTransform3D::IsoTransform3D() {
+    setSize(WalkerSize);
+    sortingAnchor = WalkerAnchor;
+}
+
 void IsoTransform3D::setRotation(float degrees) {
     IsoTransform::setRotation(degrees);
     if (Animator* puppet = rotateTransform.get()) {
