@@ -61,7 +61,8 @@ void addPetsGallery(Gallery& gallery) {
         .add("pets/SelectAnimalModificationScene-video",
              std::string(kDogsPage) + "tap itemList/pet-item[2]/button\nexpect infoPanel/videoButton\n")
         .seconds = 1;
-    gallery.add("pets/Book", showBook).seconds = 1.2f;
+    // Each pet turns from a three-quarter front view and shows its back after about a second: catch it facing us.
+    gallery.add("pets/Book", showBook).seconds = 0.5f;
     // A day that opens four of the pets' skins and cloths, with its crystals.
     gallery.add("pets/ModificationsRewardPopUp", [](Driver& driver) {
         NewDayRewardInfo reward{.rewardCrystals = 25};
