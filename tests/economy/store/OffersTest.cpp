@@ -11,12 +11,15 @@
 #include "economy/store/sales/StarterPackRoute.h"
 #include "economy/store/widgets/ItemFlyAnimation.h"
 #include "economy/wallet/boosters/BoosterManager.h"
+#include "framework/storage/KeyValue.h"
 #include "platform/ports/AnalyticsPorts.h"
 #include "platform/ports/Ports.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/routes/Route.h"
 #include "stage/templates/Templates.h"
+
+#include <limits>
 
 namespace zovav {
 namespace {
@@ -173,6 +176,15 @@ TEST_F(OffersTest, TheStarterPackAndTurnOffAdsStepsRunOnlyOnTheHub) {
         EXPECT_EQ(continued, 1);
     }
     run("expect-no StarterPackPopUp\nexpect-no TurnOffAdsPopUp");
+}
+
+TEST_F(OffersTest, TheStarterPackStepShowsThePackOverADamagedRecordOfWhereItWasLastShown) {
+    run("profile regular");
+    startSale("NewStarterPack", TimeUtilsMS::kHour);
+    KeyValue::writeInt("starter_pack.shown_on_level", std::numeric_limits<int>::min());
+    MiniRouteParams args;
+    StarterPackRoute::miniRoute(scene(), args, [] {});
+    run("expect-screen StarterPackPopUp");
 }
 
 TEST_F(OffersTest, ASalePopUpGoesOnOnceWhenItsTimeIsUp) {

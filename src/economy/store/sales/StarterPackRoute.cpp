@@ -10,6 +10,8 @@
 #include "framework/util/TimeUtilsMS.h"
 #include "shell/popups/MessagePopUp.h"
 
+#include <cstdint>
+
 namespace zovav {
 namespace {
 
@@ -86,7 +88,9 @@ void StarterPackRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoi
         return;
     }
     const bool isFirstArrival = !std::exchange(Instance().onStartupAutoShown_, true);
-    const bool hasAdvanced = playerNextLevel() - KeyValue::readInt(STORAGE_SHOWN_ON_LEVEL, 1) >= SHOWN_EVERY_LEVEL;
+    // Wide, as a damaged save may hold any number there.
+    const std::int64_t shownOnLevel = KeyValue::readInt(STORAGE_SHOWN_ON_LEVEL, 1);
+    const bool hasAdvanced = std::int64_t{playerNextLevel()} - shownOnLevel >= SHOWN_EVERY_LEVEL;
     if (isFirstArrival || hasAdvanced || getPopUpState(*sale) == State::LastChance) {
         startRoute(scene, *sale, std::move(next));
     } else {
