@@ -19,6 +19,7 @@
 #include "events/league/MagicBallsPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "level/end/EndLevelScene.h"
 #include "level/scene/LevelScene.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
@@ -35,9 +36,10 @@ namespace {
 constexpr std::string_view kNoteMark = "queued";
 
 /// An arrival at the hub, as a level's end or the hub's own buttons make one. Never from a level under way, whose
-/// win goes on to load its end scene beside the hub.
+/// win goes on to load its end scene beside the hub, nor from that end scene, which goes on to the hub by itself.
 void arriveAtHub(Driver& driver) {
-    if (Screen::isLoaded() && !dynamic_cast<LevelScene*>(GameScene::activeScene())) {
+    GameScene* scene = GameScene::activeScene();
+    if (Screen::isLoaded() && !dynamic_cast<LevelScene*>(scene) && !dynamic_cast<EndLevelScene*>(scene)) {
         LevelManager::openChooseLevelScene({});
         driver.waitUntilLoaded();
     }
