@@ -14,6 +14,9 @@
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zovav {
 
 void FriendVisitScene::openVisitFriend(const Params& args) {
@@ -74,6 +77,10 @@ LoadingTaskPtr FriendVisitScene::getBeforeStartLoadingTask() {
 void FriendVisitScene::setUpButtons() {
     backButton_->signalOnClick.add(this, [this] { onBackClick(); });
     friendName_->setText(Label::escape(params_.friendInfo.friendName()));
+    // The plate hugs the name, so that it stands in the plate's middle; the template's width is the most it takes.
+    constexpr float kNarrowestName = 160;
+    const float widest = friendName_->node().width();
+    friendName_->node().setWidth(std::clamp(std::ceil(friendName_->textSize().x) + 2, kNarrowestName, widest));
     friendAvatar_->changeAvatar(params_.friendInfo);
 }
 

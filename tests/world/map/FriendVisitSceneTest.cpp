@@ -6,6 +6,7 @@
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "social/friends/FriendsManager.h"
 #include "stage/input/Collider.h"
+#include "stage/widgets/Label.h"
 #include "support/SourceDir.h"
 #include "world/map/IsoInput.h"
 
@@ -16,10 +17,11 @@ namespace {
 
 class FriendVisitSceneTest : public testing::Test {
 protected:
-    FriendVisitScene& visit(std::vector<CompletedTask> tasks, std::string playerId = "p9") {
+    FriendVisitScene& visit(std::vector<CompletedTask> tasks, std::string playerId = "p9",
+                            std::string nickname = "Emily") {
         PlayerShort neighbour;
         neighbour.playerId = std::move(playerId);
-        neighbour.nickname = "Emily";
+        neighbour.nickname = std::move(nickname);
         neighbour.completedTasks = std::move(tasks);
         FriendVisitScene::openVisitFriend({.friendInfo = neighbour});
         driver_.run("expect-screen FriendVisitScene");
@@ -41,6 +43,19 @@ TEST_F(FriendVisitSceneTest, TheFriendsGardenIsDrawnAsTheirTasksLeftItAndNothing
     EXPECT_FALSE(renderer.areClicksAllowed);
     // A stranger, while the list has room.
     EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriend);
+}
+
+TEST_F(FriendVisitSceneTest, TheNamePlateHugsAShortNameAndShrinksALongOneToItsWidest) {
+    driver_.run("profile regular");
+    // Centred in a label as wide as the plate allows, a short name would stand far from the avatar.
+    Label& shortName = *visit({}, "p1", "Emily Rose").node().find<Label>("friendName");
+    EXPECT_NEAR(shortName.node().width(), shortName.textSize().x, 4);
+
+    Label& longName = *visit({}, "p2", "Maximiliana Wolkenstein-Ray").node().find<Label>("friendName");
+    EXPECT_LE(longName.node().width(), 480);
+    EXPECT_NEAR(longName.node().width(), longName.textSize().x, 4);
+    EXPECT_LT(longName.fittedFontSize(), longName.fontSize());
+    EXPECT_FALSE(longName.overflows());
 }
 
 TEST_F(FriendVisitSceneTest, FiveDifferentGardensVisitedMakeTheVisitorsAchievement) {
