@@ -1,11 +1,13 @@
 #include "social/login/LogInPopUps.h"
 
+#include "framework/text/NumbersFormat.h"
+
 namespace zovav {
 
 void MergeProfileInfoViewer::init(const MergeProfileDiff& diff) {
-    labelLevels_->setNumber(diff.level);
-    labelCoins_->setNumber(diff.coins);
-    labelCrystals_->setNumber(diff.crystals);
+    labelLevels_->setText(NumbersFormat::formatLongNumber(diff.level));
+    labelCoins_->setText(NumbersFormat::formatLongNumber(diff.coins));
+    labelCrystals_->setText(NumbersFormat::formatLongNumber(diff.crystals));
     buttonLoad_->signalOnClick.add(this, [this, diff] { signalOnLoadClick.raise(diff); });
 }
 
