@@ -13,8 +13,7 @@ namespace zovav {
 
 void addHubGallery(Gallery& gallery) {
     gallery.add("hub/TermsOfServicePopUp", "expect-screen TermsOfServicePopUp").profile = "";
-    gallery.add("hub/TermsOfServicePopUp-reconsider", "setting page.supportEmail help@example.com\ntap buttonReject")
-        .profile = "";
+    gallery.add("hub/TermsOfServicePopUp-reconsider", "tap buttonReject").profile = "";
     gallery.add("hub/ChooseLevelScene", "wait-loaded");
     gallery
         .add("hub/ChooseLevelScene-busy",
