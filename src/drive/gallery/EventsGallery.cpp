@@ -524,7 +524,9 @@ void runBattlePass(int points) {
 }
 
 void addBattlePassGallery(Gallery& gallery) {
-    gallery.add("events/BattlePassMainPopUp", [](Driver& /*driver*/) {
+    // Ten days into its season, whose dates are fixed, so that its countdown runs.
+    gallery.add("events/BattlePassMainPopUp", [](Driver& driver) {
+        driver.advanceClock(BattlePassManager::getStart() + 10 * TimeUtilsMS::kDay - TimeUtilsMS::Now());
         runBattlePass(7);
         BattlePassRouteMainPopUp::openPopUp({});
     });
