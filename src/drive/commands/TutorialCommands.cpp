@@ -10,6 +10,8 @@
 #include "tutorials/level/GuidePlacement.h"
 #include "tutorials/level/LevelTutorial.h"
 
+#include <glm/common.hpp>
+
 namespace zovav {
 namespace {
 
@@ -54,6 +56,9 @@ void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
     TutorialContent& content = *tutorial.activeOverlay()->content;
     const Node& guide = content.girl()->node();
     const Rect screen = content.node().worldRect();
+    // Less a little for rounding.
+    const float margin = GuidePlacement::EDGE_MARGIN - 0.5f;
+    const Rect inside{screen.min + margin, screen.max - margin};
     const std::vector<Rect> lit = tutorial.litAreas();
     std::vector<std::pair<std::string, Rect>> kept = panels(scene);
     std::vector<std::pair<std::string, Rect>> guideKept = kept;
@@ -75,6 +80,11 @@ void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
             if (rect.overlaps(area)) {
                 throw ScriptFailure(fmt::format("'{}' covers the {}", part->name(), name));
             }
+        }
+        // At rest: a pulsing button swells into the margin, which is there for it.
+        const Rect resting = Rect::centered(rect.center(), rect.size() / glm::abs(part->scale()));
+        if (part != &content.skipButton->node() && resting.intersected(inside) != resting) {
+            throw ScriptFailure(fmt::format("'{}' comes too near the screen's edge", part->name()));
         }
         if (rect.intersected(screen) != rect) {
             throw ScriptFailure(fmt::format("'{}' reaches off the screen", part->name()));

@@ -3,11 +3,13 @@
 #include "drive/gallery/FilmStrip.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/text/Translation.h"
+#include "level/scene/LevelScene.h"
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/ExternalPages.h"
 #include "shell/scenes/LoadingOverlay.h"
 #include "shell/scenes/LoadingScene.h"
 #include "shell/tutorial/Tutorial.h"
+#include "tutorials/level/GuidePlacement.h"
 
 namespace zovav {
 namespace {
@@ -17,13 +19,18 @@ void showLoading(Driver& driver, LoadingStyle style) {
     LoadingScene::executeLoadingTaskInteractive("Gallery", style, WaitLoadingTask::create(2));
 }
 
-/// Tutorials teach the board, so they are shown over a level, as players meet them.
+/// Tutorials teach the board, so they are shown over a level, as players meet them: placed as a level's lessons
+/// place their guide, clear of the panels and of what the hole shows, over the darkened board if need be.
 void showTutorial(Driver& driver, const TutorialConfig& config) {
     driver.run("play-level 30\nwait-board");
-    Tutorial* tutorial = Tutorial::createWithConfig(driver.scene(), Tutorial::kPlain, config);
+    auto& scene = dynamic_cast<LevelScene&>(driver.scene());
+    Tutorial* tutorial = Tutorial::createWithConfig(scene, Tutorial::kPlain, config);
     if (tutorial != nullptr) {
+        const Rect hole = Rect::centered({0, 0}, {380, 380});
         tutorial->setTutorialText(Translation::_("Tap 2 or more same color cubes to collect them!"));
-        tutorial->overlay->setHole({0, 0}, {380, 380});
+        tutorial->overlay->setHole(hole.center(), hole.size());
+        tutorial->node().add<GuidePlacement>(
+            *tutorial, scene, [hole] { return std::vector{hole}; }, false);
     }
 }
 

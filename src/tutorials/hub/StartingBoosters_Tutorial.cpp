@@ -84,6 +84,11 @@ void StartingBoosters_Tutorial::onPopUpOpened(LevelPopUp& popUp) {
         }
     });
     if (tutorial_) {
+        // She is the guide, so she shows once. Faded rather than put away, which the pop-up's layout would undo.
+        if (Node* girl = popUp.node().findNode("girl")) {
+            girl->setAlpha(0);
+            popUpGirl_ = girl;
+        }
         tutorial_->signalSkipTutorialClick.add(this, &StartingBoosters_Tutorial::onEnd);
         tutorial_->signalContinueTutorialClick.add(this, &StartingBoosters_Tutorial::onEnd);
     }
@@ -94,6 +99,9 @@ void StartingBoosters_Tutorial::onPopUpOpened(LevelPopUp& popUp) {
 
 void StartingBoosters_Tutorial::onEnd() {
     closeTutorialStep(tutorial_, blockGUI_);
+    if (Node* girl = std::exchange(popUpGirl_, nullptr).get()) {
+        girl->setAlpha(1);
+    }
     takeAndCall(callback_);
     if (scene_) {
         scene_ = nullptr;

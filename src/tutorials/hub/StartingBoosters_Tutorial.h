@@ -39,6 +39,8 @@ private:
     CallbackVoid callback_;
     Handle<Tutorial> tutorial_;
     std::optional<BlockGUI> blockGUI_;
+    /// The pop-up's own girl, who steps aside while the guide speaks.
+    Handle<Node> popUpGirl_;
 };
 
 } // namespace zovav

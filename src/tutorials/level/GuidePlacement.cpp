@@ -3,6 +3,7 @@
 #include "level/scene/BoosterPanel.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/ScorePanel.h"
+#include "level/scene/SettingsPanel.h"
 #include "match3/presentation/BasicAnimation.h"
 
 #include <algorithm>
@@ -16,10 +17,11 @@ namespace {
 /// Any smaller, and her text reads smaller than a pop-up's.
 constexpr std::array<float, 2> kScales{1.0f, 0.86f};
 /// Of a unit of area covered: what is shown, the aims and the moves, the board, the boosters. The boosters take no
-/// taps while a step is shown, but for the one that it shows.
+/// taps while a step is shown, but for the one that it shows: she covers them rather than a piece, but rather
+/// covers the darkened board than them.
 constexpr double kShownWeight = 100000;
 constexpr double kPanelWeight = 10000;
-constexpr double kBoosterWeight = 1;
+constexpr double kBoosterWeight = 10;
 /// A step that shows cells is about the board, and what it tells of often lies around them: she keeps off every
 /// piece where the screen leaves her room. A step that shows a button or the aims leaves the board darkened, and
 /// the small skip button had better lie over its top row than over the moves.
@@ -29,8 +31,6 @@ constexpr double kDarkBoardWeight = 1;
 /// would rather shrink, once, than hide a piece.
 constexpr double kShrinkCost = 60000;
 constexpr float kStep = 12;
-/// Kept clear at the screen's edges, so that a pulsing button stays on it.
-constexpr float kEdgeMargin = 16;
 
 double area(const Rect& a, const Rect& b) {
     const Rect common = a.intersected(b);
@@ -112,6 +112,11 @@ GuidePlacement::Areas GuidePlacement::areas() const {
             areas.boosters.push_back(button->node().worldRect());
         }
     }
+    // The settings' button, which takes no taps meanwhile either, weighs as a booster.
+    if (const Node* settings = scene_.settingsPanel->node().findNode("openButton");
+        settings && settings->isActiveInTree()) {
+        areas.boosters.push_back(settings->worldRect());
+    }
     return areas;
 }
 
@@ -190,7 +195,7 @@ void GuidePlacement::placeGuide(const Areas& areas) {
     // Where the place's own offset is zero, and so her full-size home.
     const glm::vec2 zero = place.worldPosition() - place.position();
     const Rect whole = tutorial_.content->node().worldRect();
-    const Rect screen{whole.min + kEdgeMargin, whole.max - kEdgeMargin};
+    const Rect screen{whole.min + EDGE_MARGIN, whole.max - EDGE_MARGIN};
     const float halfWidth = whole.width() / 2;
     // Shrunk, she keeps to the edge at which she stands.
     const float edge = -std::copysign(halfWidth, girl.position().x);

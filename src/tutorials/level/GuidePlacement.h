@@ -20,6 +20,9 @@ Rect cellArea(const BasicAnimation& board, Point cell);
 /// left corner where it can; the guide to her side and height, shrinking or moving inwards only as far as she must.
 class GuidePlacement : public Component {
 public:
+    /// Kept clear at the screen's edges, so that a pulsing button stays well on it: 24 pixels on a window 720 high.
+    static constexpr float EDGE_MARGIN = 36;
+
     /// What the step shows, on the screen. It may change from frame to frame.
     using Shown = std::function<std::vector<Rect>()>;
 
