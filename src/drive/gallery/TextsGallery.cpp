@@ -4,21 +4,25 @@
 #include "drive/Gallery.h"
 #include "drive/Screen.h"
 #include "framework/text/Translation.h"
+#include "shell/scenes/GameScene.h"
 #include "shell/scenes/LoadingBar.h"
 #include "tutorials/level/LevelLessons.h"
+#include "tutorials/level/LevelTutorial.h"
 
 namespace zovav {
 namespace {
 
-/// Leaves the label with the text that it has the most trouble holding in the active language.
-void showTightest(Driver& driver, std::string_view labelName, std::span<const std::string_view> keys) {
+/// The text that the label has the most trouble holding in the active language, which it is left with.
+std::string_view showTightest(Driver& driver, std::string_view labelName, std::span<const std::string_view> keys) {
     driver.waitUntil(labelName, [&] { return !Screen::find(labelName).empty(); });
     Label& label = *Screen::find(labelName).front()->component<Label>();
     const auto fittedSize = [&label](std::string_view key) {
         label.setText(Translation::_(key));
         return label.overflows() ? 0 : label.fittedFontSize();
     };
-    label.setText(Translation::_(std::ranges::min(keys, {}, fittedSize)));
+    const std::string_view tightest = std::ranges::min(keys, {}, fittedSize);
+    label.setText(Translation::_(tightest));
+    return tightest;
 }
 
 /// Puts text number `index` of `keys` into the label, for the fit check to see every one.
@@ -30,14 +34,26 @@ bool showEach(std::string_view labelName, std::span<const std::string_view> keys
     return true;
 }
 
+std::string_view stepText(const LevelLesson::Step& step) {
+    return std::visit([](const auto& kind) { return kind.text; }, step);
+}
+
 std::vector<std::string_view> lessonTexts() {
     std::vector<std::string_view> texts;
     for (const LevelLesson& lesson : LevelSceneTutorials::all()) {
-        for (const LevelLesson::Step& step : lesson.steps) {
-            texts.push_back(std::visit([](const auto& kind) { return kind.text; }, step));
-        }
+        std::ranges::transform(lesson.steps, std::back_inserter(texts), stepText);
     }
     return texts;
+}
+
+/// The level whose lesson says it.
+int lessonLevel(std::string_view text) {
+    for (const LevelLesson& lesson : LevelSceneTutorials::all()) {
+        if (std::ranges::any_of(lesson.steps, [&](const auto& step) { return stepText(step) == text; })) {
+            return lesson.level;
+        }
+    }
+    throw ScriptFailure(fmt::format("no lesson says '{}'", text));
 }
 
 } // namespace
@@ -47,7 +63,15 @@ void addTextsGallery(Gallery& gallery) {
     constexpr std::string_view kLessonLabel = "tutorialContent/plate/label";
     Gallery::Entry& lesson = gallery.add("texts/lesson", [kLessonLabel](Driver& driver) {
         driver.run("open shell/Tutorial-hand");
-        showTightest(driver, kLessonLabel, lessonTexts());
+        const std::string_view text = showTightest(driver, kLessonLabel, lessonTexts());
+        // Then over the level that teaches it, whose board has the piece that it speaks of.
+        driver.run(fmt::format("play-level {}", lessonLevel(text)));
+        driver.waitUntil("the lesson", [] {
+            const GameScene* scene = GameScene::activeScene();
+            const LevelTutorial* tutorial = scene ? scene->node().component<LevelTutorial>() : nullptr;
+            return tutorial && tutorial->activeOverlay();
+        });
+        Screen::find(kLessonLabel).front()->component<Label>()->setText(Translation::_(text));
     });
     lesson.next = [kLessonLabel](Driver& /*driver*/, std::size_t index) {
         return showEach(kLessonLabel, lessonTexts(), index);
