@@ -36,7 +36,12 @@ bool canBreakBetween(char32_t left, char32_t right) {
         kNeverLastInLine.find(left) != std::u32string_view::npos || (isKatakana(left) && isKatakana(right))) {
         return false;
     }
-    const bool afterHyphen = left == U'-' && !(right >= U'0' && right <= U'9');
+    const bool isDigit = right >= U'0' && right <= U'9';
+    // A number stays with the word before it, so that "place 1," or the "000" of "12 000" never starts a line alone.
+    if (isBlank(left) && isDigit) {
+        return false;
+    }
+    const bool afterHyphen = left == U'-' && !isDigit;
     return isBlank(left) || afterHyphen || isIdeographic(left) || isIdeographic(right);
 }
 

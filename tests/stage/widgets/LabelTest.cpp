@@ -36,6 +36,8 @@ TEST_F(LabelTest, LinesBreakWhereTheScriptAllows) {
         {"one\ntwo", "one two", "one\n|two"},
         {"super-cube", "super-cu", "super-|cube"},
         {"a b ! c", "a b", "a |b ! |c"},
+        {"in place 12, yes", "place 12,", "in |place 12, |yes"},
+        {"12 000 coins", "12 000", "12 000 |coins"},
         {"猫猫猫猫猫", "猫猫", "猫猫|猫猫|猫"},
         {"猫猫猫。猫", "猫猫猫", "猫猫|猫。猫"},
         {"猫猫猫猫", "猫猫猫", "猫猫|猫猫"},
