@@ -10,9 +10,10 @@ using ::testing::ElementsAre;
 class PetHeroesTest : public HeroesFixture {
 protected:
     PetHeroesTest() {
-        for (const char* name : {"orchid-ginger-tail", "orchid-tabby-tail", "orchid-tabby-body", "orchid-tabby-leg",
-                                 "orchid-tabby-head-open", "orchid-tabby-head-closed", "orchid-tabby-head-happy",
-                                 "orchid-tabby-head-back", "orchid-cloth-collar", "orchid-cloth-bandana"}) {
+        for (const char* name :
+             {"orchid-ginger-tail", "orchid-tabby-tail", "orchid-tabby-body", "orchid-tabby-leg", "orchid-tabby-hind",
+              "orchid-tabby-head-open", "orchid-tabby-head-closed", "orchid-tabby-head-happy", "orchid-tabby-head-back",
+              "orchid-cloth-collar", "orchid-cloth-bandana"}) {
             Atlas::Instance().add(
                 {std::string("heroes/") + name, page, {10, 10}, {{0, 0}, {10, 10}}, {{0, 0}, {1, 1}}, {}});
         }

@@ -139,7 +139,8 @@ Animator::Look MetaGameHero3D::lookOf(std::string_view pet, ModificationType typ
     if (type == ModificationType::Skin) {
         for (const std::string_view part : kFurParts) {
             const bool leg = std::ranges::find(kLegParts, part) != std::end(kLegParts);
-            const std::string_view piece = leg ? "leg" : (part == "torso" ? "body" : part);
+            const std::string_view piece =
+                leg ? (part.starts_with("legB") ? "hind" : "leg") : (part == "torso" ? "body" : part);
             look[std::string(part)] = {fmt::format("heroes/{}-{}-{}", pet, name, piece)};
         }
         look["head-front"] = {fmt::format("heroes/{}-{}-head-open", pet, name),
