@@ -83,7 +83,10 @@ constexpr std::string_view kReward = R"(
 <popup-black class="MessagePopUp" title="Well done!" closable="true">
   <rays y="30" size="760"/>
   <sprite sprite="ui/chest-open" y="60" size="380"/>
-  <label style="huge" raw="+500" y="-190"/>
+  <row y="-190" gap="12">
+    <label style="huge" raw="+500"/>
+    <sprite sprite="ui/coin" size="120"/>
+  </row>
   <button-green id="continueButton" anchor="bottom" y="150" text="Collect"/>
 </popup-black>)";
 
