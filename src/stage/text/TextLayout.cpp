@@ -132,7 +132,38 @@ public:
         return wrapping;
     }
 
+    /// A single word alone on the last line reads as left behind, so the lines are made as narrow as they can be
+    /// without adding one, which gives it company.
+    Wrapping withCompanyForLastWord(Wrapping wrapping, float maxWidth) const {
+        if (wrapping.lines.size() < 2 || wrapping.splitsWord || !isLoneWord(wrapping.lines.back())) {
+            return wrapping;
+        }
+        float narrow = 0;
+        float wide = maxWidth;
+        for (int step = 0; step < 16; ++step) {
+            const float middle = (narrow + wide) / 2;
+            const Wrapping tried = wrap(middle);
+            (tried.lines.size() == wrapping.lines.size() && !tried.splitsWord ? wide : narrow) = middle;
+        }
+        return wide < maxWidth ? wrap(wide) : wrapping;
+    }
+
 private:
+    /// A word of a script with spaces, after a break that the wrapping chose rather than one in the text.
+    bool isLoneWord(const Line& line) const {
+        const Line inked = trimmed(line);
+        if (inked.end <= inked.begin || inked.begin == 0 || text_[inked.begin - 1].character == U'\n') {
+            return false;
+        }
+        for (std::size_t i = inked.begin; i < inked.end; ++i) {
+            if (isIdeographic(text_[i].character) ||
+                (i > inked.begin && canBreakBetween(text_[i - 1].character, text_[i].character))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// A last line of one Japanese or Chinese character reads as a mistake, so the line above lends it its last
     /// characters where it keeps two of its own.
     void keepCompanyOnLastLine(Wrapping& wrapping, std::size_t& begin) const {
@@ -219,7 +250,8 @@ TextLayout TextLayout::of(const StyledText& text, const Options& options) {
     const MeasuredText measured(text);
     TextLayout layout;
     const float em = layout.fontSize = fittingSize(measured, options);
-    std::vector<Line> lines = measured.wrap(widthInEms(options, em)).lines;
+    const float width = widthInEms(options, em);
+    std::vector<Line> lines = measured.withCompanyForLastWord(measured.wrap(width), width).lines;
 
     const std::size_t limit = std::max<std::size_t>(1, lineLimit(options, em));
     layout.overflows = lines.size() > limit;

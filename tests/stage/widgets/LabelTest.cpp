@@ -33,6 +33,9 @@ TEST_F(LabelTest, LinesBreakWhereTheScriptAllows) {
     };
     const Case cases[] = {
         {"one two three", "one two", "one two |three"},
+        // A last word left alone takes company from the line above, which does not add a line.
+        {"The hammer breaks whatever is in a cell.", "The hammer breaks whatever is in a",
+         "The hammer breaks |whatever is in a cell."},
         {"one\ntwo", "one two", "one\n|two"},
         {"super-cube", "super-cu", "super-|cube"},
         {"a b ! c", "a b", "a |b ! |c"},
