@@ -3,9 +3,11 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "framework/loading/LoadingTask.h"
 #include "level/LevelManager.h"
 #include "level/LevelRoute.h"
 #include "level/SolverSceneApi.h"
+#include "level/end/EndLevelScene.h"
 #include "level/popups/HintForStarterBoostersPopUp.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
@@ -15,6 +17,7 @@
 #include "match3/presentation/BasicAnimation.h"
 #include "match3/preview/BoardPreview.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shell/resources/ResourceHolder.h"
 #include "stage/Stage.h"
 #include "stage/draw/Sprite.h"
 #include "stage/input/Input.h"
@@ -243,6 +246,23 @@ TEST_F(LevelSceneTest, TheRouteOpensOnePopUpAndSurvivesADroppedRequest) {
     EXPECT_FALSE(request());
     driver_.run("tap LevelPopUp/closeButton\nexpect-screen ChooseLevelScene");
     EXPECT_TRUE(request());
+}
+
+TEST_F(LevelSceneTest, TheWinSceneKeepsTheGirlGrandmaAndGrandpaWholeOnEveryScreen) {
+    const LevelPtr level = LevelManager::Instance().getMainLevelInfo(30);
+    level->getResourcesHolder()->loadSync();
+    LoadingTaskExecutor::execute(EndLevelScene::getLoadingTask({level, LevelEndType::WinLevel, 124}));
+    driver_.run("expect-screen EndLevelScene");
+    const Node& cast = *driver_.scene().node().findNode("cast");
+    for (const std::string size : {"1024x768", "1280x720", "1680x720"}) {
+        driver_.run(fmt::format("size {}\nwait 0.1", size));
+        const Rect screen = Stage::Instance().root().worldRect();
+        for (const Node* member : cast.children()) {
+            const Rect rect = member->worldRect();
+            EXPECT_EQ(rect.intersected(screen), rect) << member->name() << " at " << size;
+        }
+    }
+    EXPECT_EQ(cast.scale().x, 1) << "drawn in on the widest screen";
 }
 
 TEST_F(LevelSceneTest, TheSolverPlaysOnScreen) {

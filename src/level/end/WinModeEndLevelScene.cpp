@@ -10,6 +10,9 @@
 #include "shell/widgets/BlackOverlay.h"
 #include "stage/templates/Attributes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zovav {
 namespace {
 
@@ -20,6 +23,8 @@ constexpr float SHOW_UP_SCENE_DURATION = 0.6f;
 constexpr float FADE_IN_COINS_TEXT_DURATION = 0.8f;
 constexpr float kCollectByItselfAfter = 5;
 constexpr glm::vec2 kCoinsPass{-266, 0};
+/// Kept clear at the screen's sides: 24 pixels on a window 720 high.
+constexpr float kCastMargin = 36;
 
 } // namespace
 
@@ -32,8 +37,24 @@ void WinModeEndLevelScene::configure(Attributes& attributes) {
     attributes.read("winSound", soundWinMode_);
 }
 
+void WinModeEndLevelScene::fitCast() {
+    // The panel is sized while its template is still being built.
+    Node* cast = cast_.get();
+    if (!cast) {
+        return;
+    }
+    float reach = 0;
+    for (const Node* member : cast->children()) {
+        reach = std::max(reach, std::abs(member->position().x) + member->width() / 2);
+    }
+    if (reach > 0) {
+        cast->setScale(std::min(1.0f, (node().width() / 2 - kCastMargin) / reach));
+    }
+}
+
 void WinModeEndLevelScene::init(const Params& params) {
     params_ = params;
+    fitCast();
     decorators_ = params.level->getWinLevelSceneDecorators();
     SoundManager::playEffect(soundWinMode_);
     labelTitle_->setText(params.level->getLevelPopUpTitle());

@@ -34,8 +34,11 @@ public:
 protected:
     /// Attribute: `winSound`.
     void configure(Attributes& attributes) override;
+    void onResize() override { fitCast(); }
 
 private:
+    /// On a narrow screen the girl, Grandma and Grandpa draw in and shrink together, rather than leave it.
+    void fitCast();
     void onGetClick();
     void onFlightEnded();
 
@@ -44,6 +47,7 @@ private:
     Bound<Label> labelScore_{this, "labelScore"};
     Bound<Node> scoreHolderNode_{this, "scoreHolderNode"};
     Bound<Node> star_{this, "star"};
+    Bound<Node> cast_{this, "cast"};
     Bound<BlackOverlay> blackOverlay_;
     Bound<GirlEndLevel> girlEndLevel_;
     Bound<CoinsQuantityAutoupdate> coinsQuantity_;
