@@ -83,7 +83,7 @@ TEST_F(LevelSceneTest, OnlyAPressAndReleaseOnOneOpenCellIsATap) {
     EXPECT_EQ(stroke({{1, 0}}), 1) << "while the move plays";
 }
 
-TEST_F(LevelSceneTest, ABoardOfMoreCellsThanAnyLevelKeepsItsFrameOnEveryScreen) {
+TEST_F(LevelSceneTest, ABoardOfMoreCellsThanAnyLevelKeepsItsFrameOnEveryScreenAndClearOfTheSkipPlate) {
     const std::string row = "r. g. b. y. r. g. b. y. r. g. b. y. r. g.";
     LevelScene& scene = open(SolverSceneApi::getLevelTask(BoardPreview::sketchLevel({row, row, row}).ToString(),
                                                           LevelAssistanceType::None, AssistanceLevel::Normal));
@@ -98,6 +98,9 @@ TEST_F(LevelSceneTest, ABoardOfMoreCellsThanAnyLevelKeepsItsFrameOnEveryScreen) 
         EXPECT_LT(framed.max.x, screen.max.x) << size;
         EXPECT_GT(framed.min.y, screen.min.y) << size;
         EXPECT_LT(framed.max.y, screen.max.y) << size;
+        const Rect skip = scene.node().findNode("skipPlace")->children().front()->worldRect();
+        EXPECT_FALSE(skip.overlaps(framed)) << size;
+        EXPECT_EQ(skip.intersected(screen), skip) << size;
     }
 }
 

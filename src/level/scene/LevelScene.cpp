@@ -94,6 +94,8 @@ void LevelScene::layOut() {
     leftSide_->setX(-sideX);
     rightSide_->setScale(sideScale);
     rightSide_->setX(sideX);
+    skipPlace_->setScale(sideScale);
+    skipPlace_->setX(sideX);
 }
 
 LoadingTaskPtr LevelScene::getBeforeStartLoadingTask() {

@@ -111,6 +111,7 @@ private:
     Bound<Node> boardPlace_{this, "boardPlace"};
     Bound<Node> leftSide_{this, "leftSide"};
     Bound<Node> rightSide_{this, "rightSide"};
+    Bound<Node> skipPlace_{this, "skipPlace"};
     std::string soundLevelLose_;
     std::string soundLevelStart_;
     float levelStartSeconds_ = 0;
