@@ -2,9 +2,11 @@
 #include "drive/Driver.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "level/LevelManager.h"
+#include "level/popups/LevelPopUp.h"
 #include "level/scene/LevelScene.h"
 #include "shell/tutorial/Tutorial.h"
 #include "social/SocialLinks.h"
+#include "stage/Stage.h"
 #include "support/SourceDir.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/hub/BuilderTutorialUtilities.h"
@@ -101,6 +103,16 @@ TEST_F(HubTutorialsTest, AButtonTutorialHandsTheLaunchChainBackOnlyOnSkip) {
     start();
     driver_.run("tap daily-bonus-button\nexpect-no tutorialContent\nexpect-screen DailyBonusPopUp");
     EXPECT_EQ(handedBack, 0);
+}
+
+// The guide is the pre-level pop-up's own girl: she stands aside while the guide speaks, and comes back after.
+TEST_F(HubTutorialsTest, TheStartingBoosterGuideIsThePopUpsGirlShownOnce) {
+    driver_.run("profile regular\npass-levels 15\ngive 3 2\nrestart\ndismiss-until ChooseLevelScene\ntap playButton\n"
+                "expect tutorialContent\nwait 1");
+    const Node& girl = *Stage::Instance().root().findFirst<LevelPopUp>()->node().findNode("girl");
+    EXPECT_EQ(girl.alpha(), 0);
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
+    EXPECT_EQ(girl.alpha(), 1);
 }
 
 TEST_F(HubTutorialsTest, TheFriendsTutorialFollowsThePlayerIntoThePopUpAndReportsOnce) {
