@@ -6,6 +6,7 @@
 #include "stage/Stage.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/Isometric.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/heroes/Hero3D.h"
@@ -303,8 +304,12 @@ void addWorldGallery(Gallery& gallery) {
                  params.map = &*hub->worldRenderer;
                  params.task = *task;
                  params.variants = *task->getVariationTask();
-                 // A task's scene offers it with the hub's buttons hidden.
+                 // A task's scene offers it with the hub's buttons hidden, the map centred on what is chosen.
                  hub->setButtonsAlwaysHidden(true);
+                 const SerGroup* group = hub->worldRenderer->getStateGroup(*task->groupId);
+                 if (IsoInput* input = hub->worldRenderer->input(); input && group) {
+                     input->setCameraPosition(Isometric::IsoToScreen(group->getGroupCenter()), false);
+                 }
                  ChooseDecorRoute::startChooseDecore(*hub, params, {});
              })
         .seconds = 2;

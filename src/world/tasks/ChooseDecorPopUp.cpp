@@ -29,6 +29,10 @@ constexpr float kItemGap = 14;
 constexpr float kListMargin = 70;
 /// Kept free of the row on a narrow screen, for the buttons on either side of it.
 constexpr float kButtonsRoom = 480;
+/// From the background's end to the centre of the button docked on it: the button overlaps the rim.
+constexpr float kButtonDock = 36;
+/// How far the row must go on past an end for that end's fade to show in full.
+constexpr float kFadeReach = 90;
 
 } // namespace
 
@@ -117,12 +121,34 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
     const float width = listBackgroundWidth(static_cast<int>(decors_.size()), screen.y, screen);
     get("listBackground").setWidth(width);
     // The row itself is one gap short of its items' share.
-    get("scrollPanel").setWidth(width - kListMargin - kItemGap);
+    const float rowWidth = width - kListMargin - kItemGap;
+    get("scrollPanel").setWidth(rowWidth);
+    for (const auto& [id, side] : {std::pair{"fadeLeft", -1.0f}, std::pair{"fadeRight", 1.0f}}) {
+        Node& fade = get(id);
+        fade.setX(side * (rowWidth - fade.size().x) / 2);
+    }
+    // The row with the buttons docked on its ends stands in the middle of the screen.
+    const bool cancellable = !route->isCancelButtonHidden();
+    const float dock = width / 2 + kButtonDock;
+    Node& no = get("noButton");
+    Node& yes = get("yesButton");
+    no.setActive(cancellable);
+    no.setX(-dock);
+    yes.setX(dock);
+    const float left = cancellable ? -dock - no.size().x / 2 : -width / 2;
+    get("tray").setX(-(left + dock + yes.size().x / 2) / 2);
     scroll.resetPosition();
     onTap(get<GGButton>("yesButton"), [this] { onYesClick(); });
-    get("noButton").setActive(!route->isCancelButtonHidden());
     onTap(get<GGButton>("noButton"), [this] { onNoClick(); });
     changeMapDecor(route->getButtonId(route->stateBefore()), TransitionConfig::GroupAnimationStyle::Default);
+}
+
+void ChooseDecorPopUp::onUpdate(float seconds) {
+    PopUp::onUpdate(seconds);
+    // A card cut off by an end fades out there, so that the row reads as going on.
+    const auto& scroll = get<ScrollView>("scroll");
+    get("fadeLeft").setAlpha(std::clamp(scroll.offset() / kFadeReach, 0.0f, 1.0f));
+    get("fadeRight").setAlpha(std::clamp((scroll.range() - scroll.offset()) / kFadeReach, 0.0f, 1.0f));
 }
 
 void ChooseDecorPopUp::onPopUpFullyVisible() {

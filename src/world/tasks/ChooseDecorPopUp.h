@@ -49,6 +49,7 @@ public:
 
 protected:
     bool isSnapshotsAllowed() const override { return false; }
+    void onUpdate(float seconds) override;
     void onPopUpFullyVisible() override;
 
 private:

@@ -5,6 +5,7 @@
 #include "hub/scene/ChooseLevelScene.h"
 #include "services/analytics/FirstSession.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/Stage.h"
 #include "stage/widgets/ScrollView.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/buildings/BuildingWidgets.h"
@@ -97,6 +98,16 @@ TEST_F(ChooseDecorTest, OnANarrowScreenTheRowScrollsToTheItemTappedAndItsBubbleF
     ASSERT_NE(wide, nullptr);
     EXPECT_FLOAT_EQ(wide->get("listBackground").width(), 1140);
     EXPECT_EQ(wide->get<ScrollView>("scroll").range(), 0); // all five in view
+    // Approve and cancel stand on the row's ends, and the three are centred on the screen.
+    const Rect row = wide->get("listBackground").worldRect();
+    const float yes = wide->get("yesButton").worldPosition().x;
+    const float no = wide->get("noButton").worldPosition().x;
+    EXPECT_GT(yes, row.max.x);
+    EXPECT_LT(yes - wide->get("yesButton").size().x / 2, row.max.x);
+    EXPECT_LT(no, row.min.x);
+    EXPECT_NEAR((yes + no) / 2, Stage::Instance().root().worldPosition().x, 0.5f);
+    driver.runFrames(1);
+    EXPECT_EQ(wide->get("fadeLeft").alpha() + wide->get("fadeRight").alpha(), 0);
     wide->onNoClick();
     driver.runSeconds(1);
 
@@ -122,6 +133,13 @@ TEST_F(ChooseDecorTest, OnANarrowScreenTheRowScrollsToTheItemTappedAndItsBubbleF
         }
         EXPECT_TRUE(narrow->get("infoPanel").isActive());
         EXPECT_NEAR(narrow->get("infoPanel").worldPosition().x, item.node().worldPosition().x, 0.5f) << tapped;
+    }
+    // An end that the row goes on past fades out.
+    for (const auto& [offset, left, right] : {std::tuple{0.0f, 0.0f, 1.0f}, {scroll.range(), 1.0f, 0.0f}}) {
+        scroll.scrollTo(offset);
+        driver.runFrames(1);
+        EXPECT_EQ(narrow->get("fadeLeft").alpha(), left) << offset;
+        EXPECT_EQ(narrow->get("fadeRight").alpha(), right) << offset;
     }
     // Taking hold of the row to drag it puts the bubble away.
     scroll.signalOnPress.raise({});
