@@ -87,6 +87,21 @@ protected:
     }
 };
 
+// A box that straddles the border, or a plate across a speaker, ends the portrait in a cut that the player sees.
+TEST_F(MainDialogViewerTest, TheBoxStandsAboveTheBorderAndThePortraitsRunDownBehindIt) {
+    start(dialog({{"Granny", Side::Left}, {"Grandpa", Side::Right}}));
+    wait(2.5f);
+    const Rect box = viewer.get("dialogBackground").worldRect();
+    EXPECT_FALSE(box.overlaps(viewer.get("bottomBorder").worldRect()));
+    EXPECT_FALSE(box.overlaps(viewer.get("topBorder").worldRect()));
+    for (const std::string side : {"leftHero", "rightHero"}) {
+        const Rect portrait = viewer.get(side + "/portrait").worldRect();
+        const Rect plate = viewer.get(side + "/name").worldRect();
+        EXPECT_TRUE(box.contains({portrait.center().x, portrait.min.y})) << side;
+        EXPECT_FALSE(plate.contains({portrait.center().x, plate.center().y})) << side;
+    }
+}
+
 TEST_F(MainDialogViewerTest, OpensTypesEachPhraseAndCallsBackOnceAfterHiding) {
     start(dialog({{"Granny", Side::Left}, {"Grandpa", Side::Right}}));
     start(dialog({{"Grandpa", Side::Left}}), "second");
