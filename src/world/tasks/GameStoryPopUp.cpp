@@ -3,6 +3,10 @@
 #include "framework/core/EachSecond.h"
 #include "shell/tween/UTweenManager.h"
 #include "shell/widgets/Buttons.h"
+#include "stage/widgets/Label.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace zovav {
 
@@ -21,6 +25,18 @@ void GameStoryPopUp::init() {
         }
         part->setAlpha(0);
         introParts_.emplace_back(part);
+    }
+    // Every page's line takes the size of the one that shrinks most, so that no page's type stands out.
+    std::vector<Label*> lines;
+    float size = std::numeric_limits<float>::max();
+    for (const Handle<Node>& part : introParts_) {
+        if (auto* line = part->find<Label>("line")) {
+            lines.push_back(line);
+            size = std::min(size, line->fittedFontSize());
+        }
+    }
+    for (Label* line : lines) {
+        line->setFontSize(size);
     }
     revealed_.assign(introParts_.size(), false);
     if (auto* button = find<GGButton>("introButton")) {

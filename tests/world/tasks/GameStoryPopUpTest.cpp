@@ -1,7 +1,10 @@
 #include "world/tasks/GameStoryPopUp.h"
 
 #include "shell/widgets/Buttons.h"
+#include "stage/widgets/Label.h"
 #include "world/tasks/TasksFixture.h"
+
+#include <gmock/gmock.h>
 
 namespace zovav {
 namespace {
@@ -52,6 +55,20 @@ TEST_F(GameStoryPopUpTest, ATapShowsTheNextPageAndAfterTheLastCloses) {
     story.get<GGButton>("skipButton").click();
     wait(1);
     EXPECT_EQ(closes, 1);
+}
+
+// Without the shared size the short first line would stand at the template's size and the others shrink.
+TEST_F(GameStoryPopUpTest, EveryPageLineHasOneSize) {
+    GameStoryPopUp& story = open();
+    std::vector<float> sizes;
+    for (Label* line : story.node().findAll<Label>()) {
+        if (line->node().name() == "line") {
+            EXPECT_FALSE(line->overflows()) << line->plainText();
+            sizes.push_back(line->fittedFontSize());
+        }
+    }
+    ASSERT_EQ(sizes.size(), 4);
+    EXPECT_THAT(sizes, testing::Each(sizes.front()));
 }
 
 } // namespace
