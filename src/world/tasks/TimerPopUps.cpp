@@ -107,6 +107,10 @@ void ChestCoinsPopUp::init(const Params& params) {
         setTitle(Translation::_(letter.title));
     }
     signitureText_->setText(letter.signature ? Translation::_(letter.signature) : "");
+    // Unsigned, the letter stands in the middle of the card rather than over an empty foot.
+    if (!letter.signature) {
+        mainText_->node().setPosition({mainText_->node().position().x, 0});
+    }
     coinsLabel_->setText(NumbersFormat::formatLongNumber(params.coins_quantity));
     if (!iconsList_.empty()) {
         const bool known = params.iconType >= 0 && params.iconType < static_cast<int>(iconsList_.size());

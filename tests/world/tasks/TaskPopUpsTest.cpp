@@ -109,6 +109,9 @@ TEST_F(TaskPopUpsTest, AChestCountsItsCoinsDownAsTheyFlyAndClosesAfterTheLast) {
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->get<SpriteWidget>("mainIcon").sprite(), Atlas::Instance().get("ui/chest-coins"));
     EXPECT_EQ(chest->get<Label>("signitureText").text(), "");
+    // Unsigned, the letter stands in the middle of its card.
+    const Node& letter = chest->get("mainText");
+    EXPECT_NEAR(letter.worldRect().center().y, letter.parent()->worldRect().center().y, 1);
     run("tap ChestCoinsPopUp/claimButton\n wait 4");
     EXPECT_THAT(closedShowing, ElementsAre("0"));
 }
@@ -120,6 +123,8 @@ TEST_F(TaskPopUpsTest, ANeighboursChestSignsItsLetter) {
     run("expect-screen ChestCoinsPopUp");
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->get<Label>("signitureText").text(), "Your neighbours,\nMiguel and Emily.");
+    const Node& letter = chest->get("mainText");
+    EXPECT_GT(letter.worldRect().center().y, letter.parent()->worldRect().center().y + 20);
 }
 
 } // namespace
