@@ -32,7 +32,7 @@ bool showsTexts(const Gallery::Entry& entry) {
     return std::ranges::none_of(kFoldersWithoutTexts, [&](auto folder) { return entry.name.starts_with(folder); });
 }
 
-/// "shell/Toast" has the pictures "shell/Toast.1280x720.png" and so on.
+/// "shell/Toast" has the pictures "shell/Toast.1280x720.png" and so on, named by the size the picture was made at.
 std::string pictureName(const Gallery::Entry& entry, glm::ivec2 size) {
     return fmt::format("{}.{}x{}.png", entry.name, size.x, size.y);
 }
@@ -82,7 +82,8 @@ void shoot(const GalleryRun& run, const Gallery::Entry& entry, glm::ivec2 size, 
     }
     const std::size_t drawCalls = driver.game().draw().batches().size();
     if (!run.folder.empty()) {
-        const std::filesystem::path file = run.folder / pictureName(entry, size);
+        // An entry that resizes the window is named by its own size, not the run's.
+        const std::filesystem::path file = run.folder / pictureName(entry, driver.options().size);
         driver.screenshot(file);
         fmt::print("{} ({} draw calls)\n", file.string(), drawCalls);
     }
