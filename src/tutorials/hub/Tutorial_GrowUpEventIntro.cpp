@@ -7,6 +7,7 @@
 #include "tutorials/hub/BuilderTutorialUtilities.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/Isometric.h"
 #include "world/map/heroes/WorldHerosController.h"
 
 namespace zovav {
@@ -50,7 +51,7 @@ void Tutorial_GrowUpEventIntro::start() {
     blockGUI_.emplace(scene.node());
     blockGUI_->ignoreLayer(input_->node());
     BuilderTutorialUtilities::prepareSceneForTutorialStart(*scene_, ZOOM_LEVEL);
-    input_->centerCameraOn(*building_->parentTransform, false);
+    frameNest(false);
     // Only the nest answers a tap on the map meanwhile.
     input_->tutorialAllowClick = [nest = building_](IsoTransform& tapped) {
         return nest && nest->parentTransform.get() == &tapped;
@@ -67,13 +68,23 @@ void Tutorial_GrowUpEventIntro::start() {
     }
     tutorial_->signalSkipTutorialClick.add(this, &Tutorial_GrowUpEventIntro::updateSceneAndInvokeCallbackOnFinish);
     tutorial_->setTutorialText(Translation::_("Click this cake to start baking!"));
-    // The arrow follows once the camera stands over the nest.
-    EachSecond::onNextFrame(this, [this] {
-        if (tutorial_ && building_ && building_->parentTransform) {
-            highlightBuilding();
-        }
-    });
+    highlightBuilding();
+    tutorial_->content->setShowTutorialArrow(true);
     building_->signalOnClick.add(this, &Tutorial_GrowUpEventIntro::updateSceneOnFinish);
+}
+
+void Tutorial_GrowUpEventIntro::onUpdate(float /*seconds*/) {
+    // The zoom glides in after the start, and would carry the nest away from the frame and the arrow.
+    if (tutorial_ && building_ && building_->parentTransform && input_) {
+        frameNest(true);
+        highlightBuilding();
+    }
+}
+
+void Tutorial_GrowUpEventIntro::frameNest(bool glide) {
+    // A third of the way down, clear of the guide's bubble on the upper edge and of the camera's borders.
+    const glm::vec3 nest = Isometric::IsoToScreen(building_->parentTransform->Position());
+    input_->setCameraPosition(nest - glm::vec3(0, input_->getCameraZoom() * kNestHeight, 0), glide);
 }
 
 void Tutorial_GrowUpEventIntro::highlightBuilding() {
@@ -81,7 +92,6 @@ void Tutorial_GrowUpEventIntro::highlightBuilding() {
         BuilderTutorialUtilities::convertMapToScreenCoordinates(*building_->parentTransform, tutorial_->node()) +
         MOVE_ARROW;
     tutorial_->content->positionTutorialArrow(arrow.x, arrow.y, kArrowAngle, 100);
-    tutorial_->content->setShowTutorialArrow(true);
 }
 
 void Tutorial_GrowUpEventIntro::updateSceneOnFinish() {

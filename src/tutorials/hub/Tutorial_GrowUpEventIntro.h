@@ -21,6 +21,8 @@ public:
     static constexpr glm::vec2 MOVE_ARROW{150, -110};
     static constexpr float kArrowAngle = -35;
     static constexpr float ZOOM_LEVEL = 0.7f;
+    /// The nest stands this share of the view's half height above its middle: a third of the way down.
+    static constexpr float kNestHeight = 1.0f / 3;
 
     static ChooseTutorialRunner createTutorial();
     /// Without a hub or a nest the intro is skipped and `callback` called at once.
@@ -32,8 +34,12 @@ public:
     /// Null while none is shown.
     Tutorial* activeOverlay() const { return tutorial_.get(); }
 
+protected:
+    void onUpdate(float seconds) override;
+
 private:
     void start();
+    void frameNest(bool glide);
     void highlightBuilding();
     void updateSceneOnFinish();
     void updateSceneAndInvokeCallbackOnFinish();
