@@ -289,6 +289,7 @@ void addGrowUpGallery(Gallery& gallery) {
                  openWinScene(driver);
              })
         .seconds = 4.6f;
+    // Once all five boosters of the last gift have come in.
     gallery
         .add("events/EndLevelScene-growUpLastGift",
              [](Driver& driver) {
@@ -301,7 +302,7 @@ void addGrowUpGallery(Gallery& gallery) {
                  driver.run("pass-levels 52");
                  openWinScene(driver);
              })
-        .seconds = 4.2f;
+        .seconds = 5.2f;
 }
 
 void addTreasureChestGallery(Gallery& gallery) {

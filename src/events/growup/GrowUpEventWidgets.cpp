@@ -190,9 +190,12 @@ void GrowUpEventReward::initDesign() {
         button.setBooster(booster);
         button.setQuantity(quantity);
     }
-    for (BoosterButton* button : boosters) {
-        button->node().setActive(false);
-        button->node().setScale(0.1f);
+    // The row is laid out for all the gift holds at once, so that it stays centred as they appear.
+    for (size_t i = 0; i < boosters.size(); ++i) {
+        Node& button = boosters[i]->node();
+        button.setActive(i < static_cast<size_t>(shown));
+        button.setAlpha(0);
+        button.setScale(0.1f);
     }
     startRoutine(this, launchBoostersAnimations(shown));
 }
@@ -201,7 +204,7 @@ Routine GrowUpEventReward::launchBoostersAnimations(int count) {
     const std::vector<BoosterButton*> boosters = node().findAll<BoosterButton>();
     for (int i = 0; i < count && static_cast<size_t>(i) < boosters.size(); ++i) {
         Node& booster = boosters[static_cast<size_t>(i)]->node();
-        booster.setActive(true);
+        booster.setAlpha(1);
         runTween(booster, Tween::ScaleTo(BOOSTER_SCALE_DURATION, 1));
         co_await seconds(PAUSE_BETWEEN_BOOSTERS_ANIMATION);
     }

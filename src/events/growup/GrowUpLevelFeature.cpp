@@ -22,7 +22,10 @@ constexpr float kRewardLabelScale = 1.3f;
 constexpr float kWinBarScale = 0.87f;
 /// Half the widest title at its scale, and a gap.
 constexpr float kWinBarTitleRoom = 250;
-constexpr float kWinBarEdge = 30;
+constexpr float kWinBarEdge = 40;
+/// Half the level's ribbon with its tails, and how far the bar rises where it stands beyond them.
+constexpr float kWinBarRibbonReach = 390;
+constexpr float kWinBarLift = 60;
 
 } // namespace
 
@@ -101,10 +104,19 @@ void GrowUpWinLevelSceneComponent::init(const ILevelInfoExtra& level) {
 void GrowUpWinLevelSceneComponent::fitBar() {
     // A 4:3 screen leaves less room beside the title than a wide one.
     Node& bar = growUpEventBar_->node();
-    const float room = node().width() / 2 - kWinBarTitleRoom - kWinBarEdge;
+    const float half = node().width() / 2;
+    const float room = half - kWinBarTitleRoom - kWinBarEdge;
     const float scale = std::clamp(room / bar.width(), 0.1f, kWinBarScale);
     bar.setScale(scale);
-    bar.setX(-kWinBarEdge - bar.width() * scale / 2);
+    // In the middle of that room, which on a wide screen keeps it off the edge.
+    const float centre = (kWinBarTitleRoom + half - kWinBarEdge) / 2;
+    bar.setX(centre - half);
+    // Where it clears the level's ribbon, it rises off Grandpa's hat.
+    if (!barY_) {
+        barY_ = bar.position().y;
+    }
+    const bool clearOfRibbon = centre - bar.width() * scale / 2 > kWinBarRibbonReach;
+    bar.setY(*barY_ + (clearOfRibbon ? kWinBarLift : 0));
 }
 
 void GrowUpWinLevelSceneComponent::updateEventBarProgress() {

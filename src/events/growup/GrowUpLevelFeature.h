@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "events/growup/GrowUpEventWidgets.h"
 #include "framework/core/Object.h"
@@ -80,6 +81,7 @@ private:
     Bound<Label> rewardLabel_{this, "growUpRewardLabel"};
     Handle<Node> heroNode_; ///< The scene's guide, who makes way for the gift.
     int growUpEventGiftNumber_ = -1;
+    std::optional<float> barY_; ///< The bar's height in the template.
 };
 
 class GrowUpWinLevelSceneDecorator : public IWinLevelSceneDecorator {

@@ -25,6 +25,8 @@ constexpr float kCollectByItselfAfter = 5;
 constexpr glm::vec2 kCoinsPass{-266, 0};
 /// Kept clear at the screen's sides: 24 pixels on a window 720 high.
 constexpr float kCastMargin = 36;
+/// How far at most the cast steps out towards the sides of a wide screen.
+constexpr float kCastAside = 200;
 
 } // namespace
 
@@ -43,12 +45,26 @@ void WinModeEndLevelScene::fitCast() {
     if (!cast) {
         return;
     }
-    float reach = 0;
-    for (const Node* member : cast->children()) {
-        reach = std::max(reach, std::abs(member->position().x) + member->width() / 2);
+    const std::vector<Node*> members = cast->children();
+    if (castX_.size() != members.size()) {
+        castX_.clear();
+        for (const Node* member : members) {
+            castX_.push_back(member->position().x);
+        }
     }
-    if (reach > 0) {
-        cast->setScale(std::min(1.0f, (node().width() / 2 - kCastMargin) / reach));
+    float reach = 0;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        reach = std::max(reach, std::abs(castX_[i]) + members[i]->width() / 2);
+    }
+    if (reach <= 0) {
+        return;
+    }
+    const float room = node().width() / 2 - kCastMargin;
+    cast->setScale(std::min(1.0f, room / reach));
+    // Where the screen has room, they step aside from the prizes shown in the middle.
+    const float aside = std::clamp(room - reach, 0.0f, kCastAside);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        members[i]->setX(castX_[i] + std::copysign(aside, castX_[i]));
     }
 }
 

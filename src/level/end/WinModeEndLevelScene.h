@@ -4,6 +4,8 @@
 #include "level/features/LevelFeatures.h"
 #include "shell/widgets/Buttons.h"
 
+#include <vector>
+
 namespace zovav {
 
 class BlackOverlay;
@@ -48,6 +50,8 @@ private:
     Bound<Node> scoreHolderNode_{this, "scoreHolderNode"};
     Bound<Node> star_{this, "star"};
     Bound<Node> cast_{this, "cast"};
+    /// Where the template stands each of the cast.
+    std::vector<float> castX_;
     Bound<BlackOverlay> blackOverlay_;
     Bound<GirlEndLevel> girlEndLevel_;
     Bound<CoinsQuantityAutoupdate> coinsQuantity_;
