@@ -18,6 +18,7 @@
 #include "match3/preview/BoardPreview.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/resources/ResourceHolder.h"
+#include "shell/tutorial/Tutorial.h"
 #include "stage/Stage.h"
 #include "stage/draw/Sprite.h"
 #include "stage/input/Input.h"
@@ -172,6 +173,39 @@ TEST_F(LevelSceneTest, ABeginnerWhoLostBeforeGetsFreeMovesOnceAndNeverOnADeadBoa
     const Table& table = findOnStage<LevelScene>().manager().algorithm.table;
     const auto isSpecial = [](const Cell& cell) { return cell.fruit && cell.fruit->isSpecial(); };
     driver_.run(fmt::format("tap buttonPlayOn\nexpect-special-pieces {}", table.findPoints(isSpecial).size() + 1));
+}
+
+TEST(FreeMovesGuide, StandsBesideTheWindowWithinTheScreenFromNarrowToWideScreens) {
+    for (const glm::ivec2 size : {glm::ivec2{1024, 768}, glm::ivec2{1280, 720}, glm::ivec2{1680, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Camera camera;
+        Driver driver({.size = size, .profileDir = sourceDir() / "tests/game/profiles"}, camera);
+        const std::string lose = "set-moves 1\nlose-level\n";
+        driver.run("profile regular\npass-levels 17\nplay-level 18\n" + lose +
+                   "tap closePopUpButton\ntap retryButton\n" + lose + "expect buttonPlayOnFree\nwait 1.5");
+        Node& root = Stage::Instance().root();
+        const Rect screen = root.worldRect();
+        LoseLevelPopUp& popUp = *root.findFirst<LoseLevelPopUp>();
+        const Rect window = popUp.popUpHolder->node().worldRect();
+        TutorialContent* content = popUp.node().findFirst<TutorialContent>();
+        ASSERT_TRUE(content && content->girl());
+        TutorialGirl* guide = content->girl();
+        const Node* arrow = &content->tutorialArrow->node();
+
+        // Less a little for rounding.
+        EXPECT_GE(window.min.x - screen.min.x, 83.5f);
+        const float margin = TutorialContent::EDGE_MARGIN - 0.5f;
+        const Rect inside{screen.min + margin, screen.max - margin};
+        for (const std::string part : {"figure", "plate"}) {
+            const Rect rect = guide->get(part).worldRect();
+            EXPECT_EQ(rect.intersected(inside), rect) << part;
+            EXPECT_FALSE(rect.overlaps(window)) << part;
+            EXPECT_FALSE(rect.overlaps(arrow->worldRect())) << part;
+        }
+        EXPECT_FALSE(arrow->worldRect().overlaps(window));
+        EXPECT_FALSE(guide->label->overflows());
+        driver.finish();
+    }
 }
 
 TEST_F(LevelSceneTest, ALevelWithoutMovesIsLostOnceAndOnlyAfterTheBoardHasFilled) {

@@ -6,9 +6,13 @@
 #include "level/popups/AimIcons.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/tutorial/Tutorial.h"
+#include "stage/Stage.h"
+#include "stage/draw/Rect.h"
 #include "tracking/Statistics2.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace zovav {
 namespace {
@@ -16,8 +20,21 @@ namespace {
 constexpr int kCountdownFrom = 15;
 constexpr const char* kTutorialFlow = "LoseLevelPopUp-Tutorial";
 
-/// The window steps aside by this much, so that the guide fits beside it even on a narrow screen.
-constexpr float kRoomForGuide = 200;
+/// The free moves' guide stands in a column right of the window, over the pointer, which stays off the window's rim.
+/// The window steps left to make room, but keeps this far from the screen's edge: 60 pixels on a 4:3 screen.
+constexpr float kWindowMargin = 84;
+constexpr float kGuideGap = 16;
+constexpr float kArrowSize = 200;
+
+Rect unitedRects(std::initializer_list<const Node*> nodes) {
+    Rect all{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+    for (const Node* node : nodes) {
+        if (node && node->isActive()) {
+            all = all.united(node->worldRect());
+        }
+    }
+    return all;
+}
 
 } // namespace
 
@@ -112,17 +129,56 @@ void LoseLevelPopUp::showButtons() {
 }
 
 void LoseLevelPopUp::showFreeMovesGuide() {
-    popUpHolder->node().setX(-kRoomForGuide);
-    const glm::vec2 besideButton = buttonPlayOnFree_->node().worldPosition() + glm::vec2(360, 0);
     const TutorialConfig config{.hintPosition = TutorialHintPosition::Center,
                                 .textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
-                                .tutorialArrow = TutorialArrowConfig{.arrowSize = 200, .arrowPosition = besideButton},
+                                .tutorialArrow = TutorialArrowConfig{.arrowSize = kArrowSize},
                                 .showSkip = false};
     // It belongs to the pop-up, so it cannot outstay it however the player answers.
     freeAddMovesTutorial_ = Tutorial::createWithConfig(*this, "free-moves-guide", config);
     if (freeAddMovesTutorial_) {
         freeAddMovesTutorial_->setTutorialText(Translation::_("Click the button to get +5 Free moves"));
+        placeFreeMovesGuide(*freeAddMovesTutorial_->content);
     }
+}
+
+void LoseLevelPopUp::placeFreeMovesGuide(TutorialContent& content) {
+    TutorialGirl* guide = content.girl();
+    if (!guide || !popUpHolder) {
+        return;
+    }
+    const Rect guideBox = unitedRects({guide->node().findNode("figure"), guide->node().findNode("plate")});
+    if (!(guideBox.width() > 0)) {
+        return;
+    }
+    const Rect screen = Stage::Instance().root().worldRect();
+    const float margin = TutorialContent::EDGE_MARGIN;
+    Node& window = popUpHolder->node();
+    Node& place = *content.girlPlace;
+
+    // Centred where the screen leaves the column room enough, otherwise as far left as it may go.
+    const float halfWindow = window.width() / 2;
+    const float column = std::max(guideBox.width(), kArrowSize);
+    const float wanted = screen.max.x - margin - column - kGuideGap - halfWindow;
+    const float lowest = screen.min.x + kWindowMargin + halfWindow;
+    const float windowX = std::min(screen.center().x, std::max(wanted, lowest));
+    window.setX(window.position().x + windowX - window.worldPosition().x);
+
+    const float columnLeft = windowX + halfWindow + kGuideGap;
+    const float columnRight = screen.max.x - margin;
+    // Pointing left at the button, from beyond the window's rim.
+    const glm::vec2 button = buttonPlayOnFree_->node().worldPosition();
+    content.positionTutorialArrow(columnLeft + kArrowSize / 2, button.y, 0, kArrowSize);
+
+    // On a narrow screen she shrinks to the column, about the place's origin.
+    const float shrink = std::min(1.0f, (columnRight - columnLeft) / guideBox.width());
+    const glm::vec2 origin = place.worldPosition();
+    const Rect shrunk{origin + (guideBox.min - origin) * shrink, origin + (guideBox.max - origin) * shrink};
+    glm::vec2 offset{(columnLeft + columnRight) / 2 - shrunk.center().x, 0};
+    const float arrowTop = button.y + kArrowSize / 2 + kGuideGap;
+    offset.y = std::max(0.0f, arrowTop - shrunk.min.y);
+    offset.y = std::min(offset.y, screen.max.y - margin - shrunk.max.y);
+    place.setScale(place.scale() * shrink);
+    place.setPosition(place.position() + offset);
 }
 
 Routine LoseLevelPopUp::countDown() {

@@ -11,6 +11,7 @@
 namespace zovav {
 
 class Tutorial;
+class TutorialContent;
 
 /// Offers more moves after a loss. It only reports the answer; `signalOnClose` is giving up.
 class LoseLevelPopUp : public PopUp, public ILevelFeatureScene {
@@ -56,6 +57,7 @@ private:
     void showStickers();
     void showButtons();
     void showFreeMovesGuide();
+    void placeFreeMovesGuide(TutorialContent& content);
     Routine countDown();
     void onCloseClick();
     void onPlayOnClick();

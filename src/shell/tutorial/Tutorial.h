@@ -12,6 +12,10 @@ namespace zovav {
 /// The layer above a tutorial's darkening: the guide, the skip button and the pointer.
 class TutorialContent : public Component {
 public:
+    /// Kept clear at the screen's edges by the guide and what a step shows, so that a pulsing button stays well on
+    /// it: 24 pixels on a window 720 high.
+    static constexpr float EDGE_MARGIN = 36;
+
     /// The guide of the chosen design, made on first use. Null if her template is wrong, or once she has gone.
     TutorialGirl* girl();
     void setTextBlockDesign(TutorialTextBlockDesign design);

@@ -20,8 +20,7 @@ Rect cellArea(const BasicAnimation& board, Point cell);
 /// left corner where it can; the guide to her side and height, shrinking or moving inwards only as far as she must.
 class GuidePlacement : public Component {
 public:
-    /// Kept clear at the screen's edges, so that a pulsing button stays well on it: 24 pixels on a window 720 high.
-    static constexpr float EDGE_MARGIN = 36;
+    static constexpr float EDGE_MARGIN = TutorialContent::EDGE_MARGIN;
 
     /// What the step shows, on the screen. It may change from frame to frame.
     using Shown = std::function<std::vector<Rect>()>;
@@ -42,11 +41,13 @@ public:
 
 protected:
     void onStart() override { place(); }
-    // The scene lays itself out again on a resize, perhaps after this has heard of it.
+    // The scene lays itself out again on a resize, perhaps after this has heard of it; and a new text resizes her
+    // bubble.
     void onUpdate(float /*seconds*/) override;
 
 private:
     void place();
+    glm::vec2 bubbleSize() const;
     Areas areas() const;
     Rect cellsArea() const;
     void placeSkipButton(Areas& areas);
@@ -59,6 +60,7 @@ private:
     Shown shown_;
     bool showsCells_;
     glm::vec2 placedFor_{};
+    glm::vec2 placedBubble_{};
     /// The guide's place as the tutorial set it, at full size: her height is the step's.
     std::optional<glm::vec2> home_;
     /// The skip button's distance from its corner, as the template gives it.
