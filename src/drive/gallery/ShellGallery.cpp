@@ -19,19 +19,33 @@ void showLoading(Driver& driver, LoadingStyle style) {
     LoadingScene::executeLoadingTaskInteractive("Gallery", style, WaitLoadingTask::create(2));
 }
 
-/// Tutorials teach the board, so they are shown over a level, as players meet them: placed as a level's lessons
-/// place their guide, clear of the panels and of what the hole shows, over the darkened board if need be.
+Tutorial* openTutorial(GameScene& scene, const TutorialConfig& config, std::string_view text, const Rect& hole) {
+    Tutorial* tutorial = Tutorial::createWithConfig(scene, Tutorial::kPlain, config);
+    if (tutorial != nullptr) {
+        tutorial->setTutorialText(text);
+        tutorial->overlay->setHole(hole.center(), hole.size());
+    }
+    return tutorial;
+}
+
+/// Over a level, as players meet most tutorials: placed as a level's lessons place their guide, clear of the panels
+/// and of what the hole shows, over the darkened board if need be.
 void showTutorial(Driver& driver, const TutorialConfig& config) {
     driver.run("play-level 30\nwait-board");
     auto& scene = dynamic_cast<LevelScene&>(driver.scene());
-    Tutorial* tutorial = Tutorial::createWithConfig(scene, Tutorial::kPlain, config);
-    if (tutorial != nullptr) {
-        const Rect hole = Rect::centered({0, 0}, {380, 380});
-        tutorial->setTutorialText(Translation::_("Tap 2 or more same color cubes to collect them!"));
-        tutorial->overlay->setHole(hole.center(), hole.size());
+    const Rect hole = Rect::centered({0, 0}, {380, 380});
+    const std::string text = Translation::_("Tap 2 or more same color cubes to collect them!");
+    if (Tutorial* tutorial = openTutorial(scene, config, text, hole)) {
         tutorial->node().add<GuidePlacement>(
             *tutorial, scene, [hole] { return std::vector{hole}; }, false);
     }
+}
+
+/// Over the hub, where the guide stands at the height that the step names.
+void showHubTutorial(Driver& driver, const TutorialConfig& config) {
+    driver.run("wait-loaded");
+    openTutorial(driver.scene(), config, Translation::_("Let's click here to view active tasks!"),
+                 Rect::centered({0, 0}, {380, 380}));
 }
 
 } // namespace
@@ -65,11 +79,11 @@ void addShellGallery(Gallery& gallery) {
         showTutorial(driver, {.tutorialArrow = TutorialArrowConfig{.arrowSize = 160, .arrowPosition = {300, 0}}});
     });
     gallery.add("shell/Tutorial-top", [](Driver& driver) {
-        showTutorial(driver, {.hintPosition = TutorialHintPosition::Top,
-                              .textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight});
+        showHubTutorial(driver, {.hintPosition = TutorialHintPosition::Top,
+                                 .textBlockDesign = TutorialTextBlockDesign::WithContinueButtonRight});
     });
     gallery.add("shell/Tutorial-bottom", [](Driver& driver) {
-        showTutorial(driver, {.flipTutorialImage = true, .hintPosition = TutorialHintPosition::Bottom});
+        showHubTutorial(driver, {.flipTutorialImage = true, .hintPosition = TutorialHintPosition::Bottom});
     });
     gallery.add("shell/Tutorial-hand", [](Driver& driver) {
         showTutorial(driver, {.textBlockDesign = TutorialTextBlockDesign::NoContinueButtonRight,
