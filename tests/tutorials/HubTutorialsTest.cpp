@@ -95,6 +95,10 @@ TEST_F(HubTutorialsTest, AButtonTutorialHandsTheLaunchChainBackOnlyOnSkip) {
     EXPECT_TRUE(Tutorial_DailyBonus::AlreadyShown);
     driver_.run("wait 1");
     expectSkipClearOfTheTopRow();
+    // Nor in the lit circle round the button being taught.
+    const Rect wheel = hub().node().findNode("daily-bonus-button")->worldRect();
+    const Rect skip = driver_.scene().node().findFirst<Tutorial>()->content->skipButton->node().worldRect();
+    EXPECT_FALSE(skip.overlaps(Rect::centered(wheel.center(), glm::vec2(200))));
     driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
     EXPECT_EQ(handedBack, 1);
 

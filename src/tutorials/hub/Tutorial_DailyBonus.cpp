@@ -60,11 +60,9 @@ void HubButtonTutorial::start(Node& button) {
                                                                       : TutorialTextBlockDesign::NoContinueButtonRight,
                                            .tutorialArrow = arrow}});
     if (tutorial_) {
-        // The guide's side leaves the skip button in the button's own corner; a button on the left stands right
-        // under the counters, where the skip button would cover it, so it goes to the right.
-        if (!onRight) {
-            tutorial_->content->placeSkipButton(false, true);
-        }
+        // The skip button keeps to the corner away from the button, out of its glow: a button on the left stands
+        // right under the counters, and one on the right in the column of buttons there.
+        tutorial_->content->placeSkipButton(onRight, true);
         tutorial_->signalSkipTutorialClick.add(this, &HubButtonTutorial::onSkip);
         tutorial_->signalContinueTutorialClick.add(this, &HubButtonTutorial::onSkip);
     }
