@@ -6,22 +6,34 @@
 #include "framework/text/Translation.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/scenes/LoadingBar.h"
+#include "shell/tutorial/TutorialPieces.h"
 #include "tutorials/level/LevelLessons.h"
 #include "tutorials/level/LevelTutorial.h"
 
 namespace zovav {
 namespace {
 
+/// A guide's text goes through her, as the game's does, so that her bubble fits it.
+void setText(Label& label, std::string_view key) {
+    for (Node* node = &label.node(); node; node = node->parent()) {
+        if (auto* guide = node->component<TutorialGirl>()) {
+            guide->setText(Translation::_(key));
+            return;
+        }
+    }
+    label.setText(Translation::_(key));
+}
+
 /// The text that the label has the most trouble holding in the active language, which it is left with.
 std::string_view showTightest(Driver& driver, std::string_view labelName, std::span<const std::string_view> keys) {
     driver.waitUntil(labelName, [&] { return !Screen::find(labelName).empty(); });
     Label& label = *Screen::find(labelName).front()->component<Label>();
     const auto fittedSize = [&label](std::string_view key) {
-        label.setText(Translation::_(key));
+        setText(label, key);
         return label.overflows() ? 0 : label.fittedFontSize();
     };
     const std::string_view tightest = std::ranges::min(keys, {}, fittedSize);
-    label.setText(Translation::_(tightest));
+    setText(label, tightest);
     return tightest;
 }
 
@@ -30,7 +42,7 @@ bool showEach(std::string_view labelName, std::span<const std::string_view> keys
     if (index > keys.size()) {
         return false;
     }
-    Screen::find(labelName).front()->component<Label>()->setText(Translation::_(keys[index - 1]));
+    setText(*Screen::find(labelName).front()->component<Label>(), keys[index - 1]);
     return true;
 }
 
@@ -71,7 +83,7 @@ void addTextsGallery(Gallery& gallery) {
             const LevelTutorial* tutorial = scene ? scene->node().component<LevelTutorial>() : nullptr;
             return tutorial && tutorial->activeOverlay();
         });
-        Screen::find(kLessonLabel).front()->component<Label>()->setText(Translation::_(text));
+        setText(*Screen::find(kLessonLabel).front()->component<Label>(), text);
     });
     lesson.next = [kLessonLabel](Driver& /*driver*/, std::size_t index) {
         return showEach(kLessonLabel, lessonTexts(), index);

@@ -151,7 +151,7 @@ void Tutorial::setUpGirl(TutorialGirl& girl, const TutorialConfig& config) {
 
 void Tutorial::setTutorialText(std::string_view text) {
     if (TutorialGirl* girl = content->girl()) {
-        girl->label->setText(text);
+        girl->setText(text);
     }
 }
 

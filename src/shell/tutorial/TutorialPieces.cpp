@@ -4,6 +4,7 @@
 #include "stage/templates/Attributes.h"
 #include "stage/widgets/Panel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zovav {
@@ -13,6 +14,10 @@ using Tween = UTweenAction;
 
 constexpr float kFadeSeconds = 0.15f;
 constexpr float kSwingSeconds = 0.8f;
+/// A bubble shorter than this would no longer hide her feet.
+constexpr float kMinPlateHeight = 150;
+/// Spare room in the bubble, so that the text does not shrink for rounding.
+constexpr float kPlateSlack = 8;
 
 } // namespace
 
@@ -96,6 +101,30 @@ void TutorialGirl::mirror() {
 
 bool TutorialGirl::pointsRight() const {
     return !heroSprite || heroSprite->scale().x > 0;
+}
+
+void TutorialGirl::setText(std::string_view text) {
+    label->setText(text);
+    if (!plate) {
+        return;
+    }
+    Node& bubble = *plate;
+    const float before = bubble.height();
+    if (!fullPlateHeight_) {
+        fullPlateHeight_ = before;
+    }
+    bubble.setHeight(*fullPlateHeight_);
+    const float padding = *fullPlateHeight_ - label->node().height();
+    const float fitted = std::clamp(label->textSize().y + padding + kPlateSlack,
+                                    std::min(kMinPlateHeight, *fullPlateHeight_), *fullPlateHeight_);
+    bubble.setHeight(fitted);
+    // Her bubble hangs from its top, and the continue button under it follows its foot.
+    const float shortened = before - fitted;
+    bubble.setY(bubble.position().y + shortened / 2);
+    if (continueButton) {
+        Node& button = continueButton->node();
+        button.setY(button.position().y + shortened);
+    }
 }
 
 void TutorialGirl::onStart() {

@@ -59,6 +59,8 @@ public:
     void mirror();
     /// Whether her hand points to the right, as her art does unturned.
     bool pointsRight() const;
+    /// Shows the text in her bubble, which keeps its top and width and is no taller than the text needs.
+    void setText(std::string_view text);
 
     Bound<Label> label{this, "label"};
     MaybeBound<GGButton> continueButton{this, "continueButton"};
@@ -66,6 +68,7 @@ public:
     MaybeBound<Node> heroSprite{this, "hero"};
     /// The tail of her speech bubble, which points up at her.
     MaybeBound<Node> speechTail{this, "tail"};
+    MaybeBound<Node> plate{this, "plate"};
 
 protected:
     void onStart() override;
@@ -73,6 +76,8 @@ protected:
 private:
     bool hidden_ = false;
     Signal<> signalOnHidden_;
+    /// The bubble's height in the template, which the longest text may fill.
+    std::optional<float> fullPlateHeight_;
 };
 
 /// Grows a node from next to nothing, as the pieces of a tutorial appear.

@@ -91,9 +91,14 @@ double GuidePlacement::Areas::cost(const Rect& box, double boardWeight) const {
 }
 
 void GuidePlacement::onUpdate(float /*seconds*/) {
-    if (node().size() != placedFor_) {
+    if (node().size() != placedFor_ || bubbleSize() != placedBubble_) {
         place();
     }
+}
+
+glm::vec2 GuidePlacement::bubbleSize() const {
+    const TutorialGirl* guide = tutorial_.content->girl();
+    return guide && guide->plate ? guide->plate->size() : glm::vec2{};
 }
 
 GuidePlacement::Areas GuidePlacement::areas() const {
@@ -136,6 +141,7 @@ Rect GuidePlacement::cellsArea() const {
 
 void GuidePlacement::place() {
     placedFor_ = node().size();
+    placedBubble_ = bubbleSize();
     Areas all = areas();
     placeSkipButton(all);
     placeGuide(all);

@@ -51,6 +51,31 @@ TEST_F(TutorialTest, ADesignWithoutATemplateFallsBackToTheFirst) {
     EXPECT_TRUE(open(config, "plain").content->girl()->continueButton);
 }
 
+TEST_F(TutorialTest, TheBubbleHangsFromItsTopAndIsOnlyAsTallAsItsText) {
+    Tutorial& tutorial = open({});
+    TutorialGirl& guide = *tutorial.content->girl();
+    const Node& plate = get("plate");
+    const Node& button = get("continueButton");
+    const float full = plate.height();
+    const float top = plate.worldRect().max.y;
+    const float buttonBelow = plate.worldRect().min.y - button.worldPosition().y;
+
+    tutorial.setTutorialText("Hi!");
+    const float shortHeight = plate.height();
+    EXPECT_LT(shortHeight, full * 0.75f);
+    EXPECT_NEAR(plate.worldRect().max.y, top, 0.01);
+    EXPECT_NEAR(plate.worldRect().min.y - button.worldPosition().y, buttonBelow, 0.01);
+
+    // A longer text, and then a short one again, from whatever height it had.
+    tutorial.setTutorialText("Tap two or more touching cubes of one colour to clear them, and fill the orders "
+                             "before the moves run out!");
+    EXPECT_GT(plate.height(), shortHeight);
+    EXPECT_FALSE(guide.label->overflows());
+    tutorial.setTutorialText("Hi!");
+    EXPECT_NEAR(plate.height(), shortHeight, 0.01);
+    EXPECT_NEAR(plate.worldRect().max.y, top, 0.01);
+}
+
 TEST_F(TutorialTest, TheArrowSwingsAlongItsOwnDirection) {
     open({.tutorialArrow = TutorialArrowConfig{.arrowAngle = 90, .arrowSize = 80, .arrowPosition = {100, 200}}});
     EXPECT_NEAR(get("move").worldPosition().x, 100, 0.01);
