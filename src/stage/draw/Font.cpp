@@ -1,5 +1,7 @@
 #include "stage/draw/Font.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -11,6 +13,9 @@
 
 namespace zovav {
 namespace {
+
+/// Characters that the main typeface draws badly: its infinity is two rings apart, which reads as "oo".
+constexpr std::array<char32_t, 1> kFromFallback{U'\u221E'};
 
 /// Larger text is magnified from this size.
 constexpr float kLargestRaster = 320.0f;
@@ -54,7 +59,7 @@ struct Font::State {
     }
 
     const Typeface& typefaceFor(char32_t code) {
-        if (main.has(code)) {
+        if (main.has(code) && std::ranges::find(kFromFallback, code) == kFromFallback.end()) {
             return main;
         }
         if (!fallback) {
