@@ -4,6 +4,7 @@
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductId.h"
 #include "framework/text/NumbersFormat.h"
+#include "framework/text/Translation.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/files/Files.h"
@@ -29,15 +30,29 @@ bool saveCharges(const std::vector<StandInStore::Charge>& charges) {
     return guarded([&] { writeFileAtomically(chargesFile(), JSONArray::toArray(charges).ToString()); });
 }
 
-/// What the purchase grants: the coins of the bundle that it was made for, as the shop showed them.
-int coinsOf(const InAppProduct& product) {
+/// What the purchase grants: the bundle that it was made for, as the shop showed it.
+BonusGift giftOf(const InAppProduct& product) {
     const auto row = PricelistManager::paymentRow(product.id);
     if (!row) {
-        return 0;
+        return {};
     }
     const std::optional<std::string> bundle = PaymentsManager::bundleInStore(product);
     const auto extra = bundle ? row->extraBenefits.find(*bundle) : row->extraBenefits.end();
-    return extra != row->extraBenefits.end() ? extra->second.gift.coins : row->gift.coins;
+    return extra != row->extraBenefits.end() ? extra->second.gift : row->gift;
+}
+
+/// The pack's name where it has one, else what it gives.
+std::string nameOf(const InAppProduct& product, const BonusGift& gift) {
+    if (std::optional<std::string> pack = ProductId::coinsPackNameById(product.id)) {
+        return *std::move(pack);
+    }
+    if (gift.coins > 0) {
+        return Translation::_("{count} coins", {{"count", NumbersFormat::formatLongNumber(gift.coins)}});
+    }
+    if (gift.crystals > 0) {
+        return Translation::_("{count} crystals", {{"count", NumbersFormat::formatLongNumber(gift.crystals)}});
+    }
+    return Translation::_("Special offer");
 }
 
 /// Asks whether to buy. It lies above everything of the game's, the busy overlay included.
@@ -46,11 +61,10 @@ public:
     void ask(const InAppProduct& product, CallbackSuccess onAnswer) {
         onAnswer_ = std::move(onAnswer);
         node().ensure<Panel>().setDepth(GameScene::TopMostDepth() + 1);
-        const int coins = coinsOf(product);
-        coins_->setActive(coins > 0);
-        shop_->setActive(coins == 0);
-        product_->setText(coins > 0 ? NumbersFormat::formatLongNumber(coins) + " coins" : product.id);
-        storeId_->setText(product.storeId);
+        const BonusGift gift = giftOf(product);
+        coins_->setActive(gift.coins > 0);
+        shop_->setActive(gift.coins == 0);
+        product_->setText(nameOf(product, gift));
         price_->setText(product.price.toString());
         buyButton_->signalOnClick.add(this, [this] { answer(true); });
         cancelButton_->signalOnClick.add(this, [this] { answer(false); });
@@ -65,7 +79,6 @@ private:
     Bound<Node> coins_{this, "coins"};
     Bound<Node> shop_{this, "shop"};
     Bound<Label> product_{this, "product"};
-    Bound<Label> storeId_{this, "storeId"};
     Bound<Label> price_{this, "price"};
     Bound<Button> buyButton_{this, "buyButton"};
     Bound<Button> cancelButton_{this, "cancelButton"};
