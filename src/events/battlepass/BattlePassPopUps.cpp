@@ -1,6 +1,7 @@
 #include "events/battlepass/BattlePassPopUps.h"
 
 #include "events/battlepass/BattlePassRoutes.h"
+#include "framework/text/NumbersFormat.h"
 #include "framework/text/TimeFormatMS.h"
 #include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -73,7 +74,7 @@ void BattlePassMainPopUpOneRow::setQuantityFromGift(BattlePassMainPopUpOneRowIte
         oneRowItem.quantity->setText("x1");
         icon = icons.battlePassIcons->getIcon(rewardImage);
     } else if (rewardImage == BattlePassRewardsManager::RewardCoins) {
-        oneRowItem.quantity->setText(std::to_string(gift.coins));
+        oneRowItem.quantity->setText(NumbersFormat::formatLongNumber(gift.coins));
         icon = icons.battlePassIcons->getIcon(rewardImage);
     } else {
         icon = icons.battlePassIcons->getIcon(rewardImage);

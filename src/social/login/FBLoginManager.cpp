@@ -5,6 +5,7 @@
 #include "backend/client/ApiAuth.h"
 #include "backend/progress/GameStory.h"
 #include "economy/wallet/WalletActions.h"
+#include "framework/text/NumbersFormat.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SocialPort.h"
 #include "shell/scenes/GameScene.h"
@@ -26,7 +27,7 @@ bool FBLoginManager::isFBLoginAvailable() {
 
 void FBLoginManager::initFbLoginCoinsButton(GGButton& button) {
     fbLoginCoinsButton_ = &button;
-    button.get<Label>("reward").setText(fmt::format("+{}", COINS_FOR_LOGIN));
+    button.get<Label>("reward").setText("+" + NumbersFormat::formatLongNumber(COINS_FOR_LOGIN));
     button.signalOnClick.add(this, &FBLoginManager::logInForCoins);
     refreshFbLoginCoinsButton();
 }

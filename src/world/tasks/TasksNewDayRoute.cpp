@@ -2,6 +2,7 @@
 
 #include "economy/wallet/boosters/BoosterManager.h"
 #include "framework/core/EachSecond.h"
+#include "framework/text/NumbersFormat.h"
 #include "framework/text/Translation.h"
 #include "level/HubParams.h"
 #include "shell/resources/SoundManager.h"
@@ -38,7 +39,7 @@ void CompleteDayPopUp::init(const Params& params) {
     popIn(*item2_, 2.1f, 0.7f);
     popIn(*item3_, 2.8f, 0.7f);
 
-    coinsQuantity_->setText(std::to_string(params.gift.coins));
+    coinsQuantity_->setText(NumbersFormat::formatLongNumber(params.gift.coins));
     const std::pair<SpriteWidget*, Label*> slots[] = {{booster1_.get(), booster1Quantity_.get()},
                                                       {booster2_.get(), booster2Quantity_.get()}};
     auto booster = params.gift.boosters.begin();

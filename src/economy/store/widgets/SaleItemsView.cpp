@@ -2,6 +2,7 @@
 
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/wallet/boosters/BoosterManager.h"
+#include "framework/text/NumbersFormat.h"
 #include "framework/text/TimeFormatMS.h"
 #include "shell/resources/GlobalIconStorage.h"
 #include "stage/templates/Attributes.h"
@@ -28,7 +29,7 @@ void PopUpPurchaseItem::init(const Item& item) {
         iconSprite_->setSprite((isLives ? icons.livesStorage : icons.coinsStorage)->getIcon(item.iconName));
     }
     quantity_->setText(isLives ? TimeFormatMS::formatTimeSingleComponent(item.quantity)
-                               : (isNewDesign_ ? "" : "x") + std::to_string(item.quantity));
+                               : (isNewDesign_ ? "" : "x") + NumbersFormat::formatLongNumber(item.quantity));
 }
 
 void SaleItemsView::configure(Attributes& attributes) {

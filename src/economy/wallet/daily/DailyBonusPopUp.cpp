@@ -3,6 +3,7 @@
 #include "economy/store/widgets/ItemFlyAnimation.h"
 #include "economy/wallet/boosters/BoosterManager.h"
 #include "framework/core/EachSecond.h"
+#include "framework/text/NumbersFormat.h"
 #include "framework/text/TimeFormatMS.h"
 #include "framework/text/Translation.h"
 #include "shell/resources/SoundManager.h"
@@ -26,7 +27,8 @@ struct PrizeLook {
 std::vector<PrizeLook> listPrizes(const BonusGift& gift, const RewardTargets& targets) {
     std::vector<PrizeLook> looks;
     if (gift.coins > 0) {
-        looks.push_back({Atlas::Instance().get("ui/coins-3"), fmt::format("x{}", gift.coins), targets.coinsCounter});
+        looks.push_back({Atlas::Instance().get("ui/coins-3"), "x" + NumbersFormat::formatLongNumber(gift.coins),
+                         targets.coinsCounter});
     }
     if (gift.unlimitedLivesTime > 0) {
         looks.push_back({Atlas::Instance().get("ui/life-infinite"),

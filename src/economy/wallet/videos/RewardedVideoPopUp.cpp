@@ -1,6 +1,7 @@
 #include "economy/wallet/videos/RewardedVideoPopUp.h"
 
 #include "economy/wallet/videos/TaskRewardedVideoRoute.h"
+#include "framework/text/NumbersFormat.h"
 
 namespace zovav {
 
@@ -11,7 +12,7 @@ PopUpRequest<RewardedVideoPopUp> RewardedVideoPopUp::createPopUp(GameScene& pare
 void RewardedVideoPopUp::init(const Params& params) {
     showCoins(params.coinsReward);
     stateLayout_->setState(params.showWatchMore ? ButtonsMode::Standart : ButtonsMode::NoMore);
-    get<Label>("moreCoins").setText(fmt::format("+{}", TaskRewardedVideoRoute::kSecondReward));
+    get<Label>("moreCoins").setText("+" + NumbersFormat::formatLongNumber(TaskRewardedVideoRoute::kSecondReward));
     onTap(*buttonCollect_, [this] { onCollectRewardButtonClick(); });
     onTap(*buttonMore_, [this] { onWatchMoreClick(); });
 }
@@ -39,7 +40,7 @@ void RewardedVideoPopUp::onWatchMoreClick() {
 
 void RewardedVideoPopUp::showCoins(int coins) {
     sumCoinsToAddDuringAnimation_ = coins;
-    coinsLabel_->setText(fmt::format("+{}", coins));
+    coinsLabel_->setText("+" + NumbersFormat::formatLongNumber(coins));
 }
 
 } // namespace zovav
