@@ -1,6 +1,7 @@
 #include "tutorials/level/LevelTutorial.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
+#include "level/scene/BoosterPanel.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/MouseInput.h"
 #include "level/scene/ScorePanel.h"
@@ -9,6 +10,7 @@
 #include "match3/presentation/sprites/TableSprite.h"
 #include "stage/widgets/ColorWidget.h"
 #include "support/SourceDir.h"
+#include "tutorials/level/GuidePlacement.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +84,20 @@ TEST_F(LevelTutorialTest, TheAimsStepLightsTheOrdersAndEndsOnTheEverydayHint) {
         ASSERT_FALSE(wobbles()) << "after " << tenth << " tenths of a second";
     }
     driver_.waitUntil("the hint", wobbles);
+}
+
+TEST_F(LevelTutorialTest, OnAWideScreenTheGuideOfAButtonStepKeepsOffTheBoard) {
+    driver_.run("profile regular\nsize 1680x720");
+    play(10);
+    driver_.run("wait 1");
+    const Node& guide = findTutorial()->activeOverlay()->content->girl()->node();
+    for (const Point cell : scene().boosterPanel->getPointsEligibleForBooster()) {
+        const Rect piece = cellArea(*scene().animation, cell);
+        for (const char* part : {"figure", "plate"}) {
+            EXPECT_FALSE(guide.findNode(part)->worldRect().overlaps(piece))
+                << part << " over " << cell.x << " " << cell.y;
+        }
+    }
 }
 
 TEST_F(LevelTutorialTest, ASkippedLessonStaysAwayFromTheRetriesButAFollowedOneComesBack) {

@@ -25,9 +25,6 @@ LevelTutorial* findTutorial() {
 
 /// A piece keeps clear of its cell's edge, which a bubble's shadow may reach.
 constexpr float kPieceInset = 8;
-/// From 16:9 on, the screen leaves the guide room beside any board; a little less, so that rounding keeps 16:9 in.
-/// On a narrower one she may stand over the board's edge, rather than shrink past reading.
-constexpr float kRoomyAspect = 1.77f;
 
 /// What the player must see while any step is shown. The boosters take no taps meanwhile, but for the one that a
 /// step shows.
@@ -62,7 +59,9 @@ void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
     const std::vector<Rect> lit = tutorial.litAreas();
     std::vector<std::pair<std::string, Rect>> kept = panels(scene);
     std::vector<std::pair<std::string, Rect>> guideKept = kept;
-    if (tutorial.showsCells() && screen.width() > screen.height() * kRoomyAspect) {
+    // On a screen narrower than 16:9 she may stand over the board's edge, rather than shrink past reading; and a
+    // step about a button may need her over the darkened board.
+    if (tutorial.showsCells() && screen.width() > screen.height() * GuidePlacement::ROOMY_ASPECT) {
         std::ranges::move(pieces(scene), std::back_inserter(guideKept));
     }
     // The pointer is left out: it stands where the step says, and its box is much larger than the hand. The skip

@@ -206,7 +206,10 @@ void GuidePlacement::placeGuide(const Areas& areas) {
     // Shrunk, she keeps to the edge at which she stands.
     const float edge = -std::copysign(halfWidth, girl.position().x);
 
-    const double boardWeight = showsCells_ ? kBoardWeight : kDarkBoardWeight;
+    // From 16:9 on the screen mostly leaves her room beside the board, and she keeps off its pieces where it does,
+    // whatever the step shows.
+    const bool roomy = whole.width() > whole.height() * ROOMY_ASPECT;
+    const double boardWeight = showsCells_ || roomy ? kBoardWeight : kDarkBoardWeight;
     double best = INFINITY;
     float bestScale = 1;
     glm::vec2 bestOffset = *home_;

@@ -21,6 +21,9 @@ Rect cellArea(const BasicAnimation& board, Point cell);
 class GuidePlacement : public Component {
 public:
     static constexpr float EDGE_MARGIN = TutorialContent::EDGE_MARGIN;
+    /// From this on the screen leaves the guide room beside any board; a little less than 16:9, so that rounding
+    /// keeps 16:9 in.
+    static constexpr float ROOMY_ASPECT = 1.77f;
 
     /// What the step shows, on the screen. It may change from frame to frame.
     using Shown = std::function<std::vector<Rect>()>;
