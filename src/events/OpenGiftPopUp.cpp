@@ -17,6 +17,7 @@ using Tween = UTweenAction;
 // Where the coins pass at half time on their way to the counter.
 constexpr glm::vec2 kCoinsPass{-450, 100};
 constexpr float kBoosterStartScale = 0.1f;
+constexpr float kRewardsMaxScale = 1.4f;
 
 } // namespace
 
@@ -90,12 +91,12 @@ void OpenGiftPopUp::onLastCoinAdded() {
 }
 
 void OpenGiftPopUp::showBoostersAndLives() {
-    initBoosters();
     const int64_t lives = args_.bonusGift ? args_.bonusGift->unlimitedLivesTime : 0;
     livesNode_->setActive(lives > 0);
     if (lives > 0) {
         livesLabel_->setText(TimeFormatMS::formatTimeSingleComponent(lives));
     }
+    initBoosters();
     boostersLivesHolderNode_->setActive(true);
     runTween(*boostersLivesHolderNode_,
              Tween::FadeToWidget(BOOSTERS_LIVES_SHOW_DURATION, 1).then(Tween::CallFunc(owned(this, [this] {
@@ -123,16 +124,29 @@ void OpenGiftPopUp::initBoosters() {
         Log::error("The gift has more items than its pop-up can show");
         shown.resize(boosters_.size());
     }
+    // All of them take their places at once, so that the row stays centred as they pop in.
     for (std::size_t i = 0; i < shown.size(); ++i) {
         boosters_[i]->node().setScale(kBoosterStartScale);
+        boosters_[i]->node().setAlpha(0);
+        boosters_[i]->node().setActive(true);
         boosters_[i]->init(shown[i]);
     }
     boosters_.resize(shown.size());
+    fitRewards();
+}
+
+void OpenGiftPopUp::fitRewards() {
+    // A few rewards stand larger, so that they fill the space under the gift; many shrink to its width.
+    rewardsRow_->reposition();
+    const float width = rewardsRow_->node().width();
+    if (width > 0) {
+        rewardsRow_->node().setScale(std::min(kRewardsMaxScale, boostersLivesHolderNode_->width() / width));
+    }
 }
 
 Routine OpenGiftPopUp::launchBoostersAnimation() {
     for (PopUpPurchaseItem* item : boosters_) {
-        item->node().setActive(true);
+        item->node().setAlpha(1);
         runTween(item->node(), Tween::ScaleTo(BOOSTER_SCALE_DURATION, 1));
         co_await seconds(PAUSE_BETWEEN_BOOSTERS_ANIMATION);
     }

@@ -7,6 +7,7 @@
 #include "economy/wallet/coins/CoinsFlyAnimation.h"
 #include "shell/popups/PopUp.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/widgets/Layouts.h"
 
 namespace zovav {
 
@@ -43,6 +44,7 @@ private:
     void onLastCoinAdded();
     void showBoostersAndLives();
     void initBoosters();
+    void fitRewards();
     Routine launchBoostersAnimation();
     void onClose();
 
@@ -54,6 +56,7 @@ private:
     Bound<Node> coinsNode_{this, "coinsNode"};
     Bound<Label> coinsLabel_{this, "coinsNode/coins"};
     Bound<Node> boostersLivesHolderNode_{this, "boostersLives"};
+    Bound<Stack> rewardsRow_{this, "boostersLives/rewards"};
     Bound<Node> livesNode_{this, "boostersLives/lives"};
     Bound<Label> livesLabel_{this, "boostersLives/lives/time"};
     Bound<Node> guiCoins_{this, "guiCoins"};
