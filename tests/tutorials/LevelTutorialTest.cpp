@@ -86,7 +86,7 @@ TEST_F(LevelTutorialTest, TheAimsStepLightsTheOrdersAndEndsOnTheEverydayHint) {
     driver_.waitUntil("the hint", wobbles);
 }
 
-TEST_F(LevelTutorialTest, OnAWideScreenTheGuideOfAButtonStepKeepsOffTheBoard) {
+TEST_F(LevelTutorialTest, TheBoosterStepLightsItsButtonWarmlyAndOnAWideScreenKeepsTheGuideOffTheBoard) {
     driver_.run("profile regular\nsize 1680x720");
     play(10);
     driver_.run("wait 1");
@@ -98,6 +98,10 @@ TEST_F(LevelTutorialTest, OnAWideScreenTheGuideOfAButtonStepKeepsOffTheBoard) {
                 << part << " over " << cell.x << " " << cell.y;
         }
     }
+    const Node& spotlight = *scene().node().findNode("hammer")->findNode("spotlight");
+    EXPECT_TRUE(spotlight.isActive());
+    driver_.run("tap tutorialContent/skipButton\nexpect-no tutorialContent");
+    EXPECT_FALSE(spotlight.isActive());
 }
 
 TEST_F(LevelTutorialTest, ASkippedLessonStaysAwayFromTheRetriesButAFollowedOneComesBack) {

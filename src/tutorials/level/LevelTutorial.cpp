@@ -128,6 +128,8 @@ void LevelTutorial::show(const BoosterStep& step) {
     if (addOverlay(Tutorial::kPlain, step.text, config) && button) {
         holeTarget_ = &button->node();
         holeRadius_ = kBoosterHoleRadius;
+        button->setSpotlit(true);
+        spotlit_ = button;
     }
 }
 
@@ -167,6 +169,9 @@ void LevelTutorial::hideOverlay() {
     }
     openCells_.clear();
     holeTarget_ = nullptr;
+    if (BoosterButton* button = std::exchange(spotlit_, nullptr).get()) {
+        button->setSpotlit(false);
+    }
 }
 
 // Every frame, since the board and the panels move when the window is resized.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/wallet/boosters/BoosterButton.h"
 #include "framework/core/Singleton.h"
 #include "match3/engine/board/GameMove.h"
 #include "shell/tutorial/Tutorial.h"
@@ -95,6 +96,7 @@ private:
     std::vector<Point> openCells_;
     Point handCell_;
     Handle<Node> holeTarget_;
+    Handle<BoosterButton> spotlit_;
     /// Half the hole's size round the target's pivot, in its units.
     glm::vec2 holeRadius_{};
 };

@@ -43,6 +43,12 @@ public:
 
     void startButtonPulse();
     void stopButtonPulse();
+    /// The warm light round the button while a tutorial shows it.
+    void setSpotlit(bool lit) {
+        if (spotlight_) {
+            spotlight_->setActive(lit);
+        }
+    }
 
     Signal<BoosterButton*> signalOnClick;
 
@@ -61,6 +67,7 @@ private:
     Bound<Node> plusPlace_{this, "plusPlace"};
     Bound<Node> checkPlace_{this, "checkPlace"};
     Bound<StateLayout> boosterCheckLayout_{this, "checkPlace"};
+    MaybeBound<Node> spotlight_{this, "spotlight"};
     Booster booster_ = Booster::Bomb;
     int quantity_ = 0;
     bool isUnlimited_ = false;
