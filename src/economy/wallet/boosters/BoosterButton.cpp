@@ -80,9 +80,8 @@ void BoosterButton::stopButtonPulse() {
 
 void BoosterButton::showCount() {
     const bool inStock = isUnlimited_ || quantity_ > 0;
-    // A pick keeps its count in sight: a pack just bought must be seen to have arrived.
     checkPlace_->setActive(isChecked_);
-    quantityPlace_->setActive(inStock);
+    quantityPlace_->setActive(!isChecked_ && inStock);
     plusPlace_->setActive(!isChecked_ && !inStock);
     quantityLabel_->setText(isUnlimited_ ? "∞" : std::to_string(quantity_));
 }

@@ -32,7 +32,7 @@ public:
     void makeUnlimited();
     bool isUnlimited() const { return isUnlimited_; }
 
-    /// A tick, beside the count.
+    /// A tick in place of the count.
     void setCheckboxChecked(bool checked);
     bool isChecked() const { return isChecked_; }
 
