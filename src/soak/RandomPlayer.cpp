@@ -266,9 +266,9 @@ void RandomPlayer::makeMove() {
 void RandomPlayer::makeOneOf(std::span<const Move> moves) {
     if (!resetsProgress && topScreen() == "ResetProgressConfirmationPopUp") {
         // Any other tap could be its yes.
-        if (const Node* no = Stage::Instance().root().findNode("noButton"); no && Screen::isTappable(*no)) {
+        if (const auto no = Screen::tapPoint("ResetProgressConfirmationPopUp/noButton")) {
             round_.count("resets of progress declined");
-            driver_.tapAt(no->worldRect().center());
+            driver_.tapAt(*no);
         } else {
             driver_.runFrames();
         }
