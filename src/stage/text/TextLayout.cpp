@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace zovav {
 
@@ -138,14 +139,20 @@ public:
         if (wrapping.lines.size() < 2 || wrapping.splitsWord || !isLoneWord(wrapping.lines.back())) {
             return wrapping;
         }
+        const std::size_t lineCount = wrapping.lines.size();
         float narrow = 0;
         float wide = maxWidth;
         for (int step = 0; step < 16; ++step) {
             const float middle = (narrow + wide) / 2;
-            const Wrapping tried = wrap(middle);
-            (tried.lines.size() == wrapping.lines.size() && !tried.splitsWord ? wide : narrow) = middle;
+            Wrapping tried = wrap(middle);
+            if (tried.lines.size() == lineCount && !tried.splitsWord) {
+                wide = middle;
+                wrapping = std::move(tried);
+            } else {
+                narrow = middle;
+            }
         }
-        return wide < maxWidth ? wrap(wide) : wrapping;
+        return wrapping;
     }
 
 private:
