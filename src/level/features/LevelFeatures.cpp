@@ -4,7 +4,6 @@
 #include "match3/engine/level/LevelInfo.h"
 #include "services/analytics/AnalyticsLevel.h"
 #include "shell/routes/Route.h"
-#include "stage/draw/Atlas.h"
 #include "stage/widgets/SpriteWidget.h"
 
 namespace zovav {
@@ -64,11 +63,7 @@ void LevelFeatureComponentsHolder::readShownPicturesAhead() const {
         if (!component->readsPicturesWhenShown() || !component->node().isActive()) {
             continue;
         }
-        for (const SpriteWidget* widget : component->node().findAll<SpriteWidget>()) {
-            if (widget->sprite()) {
-                Atlas::Instance().preload(*widget->sprite());
-            }
-        }
+        preloadSprites(component->node());
     }
 }
 

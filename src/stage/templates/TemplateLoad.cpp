@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "stage/Stage.h"
-#include "stage/draw/Atlas.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/SpriteWidget.h"
 
@@ -37,11 +36,7 @@ void TemplateLoad::advance(Node& root) {
             signalOnDone.raise(nullptr);
             return;
         }
-        for (const SpriteWidget* widget : built_->findAll<SpriteWidget>()) {
-            if (widget->sprite() && !waitsToBeShown(widget->node())) {
-                Atlas::Instance().preload(*widget->sprite());
-            }
-        }
+        preloadSprites(*built_, [](const SpriteWidget& widget) { return waitsToBeShown(widget.node()); });
         progress_ = kReadyToActivate;
     }
     if (activation_ == Activation::Allowed) {

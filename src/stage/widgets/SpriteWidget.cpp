@@ -237,4 +237,12 @@ void SpriteWidget::drawRadial(DrawList& list, const Rect& area, const Affine& to
     list.addTriangles(sprite_->texture.get(), vertices, indices, toWorld);
 }
 
+void preloadSprites(const Node& root, const std::function<bool(const SpriteWidget&)>& skip) {
+    for (const SpriteWidget* widget : root.findAll<SpriteWidget>()) {
+        if (widget->sprite() && !(skip && skip(*widget))) {
+            Atlas::Instance().preload(*widget->sprite());
+        }
+    }
+}
+
 } // namespace zovav

@@ -2,6 +2,8 @@
 
 #include "stage/widgets/Widget.h"
 
+#include <functional>
+
 namespace zovav {
 
 struct Sprite;
@@ -60,5 +62,8 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
 };
+
+/// Reads ahead the pictures of the sprite widgets under a node, but for those that `skip` names.
+void preloadSprites(const Node& root, const std::function<bool(const SpriteWidget&)>& skip = {});
 
 } // namespace zovav
