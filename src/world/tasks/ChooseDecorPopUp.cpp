@@ -88,7 +88,7 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
         item->node().destroy();
     }
     decors_.clear();
-    auto& scroll = get<ScrollView>("scroll");
+    ScrollView& scroll = *scroll_;
     scroll.resetPosition();
     scroll.signalOnPress.remove(this);
     scroll.signalOnPress.add(this, [this](const Touch&) { get("infoPanel").setActive(false); });
@@ -123,10 +123,8 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
     // The row itself is one gap short of its items' share.
     const float rowWidth = width - kListMargin - kItemGap;
     get("scrollPanel").setWidth(rowWidth);
-    for (const auto& [id, side] : {std::pair{"fadeLeft", -1.0f}, std::pair{"fadeRight", 1.0f}}) {
-        Node& fade = get(id);
-        fade.setX(side * (rowWidth - fade.size().x) / 2);
-    }
+    fadeLeft_->setX(-(rowWidth - fadeLeft_->size().x) / 2);
+    fadeRight_->setX((rowWidth - fadeRight_->size().x) / 2);
     // The row with the buttons docked on its ends stands in the middle of the screen.
     const bool cancellable = !route->isCancelButtonHidden();
     const float dock = width / 2 + kButtonDock;
@@ -146,9 +144,8 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
 void ChooseDecorPopUp::onUpdate(float seconds) {
     PopUp::onUpdate(seconds);
     // A card cut off by an end fades out there, so that the row reads as going on.
-    const auto& scroll = get<ScrollView>("scroll");
-    get("fadeLeft").setAlpha(std::clamp(scroll.offset() / kFadeReach, 0.0f, 1.0f));
-    get("fadeRight").setAlpha(std::clamp((scroll.range() - scroll.offset()) / kFadeReach, 0.0f, 1.0f));
+    fadeLeft_->setAlpha(std::clamp(scroll_->offset() / kFadeReach, 0.0f, 1.0f));
+    fadeRight_->setAlpha(std::clamp((scroll_->range() - scroll_->offset()) / kFadeReach, 0.0f, 1.0f));
 }
 
 void ChooseDecorPopUp::onPopUpFullyVisible() {
@@ -174,7 +171,7 @@ void ChooseDecorPopUp::changeMapDecor(int index, TransitionConfig::GroupAnimatio
 
 void ChooseDecorPopUp::onItemSelected(int itemIndex) {
     if (itemIndex >= 0 && itemIndex < static_cast<int>(decors_.size())) {
-        get<ScrollView>("scroll").bringIntoView(decors_[static_cast<size_t>(itemIndex)]->node());
+        scroll_->bringIntoView(decors_[static_cast<size_t>(itemIndex)]->node());
     }
     showInfoPanel(itemIndex);
 }

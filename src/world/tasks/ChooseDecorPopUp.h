@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/popups/PopUp.h"
+#include "stage/widgets/ScrollView.h"
 #include "world/tasks/ChooseDecorRoute.h"
 
 namespace zovav {
@@ -56,6 +57,9 @@ private:
     void changeMapDecor(int index, TransitionConfig::GroupAnimationStyle style);
     void showInfoPanel(int index);
 
+    Bound<ScrollView> scroll_{this, "scroll"};
+    Bound<Node> fadeLeft_{this, "fadeLeft"};
+    Bound<Node> fadeRight_{this, "fadeRight"};
     Handle<ChooseDecorRouteBase> route_;
     std::vector<ChooseDecorOneItem*> decors_;
     int selected_ = 0;
