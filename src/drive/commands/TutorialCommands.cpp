@@ -54,7 +54,7 @@ void checkGuideIsClear(const LevelScene& scene, const LevelTutorial& tutorial) {
     const Node& guide = content.girl()->node();
     const Rect screen = content.node().worldRect();
     // Less a little for rounding.
-    const float margin = GuidePlacement::EDGE_MARGIN - 0.5f;
+    const float margin = TutorialContent::EDGE_MARGIN - 0.5f;
     const Rect inside{screen.min + margin, screen.max - margin};
     const std::vector<Rect> lit = tutorial.litAreas();
     std::vector<std::pair<std::string, Rect>> kept = panels(scene);

@@ -15,11 +15,9 @@ namespace {
 
 /// A guide's text goes through her, as the game's does, so that her bubble fits it.
 void setText(Label& label, std::string_view key) {
-    for (Node* node = &label.node(); node; node = node->parent()) {
-        if (auto* guide = node->component<TutorialGirl>()) {
-            guide->setText(Translation::_(key));
-            return;
-        }
+    if (auto* guide = label.node().findAbove<TutorialGirl>()) {
+        guide->setText(Translation::_(key));
+        return;
     }
     label.setText(Translation::_(key));
 }

@@ -201,7 +201,7 @@ void GuidePlacement::placeGuide(const Areas& areas) {
     // Where the place's own offset is zero, and so her full-size home.
     const glm::vec2 zero = place.worldPosition() - place.position();
     const Rect whole = tutorial_.content->node().worldRect();
-    const Rect screen{whole.min + EDGE_MARGIN, whole.max - EDGE_MARGIN};
+    const Rect screen{whole.min + TutorialContent::EDGE_MARGIN, whole.max - TutorialContent::EDGE_MARGIN};
     const float halfWidth = whole.width() / 2;
     // Shrunk, she keeps to the edge at which she stands.
     const float edge = -std::copysign(halfWidth, girl.position().x);

@@ -20,7 +20,6 @@ Rect cellArea(const BasicAnimation& board, Point cell);
 /// left corner where it can; the guide to her side and height, shrinking or moving inwards only as far as she must.
 class GuidePlacement : public Component {
 public:
-    static constexpr float EDGE_MARGIN = TutorialContent::EDGE_MARGIN;
     /// From this on the screen leaves the guide room beside any board; a little less than 16:9, so that rounding
     /// keeps 16:9 in.
     static constexpr float ROOMY_ASPECT = 1.77f;
