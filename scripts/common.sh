@@ -28,8 +28,13 @@ configure() {
     fi
 }
 
+# How many jobs a build or a test run takes at once: every core, unless ZOVAV_JOBS says fewer.
+jobs() {
+    echo "${ZOVAV_JOBS:-$(nproc)}"
+}
+
 # build PRESET [targets]
 build() {
     configure "$1"
-    ninja -C "$root/build/$1" -j "$(nproc)" "${@:2}"
+    ninja -C "$root/build/$1" -j "$(jobs)" "${@:2}"
 }
