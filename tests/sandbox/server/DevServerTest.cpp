@@ -2,6 +2,7 @@
 
 #include "backend/client/ApiRequest.h"
 #include "backend/client/ApiUserId.h"
+#include "framework/util/TimeUtilsMS.h"
 #include "support/AppTest.h"
 
 #include <httplib.h>
@@ -73,6 +74,34 @@ TEST_F(DevServerTest, AnActionOfAnEarlierBatchIsIgnoredEvenAfterARestart) {
     startServer(options);
     EXPECT_TRUE(send(token, "p1", fmt::format(R"({0},{0},{{"type":3,"data":{{"coins":10}},"time":2}})", kSpend)));
     EXPECT_EQ(server->player("p1").coins, 4970);
+}
+
+TEST_F(DevServerTest, ADayOfTheWheelAndTheStatueIsNewOnlyWhenLaterThanTheLastOnePaid) {
+    startServer();
+    const std::string token = logIn("one");
+    constexpr int64_t kDay = TimeUtilsMS::kDay;
+    const struct {
+        int64_t move;
+        bool isNew;
+    } steps[] = {{kDay, true},      {-kDay, false}, {kDay, false},  {-2 * kDay, false},
+                 {2 * kDay, false}, {kDay, true},   {-kDay, false}, {kDay, false}};
+    int step = 0;
+    for (const auto& [move, isNew] : steps) {
+        server->withStore([](ServerStore& store) {
+            Player player = store.player("p1").value();
+            player.isDecorDailyBonusBought = true;
+            player.isDailyBonus = false;
+            player.decorDailyBonus.isTime = false;
+            store.putPlayer(player);
+        });
+        advanceClock(move);
+        EXPECT_TRUE(send(token, "p1", ""));
+        const Player player = server->player("p1");
+        EXPECT_EQ(player.isDailyBonus, isNew) << "step " << step;
+        EXPECT_EQ(player.decorDailyBonus.isTime, isNew) << "step " << step;
+        ++step;
+    }
+    EXPECT_EQ(server->player("p1").decorDailyBonus.bonusId, 1);
 }
 
 TEST_F(DevServerTest, ARefusedRequestLeavesNoTrace) {
