@@ -13,6 +13,44 @@ constexpr const char* kLoginTokens = "token";
 constexpr const char* kLastLaunches = "last-launch";
 constexpr const char* kAppliedActions = "applied:";
 constexpr int kStartingCoins = 5000;
+/// Three times the queue of a player who passes every level without ever going online, which is about 10,000 actions.
+constexpr int kMostActionsInABatch = 30'000;
+
+/// The value with the keys of each object in order, so that its text is the same however its keys came.
+JSONType withSortedKeys(const JSONType& value) {
+    if (const auto object = value.toObject()) {
+        std::vector<JSONObject::Member> members(object->members().begin(), object->members().end());
+        std::ranges::sort(members, {}, &JSONObject::Member::first);
+        JSONObject sorted;
+        for (const auto& [key, member] : members) {
+            sorted.set(key, withSortedKeys(member));
+        }
+        return sorted;
+    }
+    if (const auto array = value.toArray()) {
+        JSONArray sorted;
+        for (const JSONType& element : *array) {
+            sorted.Add(withSortedKeys(element));
+        }
+        return sorted;
+    }
+    return value;
+}
+
+/// An action has no id: it is its kind, its time and its data, compared as values. A league's prize is the player's
+/// once, whatever time it comes with.
+std::string identityOf(const JSONObject& action) {
+    const int type = action.getInt("type");
+    const JSONObject data = action.getObject("data").value_or(JSONObject());
+    if (static_cast<PendingActionType>(type) == PendingActionType::MagicBallsFinishEvent) {
+        return JSONObject().set("type", type).set("eventId", data.getInt("eventId")).ToString();
+    }
+    return JSONObject()
+        .set("type", type)
+        .set("data", withSortedKeys(data))
+        .set("time", action.getLong("time"))
+        .ToString();
+}
 
 std::string newToken() {
     return Crypto::toBase64(Crypto::randomBytes(24));
@@ -93,30 +131,38 @@ Player Accounts::playerOfToken(const ServerCall& call) {
 }
 
 bool Accounts::hasApplied(ServerStore& store, const std::string& playerId, const std::string& action) {
-    return store.get(kAppliedActions + playerId, action).has_value();
+    return store.get(kAppliedActions + playerId, identityOf(JSONObject(action))).has_value();
 }
 
 std::vector<std::string> Accounts::appliedActions(ServerStore& store, const std::string& playerId) {
-    return store.keys(kAppliedActions + playerId);
+    return store.values(kAppliedActions + playerId);
 }
 
 void Accounts::applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds) {
-    std::vector<std::string> fresh;
+    if (batch.Count() > kMostActionsInABatch) {
+        throw Refusal(fmt::format("a batch of {} actions is more than any game gathers", batch.Count()));
+    }
+    const std::string applied = kAppliedActions + call.player.playerId;
+    std::vector<std::pair<std::string, std::string>> fresh;
     for (const JSONType& record : batch) {
-        std::string text = record.ToString();
-        if (hasApplied(call.store, call.player.playerId, text)) {
-            continue;
-        }
         const PendingActionPtr action = kinds.readPendingAction(record);
         if (!action) {
             throw Refusal("the batch holds an action of an unknown kind");
         }
+        std::string identity = identityOf(*record.toObject());
+        if (call.store.get(applied, identity)) {
+            continue;
+        }
         action->updatePlayer(call.player);
-        fresh.push_back(std::move(text));
+        if (action->type == PendingActionType::MagicBallsFinishEvent) {
+            call.store.put(applied, identity, record.ToString());
+        } else {
+            fresh.emplace_back(std::move(identity), record.ToString());
+        }
     }
-    // Only now, because two equal actions within one batch are two actions.
-    for (const std::string& text : fresh) {
-        call.store.put(kAppliedActions + call.player.playerId, text, "");
+    // Only now, because two equal actions within one batch are two actions: only a league's prize is once at most.
+    for (const auto& [identity, text] : fresh) {
+        call.store.put(applied, identity, text);
     }
 }
 

@@ -25,12 +25,14 @@ Player playerOfDevice(const ServerCall& call);
 /// The player whom the body's token was issued to, provided that it is the one whom the body names.
 Player playerOfToken(const ServerCall& call);
 
-/// Whether a batch has held the action with this JSON text.
+/// Whether a batch has held the action with this JSON text, or one of the same kind, time and data in any order.
 bool hasApplied(ServerStore& store, const std::string& playerId, const std::string& action);
-/// The JSON texts of the actions that batches have held, in the order in which they took effect.
+/// The JSON texts of the actions that batches have held, as they came, in the order in which they took effect.
 std::vector<std::string> appliedActions(ServerStore& store, const std::string& playerId);
 
 /// Applies the actions in order, but none that an earlier batch held: the game resends a batch whose answer it missed.
+/// Actions are the same when their kind, time and data are equal as values; a league's prize counts once for each
+/// league, within a batch too. Refuses a batch longer than a game gathers.
 void applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds);
 
 } // namespace Accounts

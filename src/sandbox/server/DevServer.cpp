@@ -20,8 +20,11 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kAnyGamePath = "/g/tessarin(?:Debug)?(/.*)";
 constexpr size_t kThreadsPerPort = 8;
-/// Far above the longest queue of actions that a player could gather offline, and far below what would strain memory.
-constexpr size_t kLargestBody = size_t{16} << 20;
+/// The longest batch that the server takes, 30,000 actions, of the largest kind, a prize of about 180 bytes.
+constexpr size_t kLargestBody = size_t{6} << 20;
+/// A parsed value costs a hundred times its text when it is as short as "{}", so the text is also refused when it
+/// holds more marks ("{", "[", "," and ":") than the longest batch of prizes, at about 40 marks each.
+constexpr size_t kMostMarks = 1'200'000;
 
 /// One port, served until it is destroyed.
 class Listener {
@@ -82,6 +85,26 @@ std::optional<std::string> readBody(const httplib::ContentReader& reader, httpli
     return isRead ? std::optional(std::move(body)) : std::nullopt;
 }
 
+/// Each parsed value but the first follows one of these marks, so their number bounds the size of the tree.
+bool fitsTheBudget(std::string_view text) {
+    size_t marks = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (escaped) {
+            escaped = false;
+        } else if (inString) {
+            escaped = character == '\\';
+            inString = character != '"';
+        } else if (character == '"') {
+            inString = true;
+        } else if (std::string_view("{[,:").find(character) != std::string_view::npos && ++marks > kMostMarks) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <class T>
 std::optional<T> takeFirst(std::deque<T>& waiting) {
     if (waiting.empty()) {
@@ -114,9 +137,14 @@ public:
         if (!text) {
             return; // Its status says why: 413 for a body too long, 400 for one cut short.
         }
+        if (!fitsTheBudget(*text)) {
+            response.status = 413;
+            return;
+        }
         const std::string path = request.matches[1];
-        const JSONObject body(*text);
+        // Parsed under the lock, so that the threads do not build several large trees at once.
         std::unique_lock lock(mutex);
+        const JSONObject body(*text);
         if (options.keepRequests) {
             const size_t query = request.target.find('?');
             requests.push_back({path, query == std::string::npos ? "" : request.target.substr(query),

@@ -82,6 +82,10 @@ std::vector<std::string> ServerStore::keys(std::string_view kind) {
     return run("SELECT key FROM entries WHERE kind = ? ORDER BY rowid", {kind});
 }
 
+std::vector<std::string> ServerStore::values(std::string_view kind) {
+    return run("SELECT value FROM entries WHERE kind = ? ORDER BY rowid", {kind});
+}
+
 std::optional<Player> ServerStore::player(std::string_view playerId) {
     const auto record = get(kPlayers, playerId);
     return record ? std::optional(JSONObject::read<Player>(JSONObject(*record))) : std::nullopt;

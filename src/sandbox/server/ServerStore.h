@@ -26,6 +26,7 @@ public:
     void remove(std::string_view kind, std::string_view key);
     /// In the order in which they were first put.
     std::vector<std::string> keys(std::string_view kind);
+    std::vector<std::string> values(std::string_view kind);
 
     std::optional<Player> player(std::string_view playerId);
     void putPlayer(const Player& player);

@@ -2,6 +2,8 @@
 
 #include "backend/client/ApiRequest.h"
 #include "backend/client/ApiUserId.h"
+#include "events/growup/GrowUpEventActions.h"
+#include "events/league/MagicBallsActions.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "support/AppTest.h"
 
@@ -74,6 +76,42 @@ TEST_F(DevServerTest, AnActionOfAnEarlierBatchIsIgnoredEvenAfterARestart) {
     startServer(options);
     EXPECT_TRUE(send(token, "p1", fmt::format(R"({0},{0},{{"type":3,"data":{{"coins":10}},"time":2}})", kSpend)));
     EXPECT_EQ(server->player("p1").coins, 4970);
+}
+
+TEST_F(DevServerTest, AnActionIsItsKindTimeAndDataAsValuesAndALeaguePrizeIsPaidOnce) {
+    constexpr const char* kPrize = R"({"type":70,"data":{"eventId":7,"gift":{"coins":1800},"balls":30},"time":1})";
+    constexpr const char* kPrizeReordered =
+        R"({"time":1,"data":{"balls":30,"gift":{"coins":1800},"eventId":7},"type":70})";
+    constexpr const char* kPrizeLater = R"({"type":70,"data":{"eventId":7,"gift":{"coins":1800},"balls":31},"time":9})";
+    constexpr const char* kNextLeague = R"({"type":70,"data":{"eventId":8,"gift":{"coins":1800},"balls":30},"time":1})";
+    constexpr const char* kGift = R"({"type":38,"data":{"gift":{"coins":100},"giftLevel":2},"time":1})";
+    constexpr const char* kGiftReordered = R"({"type":38,"data":{"giftLevel":2,"gift":{"coins":100}},"time":1})";
+    constexpr const char* kGiftLater = R"({"type":38,"data":{"gift":{"coins":100},"giftLevel":2},"time":2})";
+    const struct {
+        const char* what;
+        std::vector<std::string> batches;
+        int coins;
+    } cases[] = {
+        {"a prize sent again with its keys in another order", {kPrize, kPrizeReordered}, 6800},
+        {"a league's prize at another time", {kPrize, kPrizeLater}, 6800},
+        {"a league's prize twice in one batch", {fmt::format("{},{}", kPrize, kPrizeLater)}, 6800},
+        {"the next league's prize", {kPrize, kNextLeague}, 8600},
+        {"a gift sent again with its keys in another order", {kGift, kGiftReordered}, 5100},
+        {"a gift of another time", {kGift, kGiftLater}, 5200},
+    };
+    DevServer::Options options;
+    addLeagueActionKinds(options.kinds);
+    addGrowUpEventActionKinds(options.kinds);
+    startServer(options);
+    int players = 0;
+    for (const auto& [what, batches, coins] : cases) {
+        const std::string token = logIn(what);
+        const std::string playerId = fmt::format("p{}", ++players);
+        for (const std::string& batch : batches) {
+            EXPECT_TRUE(send(token, playerId, batch)) << what;
+        }
+        EXPECT_EQ(server->player(playerId).coins, coins) << what;
+    }
 }
 
 TEST_F(DevServerTest, ADayOfTheWheelAndTheStatueIsNewOnlyWhenLaterThanTheLastOnePaid) {
@@ -190,6 +228,41 @@ TEST_F(DevServerTest, ABodyBeyondAnyRealQueueIsRefusedUnread) {
 
     EXPECT_TRUE(server->received("/ping/").empty());
     EXPECT_TRUE(post("/ping/", {}).getBool("success"));
+}
+
+TEST_F(DevServerTest, ABodyOrBatchBeyondTheLongestRealOneIsRefused) {
+    startServer();
+    const auto batchOf = [](std::string_view action, size_t count) {
+        std::string actions;
+        for (size_t added = 0; added < count; ++added) {
+            actions.append(added ? "," : "").append(action);
+        }
+        return actions;
+    };
+    // The largest kind of action, a league's prize.
+    const std::string prize =
+        R"({"type":70,"data":{"eventId":42,"gift":{"coins":1800,"unlimitedLives":36000000,"boosters":[{"id":1,"q":3},)"
+        R"({"id":0,"q":3},{"id":2,"q":2}]},"balls":300},"time":1748779200000})";
+    const struct {
+        const char* what;
+        std::string body;
+        int status;
+    } bodies[] = {
+        {"the longest batch of the largest actions", R"({"pa":[)" + batchOf(prize, 30'000) + "]}", 200},
+        {"a third more of them", R"({"pa":[)" + batchOf(prize, 40'000) + "]}", 413},
+        {"far fewer bytes of empty objects", R"({"pa":[)" + batchOf("{}", 1'000'000) + "]}", 413},
+        {"as many of them in a text", R"({"pa":")" + batchOf("{}", 1'000'000) + "\"}", 200},
+    };
+    httplib::Client client("127.0.0.1", server->port());
+    for (const auto& [what, body, status] : bodies) {
+        const httplib::Result result = client.Post("/g/tessarinDebug/ping/", body, "text/json");
+        ASSERT_TRUE(result) << what;
+        EXPECT_EQ(result->status, status) << what;
+    }
+
+    const std::string token = logIn("one");
+    EXPECT_FALSE(send(token, "p1", batchOf(R"({"type":3,"data":{"coins":1},"time":1})", 30'001)));
+    EXPECT_EQ(server->player("p1").coins, 5000);
 }
 
 TEST_F(DevServerTest, TheDatabaseIsTheOwnersAlone) {
