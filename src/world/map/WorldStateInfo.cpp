@@ -1,6 +1,7 @@
 #include "world/map/WorldStateInfo.h"
 
 #include "backend/client/Api.h"
+#include "world/tasks/pets/AnimalModificationManager.h"
 
 namespace zovav {
 
@@ -16,12 +17,16 @@ const PlayerShort& PlayersWorldStateInfo::getPlayerInfo() const {
     return Api::Instance().currentPlayer();
 }
 
-const PlayerMetaGame* PlayersWorldStateInfo::getPetsRecord() const {
-    return &Api::Instance().currentPlayer().metaGame;
+AnimalModificationInfo PlayersWorldStateInfo::getCurrentModification(int animalId) const {
+    return AnimalModificationManager::Instance().getCurrentModification(animalId);
 }
 
 const std::string& PlayersWorldStateInfo::getWendrickName() const {
     return Api::Instance().currentPlayer().wendrickName;
+}
+
+AnimalModificationInfo FriendWorldStateInfo::getCurrentModification(int animalId) const {
+    return AnimalModificationManager::Instance().getCurrentModificationForMetaGame(friend_.metaGame, animalId);
 }
 
 bool FriendWorldStateInfo::isHeroAllowed(std::string_view heroId) const {

@@ -24,8 +24,8 @@ public:
     virtual bool isCurrentPlayerMode() const = 0;
     virtual const PlayerShort& getPlayerInfo() const = 0;
     virtual const std::string& getWendrickName() const = 0;
-    /// What the map's pets wear; null when only their defaults are known.
-    virtual const PlayerMetaGame* getPetsRecord() const { return nullptr; }
+    /// What the pet wears on this map: the owner's choice, and the pet's defaults for the rest.
+    virtual AnimalModificationInfo getCurrentModification(int animalId) const = 0;
 };
 
 /// The current player's own map.
@@ -39,7 +39,7 @@ public:
     bool isCurrentPlayerMode() const override { return true; }
     const PlayerShort& getPlayerInfo() const override;
     const std::string& getWendrickName() const override;
-    const PlayerMetaGame* getPetsRecord() const override;
+    AnimalModificationInfo getCurrentModification(int animalId) const override;
 };
 
 /// A friend's map, seen on a visit: nothing to tap, and the family stays at home.
@@ -57,6 +57,7 @@ public:
     bool isCurrentPlayerMode() const override { return false; }
     const PlayerShort& getPlayerInfo() const override { return friend_; }
     const std::string& getWendrickName() const override { return friend_.wendrickName; }
+    AnimalModificationInfo getCurrentModification(int animalId) const override;
 
 private:
     PlayerShort friend_;

@@ -9,6 +9,7 @@
 #include "stage/widgets/Label.h"
 #include "support/SourceDir.h"
 #include "world/map/IsoInput.h"
+#include "world/map/heroes/PetHeroes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,12 @@ namespace {
 class FriendVisitSceneTest : public testing::Test {
 protected:
     FriendVisitScene& visit(std::vector<CompletedTask> tasks, std::string playerId = "p9",
-                            std::string nickname = "Emily") {
+                            std::string nickname = "Emily", PlayerMetaGame pets = {}) {
         PlayerShort neighbour;
         neighbour.playerId = std::move(playerId);
         neighbour.nickname = std::move(nickname);
         neighbour.completedTasks = std::move(tasks);
+        neighbour.metaGame = std::move(pets);
         FriendVisitScene::openVisitFriend({.friendInfo = neighbour});
         driver_.run("expect-screen FriendVisitScene");
         return dynamic_cast<FriendVisitScene&>(driver_.scene());
@@ -43,6 +45,28 @@ TEST_F(FriendVisitSceneTest, TheFriendsGardenIsDrawnAsTheirTasksLeftItAndNothing
     EXPECT_FALSE(renderer.areClicksAllowed);
     // A stranger, while the list has room.
     EXPECT_EQ(scene.friendsLayout(), FriendVisitScene::FriendsLayout::AddFriend);
+}
+
+TEST_F(FriendVisitSceneTest, TheFriendsPetsWearWhatTheFriendChoseAndTheRestOfTheirDefaults) {
+    driver_.run("profile regular");
+    std::vector<CompletedTask> fourDays;
+    for (int taskId = 1; taskId <= 28; ++taskId) {
+        fourDays.push_back({.taskId = taskId, .serverId = 10});
+    }
+    // The dog in the friend's chocolate fur; the visitor's own dog keeps its bow tie at home.
+    PlayerMetaGame pets;
+    pets.activeModifications[1] = {{ModificationType::Skin, 2}};
+    Api::Instance().currentPlayer().metaGame.activeModifications[1] = {{ModificationType::Cloth, 7}};
+    FriendVisitScene& scene = visit(fourDays, "p9", "Emily", pets);
+    driver_.run("wait 1");
+
+    std::vector<MetaGameHero3D*> dogs = scene.node().findAll<MetaGameHero3D>();
+    std::erase_if(dogs, [](const MetaGameHero3D* pet) { return pet->getMetaGameAnimalId() != 1; });
+    ASSERT_FALSE(dogs.empty());
+    for (const MetaGameHero3D* dog : dogs) {
+        EXPECT_EQ(dog->modification(ModificationType::Skin), "choc");
+        EXPECT_EQ(dog->modification(ModificationType::Cloth), "collar");
+    }
 }
 
 TEST_F(FriendVisitSceneTest, TheNamePlateHugsAShortNameAndShrinksALongOneToItsWidest) {

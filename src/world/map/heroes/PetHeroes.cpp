@@ -101,10 +101,10 @@ void MetaGameHero3D::init(const std::string& newId) {
     if (!map || metaGameAnimalId_ <= 0 || pet_.empty()) {
         return;
     }
-    // A friend's map has no record of the pets: they wear their defaults there.
+    // A map drawn for nobody in particular, such as a preview, shows the defaults.
     const IWorldStateInfo* owner = map->worldState();
-    const PlayerMetaGame* record = owner ? owner->getPetsRecord() : nullptr;
-    setAllModifications(pets.getCurrentModificationForMetaGame(record ? *record : PlayerMetaGame(), metaGameAnimalId_));
+    setAllModifications(owner ? owner->getCurrentModification(metaGameAnimalId_)
+                              : pets.getCurrentModificationForMetaGame(PlayerMetaGame(), metaGameAnimalId_));
 }
 
 void MetaGameHero3D::setModification(const ModificationInfo& info) {
