@@ -34,6 +34,8 @@ Player neighbour(int64_t now) {
     for (const auto& [taskId, serverId] : kDone) {
         emily.completedTasks.push_back({.taskId = taskId, .serverId = serverId});
     }
+    // Her puppy in its chocolate fur and a scarf, which a visitor sees as she dressed it.
+    emily.metaGame.activeModifications[1] = {{ModificationType::Skin, 2}, {ModificationType::Cloth, 5}};
     return emily;
 }
 
