@@ -30,5 +30,29 @@ TEST(FriendsPopUpTest, AGiftIsAnnouncedOnlyWhenItIsSent) {
     EXPECT_EQ(driver.server().received("/play/request/send/").size(), 1U);
 }
 
+TEST(FriendsPopUpTest, ASuggestedPlayerHasOneNameAndPictureAndIsListedAsAFriendOnceTheySayYes) {
+    Camera camera;
+    Driver driver({.profileDir = sourceDir() / "tests/game/profiles"}, camera);
+    driver.run(R"(profile regular
+                  server
+                  restart
+                  wait-loaded
+                  tap friends-button
+                  expect-text "Emily"
+                  expect-no-text "Someone"
+                  expect friend-row[0]/photo
+                  expect buttonSendGift
+                  tap buttonVisitFriend
+                  expect-screen FriendVisitScene
+                  expect-label friendName "Emily"
+                  tap buttonAddFriend
+                  wait 1
+                  tap backButton
+                  expect-screen WendrickFriendsPopUp
+                  expect-text "Emily"
+                  expect buttonAskLife
+                  expect-no buttonSendGift)");
+}
+
 } // namespace
 } // namespace zovav

@@ -60,6 +60,7 @@ void FriendsManager::finishReload(std::optional<FriendsList> loaded) {
         areFriendsLoaded_ = true;
         friends_ = std::move(*loaded);
         linkSocialAccounts();
+        followRecordFriends();
     }
     for (const CallbackVoid& callback : std::exchange(loadFriendsCallbacks_, {})) {
         guarded([&] { callIfSet(callback); });
@@ -78,6 +79,23 @@ void FriendsManager::linkSocialAccounts() {
             player.photo = account->photo;
         }
     }
+}
+
+void FriendsManager::followRecordFriends() {
+    Api& api = Api::Instance();
+    recordFriends_ = api.currentPlayer().friends;
+    api.signalPlayerUpdated.remove(this);
+    // A player who says yes, at once or later on their own device, comes first as an id in the record; the lists then
+    // need the profile, or a new friend would still be suggested as a stranger.
+    api.signalPlayerUpdated.add(this, [this](const Player& player) {
+        if (player.friends == recordFriends_) {
+            return;
+        }
+        recordFriends_ = player.friends;
+        if (std::ranges::any_of(player.friends, [this](const std::string& id) { return !friends_.isFriend(id); })) {
+            forceReloadFriends();
+        }
+    });
 }
 
 std::optional<PlayerShort> FriendsManager::getRandomFriend() {

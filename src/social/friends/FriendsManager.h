@@ -43,10 +43,13 @@ private:
     void loadBackendFriends();
     void finishReload(std::optional<FriendsList> loaded);
     void linkSocialAccounts();
+    void followRecordFriends();
 
     FriendsList friends_;
     /// Never shrinks, not even at a log-out.
     std::vector<SocialFriend> socialFriends_;
+    /// The record's ids of friends when the lists were last looked at.
+    std::vector<std::string> recordFriends_;
     std::size_t nextRandomFriend_ = 0;
     bool areFriendsLoaded_ = false;
     /// Not empty exactly while a reload runs.
