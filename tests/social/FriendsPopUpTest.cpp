@@ -30,7 +30,7 @@ TEST(FriendsPopUpTest, AGiftIsAnnouncedOnlyWhenItIsSent) {
     EXPECT_EQ(driver.server().received("/play/request/send/").size(), 1U);
 }
 
-TEST(FriendsPopUpTest, ASuggestedPlayerHasOneNameAndPictureAndIsListedAsAFriendOnceTheySayYes) {
+TEST(FriendsPopUpTest, ASuggestedPlayerIsListedUnderTheirOwnNameOnceTheySayYes) {
     Camera camera;
     Driver driver({.profileDir = sourceDir() / "tests/game/profiles"}, camera);
     driver.run(R"(profile regular
@@ -38,9 +38,7 @@ TEST(FriendsPopUpTest, ASuggestedPlayerHasOneNameAndPictureAndIsListedAsAFriendO
                   restart
                   wait-loaded
                   tap friends-button
-                  expect-text "Emily"
-                  expect-no-text "Someone"
-                  expect friend-row[0]/photo
+                  expect-text "Someone"
                   expect buttonSendGift
                   tap buttonVisitFriend
                   expect-screen FriendVisitScene
@@ -50,6 +48,7 @@ TEST(FriendsPopUpTest, ASuggestedPlayerHasOneNameAndPictureAndIsListedAsAFriendO
                   tap backButton
                   expect-screen WendrickFriendsPopUp
                   expect-text "Emily"
+                  expect-no-text "Someone"
                   expect buttonAskLife
                   expect-no buttonSendGift)");
 }

@@ -10,9 +10,12 @@ namespace zovav {
 void OneWendrickFriend::init(Params params) {
     params_ = std::move(params);
     const PlayerShort& shown = params_.player;
-    // A suggested player has the name and picture of their garden, which a visit shows, and keeps them as a friend.
-    photo_->changeAvatar(shown);
-    wendrickFriendName_->setText(params_.friendType == WendrickFriendType::Me ? shown.name() : shown.friendName());
+    if (params_.friendType == WendrickFriendType::Random) {
+        wendrickFriendName_->setText(Translation::_("Random Persone"));
+    } else {
+        photo_->changeAvatar(shown);
+        wendrickFriendName_->setText(params_.friendType == WendrickFriendType::Me ? shown.name() : shown.friendName());
+    }
     wendrickfriendTypeLayout_->setState(params_.friendType);
     rankIconLayout_->setState(rankIconMode());
     rankLabel_->setNumber(params_.rank);
