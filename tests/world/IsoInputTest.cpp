@@ -207,13 +207,141 @@ TEST_F(IsoInputTest, AGlideRunsTheWaitingCallbackWhenANewOneBegins) {
     map->setCameraPosition({5, 0, 0}, true, [&] { calls += "first "; });
     map->setCameraPosition({-5, 0, 0}, true, [&] { calls += "second "; });
     EXPECT_EQ(calls, "first ");
-    map->setCameraPosition({0, 3, 0}, false);
-    runSeconds(2);
-    EXPECT_EQ(calls, "first "); // placing the camera drops the glide's callback
+    map->setCameraPosition({0, 3, 0}, false, [&] { calls += "placed "; });
+    EXPECT_EQ(calls, "first second placed "); // placing the camera ends the glide, and its waiter goes on
     map->setCameraPosition({3, 0, 0}, true, [&] { calls += "third "; });
     runSeconds(2);
-    EXPECT_EQ(calls, "first third ");
+    EXPECT_EQ(calls, "first second placed third ");
     EXPECT_THAT(cameraAt(), IsAt(3, 0));
+}
+
+// Whatever the player did just before or does meanwhile, a glide that is waited on arrives and calls back once, and
+// the map answers a drag afterwards.
+TEST_F(IsoInputTest, AWaitedGlideArrivesWhateverTheGesturesDo) {
+    const glm::vec3 target{4, 2, 0};
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> during;
+        bool arrives = true;
+    };
+    const auto spread = [this](float from, float to) {
+        input().press({-from, 0});
+        input().setSecondFinger(glm::vec2{from, 0});
+        runFrames();
+        for (int step = 1; step <= 10; ++step) {
+            const float at = from + (to - from) * static_cast<float>(step) / 10;
+            input().move({-at, 0});
+            input().setSecondFinger(glm::vec2{at, 0});
+            runFrames();
+        }
+    };
+    const auto lift = [this] {
+        input().setSecondFinger(std::nullopt);
+        input().release(input().pointer());
+        runFrames();
+    };
+    const auto dragBy = [this](glm::vec2 travel) {
+        input().press({0, 0});
+        runFrames();
+        for (int step = 1; step <= 6; ++step) {
+            input().move(travel * (static_cast<float>(step) / 6));
+            runFrames();
+        }
+    };
+    const Case cases[] = {
+        {"the wheel's anchor, then a task's zoom with input off",
+         [&] {
+             input().move({300, 200});
+             input().wheel({300, 200}, 1);
+             runSeconds(0.3f);
+             map->ignoreInput = true;
+             map->setTemporaryZoomLevel(map->getMinZoomLevel());
+         },
+         {}},
+        {"the wheel turned during the glide",
+         {},
+         [&] {
+             input().move({300, 200});
+             input().wheel({300, 200}, -1);
+         }},
+        {"a pinch held through the glide",
+         {},
+         [&] {
+             spread(100, 600);
+             runSeconds(1);
+             lift();
+         }},
+        {"a pinch left held when input goes off",
+         [&] {
+             spread(100, 600);
+             map->ignoreInput = true;
+         },
+         {}},
+        {"a drag and its fling during the glide",
+         {},
+         [&] {
+             dragBy({-300, 120});
+             input().release({-300, 120});
+         }},
+        {"a drag left held when input goes off",
+         [&] {
+             dragBy({-300, 0});
+             map->ignoreInput = true;
+         },
+         {}},
+        {"a fling just before",
+         [&] {
+             dragBy({400, 0});
+             input().release({400, 0});
+             runFrames();
+         },
+         {}},
+        {"a zoom change", {}, [&] { map->setTemporaryZoomLevel(0.2f); }},
+        {"a placement",
+         {},
+         [&] {
+             map->setCameraPosition({-2, 0, 0}, false);
+         },
+         false},
+        {"a second glide",
+         {},
+         [&] {
+             map->setCameraPosition({-2, 0, 0}, true);
+         },
+         false},
+        {"the map hidden", {}, [&] { map->node().setActive(false); }},
+    };
+    giveBorders();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        map->node().setActive(true);
+        map->ignoreInput = false;
+        map->removeTemporaryZoomLevel();
+        map->setCameraPosition({0, 0, 0}, false);
+        runSeconds(2);
+        callIfSet(test.before);
+        int called = 0;
+        map->setCameraPosition(target, true, [&] { ++called; });
+        callIfSet(test.during);
+        runSeconds(4);
+        EXPECT_EQ(called, 1);
+        if (test.arrives) {
+            EXPECT_LT(glm::distance(cameraAt(), glm::vec2(target)), IsoInput::ArrivalDistance);
+        }
+
+        input().setSecondFinger(std::nullopt);
+        input().release(input().pointer());
+        map->node().setActive(true);
+        map->ignoreInput = false;
+        runFrames();
+        const glm::vec2 before = cameraAt();
+        dragBy({-200, 0});
+        EXPECT_GT(cameraAt().x, before.x + 0.1f);
+        input().release({-200, 0});
+        runFrames();
+        EXPECT_EQ(map->gesture(), IsoInput::Gesture::None);
+    }
 }
 
 TEST_F(IsoInputTest, ADragPastTheBorderSpringsBackInside) {

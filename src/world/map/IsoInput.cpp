@@ -106,6 +106,11 @@ void IsoInput::onDisable() {
     }
     isDown_ = false;
     resetGestures();
+    // A hidden map shows no glide: it ends now, so that whoever waits on it goes on.
+    if (!node().isDestroyed() && nextCameraPositionCallback_) {
+        placeCamera(nextCameraPosition_);
+        takeAndCall(nextCameraPositionCallback_);
+    }
 }
 
 // What the stage's input hands over, taken up by the next frame
@@ -161,6 +166,11 @@ void IsoInput::onUpdate(float seconds) {
 
 void IsoInput::handleGestures() {
     if (ignoreInput) {
+        // What the player was doing ends: a drag or pinch left standing would hold the camera or the zoom still.
+        if (lastGesture_ != Gesture::None) {
+            resetGestures();
+        }
+        wheelAnchor_.reset();
         return;
     }
     switch (lastGesture_) {
@@ -277,8 +287,9 @@ void IsoInput::fling() {
         travel = (length > 0 ? whole / length : glm::vec2(0, 0)) * 0.1f * (now_ - pointA_saved_time_);
         seconds = now_ - pointA_saved_time_;
     }
-    // A release in the frame of the last step, or a damaged clock, gives no speed to fly at.
-    if (!(seconds > 0)) {
+    // A release in the frame of the last step, or a damaged clock, gives no speed to fly at. A glide that someone
+    // waits on goes on instead, since a fling would end it before it arrived.
+    if (!(seconds > 0) || nextCameraPositionCallback_) {
         return;
     }
     glm::vec2 velocity = travel * dragSpeed_ * DragFlyCoef / seconds;
@@ -410,11 +421,14 @@ void IsoInput::setTemporaryZoomLevel(float level) {
     temporaryZoomLevel_ = level;
     zoomVelocity_ = 0;
     isTemporaryZoomOn_ = true;
+    // The zoom is no longer the wheel's, so it no longer pulls the camera toward the pointer.
+    wheelAnchor_.reset();
 }
 
 void IsoInput::removeTemporaryZoomLevel() {
     isTemporaryZoomOn_ = false;
     zoomVelocity_ = 0;
+    wheelAnchor_.reset();
     nextZoomLevel_ = clamp01(temporaryPreviousZoomLevel_);
 }
 
@@ -440,12 +454,24 @@ void IsoInput::placeCamera(glm::vec3 position) {
 }
 
 void IsoInput::setCameraPosition(glm::vec3 pos, bool animate, CallbackVoid callback) {
-    if (setCameraPositionNoCallback(pos, animate)) {
+    // The camera goes where it is sent, not where the wheel would pull it.
+    wheelAnchor_.reset();
+    // A hidden map shows no glide.
+    animate = animate && isRunning();
+    if (!animate) {
+        // A placement ends the glide that was waited on: its waiter goes on now rather than never.
+        CallbackVoid earlier = std::exchange(nextCameraPositionCallback_, nullptr);
+        setCameraPositionNoCallback(pos, false);
+        callIfSet(earlier);
         callIfSet(callback);
         return;
     }
-    takeAndCall(nextCameraPositionCallback_);
-    nextCameraPositionCallback_ = std::move(callback);
+    if (setCameraPositionNoCallback(pos, true)) {
+        callIfSet(callback);
+        return;
+    }
+    // Swapped before the call, so that a glide which the earlier waiter starts is not overwritten here.
+    callIfSet(std::exchange(nextCameraPositionCallback_, std::move(callback)));
 }
 
 void IsoInput::centerCameraOn(const IsoTransform& target, bool animated) {
@@ -476,17 +502,23 @@ bool IsoInput::setCameraPositionNoCallback(glm::vec3 pos, bool animate) {
     }
     const glm::vec3 loose = fixPosition(pos, true);
     const glm::vec3 strict = fixPosition(loose, false);
-    nextCameraPosition_ = {strict.x, strict.y, cameraZ(strict.y)};
+    // A glide that someone waits on keeps its target whatever moves the camera meanwhile.
+    if (animate || !nextCameraPositionCallback_) {
+        nextCameraPosition_ = {strict.x, strict.y, cameraZ(strict.y)};
+    }
     if (animate) {
         return isCameraArrived(strict);
     }
-    nextCameraPositionCallback_ = {};
     placeCamera({loose.x, loose.y, cameraZ(loose.y)});
     return true;
 }
 
 void IsoInput::animatePosition(float seconds) {
-    if (!borderInited_ || cameraPosition_ == nextCameraPosition_) {
+    if (!borderInited_) {
+        return;
+    }
+    if (cameraPosition_ == nextCameraPosition_) {
+        takeAndCall(nextCameraPositionCallback_);
         return;
     }
     const glm::vec3 fixed = fixPosition(nextCameraPosition_, false);

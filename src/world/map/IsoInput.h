@@ -73,7 +73,8 @@ public:
     // The camera
 
     /// Moves the camera to `pos` within the day's borders, at once or gliding; `callback` runs once it is there.
-    /// A callback still waiting from an earlier glide runs at once when a new glide begins.
+    /// A glide that is waited on arrives whatever the player's wheel, pinch or drag do meanwhile; its callback runs
+    /// early only when another move replaces it or the map is hidden.
     void setCameraPosition(glm::vec3 pos, bool animate, CallbackVoid callback = {});
     glm::vec3 getCameraPosition() const { return cameraPosition_; }
     void centerCameraOn(const IsoTransform& target, bool animated);
