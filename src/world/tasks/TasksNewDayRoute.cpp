@@ -119,16 +119,17 @@ void TasksNewDayRoute::onCompleteDayClosing() {
     }
     NewDayPopUp::create(*scene, dayInfo_.newDay ? dayInfo_.newDay->dayId : 0)
         .onClose([route = shared_from_this()] {
-            TaskManager::Instance().startCustomTaskAnimation(END_DAY_START_TASK_ID, [route](bool) {
-                route->showHeroes(true);
-                route->end();
-            });
+            TaskManager::Instance().startCustomTaskAnimation(END_DAY_START_TASK_ID, [route](bool) { route->end(); });
         })
         .onDropped([route = shared_from_this()] { route->end(); });
 }
 
 void TasksNewDayRoute::end() {
     if (CallbackVoid callback = std::exchange(callback_, nullptr)) {
+        // However the route ends, after its scenes or because a pop-up could not open, the heroes come back.
+        if (heroesHidden_) {
+            showHeroes(true);
+        }
         IsoInput::setIgnoreInput(false);
         scene_.reset();
         callback();
@@ -136,6 +137,7 @@ void TasksNewDayRoute::end() {
 }
 
 void TasksNewDayRoute::showHeroes(bool shown) {
+    heroesHidden_ = !shown;
     GameScene* scene = scene_.get();
     if (!scene || !dynamic_cast<IHubScene*>(scene)) {
         return;

@@ -72,6 +72,7 @@ private:
     NewDayInfo dayInfo_;
     Handle<GameScene> scene_;
     CallbackVoid callback_;
+    bool heroesHidden_ = false;
 };
 
 } // namespace zovav

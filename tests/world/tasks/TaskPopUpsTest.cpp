@@ -1,9 +1,15 @@
 #include "framework/util/TimeUtilsMS.h"
 #include "stage/draw/Atlas.h"
 #include "stage/widgets/SpriteWidget.h"
+#include "world/map/IsoInput.h"
+#include "world/map/WorldRenderer.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/WorldHerosController.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/TasksNewDayRoute.h"
 #include "world/tasks/TimerPopUps.h"
+
+#include <algorithm>
 
 namespace zovav {
 namespace {
@@ -50,6 +56,31 @@ TEST_F(TaskPopUpsTest, AFinishedDayPlaysItsScenesAndPaysItsGiftAsItsPopUpCloses)
     EXPECT_EQ(ended, 1);
     TasksNewDayRoute::route(scene(), [&ended] { ++ended; });
     EXPECT_EQ(ended, 2);
+}
+
+TEST_F(TaskPopUpsTest, ANewDayPopUpThatCannotOpenStillBringsTheHeroesBack) {
+    setProgress(10, {{.taskId = 1, .serverId = 10}});
+    player().finishedDay = 0;
+    int ended = 0;
+    TasksNewDayRoute::route(scene(), [&ended] { ++ended; });
+    run("expect-screen CompleteDayPopUp");
+    WorldRenderer* renderer = scene().node().findFirst<WorldRenderer>();
+    ASSERT_TRUE(renderer && renderer->hasHeroesController());
+    const auto hidden = [&] {
+        return std::ranges::count_if(renderer->heroesController().getVisibleHeroes(),
+                                     [](const Hero3D* hero) { return hero->isTemporaryHidden(); });
+    };
+    EXPECT_GT(hidden(), 0);
+
+    // Another pop-up on its way drops the new day's.
+    auto* gift = dynamic_cast<CompleteDayPopUp*>(scene().topPopUp());
+    ASSERT_NE(gift, nullptr);
+    NewDayPopUp::create(scene(), 7);
+    gift->hideInitiated();
+    EXPECT_EQ(player().finishedDay, 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(hidden(), 0);
+    EXPECT_FALSE(IsoInput::currentInput()->ignoreInput);
 }
 
 TEST_F(TaskPopUpsTest, ARouteCutShortLeavesTheDayOpenForTheNextArrival) {
