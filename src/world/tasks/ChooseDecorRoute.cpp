@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace zovav {
 namespace {
 
@@ -122,13 +124,17 @@ void ChooseDecorRoute::start() {
     const int taskId = args_.task.taskId;
     if (args_.pricingMode == Mode::FirstChoice) {
         std::vector<int> free{variants[0].serverId, variants[1].serverId, variants[2].serverId};
-        const int picked = TaskManager::getRandomDecorBySeed(args_.task, free);
+        // A first choice cut short and begun again gives the free look it gave before, whatever the seed says now.
+        const auto owned = std::ranges::find_if(free, [&](int id) { return ownsPaidDecor(taskId, id); });
+        const int picked = owned != free.end() ? *owned : TaskManager::getRandomDecorBySeed(args_.task, free);
         bool given = false;
         for (DecorVariantState& variant : variants) {
             if (!given && variant.serverId == picked && variant.mode == PurchaseMode::Free) {
                 given = true;
-                ApiPendingActions::Instance().addAction(
-                    BuyNewDecorAction(taskId, variant.serverId, variant.price, true));
+                if (!ownsPaidDecor(taskId, variant.serverId)) {
+                    ApiPendingActions::Instance().addAction(
+                        BuyNewDecorAction(taskId, variant.serverId, variant.price, true));
+                }
                 variant.price = 0;
             } else {
                 variant.mode = variant.price <= 0 ? PurchaseMode::Video : PurchaseMode::Coins;

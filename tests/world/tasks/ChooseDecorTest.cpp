@@ -74,6 +74,63 @@ TEST_F(ChooseDecorTest, AFirstChoiceGivesOneFreeVariantAndPricesTheRest) {
     EXPECT_EQ(ends, 1);
 }
 
+/// The server ids of the old free looks of task 5 that the player owns.
+std::vector<int> ownedFreeLooks() {
+    std::vector<int> owned;
+    for (const TaskPaidDecorItem& item : Api::Instance().currentPlayer().newPaidDecor) {
+        if (item.taskId == 5 && item.serverId >= 11 && item.serverId <= 13) {
+            owned.push_back(item.serverId);
+        }
+    }
+    return owned;
+}
+
+/// The server ids of the first three items that the pop-up offers free.
+std::vector<int> offeredFree(const ChooseDecorPopUp& popUp) {
+    std::vector<int> free;
+    for (size_t i = 0; i < 3; ++i) {
+        if (popUp.items()[i]->get<StateLayout>("mode").activeState() == "Free") {
+            free.push_back(11 + static_cast<int>(i));
+        }
+    }
+    return free;
+}
+
+TEST_F(ChooseDecorTest, AFirstChoiceBegunAgainOffersTheFreeLookItGaveWhateverTheClockDid) {
+    // With none of the looks on the map, none becomes the player's for being shown.
+    const auto showNoLook = [this] { map().getStateGroup("fountain")->currentState.clear(); };
+    showNoLook();
+    ChooseDecorPopUp* first = start(Mode::FirstChoice);
+    ASSERT_NE(first, nullptr);
+    const std::vector<int> given = offeredFree(*first);
+    ASSERT_EQ(given.size(), 1u);
+    EXPECT_EQ(ownedFreeLooks(), given);
+    // Cut short; each record received since has moved the creation time with the device's clock offset.
+    for (const int64_t shift : {10'000, 20'000, -3'600'000}) {
+        run("restart\n wait-loaded");
+        useBook(kBook);
+        player().created += shift;
+        showNoLook();
+        ChooseDecorPopUp* again = start(Mode::FirstChoice);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(offeredFree(*again), given) << shift;
+        EXPECT_EQ(ownedFreeLooks(), given) << shift;
+    }
+}
+
+TEST_F(ChooseDecorTest, AFreeLookAlreadyOwnedStaysTheFreeOneWhateverTheSeedPicks) {
+    const std::vector<int> looks{11, 12, 13};
+    const int seeded = TaskManager::getRandomDecorBySeed(*manager().getTaskById(5), looks);
+    const int owned = seeded == 11 ? 12 : 11;
+    player().newPaidDecor = {{.taskId = 5, .serverId = owned}};
+    updated();
+    map().getStateGroup("fountain")->currentState.clear();
+    ChooseDecorPopUp* popUp = start(Mode::FirstChoice);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(offeredFree(*popUp), std::vector<int>{owned});
+    EXPECT_EQ(ownedFreeLooks(), std::vector<int>{owned});
+}
+
 TEST_F(ChooseDecorTest, TheRowsBackgroundFitsItsItemsUpToTheRoomBesideTheButtons) {
     struct Case {
         int items;
