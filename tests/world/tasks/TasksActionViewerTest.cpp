@@ -73,6 +73,17 @@ TEST_F(TasksActionViewerTest, ATimerEndsTheFirstSceneAndTheSecondPlaysTheRest) {
     EXPECT_EQ(viewer().worldRenderer->getStateGroup("fountain")->currentState, "working");
 }
 
+TEST_F(TasksActionViewerTest, AFinishedTimerTappedJustAfterAWheelZoomPlaysTheRest) {
+    manager().startTaskAnimation(*manager().getTaskById(7), collect());
+    waitForEnd();
+    run("skip 61m\n wheel map 1");
+    driver.runSeconds(0.2f);
+    run("tap timerBtn");
+    waitForEnd();
+    EXPECT_EQ(recorded(7), 10);
+    EXPECT_FALSE(input().ignoreInput);
+}
+
 TEST_F(TasksActionViewerTest, AnEditWithoutACallbackGivesTheMapAndTheButtonsBackAtItsEnd) {
     // As a long press on a chosen decoration starts it.
     viewer().showChangeVariationForTask(*manager().getTaskById(7), {});
