@@ -155,12 +155,14 @@ void BirdTreeLoseLevelPopUpDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) 
     component->showPopUp(popUp, parent_->giftId);
 }
 
-bool BirdTreeLoseLevelPopUpDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/) {
+bool BirdTreeLoseLevelPopUpDecorator::onCloseClick(LoseLevelPopUp& popUp) {
     if (!parent_ || parent_->giftId == 0) {
         return true;
     }
     if (closeIndex_ == 0 && component_) {
         closeIndex_ = 1;
+        // Another event's area may stand in the pop-up: the warning brings the streak's forward.
+        popUp.setStateLayoutEvent(LoseLevelPopUp::Events::BirdEvent);
         component_->showBirdTreeRemainingBonuses();
         return false;
     }

@@ -64,11 +64,13 @@ void MagicBallsLoseDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) {
     popUp.closeOnBlackOverlayClick();
 }
 
-bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/) {
+bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& popUp) {
     if (closeIndex_ || !component_ || ballsOfActiveLevel() <= 0) {
         return true;
     }
     closeIndex_ = true;
+    // Another event's area may stand in the pop-up: the warning brings the league's forward.
+    popUp.setStateLayoutEvent(LoseLevelPopUp::Events::MagicBallsEvent);
     component_->showMagicBallsRemainingBonuses();
     return false;
 }
