@@ -2,6 +2,7 @@
 
 #include "backend/BackendFixture.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/league/ApiMagicBallsEvent.h"
 #include "events/league/MagicBallsActions.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsGiftManager.h"
@@ -71,7 +72,22 @@ TEST_F(LeagueTableTest, PrizesByPlace) {
 
 class LeagueTest : public BackendFixture {
 protected:
-    LeagueTest() { addLeagueActionKinds(kinds); }
+    LeagueTest() {
+        addLeagueActionKinds(kinds);
+        // The league's rows can be replaced with any array, as a damaged reply would carry.
+        for (ServerPath& path : paths.paths) {
+            if (path.pattern == ApiMagicBallsEvent::kLeagueUrl) {
+                path.handler = [answer = path.handler](ServerCall& call) {
+                    answer(call);
+                    if (const auto rows = call.store.get(kRepliedRows, "rows")) {
+                        call.reply.set("playersInEvent", JSONArray(*rows));
+                    }
+                };
+            }
+        }
+    }
+
+    static constexpr const char* kRepliedRows = "test-league-rows";
 
     void restart() override {
         BackendFixture::restart();
@@ -188,6 +204,35 @@ TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
     startLeague();
     EXPECT_EQ(player().magicBallsEvent.eventId, id + 1);
     EXPECT_FALSE(league().isRewardCollected());
+}
+
+TEST_F(LeagueTest, ARowThatIsNotAnObjectFailsTheReplyAndTheStoredRowsPlaceThePlayer) {
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    const int id = leagueId();
+    server().withStore([id](ServerStore& store) {
+        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
+    });
+    startLeague();
+    league().addBalls(5);
+    ASSERT_EQ(league().getCurrentPlace(), 4);
+    ASSERT_TRUE(sync());
+    server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
+    advanceClock(TimeUtilsMS::kMinute);
+
+    for (const char* rows : {"[1,2,3]", R"(["a",null])", R"([{"playersId":"r1","ballsCount":99},7])"}) {
+        SCOPED_TRACE(rows);
+        server().withStore([rows](ServerStore& store) { store.put(kRepliedRows, "rows", rows); });
+        startLeague();
+        ASSERT_TRUE(league().isPrizeDue());
+        EXPECT_EQ(league().container().magicBallsPlayers.size(), 3U);
+        EXPECT_EQ(league().getCurrentPlace(), 4) << "not alone in first place";
+    }
+    const int coins = player().coins;
+    league().endEvent();
+    EXPECT_EQ(player().coins, coins) << "the fourth place's prize has no coins";
 }
 
 TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
