@@ -191,7 +191,7 @@ TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
     EXPECT_EQ(player().coins, coins + 1800);
     ASSERT_TRUE(sync());
     EXPECT_EQ(player().coins, coins + 1800);
-    EXPECT_EQ(KeyValue::readInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE), 0);
+    EXPECT_EQ(KeyValue::readInt(league().playerKey(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE), -1), 0);
 
     startLeague();
     EXPECT_FALSE(league().isPrizeDue());
@@ -245,15 +245,60 @@ TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
     advanceClock(TimeUtilsMS::kMinute);
 
     // As a flag of an older version leaves it: no league named.
-    KeyValue::writeBool(MagicBallsEventManager::IS_EVENT_REWARDS_COLLECTED_STORAGE, true);
+    KeyValue::writeBool(league().playerKey(MagicBallsEventManager::IS_EVENT_REWARDS_COLLECTED_STORAGE), true);
     startLeague();
     EXPECT_FALSE(league().isRewardCollected());
     EXPECT_TRUE(league().isPrizeDue());
 
-    KeyValue::writeInt(MagicBallsEventManager::REWARD_COLLECTED_EVENT_STORAGE, leagueId());
+    KeyValue::writeInt(league().playerKey(MagicBallsEventManager::REWARD_COLLECTED_EVENT_STORAGE), leagueId());
     startLeague();
     EXPECT_TRUE(league().isRewardCollected());
     EXPECT_FALSE(league().isPrizeDue());
+}
+
+TEST_F(LeagueTest, APrizeDueBelongsToThePlayerWhoWonTheBallsNotToTheDevice) {
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    league().addBalls(30);
+    server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
+    advanceClock(TimeUtilsMS::kMinute);
+    startLeague();
+    ASSERT_TRUE(league().isPrizeDue());
+    const Player first = player();
+    // Another account on this machine, in the same league without a ball.
+    Player second = first;
+    second.playerId = "second";
+    second.magicBallsEvent.balls = 0;
+    const auto become = [](const Player& record) {
+        Api::Instance().setCurrentPlayer(record);
+        MagicBallsEventManager::relogin();
+    };
+
+    become(second);
+    EXPECT_FALSE(league().isShouldToGetAReward());
+    EXPECT_EQ(league().savedBallsCount(), 0);
+    EXPECT_FALSE(league().isPrizeDue());
+    league().setCollectedValue(true);
+    become(first);
+    EXPECT_TRUE(league().isPrizeDue());
+    EXPECT_EQ(league().getCorrectBallsCount(), 30);
+
+    // Values that an older version kept for the device go to the player whom the record shows with balls.
+    for (const char* key : {MagicBallsEventManager::IS_SHOULD_TO_GET_A_REWARD_STORAGE,
+                            MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE}) {
+        KeyValue::deleteKey(league().playerKey(key));
+    }
+    KeyValue::writeBool(MagicBallsEventManager::IS_SHOULD_TO_GET_A_REWARD_STORAGE, true);
+    KeyValue::writeInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE, 30);
+    second.playerId = "third";
+    become(second);
+    EXPECT_FALSE(league().isShouldToGetAReward());
+    become(first);
+    EXPECT_TRUE(league().isPrizeDue());
+    EXPECT_EQ(league().getCorrectBallsCount(), 30);
+    EXPECT_EQ(KeyValue::readInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE, -1), -1) << "taken over once";
 }
 
 TEST_F(LeagueTest, OfflineNothingRunsAndNothingIsDue) {
