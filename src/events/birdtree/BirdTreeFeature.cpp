@@ -159,9 +159,12 @@ bool BirdTreeLoseLevelPopUpDecorator::onCloseClick(LoseLevelPopUp& popUp) {
     if (!parent_ || parent_->giftId == 0) {
         return true;
     }
-    if (closeIndex_ == 0 && component_) {
+    if (closeIndex_ == 1 && popUp.wasShownAtClose(LoseLevelPopUp::Events::BirdEvent)) {
+        closeIndex_ = 2;
+    }
+    // Until the warning has been seen: another event's warning may have covered it, and then it shows again.
+    if (closeIndex_ < 2 && component_) {
         closeIndex_ = 1;
-        // Another event's area may stand in the pop-up: the warning brings the streak's forward.
         popUp.setStateLayoutEvent(LoseLevelPopUp::Events::BirdEvent);
         component_->showBirdTreeRemainingBonuses();
         return false;

@@ -65,11 +65,14 @@ void MagicBallsLoseDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) {
 }
 
 bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& popUp) {
-    if (closeIndex_ || !component_ || ballsOfActiveLevel() <= 0) {
+    if (closeIndex_ && popUp.wasShownAtClose(LoseLevelPopUp::Events::MagicBallsEvent)) {
+        isWarningSeen_ = true;
+    }
+    if (isWarningSeen_ || !component_ || ballsOfActiveLevel() <= 0) {
         return true;
     }
+    // Until the warning has been seen: another event's warning may have covered it, and then it shows again.
     closeIndex_ = true;
-    // Another event's area may stand in the pop-up: the warning brings the league's forward.
     popUp.setStateLayoutEvent(LoseLevelPopUp::Events::MagicBallsEvent);
     component_->showMagicBallsRemainingBonuses();
     return false;

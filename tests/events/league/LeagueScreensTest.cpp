@@ -264,7 +264,7 @@ TEST_F(LeagueScreensTest, WithTheWinStreakBesideItTheLosePopUpShowsTheLeagueAndE
                    restart
                    wait-loaded
                    expect-player birdTree.eventId 1)");
-    for (const Case& c : {Case{0, 4, {kLeague}}, Case{1, 0, {kStreak}}, Case{2, 3, {kLeague}}}) {
+    for (const Case& c : {Case{0, 4, {kLeague}}, Case{1, 0, {kStreak}}, Case{2, 3, {kLeague, kStreak}}}) {
         SCOPED_TRACE(fmt::format("step {}, {} balls", c.step, c.balls));
         BirdTreeEventManager::Instance().updateGift(c.step);
         driver_.run("play-level 46\nwait-board");
