@@ -8,11 +8,13 @@
 #include "events/growup/GrowUpEventActions.h"
 #include "events/holiday/HolidayActions.h"
 #include "events/league/MagicBallsActions.h"
+#include "events/piggy/PiggyActions.h"
 #include "framework/json/Json.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace zovav {
 namespace {
@@ -117,6 +119,32 @@ TEST(EventGiftActionTest, LevelGiftsStoredByEarlierVersionsLoadPayAndAreStoredAl
         EXPECT_EQ(player.coins, 150);
         EXPECT_EQ(c.taken(player), c.expected);
     }
+}
+
+TEST(EventRecordTest, ADamagedBankPassOrBallCountReadsAsNoneAndAddingToAFullOneHolds) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    struct Case {
+        std::string_view record;
+        std::function<int(const Player&)> field;
+    };
+    const Case damaged[] = {
+        {R"({"piggyCoins":-2147483648})", [](const Player& player) { return player.piggyCoins; }},
+        {R"({"piggyPass":-3})", [](const Player& player) { return player.piggyPass; }},
+        {R"({"magicBallsEvent":{"eventId":9,"balls":-2147483648}})",
+         [](const Player& player) { return player.magicBallsEvent.balls; }},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.record);
+        EXPECT_EQ(c.field(JSONObject::read<Player>(JSONObject(c.record))), 0);
+    }
+
+    Player player;
+    player.piggyCoins = kMost;
+    player.magicBallsEvent.balls = kMost;
+    PiggyAddCoinsAction(500).updatePlayer(player);
+    MagicBallsAddBalls(9, 3).updatePlayer(player);
+    EXPECT_EQ(player.piggyCoins, kMost);
+    EXPECT_EQ(player.magicBallsEvent.balls, kMost);
 }
 
 } // namespace

@@ -87,10 +87,11 @@ LoadingTaskPtr getManagersTask() {
         start<TreasureChestEventManager>(),
         start<PiggyEventManager>(), // After the treasure chest, before the campaign.
         start<BonusCollectionManager>(),
-        start<HolidayEventManager>(), // Its level feature before the league's.
-        start<BattlePassManager>(),
-        start<MagicBallsEventManager>(),
         start<BirdTreeEventManager>(),
+        start<HolidayEventManager>(),
+        start<BattlePassManager>(),
+        // The last event: its level feature comes last, so its balls are what the lose pop-up shows.
+        start<MagicBallsEventManager>(),
         AnalyticsLoading::getAfterManagersLoadedTask(),
     });
 }

@@ -102,6 +102,8 @@ void Player::describe(JsonFields& json) {
         // No action can leave a debt, so one in a record is damage.
         coins = std::max(coins, 0);
         crystals = std::max(crystals, 0);
+        piggyCoins = std::max(piggyCoins, 0);
+        piggyPass = std::max(piggyPass, 0);
         for (int& count : boosters) {
             count = std::max(count, 0);
         }

@@ -1,5 +1,7 @@
 #include "backend/player/SubRecords.h"
 
+#include <algorithm>
+
 namespace zovav {
 
 void PendingPayment::describe(JsonFields& json) {
@@ -32,6 +34,10 @@ void MagicBallsEvent::describe(JsonFields& json) {
     json("balls", balls);
     json("league", league);
     json("matching", matching);
+    if (!json.isWriting()) {
+        // As the record's coins: no action takes balls away.
+        balls = std::max(balls, 0);
+    }
 }
 
 void PlayerBonusCollection::describe(JsonFields& json) {

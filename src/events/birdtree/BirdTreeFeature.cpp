@@ -155,12 +155,17 @@ void BirdTreeLoseLevelPopUpDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) 
     component->showPopUp(popUp, parent_->giftId);
 }
 
-bool BirdTreeLoseLevelPopUpDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/) {
+bool BirdTreeLoseLevelPopUpDecorator::onCloseClick(LoseLevelPopUp& popUp) {
     if (!parent_ || parent_->giftId == 0) {
         return true;
     }
-    if (closeIndex_ == 0 && component_) {
+    if (closeIndex_ == 1 && popUp.wasShownAtClose(LoseLevelPopUp::Events::BirdEvent)) {
+        closeIndex_ = 2;
+    }
+    // Until the warning has been seen: another event's warning may have covered it, and then it shows again.
+    if (closeIndex_ < 2 && component_) {
         closeIndex_ = 1;
+        popUp.setStateLayoutEvent(LoseLevelPopUp::Events::BirdEvent);
         component_->showBirdTreeRemainingBonuses();
         return false;
     }

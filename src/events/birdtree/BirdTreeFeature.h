@@ -110,6 +110,7 @@ public:
 private:
     Handle<BirdTreeLoseLevelPopUpComponent> component_;
     Handle<BirdTreeLevelFeature> parent_;
+    /// 1 once the warning was shown, 2 once it was seen.
     int closeIndex_ = 0;
 };
 

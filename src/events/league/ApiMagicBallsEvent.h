@@ -10,8 +10,8 @@ namespace ApiMagicBallsEvent {
 
 inline constexpr const char* kLeagueUrl = "/play/request/magicBalls/getLeagueData/";
 
-/// Asks for the rows of the player's league. `callback` gets a non-empty array; every other answer, and offline
-/// at once, runs `error`.
+/// Asks for the rows of the player's league. `callback` gets a non-empty array of objects; every other answer, and
+/// offline at once, runs `error`.
 void getMyLeague(std::function<void(const JSONArray&)> callback, std::function<void()> error);
 
 } // namespace ApiMagicBallsEvent

@@ -2,6 +2,7 @@
 
 #include "backend/player/Player.h"
 #include "backend/rewards/PendingActionUtils.h"
+#include "framework/util/Rounding.h"
 
 namespace zovav {
 
@@ -11,7 +12,7 @@ void MagicBallsStartEvent::updatePlayer(Player& player) const {
 }
 
 void MagicBallsAddBalls::updatePlayer(Player& player) const {
-    player.magicBallsEvent.balls += balls;
+    player.magicBallsEvent.balls = saturatingAdd(player.magicBallsEvent.balls, balls);
 }
 
 void MagicBallsAddBalls::describe(JsonFields& json) {

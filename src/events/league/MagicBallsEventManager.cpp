@@ -10,9 +10,13 @@
 #include "events/league/MagicBallsGiftManager.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/storage/SecuredKeyValue.h"
+#include "framework/util/Rounding.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "level/LevelManager.h"
+#include "platform/files/Preferences.h"
 #include "services/analytics/AnalyticsManager.h"
+
+#include <fmt/core.h>
 
 namespace zovav {
 namespace {
@@ -34,13 +38,40 @@ Player& player() {
 
 } // namespace
 
-MagicBallsEventManager::MagicBallsEventManager()
-    : isRewardCollected_(KeyValue::readBool(IS_EVENT_REWARDS_COLLECTED_STORAGE)),
-      rewardCollectedEventId_(KeyValue::readInt(REWARD_COLLECTED_EVENT_STORAGE)),
-      isShouldToGetAReward_(KeyValue::readBool(IS_SHOULD_TO_GET_A_REWARD_STORAGE)),
-      isTutorialShowed_(KeyValue::readBool(IS_TUTORIAL_SHOWED_STORAGE)),
-      savedBallsCount_(KeyValue::readInt(SAVED_BALLS_COUNT_STORAGE)) {
+MagicBallsEventManager::MagicBallsEventManager() : playerId_(player().playerId) {
+    takeDeviceWideValues();
+    isRewardCollected_ = KeyValue::readBool(playerKey(IS_EVENT_REWARDS_COLLECTED_STORAGE));
+    rewardCollectedEventId_ = KeyValue::readInt(playerKey(REWARD_COLLECTED_EVENT_STORAGE));
+    isShouldToGetAReward_ = KeyValue::readBool(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE));
+    isTutorialShowed_ = KeyValue::readBool(IS_TUTORIAL_SHOWED_STORAGE);
+    savedBallsCount_ = std::max(KeyValue::readInt(playerKey(SAVED_BALLS_COUNT_STORAGE)), 0);
     refreshData();
+}
+
+std::string MagicBallsEventManager::playerKey(std::string_view stem) const {
+    return fmt::format("{}.{}", stem, playerId_);
+}
+
+void MagicBallsEventManager::takeDeviceWideValues() {
+    const auto stored = [](std::string_view key) { return KeyValue::raw().getInt(KeyValue::prefixed(key)); };
+    const std::optional<int> due = stored(IS_SHOULD_TO_GET_A_REWARD_STORAGE);
+    const std::optional<int> saved = stored(SAVED_BALLS_COUNT_STORAGE);
+    const MagicBallsEvent& record = player().magicBallsEvent;
+    // Only the player who won those balls has them in the record; the others leave the values for that one.
+    if ((!due && !saved) || record.eventId == 0 || record.balls <= 0) {
+        return;
+    }
+    const KeyValue::Transaction together;
+    if (!stored(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE))) {
+        KeyValue::writeBool(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE), due.value_or(0) != 0);
+        KeyValue::writeInt(playerKey(SAVED_BALLS_COUNT_STORAGE), saved.value_or(0));
+    }
+    // The collected flag is not taken over: it kept a due prize from every player but the one who was paid, and
+    // that one's prize is no longer due.
+    for (const char* key : {IS_SHOULD_TO_GET_A_REWARD_STORAGE, SAVED_BALLS_COUNT_STORAGE,
+                            IS_EVENT_REWARDS_COLLECTED_STORAGE, REWARD_COLLECTED_EVENT_STORAGE}) {
+        KeyValue::deleteKey(key);
+    }
 }
 
 void MagicBallsEventManager::init() {
@@ -146,7 +177,7 @@ void MagicBallsEventManager::endEvent() {
         setIsShouldToGetReward(false);
         setCollectedValue(true);
         savedBallsCount_ = 0;
-        KeyValue::writeInt(SAVED_BALLS_COUNT_STORAGE, 0);
+        KeyValue::writeInt(playerKey(SAVED_BALLS_COUNT_STORAGE), 0);
         clearStorage();
         ApiPendingActions::Instance().addAction(std::move(action));
     }
@@ -171,19 +202,19 @@ void MagicBallsEventManager::setIsTutorialShowed(bool value) {
 
 void MagicBallsEventManager::setIsShouldToGetReward(bool value) {
     isShouldToGetAReward_ = value;
-    KeyValue::writeBool(IS_SHOULD_TO_GET_A_REWARD_STORAGE, value);
+    KeyValue::writeBool(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE), value);
 }
 
 void MagicBallsEventManager::setCollectedValue(bool value) {
     isRewardCollected_ = value;
     rewardCollectedEventId_ = value ? player().magicBallsEvent.eventId : 0;
-    KeyValue::writeInt(REWARD_COLLECTED_EVENT_STORAGE, rewardCollectedEventId_);
-    KeyValue::writeBool(IS_EVENT_REWARDS_COLLECTED_STORAGE, value);
+    KeyValue::writeInt(playerKey(REWARD_COLLECTED_EVENT_STORAGE), rewardCollectedEventId_);
+    KeyValue::writeBool(playerKey(IS_EVENT_REWARDS_COLLECTED_STORAGE), value);
 }
 
 void MagicBallsEventManager::addBallsToSaved(int count) {
-    savedBallsCount_ += count;
-    KeyValue::writeInt(SAVED_BALLS_COUNT_STORAGE, savedBallsCount_);
+    savedBallsCount_ = saturatingAdd(savedBallsCount_, count);
+    KeyValue::writeInt(playerKey(SAVED_BALLS_COUNT_STORAGE), savedBallsCount_);
 }
 
 void MagicBallsEventManager::updateLeagueTable() {

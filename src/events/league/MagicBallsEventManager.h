@@ -16,6 +16,7 @@ namespace zovav {
 class MagicBallsEventManager : public Singleton<MagicBallsEventManager> {
 public:
     static constexpr const char* MAGIC_BALLS_STORAGE_TAG = "magicBallsEvent";
+    // The prize's keys are kept for each player, under `playerKey`: several accounts may play on one device.
     static constexpr const char* IS_EVENT_REWARDS_COLLECTED_STORAGE = "isMagicBallsRewardCollected";
     /// The league whose prize the flag above records; a flag without one counts for no league.
     static constexpr const char* REWARD_COLLECTED_EVENT_STORAGE = "isMagicBallsRewardCollected.eventId";
@@ -24,6 +25,9 @@ public:
     static constexpr const char* IS_TUTORIAL_SHOWED_STORAGE = "isTutorialShowed";
 
     MagicBallsEventManager();
+
+    /// The key under which one of the prize's values is kept for the player of this manager.
+    std::string playerKey(std::string_view stem) const;
 
     void init();
 
@@ -71,6 +75,8 @@ public:
     SignalVoid infoButton;
 
 private:
+    /// Values that an older version kept for the whole device go, once, to the player who won the balls.
+    void takeDeviceWideValues();
     void refreshData();
     void readFromStorage();
     void tryToSoftStart();
@@ -78,6 +84,7 @@ private:
     void buildTable();
     MagicBallsPlayer getPlayerForLeagueTable() const;
 
+    std::string playerId_;
     BackendEventPtr data_;
     bool isRewardCollected_ = false;
     int rewardCollectedEventId_ = 0;

@@ -64,11 +64,16 @@ void MagicBallsLoseDecorator::initLoseLevelPopUp(LoseLevelPopUp& popUp) {
     popUp.closeOnBlackOverlayClick();
 }
 
-bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& /*popUp*/) {
-    if (closeIndex_ || !component_ || ballsOfActiveLevel() <= 0) {
+bool MagicBallsLoseDecorator::onCloseClick(LoseLevelPopUp& popUp) {
+    if (closeIndex_ && popUp.wasShownAtClose(LoseLevelPopUp::Events::MagicBallsEvent)) {
+        isWarningSeen_ = true;
+    }
+    if (isWarningSeen_ || !component_ || ballsOfActiveLevel() <= 0) {
         return true;
     }
+    // Until the warning has been seen: another event's warning may have covered it, and then it shows again.
     closeIndex_ = true;
+    popUp.setStateLayoutEvent(LoseLevelPopUp::Events::MagicBallsEvent);
     component_->showMagicBallsRemainingBonuses();
     return false;
 }

@@ -52,6 +52,7 @@ public:
 private:
     Handle<MagicBallsLoseLevelPopUpComponent> component_;
     bool closeIndex_ = false;
+    bool isWarningSeen_ = false;
 };
 
 } // namespace zovav

@@ -2,6 +2,7 @@
 
 #include "backend/player/Player.h"
 #include "backend/rewards/PendingActionUtils.h"
+#include "framework/util/Rounding.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void PiggyStartEventAction::updatePlayer(Player& player) const {
 }
 
 void PiggyAddCoinsAction::updatePlayer(Player& player) const {
-    player.piggyCoins += coins;
+    player.piggyCoins = saturatingAdd(player.piggyCoins, coins);
 }
 
 void PiggyAddCoinsAction::describe(JsonFields& json) {

@@ -211,6 +211,7 @@ void LoseLevelPopUp::closeOnBlackOverlayClick() {
 }
 
 void LoseLevelPopUp::onCloseClick() {
+    shownAtClose_ = shownEvent_;
     bool mayClose = true;
     for (const auto& decorator : decorators_) {
         mayClose &= decorator->onCloseClick(*this);

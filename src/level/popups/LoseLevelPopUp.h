@@ -42,7 +42,13 @@ public:
     /// Takes an answer again, after the last one has come to nothing.
     void restart() { signalEmited_ = false; }
 
-    void setStateLayoutEvent(Events event) { eventsStateLayout_->setState(event); }
+    void setStateLayoutEvent(Events event) {
+        shownEvent_ = event;
+        eventsStateLayout_->setState(event);
+    }
+    /// Whether the event's area stood in the pop-up as the player tried to close it: only one event's warning shows
+    /// at a time, so a warning that another one covered has not been seen.
+    bool wasShownAtClose(Events event) const { return shownAtClose_ == event; }
     /// From now on a tap round the pop-up counts as its close button, decorators' warnings included.
     void closeOnBlackOverlayClick();
     LevelFeatureComponentsHolder featureComponents() const override { return LevelFeatureComponentsHolder(*this); }
@@ -88,6 +94,8 @@ private:
     bool isFree_ = false;
     bool signalEmited_ = false;
     bool overlayCloses_ = false;
+    Events shownEvent_ = Events::NoEvent;
+    Events shownAtClose_ = Events::NoEvent;
 };
 
 } // namespace zovav

@@ -2,6 +2,7 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "events/birdtree/BirdTreeEventManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsPopUps.h"
 #include "framework/util/TimeUtilsMS.h"
@@ -243,6 +244,43 @@ TEST_F(LeagueScreensTest, GivingUpALevelWithBallsWarnsOnceByTheCloseButtonOrTheO
                                    {0}
                                    expect-no LoseLevelPopUp)",
                                 giveUp));
+    }
+}
+
+// The development server runs the win streak beside the league; the lose pop-up shows the league's balls, and each
+// close that is held back shows the warning of the event that holds it.
+TEST_F(LeagueScreensTest, WithTheWinStreakBesideItTheLosePopUpShowsTheLeagueAndEachWarning) {
+    struct Case {
+        int step;
+        int balls;
+        std::vector<const char*> warnings;
+    };
+    constexpr const char* kLeague = "Give up and your super balls are lost!";
+    constexpr const char* kStreak = "Give up and the bird's boosters are lost!";
+    driver_.run(R"(server
+                   profile regular
+                   store-int multiple_rewarded.is_intro_shown 1
+                   pass-levels 45
+                   restart
+                   wait-loaded
+                   expect-player birdTree.eventId 1)");
+    for (const Case& c : {Case{0, 4, {kLeague}}, Case{1, 0, {kStreak}}, Case{2, 3, {kLeague, kStreak}}}) {
+        SCOPED_TRACE(fmt::format("step {}, {} balls", c.step, c.balls));
+        BirdTreeEventManager::Instance().updateGift(c.step);
+        driver_.run("play-level 46\nwait-board");
+        auto& level = dynamic_cast<LevelScene&>(driver_.scene());
+        for (int i = 0; i < c.balls; ++i) {
+            level.manager().fruitCounter.countSuperFruitsByLevel();
+        }
+        driver_.run(fmt::format("set-moves 1\nlose-level\nexpect-label ballsCount {}", c.balls));
+        for (const char* warning : c.warnings) {
+            driver_.run(fmt::format(R"(expect-no-text "{0}"
+                                       tap LoseLevelPopUp/closePopUpButton
+                                       expect-text "{0}"
+                                       expect-screen LoseLevelPopUp)",
+                                    warning));
+        }
+        driver_.run("tap LoseLevelPopUp/closePopUpButton\nexpect-no LoseLevelPopUp\nexpect-player birdTree.gift 0");
     }
 }
 

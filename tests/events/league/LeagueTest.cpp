@@ -2,6 +2,7 @@
 
 #include "backend/BackendFixture.h"
 #include "events/backend/BackendEventsManager.h"
+#include "events/league/ApiMagicBallsEvent.h"
 #include "events/league/MagicBallsActions.h"
 #include "events/league/MagicBallsFeature.h"
 #include "events/league/MagicBallsGiftManager.h"
@@ -71,7 +72,22 @@ TEST_F(LeagueTableTest, PrizesByPlace) {
 
 class LeagueTest : public BackendFixture {
 protected:
-    LeagueTest() { addLeagueActionKinds(kinds); }
+    LeagueTest() {
+        addLeagueActionKinds(kinds);
+        // The league's rows can be replaced with any array, as a damaged reply would carry.
+        for (ServerPath& path : paths.paths) {
+            if (path.pattern == ApiMagicBallsEvent::kLeagueUrl) {
+                path.handler = [answer = path.handler](ServerCall& call) {
+                    answer(call);
+                    if (const auto rows = call.store.get(kRepliedRows, "rows")) {
+                        call.reply.set("playersInEvent", JSONArray(*rows));
+                    }
+                };
+            }
+        }
+    }
+
+    static constexpr const char* kRepliedRows = "test-league-rows";
 
     void restart() override {
         BackendFixture::restart();
@@ -175,7 +191,7 @@ TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
     EXPECT_EQ(player().coins, coins + 1800);
     ASSERT_TRUE(sync());
     EXPECT_EQ(player().coins, coins + 1800);
-    EXPECT_EQ(KeyValue::readInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE), 0);
+    EXPECT_EQ(KeyValue::readInt(league().playerKey(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE), -1), 0);
 
     startLeague();
     EXPECT_FALSE(league().isPrizeDue());
@@ -190,6 +206,35 @@ TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
     EXPECT_FALSE(league().isRewardCollected());
 }
 
+TEST_F(LeagueTest, ARowThatIsNotAnObjectFailsTheReplyAndTheStoredRowsPlaceThePlayer) {
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    const int id = leagueId();
+    server().withStore([id](ServerStore& store) {
+        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
+    });
+    startLeague();
+    league().addBalls(5);
+    ASSERT_EQ(league().getCurrentPlace(), 4);
+    ASSERT_TRUE(sync());
+    server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
+    advanceClock(TimeUtilsMS::kMinute);
+
+    for (const char* rows : {"[1,2,3]", R"(["a",null])", R"([{"playersId":"r1","ballsCount":99},7])"}) {
+        SCOPED_TRACE(rows);
+        server().withStore([rows](ServerStore& store) { store.put(kRepliedRows, "rows", rows); });
+        startLeague();
+        ASSERT_TRUE(league().isPrizeDue());
+        EXPECT_EQ(league().container().magicBallsPlayers.size(), 3U);
+        EXPECT_EQ(league().getCurrentPlace(), 4) << "not alone in first place";
+    }
+    const int coins = player().coins;
+    league().endEvent();
+    EXPECT_EQ(player().coins, coins) << "the fourth place's prize has no coins";
+}
+
 TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
     startOnline();
     givePassedLevels(30);
@@ -200,15 +245,60 @@ TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
     advanceClock(TimeUtilsMS::kMinute);
 
     // As a flag of an older version leaves it: no league named.
-    KeyValue::writeBool(MagicBallsEventManager::IS_EVENT_REWARDS_COLLECTED_STORAGE, true);
+    KeyValue::writeBool(league().playerKey(MagicBallsEventManager::IS_EVENT_REWARDS_COLLECTED_STORAGE), true);
     startLeague();
     EXPECT_FALSE(league().isRewardCollected());
     EXPECT_TRUE(league().isPrizeDue());
 
-    KeyValue::writeInt(MagicBallsEventManager::REWARD_COLLECTED_EVENT_STORAGE, leagueId());
+    KeyValue::writeInt(league().playerKey(MagicBallsEventManager::REWARD_COLLECTED_EVENT_STORAGE), leagueId());
     startLeague();
     EXPECT_TRUE(league().isRewardCollected());
     EXPECT_FALSE(league().isPrizeDue());
+}
+
+TEST_F(LeagueTest, APrizeDueBelongsToThePlayerWhoWonTheBallsNotToTheDevice) {
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    league().addBalls(30);
+    server().withStore(
+        [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
+    advanceClock(TimeUtilsMS::kMinute);
+    startLeague();
+    ASSERT_TRUE(league().isPrizeDue());
+    const Player first = player();
+    // Another account on this machine, in the same league without a ball.
+    Player second = first;
+    second.playerId = "second";
+    second.magicBallsEvent.balls = 0;
+    const auto become = [](const Player& record) {
+        Api::Instance().setCurrentPlayer(record);
+        MagicBallsEventManager::relogin();
+    };
+
+    become(second);
+    EXPECT_FALSE(league().isShouldToGetAReward());
+    EXPECT_EQ(league().savedBallsCount(), 0);
+    EXPECT_FALSE(league().isPrizeDue());
+    league().setCollectedValue(true);
+    become(first);
+    EXPECT_TRUE(league().isPrizeDue());
+    EXPECT_EQ(league().getCorrectBallsCount(), 30);
+
+    // Values that an older version kept for the device go to the player whom the record shows with balls.
+    for (const char* key : {MagicBallsEventManager::IS_SHOULD_TO_GET_A_REWARD_STORAGE,
+                            MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE}) {
+        KeyValue::deleteKey(league().playerKey(key));
+    }
+    KeyValue::writeBool(MagicBallsEventManager::IS_SHOULD_TO_GET_A_REWARD_STORAGE, true);
+    KeyValue::writeInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE, 30);
+    second.playerId = "third";
+    become(second);
+    EXPECT_FALSE(league().isShouldToGetAReward());
+    become(first);
+    EXPECT_TRUE(league().isPrizeDue());
+    EXPECT_EQ(league().getCorrectBallsCount(), 30);
+    EXPECT_EQ(KeyValue::readInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE, -1), -1) << "taken over once";
 }
 
 TEST_F(LeagueTest, OfflineNothingRunsAndNothingIsDue) {
