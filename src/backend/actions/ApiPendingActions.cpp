@@ -151,6 +151,7 @@ void ApiPendingActions::confirmDelivery() {
         return;
     }
     inFlight_.clear();
+    ++confirmedBatches_;
     if (!queue_->notConfirmedActions.empty()) {
         queue_->notConfirmedActions.clear();
         save();

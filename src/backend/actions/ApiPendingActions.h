@@ -57,6 +57,8 @@ public:
     /// Whether a request carries a batch that the backend has not settled yet.
     bool hasBatchInFlight() const { return !inFlight_.empty(); }
     void confirmDelivery();
+    /// How many batches the backend has confirmed in this process.
+    int confirmedBatches() const { return confirmedBatches_; }
     /// Puts the batch in flight back in front of the queue.
     void returnPendingActions(const std::string& url);
 
@@ -85,6 +87,7 @@ private:
     bool isDirty_ = false;
     bool hasUnsavedMultipleActions_ = false;
     bool sendIsPlanned_ = false;
+    int confirmedBatches_ = 0;
 };
 
 } // namespace zovav

@@ -108,9 +108,16 @@ void Api::apiAuthRequest(float timeout, const std::string& url, const JSONObject
 
 Routine Api::runAuthorised(Handle<Api> client, float timeout, std::string url, JSONObject body, CallbackApi callback) {
     const PendingActionList batch = appendPendingActionsToRequest(body);
+    const int confirmedAtSend = ApiPendingActions::Instance().confirmedBatches();
     Reply reply;
     Routine exchanging = exchange(timeout, url, body, reply);
     co_await std::move(exchanging);
+    // A batch confirmed while this request was out may have reached the server after it: its record would then undo
+    // what that batch did, with nothing left in the queue to do it again. The next record brings what it holds.
+    if (reply.player && batch.empty() && ApiPendingActions::Instance().confirmedBatches() != confirmedAtSend) {
+        Log::info("[PendingAction] The record of {} may be older than the last batch, and is left out", url);
+        reply.player.reset();
+    }
     approvePendingActionsDelivery(client.get(), url, batch, reply);
     callIfSet(callback, reply.success, replyData(reply.json), reply.status);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +34,8 @@ public:
     /// Parts of the authentication reply, raised when it has them. The first two come before the record is installed.
     Signal<JSONObject> signalOnPromo;
     Signal<JSONObject> signalOnPricelist;
-    Signal<JSONArray> signalOnBackendEvents;
+    /// The schedule, with the server's clock of the record in the same reply; none when that record was unusable.
+    Signal<JSONArray, std::optional<int64_t>> signalOnBackendEvents;
     /// The client has been dropped, and every manager that mirrors the player must go too.
     SignalVoid signalOnRelogin;
 

@@ -91,9 +91,12 @@ Routine Api::runAuthentication(Handle<Api> client, std::optional<SocialAuthData>
     if (accepted) {
         ApiAuth::Instance().signalOnSuccessAuth.raiseGuarded(fbAuthData);
     }
+    // Taken before the record is installed: without a usable one, the installed record's clock is of another reply.
+    const auto serverNow = reply.player ? std::optional(reply.player->lastUpdateTime) : std::nullopt;
     approvePendingActionsDelivery(client.get(), url, batch, reply);
     if (const JSONObject data = replyData(reply.json); accepted && data.hasKey("backendEvents")) {
-        ApiAuth::Instance().signalOnBackendEvents.raiseGuarded(data.getArray("backendEvents").value_or(JSONArray()));
+        ApiAuth::Instance().signalOnBackendEvents.raiseGuarded(data.getArray("backendEvents").value_or(JSONArray()),
+                                                               serverNow);
     }
     callIfSet(callback, loggedIn);
 }

@@ -1,6 +1,5 @@
 #include "events/backend/BackendEventsManager.h"
 
-#include "backend/client/Api.h"
 #include "backend/client/ApiAuth.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Log.h"
@@ -9,13 +8,13 @@ namespace zovav {
 
 void BackendEventsManager::followBackend() {
     ApiAuth& auth = ApiAuth::Instance();
-    auth.signalOnBackendEvents.add(&auth, [](const JSONArray& events) {
-        // The record has been taken over by now, so its "serverNow" is the clock of this very reply.
-        Instance().readFromReply(events, Api::Instance().currentPlayer().lastUpdateTime, TimeUtilsMS::Now());
+    auth.signalOnBackendEvents.add(&auth, [](const JSONArray& events, std::optional<int64_t> serverNow) {
+        Instance().readFromReply(events, serverNow, TimeUtilsMS::Now());
     });
 }
 
-void BackendEventsManager::readFromReply(const JSONArray& events, int64_t serverTime, int64_t localTime) {
+void BackendEventsManager::readFromReply(const JSONArray& events, std::optional<int64_t> serverTime,
+                                         int64_t localTime) {
     std::vector<BackendEventPtr> entries;
     for (const JSONType& element : events) {
         if (const auto object = element.toObject()) {
@@ -30,7 +29,12 @@ void BackendEventsManager::readFromReply(const JSONArray& events, int64_t server
         removeAllActiveEvents();
         return;
     }
-    updateActiveEvents(entries, serverTime, localTime);
+    if (!serverTime) {
+        // Any start put on the device's clock without the server's own would be off by an unknown amount.
+        Log::warning("The schedule came without the server's clock; the last one stays");
+        return;
+    }
+    updateActiveEvents(entries, *serverTime, localTime);
 }
 
 void BackendEventsManager::updateActiveEvents(const std::vector<BackendEventPtr>& events, int64_t serverTime,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ public:
     /// Fills the schedule from every authentication reply that has one.
     static void followBackend();
 
-    /// Takes the schedule "backendEvents" of a reply: an empty one ends every event.
-    void readFromReply(const JSONArray& events, int64_t serverTime, int64_t localTime);
+    /// Takes the schedule "backendEvents" of a reply: an empty one ends every event. Without the server's clock a
+    /// schedule cannot be placed on the device's, and the last one stays.
+    void readFromReply(const JSONArray& events, std::optional<int64_t> serverTime, int64_t localTime);
     /// Replaces the map; an entry without a type is dropped.
     void updateActiveEvents(const std::vector<BackendEventPtr>& events, int64_t serverTime, int64_t localTime);
     void removeAllActiveEvents() { activeEvents_.clear(); }

@@ -2,11 +2,13 @@
 
 #include "platform/files/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +38,25 @@ public:
         sqlite3_busy_timeout(connection, kBusyTimeoutMs);
     }
 
+    struct Image {
+        std::string_view bytes;
+    };
+    /// A read-only database in memory, made of a copy of `image`.
+    explicit Database(Image image) {
+        sqlite3* connection = nullptr;
+        const int status = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+        connection_.reset(connection);
+        check(status);
+        const auto size = static_cast<sqlite3_int64>(image.bytes.size());
+        auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.bytes.size()));
+        if (!bytes) {
+            throw std::bad_alloc();
+        }
+        std::ranges::copy(image.bytes, bytes);
+        check(sqlite3_deserialize(connection, "main", bytes, size, size,
+                                  SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    }
+
     void execute(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
 
     Statement prepare(const char* sql) {
@@ -49,6 +70,11 @@ public:
 
     void bind(const Statement& statement, int position, std::string_view text) {
         check(sqlite3_bind_text64(statement.get(), position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+
+    std::int64_t number(const char* sql) {
+        const Statement statement = prepare(sql);
+        return step(statement) ? sqlite3_column_int64(statement.get(), 0) : 0;
     }
 
 private:
@@ -70,6 +96,31 @@ std::string_view textOf(const Statement& statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), column));
     return text ? std::string_view(text, size) : std::string_view("");
+}
+
+/// A file's pages as far as they are whole, with its header counting only those, so that a page beyond them reads
+/// as missing rather than as zeros.
+std::string wholePages(std::string_view file, std::size_t pageSize) {
+    constexpr std::size_t kPageCountAt = 28;
+    const std::size_t pages = file.size() / pageSize;
+    std::string image(file.substr(0, pages * pageSize));
+    if (pages > 0) {
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+            image[kPageCountAt + byte] = static_cast<char>((pages >> (8 * (3 - byte))) & 0xFF);
+        }
+    }
+    return image;
+}
+
+void visitRows(Database& database, const std::function<void(const PreferenceFile::Row&)>& visit) {
+    const Statement rows = database.prepare("SELECT key, value FROM preferences");
+    while (database.step(rows)) {
+        if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
+            visit({textOf(rows, 0), sqlite3_column_int(rows.get(), 1)});
+        } else {
+            visit({textOf(rows, 0), textOf(rows, 1)});
+        }
+    }
 }
 
 /// SQLite would let everyone read a file of its own making; its journal takes the rights of this one.
@@ -96,14 +147,22 @@ void PreferenceFile::read(const std::function<void(const Row&)>& visit) const {
     if (!database.step(database.prepare("SELECT 1 FROM sqlite_master")) && !exists()) {
         return; // Opening it rolled an interrupted first write back.
     }
-    const Statement rows = database.prepare("SELECT key, value FROM preferences");
-    while (database.step(rows)) {
-        if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER) {
-            visit({textOf(rows, 0), sqlite3_column_int(rows.get(), 1)});
-        } else {
-            visit({textOf(rows, 0), textOf(rows, 1)});
+    // SQLite reads the missing end of a file cut short as zeros, which can pass every check as rows of its own.
+    const std::int64_t pageSize = database.number("PRAGMA page_size");
+    const std::int64_t expected = pageSize * database.number("PRAGMA page_count");
+    if (const auto size = static_cast<std::int64_t>(fs::file_size(path_)); size < expected) {
+        if (const auto image = readFile(path_); image && pageSize > 0) {
+            try {
+                const std::string pages = wholePages(*image, static_cast<std::size_t>(pageSize));
+                Database whole(Database::Image{pages});
+                visitRows(whole, visit);
+            } catch (const std::runtime_error&) {
+                // A row on a missing page ends what can be read.
+            }
         }
+        throw DamagedPreferenceFile(fmt::format("it holds {} of its {} bytes", size, expected));
     }
+    visitRows(database, visit);
     const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
     if (!database.step(verdict) || textOf(verdict, 0) != "ok") {
         throw DamagedPreferenceFile("the integrity check failed");

@@ -156,7 +156,7 @@ public:
             fault = saboteur(path);
         }
         std::optional<JSONObject> reply;
-        if (!fault || fault->afterHandling || fault->kind == Fault::Kind::Rewrite) {
+        if (!fault || fault->afterHandling || fault->kind == Fault::Kind::Rewrite || fault->kind == Fault::Kind::Hold) {
             reply = dispatchRequest(options.paths, options.kinds, store, path, body);
         }
         if (fault) {
@@ -189,9 +189,14 @@ public:
             case Fault::Kind::Refuse: response.set_content(refusalReply().ToString(), "application/json"); break;
             case Fault::Kind::HttpError: response.status = 500; break;
             case Fault::Kind::Stall:
+            case Fault::Kind::Hold:
                 ++stalled;
                 resumed.wait(lock, [this, seen = resumeCount] { return closing || resumeCount != seen; });
-                response.status = 504;
+                if (fault.kind == Fault::Kind::Hold && !closing) {
+                    response.set_content(reply.ToString(), "application/json");
+                } else {
+                    response.status = 504;
+                }
                 break;
             case Fault::Kind::Nonsense: response.set_content(fault.body, "application/json"); break;
             case Fault::Kind::Rewrite: response.set_content(fault.rewrite(reply), "application/json"); break;

@@ -30,6 +30,7 @@ public:
             Refuse,    ///< "success" and "pa" are false.
             HttpError, ///< Status 500.
             Stall,     ///< No answer until `resume`, and then status 504.
+            Hold,      ///< The true answer, made at once but sent only at `resume`.
             Nonsense,  ///< `body` in place of the reply.
             Rewrite,   ///< What `rewrite` makes of the reply. The request always takes effect.
         };

@@ -146,6 +146,24 @@ TEST_F(SandboxScheduleTest, TheLeagueTheCampaignAndTheWinStreakRunNowOnlyWithThe
                 TimeUtilsMS::kSecond);
 }
 
+TEST_F(SandboxScheduleTest, AReplyWithoutAUsableRecordLeavesTheScheduleWhereItWas) {
+    startOnline();
+    const int64_t start = feed().getActiveEventByType(BackendEventsTypes::MagicBallsEvent)->startDate;
+    for (const char* record : {"null", "{}", R"({"coins":9,"serverNow":1})"}) {
+        SCOPED_TRACE(record);
+        // The record in hand is a day old, and its clock says nothing about this reply's.
+        advanceClock(TimeUtilsMS::kDay);
+        server().editNextReply("/auth/",
+                               [record](JSONObject& reply) { reply.set("player", *JSONType::parse(record)); });
+        const auto answer = std::make_shared<std::optional<bool>>();
+        Api::Instance().authenticate(std::nullopt, [answer](bool success) { *answer = success; });
+        ASSERT_TRUE(runUntil([answer] { return answer->has_value(); }));
+        EXPECT_FALSE(answer->value());
+        EXPECT_EQ(feed().getActiveEventByType(BackendEventsTypes::MagicBallsEvent)->startDate, start);
+    }
+    EXPECT_THAT(logText(), HasSubstr("without the server's clock"));
+}
+
 TEST_F(SandboxScheduleTest, SettingsEndRestartAndRemoveEachEvent) {
     startOnline();
     const int firstLeague = feed().getActiveEventByType(BackendEventsTypes::MagicBallsEvent)->id;

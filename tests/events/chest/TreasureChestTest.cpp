@@ -176,5 +176,33 @@ TEST_F(TreasureChestTest, AChestWhoseBatchesDieOnTheirWayStaysStartedAndIsPaidOn
     EXPECT_EQ(player().unlimitedLifesDuration, 2 * TimeUtilsMS::kHour);
 }
 
+TEST_F(TreasureChestTest, ARecordAnsweredBeforeTheChestReachedTheServerDoesNotMakeItDueAgain) {
+    startGame();
+    setRecord(39);
+    startGame();
+    chest().startEvent();
+    for (int win = 1; win <= 10; ++win) {
+        winLevel();
+    }
+    ASSERT_TRUE(sync());
+
+    // A request without a batch is answered from the record as it is, but its answer is late.
+    server().failNext("/play/update_me/", {DevServer::Fault::Kind::Hold});
+    bool answered = false;
+    Api::Instance().apiAuthRequest(Api::SHORT_TIMEOUT, "/play/update_me/", {},
+                                   [&](bool, auto&&...) { answered = true; });
+    ASSERT_TRUE(runUntil([this] { return server().stalledCount() == 1; }));
+    ASSERT_TRUE(chest().scoreUpGift());
+    ASSERT_TRUE(sync());
+    server().resume();
+    ASSERT_TRUE(runUntil([&] { return answered; }));
+
+    EXPECT_TRUE(chest().wasGiftGiven());
+    EXPECT_FALSE(chest().scoreUpGift());
+    startGame(false);
+    EXPECT_TRUE(chest().wasGiftGiven()) << "the offline copy";
+    EXPECT_FALSE(chest().scoreUpGift());
+}
+
 } // namespace
 } // namespace zovav

@@ -235,6 +235,40 @@ TEST_F(PreferencesTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Preferences(file).getInt("fresh"), std::nullopt);
 }
 
+TEST_F(PreferencesTest, ASaveCutShortByAnyAmountIsSetAsideAndNoValueChanges) {
+    std::map<std::string, std::string> written;
+    for (int key = 0; key < 40; ++key) {
+        written["key." + std::to_string(key)] = std::string(150, static_cast<char>('a' + key % 26));
+    }
+    written["last"] = "1700000000000";
+    {
+        Preferences preferences(file);
+        for (const auto& [key, text] : written) {
+            preferences.setText(key, text);
+        }
+    }
+    const std::string whole = *readFile(file);
+    // A cut of a few bytes leaves zeros where the last page's final row was, which pass SQLite's own checks.
+    for (const std::size_t cut : {1, 13, 14, 512, 4096, 4097}) {
+        SCOPED_TRACE(cut);
+        const std::string shortened = whole.substr(0, whole.size() - cut);
+        writeFileAtomically(file, shortened);
+        std::vector<fs::path> copies;
+        Preferences(file, {}, [&](const fs::path& copy) { copies.push_back(copy); }).setInt("fresh", 1);
+        EXPECT_EQ(takeErrors("Can't read the saved game"), 1);
+        ASSERT_EQ(copies.size(), 1U);
+        EXPECT_EQ(readFile(copies[0]), shortened);
+        fs::remove(copies[0]);
+
+        const Preferences salvaged(file);
+        EXPECT_EQ(salvaged.getInt("fresh"), 1);
+        for (const auto& [key, text] : written) {
+            const std::string found = textOf(salvaged, key);
+            EXPECT_TRUE(found == text || found == "(absent)") << key;
+        }
+    }
+}
+
 /// Ways in which a sound save cannot be opened for a while.
 enum class Obstacle { Locked, Unreadable, ReadOnlyWithJournal };
 
