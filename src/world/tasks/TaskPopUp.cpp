@@ -211,7 +211,7 @@ void TaskPopUpOneRowMultipleRewarded::startTimer() {
 }
 
 void TaskPopUpOneRowMultipleRewarded::multipleRewardedVideoRoute() {
-    if (activeStyle_ == WatchVideoState::None || !popUp_ || popUp_->hideStarted()) {
+    if (activeStyle_ == WatchVideoState::None || !popUp_ || popUp_->hideStarted() || popUp_->rowsMoving()) {
         return;
     }
     // The billboard takes the tasks' place rather than opening under them.
@@ -376,7 +376,9 @@ void TaskPopUp::showRows() {
             Handle<TaskPopUpOneRow> handle = row;
             EachSecond::waitSecondsInObject(this, delay, [this, handle] {
                 if (!hideStarted() && handle) {
-                    handle->removeTask({});
+                    // The rows below move up under the finger, so none takes a tap until they have.
+                    ++leavingRows_;
+                    handle->removeTask(owned(this, [this] { --leavingRows_; }));
                 }
             });
             delay += GONE_TASK_DELAY;
@@ -449,7 +451,7 @@ std::vector<TaskPopUpOneRow*> TaskPopUp::rows() const {
 }
 
 void TaskPopUp::onTaskDoClick(const SerTask& task, std::optional<TimerInfo> timer) {
-    if (hideStarted() || starting_) {
+    if (hideStarted() || starting_ || rowsMoving()) {
         return;
     }
     starting_ = true;

@@ -115,6 +115,8 @@ public:
     void setDayPercents(float value);
     /// The rows now shown, in order, for scripts and tests.
     std::vector<TaskPopUpOneRow*> rows() const;
+    /// A done row is leaving and the list is not yet laid out without it.
+    bool rowsMoving() const { return leavingRows_ > 0; }
 
 protected:
     void onStart() override;
@@ -137,6 +139,7 @@ private:
     float nextPercentsSpeed_ = 0;
     UTweenManager* tween_ = nullptr;
     bool starting_ = false; ///< A row's button has been pressed and its answer is awaited.
+    int leavingRows_ = 0;
 };
 
 } // namespace zovav

@@ -75,6 +75,39 @@ TEST_F(TaskPopUpTest, NewTasksArriveOneByOneAndADoneOneLeavesWhenShownAgain) {
     EXPECT_EQ(text(again, "dayPercentage"), "33%"); // 2 of the day's 6 stars
 }
 
+TEST_F(TaskPopUpTest, NoRowTakesATapWhileADoneRowLeavesAndTheRowsBelowMoveUp) {
+    manager().setScenePlayer(nullptr, nullptr);
+    FakeScenePlayer scenes;
+    manager().setScenePlayer(&scenes, &scenes);
+    setProgress(10, {{.taskId = 3, .serverId = 1, .endTime = 0}});
+    TaskPopUp& first = open();
+    driver.runSeconds(3);
+    close(first);
+    setProgress(10, {{.taskId = 1, .serverId = 10}, {.taskId = 3, .serverId = 1, .endTime = 0}});
+    const float opened = static_cast<float>(driver.clockSinceStart()) / 1000;
+    TaskPopUp& popUp = open();
+    ASSERT_THAT(modes(popUp), testing::ElementsAre(Mode::Done, Mode::DoIt, Mode::FinishWithTimerFinished));
+    const auto button = [&popUp](std::string_view id) {
+        return popUp.rows()[1]->get<CandyButton>(id).node().worldRect().center();
+    };
+    // The done row starts leaving 0.3 s after the opening, fades out and goes at 1.1 s; the fence's row below it
+    // is about to move up into its place.
+    for (const float at : {0.35f, 0.6f, 0.85f}) {
+        driver.runSeconds(at - (static_cast<float>(driver.clockSinceStart()) / 1000 - opened));
+        ASSERT_EQ(popUp.rows().size(), 3u) << at;
+        driver.tapAt(button("doItButton"));
+        driver.runFrames(2);
+        EXPECT_THAT(scenes.played, testing::IsEmpty()) << "a tap " << at << " s after the opening";
+    }
+    driver.waitUntil("the done row to go", [&] { return popUp.rows().size() == 2; });
+    // Laid out again, a tap reaches the row that now stands there.
+    driver.runFrames(1);
+    EXPECT_FALSE(popUp.rowsMoving());
+    driver.tapAt(button("freeFinishButton"));
+    driver.runSeconds(0.5f);
+    EXPECT_THAT(scenes.played, testing::ElementsAre("continue 3"));
+}
+
 TEST_F(TaskPopUpTest, ADayOfNoStarsShowsNothingSpentAndNoDayShowsComingSoon) {
     setProgress(10, {{.taskId = 1, .serverId = 10}, {.taskId = 2, .serverId = 10}, {.taskId = 3, .serverId = 10}});
     TaskPopUp& free = open();
