@@ -143,8 +143,8 @@ void TutorialManager::onTaskFinished(const SerTask& task) {
         return;
     }
     switch (task.taskId) {
-        case 3:
-        case 8:
+        case kTaskAsksPlayerName:
+        case kTaskAsksDogName:
         case 18:
         case 44:
             if (followTask()) {

@@ -23,9 +23,9 @@ protected:
             {"art/world/sheet.svg", sheet({"grass", "well", "pot", "well-happy"})},
             {"world/garden.xml", R"(<group>
   <group state="well" day="1" icons="full=well">
-    <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
+    <group vis="default"><object id="well" sprite="well" at="0 0" size="1 1 1"/></group>
     <group vis="building"><object sprite="well" at="0 0" size="1 1 1"/></group>
-    <group vis="full"><object id="well" sprite="well" at="0 0" size="1 1 1"/></group>
+    <group vis="full"><object id="well-full" sprite="well" at="0 0" size="1 1 1"/></group>
   </group>
   <group state="pot" day="1" icons="red=pot blue=pot green=pot gold=pot plain=pot">
     <group vis="red"><object sprite="pot" at="3 3" size="1 1 1"/></group>
@@ -37,14 +37,16 @@ protected:
   </group>
 </group>)"},
             {"world/tracks.xml", R"(<tracks>
-  <track hero="MainHero"><point id="a" at="-2 0" to="b" name="start"/>
-    <point id="b" at="0 -2" to="a" name="later" days="2-"/></track>
+  <track hero="MainHero"><point id="a" at="-2 0" to="b c" name="start"/>
+    <point id="b" at="0 -2" to="a" name="later" days="2-"/><point id="c" at="-6 0" to="a" name="far"/></track>
   <track hero="Granny"><point id="g" at="-2 -4" to="h" name="granny"/><point id="h" at="-4 -2" to="g"/></track>
+  <track hero="Other"><point id="p" at="4 -3" to="q" name="kennel"/><point id="q" at="6 -1" to="p"/></track>
 </tracks>)"},
             {"tasks/cast.xml", R"(<cast>
-  <hero id="Hero" track="MainHero" actions="Wave Dig"/>
+  <hero id="Hero" track="MainHero" actions="Wave Dig WorkRake"/>
   <hero id="Granny" track="Granny" actions="Wave"/>
   <speaker id="Hero" title="Alice" portrait="world/well" moods="happy"/>
+  <hero id="Pup" track="Other" pet="{dog} puppy" actions="Jump"/>
 </cast>)"},
             {"tasks/day1.xml", R"(<day id="1" icon="world/well">
   <start hero="Hero" at="start"/>
@@ -65,12 +67,14 @@ protected:
     <choose ids="11 12 13"/>
   </task>
   <dialog id="hello">
-    <line hero="Hero" mood="happy" side="right" text="Hello, {name}!"><act hero="Hero" action="Wave"/><auto/></line>
+    <line hero="Hero" mood="happy" side="right" text="Hello, Granny!"><act hero="Hero" action="Wave"/><auto/></line>
     <line text="Splash!"/>
   </dialog>
 </day>)"},
             {"tasks/day2.xml", R"(<day id="2" icon="world/pot">
+  <start hero="Pup" at="kennel" after="3"/>
   <task id="3" stars="1" title="Wave" icon="world/pot" after="2"><act hero="Granny" action="Wave"/><done/></task>
+  <dialog id="pup"><line text="Good puppy!"/></dialog>
 </day>)"},
             {"tasks/special.xml", R"(<scenes>
   <scene id="special-endday-end"><later night="yes"/><wait seconds="1.5"/><later-end/></scene>
@@ -146,7 +150,7 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "day1.xml:7: error: task 1 runs a timer, but no state of its group has server id 1"},
         {"day1", R"(<walk hero="Hero" to="start" facing="camera"/>)", R"(<prize coins="5"/>)",
          "day1.xml:5: error: task 1 pays its prize before it records anything"},
-        {"day2", "<done/>", "<auto/>", "day2.xml:2: error: <auto> belongs to a dialog's line"},
+        {"day2", "<done/>", "<auto/>", "day2.xml:3: error: <auto> belongs to a dialog's line"},
         {"special", R"(<wait seconds="1.5"/>)", "<done/>",
          "special.xml:2: error: the scene 'special-endday-end' would record a state"},
         {"special", R"(<wait seconds="1.5"/>)", R"(<prize coins="5"/>)",
@@ -154,16 +158,16 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
         {"day1", R"(state="plain" price="2500")", R"(state="plain")",
          "day1.xml:12: error: task 2: the paid variant 16 has no price, so it would be given away"},
         // Ids, days and dependencies.
-        {"day2", R"(<task id="3")", R"(<task id="2")", "day2.xml:2: error: task 2 is already written at line 12"},
+        {"day2", R"(<task id="3")", R"(<task id="2")", "day2.xml:3: error: task 2 is already written at line 12"},
         {"day2", R"(after="2")", R"(after="3")", "error: tasks wait for each other in a circle: 3 → 3"},
         {"day1", R"(after="1")", R"(after="3")", "day1.xml:12: error: task 2 waits for task 3 of a later day"},
         {"day2", R"(stars="1")", R"(stars="0")", "day2.xml:1: error: day 2 costs no stars"},
         {"day1", R"(parts="3")", R"(parts="4")", "day1.xml:3: error: task 1 has parts=\"4\", but a task is shown"},
         // Choices and their variants.
         {"day2", "<done/>", R"(<choose ids="11 12 13"/>)",
-         "day2.xml:2: error: task 3 changes a state but names no group"},
+         "day2.xml:3: error: task 3 changes a state but names no group"},
         {"day2", R"(icon="world/pot" after="2">)", R"(icon="world/pot" after="2" group="pot">)",
-         "day2.xml:2: error: task 3 changes 'pot' after task 2 let the player choose its look"},
+         "day2.xml:3: error: task 3 changes 'pot' after task 2 let the player choose its look"},
         {"day1", R"(<decor id="16" state="plain" price="2500"/>)", R"(<decor id="16" price="2500"/>)",
          "day1.xml:12: error: task 2: the variant 16 shows no state"},
         {"day1", R"(<state name="green" id="13"/>)", R"(<state name="bare" id="13"/>)",
@@ -189,6 +193,29 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "day1.xml:12: error: task 2 shows the picture 'world/cup', which no sheet draws"},
         {"day1", R"(<auto/>)", R"(<set id="10"/>)",
          "day1.xml:20: error: a dialog's line plays only the characters' moves, acts and the camera"},
+        // What a player would meet out of order: a day's end before its tasks, a name before it is asked, a pet
+        // before it turns up or while it is off screen, a line that looks ahead to a later day mid-day.
+        {"day1", R"( after="1")", "", "day1.xml:12: error: task 2 closes day 1, but can play while task 1"},
+        {"day1", R"(<line text="Splash!"/>)", R"(<line text="Splash, {name}!"/>)",
+         "day1.xml:21: error: \"Splash, {name}!\" (task 1) can play before task 3 asks the player's name"},
+        {"day1", R"(<line text="Splash!"/>)", R"(<line text="A puppy!"/>)",
+         "day1.xml:21: error: \"A puppy!\" (task 1) speaks of Pup before it has turned up"},
+        {"day2", R"(<act hero="Granny" action="Wave"/>)", R"(<say hero="Granny" dialog="pup"/>)",
+         "day2.xml:4: error: \"Good puppy!\" (task 3) speaks of Pup, but no step of the scene shows it"},
+        {"day1", R"(<line text="Splash!"/>)", R"(<line text="Splash!" task="3"/>)",
+         "day1.xml:21: error: \"Splash!\" announces task 3 of a later day, but task 1 does not close day 1"},
+        // Work on what is not drawn at that moment, or far from where its character stands.
+        {"day1", R"(<talk dialog="hello"/>)", R"(<act hero="Hero" action="Dig" with="well"/>)",
+         "day1.xml:16: error: task 2 has Hero Dig 'well', which is not drawn at that moment of the story"},
+        {"day2", R"(<act hero="Granny" action="Wave"/>)", R"(<act hero="Granny" action="Wave" with="well"/>)",
+         "day2.xml:3: error: task 3: Granny does Wave on 'well' from 3.8 units away"},
+        {"day1", "to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
+         "to=\"far\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"WorkRake\"/>",
+         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'far', 5.5 units away"},
+        {"day1",
+         "<walk hero=\"Hero\" to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
+         "<act hero=\"Hero\" action=\"WorkRake\"/>",
+         "day1.xml:5: error: task 1: Hero does WorkRake on 'well' wherever they have wandered"},
         // The form of the text.
         {"day1", R"(<choose ids="11 12 13"/>)", R"(<choose ids="11 12"/>)",
          "day1.xml:17: error: a choice offers three free variants"},

@@ -13,6 +13,11 @@
 // changed; the game only reads it, the content tool writes it.
 namespace zovav {
 
+/// The tasks after whose scenes the player names themselves and the puppy; a line may use `{name}` and `{dog}` only
+/// once these are done.
+inline constexpr int kTaskAsksPlayerName = 3;
+inline constexpr int kTaskAsksDogName = 8;
+
 enum class TaskActionType {
     MoveTo = 1,
     SmallDialog = 2,

@@ -88,7 +88,12 @@ void buildStory(Build& build, const Path& folder, std::vector<Job>& jobs) {
                            build.names["map-object"],
                            build.names["map-track-of"],
                            build.names["sprite"],
-                           build.names["map-track-days"]};
+                           build.names["map-track-days"],
+                           build.names["map-object-at"],
+                           build.names["map-object-shown"],
+                           build.names["map-group-at"],
+                           build.names["map-point-at"],
+                           build.names["map-track-point"]};
     const std::vector<SourceError> errors = checkStory(story, states.empty() ? nullptr : &world);
     for (const SourceError& error : errors) {
         build.report(error);

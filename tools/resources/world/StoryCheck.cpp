@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -11,6 +13,55 @@ namespace {
 
 constexpr int kTimerId = 1;
 constexpr int kFirstDoneId = 10;
+constexpr std::string_view kDefaultState = "default";
+/// How far from the edge of a thing's box a character may stand to work on it, in map units. The map's own acts
+/// stand 0.7 from a plant's centre, and a stretch of track may use only objects within 3 units of it; beyond that a
+/// character mends, digs or waters thin air.
+constexpr float kReach = 3.0F;
+
+/// The acts that work on something: with them a character mends, digs, paints, weeds, waters or sweeps.
+bool isWork(const std::string& act) {
+    static const std::set<std::string, std::less<>> kWork = {"Watering", "SmallWatering", "Sweeping", "BendOver",
+                                                             "DustClean"};
+    return act.starts_with("Work") || act.starts_with("Paint") || kWork.contains(act);
+}
+
+/// Whether the text names `word`: `{dog}` as it is written, a plain word whole and in any case.
+bool names(std::string_view text, std::string_view word) {
+    if (word.starts_with('{')) {
+        return text.find(word) != std::string_view::npos;
+    }
+    const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = 0; at + word.size() <= text.size(); ++at) {
+        const bool same = std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                                     [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        if (same && (at == 0 || !letter(text[at - 1])) &&
+            (at + word.size() == text.size() || !letter(text[at + word.size()]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Box {
+    float x = 0;
+    float z = 0;
+    float halfX = 0;
+    float halfZ = 0;
+
+    float distanceTo(float px, float pz) const {
+        const float dx = std::max(0.0F, std::abs(px - x) - halfX);
+        const float dz = std::max(0.0F, std::abs(pz - z) - halfZ);
+        return std::hypot(dx, dz);
+    }
+};
+
+Box readBox(const std::vector<std::string>& words, size_t from) {
+    return {std::stof(words[from]), std::stof(words[from + 1]), std::stof(words[from + 2]), std::stof(words[from + 3])};
+}
+
+/// The states that each state group may be in at a moment of the story; a group not named is in "default".
+using Possible = std::map<std::string, std::set<std::string>>;
 
 bool records(TaskActionType type) {
     return type == TaskActionType::ChangeState || type == TaskActionType::ChangeStateChoose ||
@@ -28,6 +79,7 @@ public:
         }
         for (const MDialog& dialog : story.dialogs) {
             dialogs_.insert(dialog.id);
+            dialogById_.emplace(dialog.id, &dialog);
         }
         for (const TasksOneCustomTask& task : story.customTasks) {
             customTasks_.insert(task.taskId);
@@ -39,11 +91,18 @@ public:
                     trackDays_[words[0]] = {std::stoi(words[1]), std::stoi(words[2])};
                 }
             }
+            readWorld(*world);
         }
         for (const TasksDay& day : story.days) {
             for (const TasksOneTask& task : day.tasks) {
                 dayOf_[task.taskId] = day.dayId;
                 tasks_[task.taskId] = &task;
+            }
+            for (const auto& [place, point] : day.spawningPoints) {
+                if (const auto hero = cast_.find(point.heroId.value_or(""));
+                    hero != cast_.end() && !hero->second->petWords.empty()) {
+                    petFound_.emplace(hero->first, std::pair(day.dayId, point.taskId));
+                }
             }
         }
     }
@@ -55,6 +114,10 @@ public:
         }
         checkDependencies();
         checkChoices();
+        checkDayEnds();
+        for (const Scene& scene : scenes()) {
+            checkScene(scene);
+        }
         for (const TasksOneCustomTask& task : story_.customTasks) {
             for (const AuthoredStep& step : task.actions) {
                 if (records(step.action.actionType())) {
@@ -462,6 +525,445 @@ private:
             }
         }
     }
+
+    // What a player meets, in the order they meet it.
+
+    /// A scene as the player meets it: the tasks surely done before it, and its day.
+    struct Scene {
+        std::string name;
+        const TasksOneTask* task = nullptr; ///< Whose group it changes; for a timer's scene, the task it waits on.
+        const std::vector<AuthoredStep>* steps = nullptr;
+        int day = 1;
+        std::set<int> done;
+        bool underTimer = false;
+    };
+
+    void readWorld(const StoryWorld& world) {
+        for (const std::string& entry : world.objectsAt) {
+            const std::vector<std::string> words = split(entry);
+            objectAt_[words.at(0)] = readBox(words, 1);
+        }
+        for (const std::string& entry : world.objectsShown) {
+            const std::vector<std::string> words = split(entry);
+            Shown& shown = shown_[words.at(0)];
+            shown.hideOnDay = std::stoi(words.at(1));
+            for (size_t i = 2; i < words.size(); ++i) {
+                const size_t equals = words[i].find('=');
+                const std::vector<std::string> states = split(words[i].substr(equals + 1), ",");
+                shown.states.emplace_back(words[i].substr(0, equals),
+                                          std::set<std::string>(states.begin(), states.end()));
+            }
+        }
+        for (const std::string& entry : world.groupsAt) {
+            const std::vector<std::string> words = split(entry);
+            groupAt_[words.at(0)].push_back(readBox(words, 1));
+        }
+        for (const std::string& entry : world.pointsAt) {
+            const std::vector<std::string> words = split(entry);
+            pointAt_[words.at(0)] = {std::stof(words.at(1)), std::stof(words.at(2))};
+        }
+        for (const std::string& entry : world.trackPoints) {
+            const std::vector<std::string> words = split(entry);
+            trackPoints_[words.at(0)].push_back(
+                {std::stof(words.at(1)), std::stof(words.at(2)), std::stoi(words.at(3)), std::stoi(words.at(4))});
+        }
+    }
+
+    /// Every task that must be done before this one can start, through its dependencies.
+    const std::set<int>& ancestors(int id) {
+        if (const auto known = ancestors_.find(id); known != ancestors_.end()) {
+            return known->second;
+        }
+        ancestors_[id] = {}; // A circle, said already, ends here.
+        std::set<int> found;
+        if (const auto task = tasks_.find(id); task != tasks_.end()) {
+            for (const int dependency : task->second->dependencies) {
+                found.insert(dependency);
+                const std::set<int>& further = ancestors(dependency);
+                found.insert(further.begin(), further.end());
+            }
+        }
+        return ancestors_[id] = std::move(found);
+    }
+
+    std::set<int> doneBefore(const TasksOneTask& task) {
+        std::set<int> done = ancestors(task.taskId);
+        for (const auto& [id, day] : dayOf_) {
+            if (day < dayOf_.at(task.taskId)) {
+                done.insert(id);
+            }
+        }
+        return done;
+    }
+
+    /// A day's last task closes it, with its evening and its look at the next day: it must wait for every other task
+    /// of the day. A line that announces a later day's task belongs to that closing scene.
+    void checkDayEnds() {
+        for (const TasksDay& day : story_.days) {
+            if (day.tasks.size() < 2) {
+                continue;
+            }
+            const TasksOneTask& last = day.tasks.back();
+            const std::set<int>& before = ancestors(last.taskId);
+            std::vector<int> open;
+            for (const TasksOneTask& task : day.tasks) {
+                if (&task != &last && !before.contains(task.taskId)) {
+                    open.push_back(task.taskId);
+                }
+            }
+            if (!open.empty()) {
+                fail(last.place, fmt::format("task {} closes day {}, but can play while task {} of that day is still "
+                                             "to do: it needs them in after=",
+                                             last.taskId, day.dayId, fmt::join(open, ", ")));
+            }
+            closing_[day.dayId] = last.taskId;
+        }
+    }
+
+    std::vector<Scene> scenes() {
+        std::vector<Scene> found;
+        std::map<std::string, const TasksOneTask*> timerOwner;
+        for (const TasksDay& day : story_.days) {
+            for (const TasksOneTask& task : day.tasks) {
+                found.push_back(
+                    {fmt::format("task {}", task.taskId), &task, &task.actions, day.dayId, doneBefore(task)});
+                if (!task.timerCustomAction.empty()) {
+                    timerOwner.emplace(task.timerCustomAction, &task);
+                }
+            }
+        }
+        const int firstDay = story_.days.empty() ? 1 : story_.days.front().dayId;
+        for (const TasksOneCustomTask& custom : story_.customTasks) {
+            Scene& scene = found.emplace_back(
+                Scene{fmt::format("the scene '{}'", custom.taskId), nullptr, &custom.actions, firstDay, {}});
+            if (const auto owner = timerOwner.find(custom.taskId); owner != timerOwner.end()) {
+                scene.task = owner->second;
+                scene.day = dayOf_.at(owner->second->taskId);
+                scene.done = doneBefore(*owner->second);
+                scene.underTimer = true;
+            } else if (custom.taskId.starts_with("special-endday-")) {
+                // A day's end and the next morning come first after the first day.
+                for (const auto& [id, day] : dayOf_) {
+                    if (day == firstDay) {
+                        scene.done.insert(id);
+                    }
+                }
+            }
+            // Any other scene may come at any moment, so it knows nothing.
+        }
+        return found;
+    }
+
+    /// The states that a done task leaves its group in: its last set or choice.
+    std::set<std::string> leaves(const TasksOneTask& task) const {
+        std::set<std::string> states;
+        for (const AuthoredStep& step : task.actions) {
+            const SerTaskAction& action = step.action;
+            if (action.actionType() == TaskActionType::ChangeState ||
+                action.actionType() == TaskActionType::ChangeStateWithTimer) {
+                const int id = action.actionType() == TaskActionType::ChangeState ? action.serverId1() : kTimerId;
+                if (const std::optional<std::string> state = task.getStateByServerId(id)) {
+                    states = {*state};
+                }
+            } else if (action.actionType() == TaskActionType::ChangeStateChoose) {
+                states = choices(task);
+            }
+        }
+        return states;
+    }
+
+    static std::set<std::string> choices(const TasksOneTask& task) {
+        std::set<std::string> states;
+        for (const auto& [state, id] : task.serverIds) {
+            states.insert(state);
+        }
+        for (const PaidDecorItem& item : task.paidDecorItems) {
+            states.insert(item.mapState);
+        }
+        return states;
+    }
+
+    /// The garden as the scene starts: what the tasks surely done left, widened by what the day's other open
+    /// tasks may have changed meanwhile.
+    Possible gardenAt(const Scene& scene) {
+        std::vector<const TasksOneTask*> done;
+        std::vector<const TasksOneTask*> maybe;
+        for (const auto& [id, task] : tasks_) {
+            if (scene.done.contains(id)) {
+                done.push_back(task);
+            } else if (dayOf_.at(id) == scene.day &&
+                       (!scene.task || (id != scene.task->taskId && !ancestors(id).contains(scene.task->taskId)))) {
+                maybe.push_back(task);
+            }
+        }
+        // A task comes after those it waits for, which have fewer of their own.
+        std::ranges::sort(done, [this](const TasksOneTask* a, const TasksOneTask* b) {
+            return std::pair(dayOf_.at(a->taskId), ancestors(a->taskId).size()) <
+                   std::pair(dayOf_.at(b->taskId), ancestors(b->taskId).size());
+        });
+        Possible garden;
+        for (const TasksOneTask* task : done) {
+            if (std::set<std::string> states = leaves(*task); !task->groupId.empty() && !states.empty()) {
+                garden[task->groupId] = std::move(states);
+            }
+        }
+        for (const TasksOneTask* task : maybe) {
+            if (const std::set<std::string> states = leaves(*task); !task->groupId.empty() && !states.empty()) {
+                std::set<std::string>& now =
+                    garden.try_emplace(task->groupId, std::set<std::string>{std::string(kDefaultState)}).first->second;
+                now.insert(states.begin(), states.end());
+            }
+        }
+        if (scene.underTimer && !scene.task->groupId.empty()) {
+            if (const std::optional<std::string> waiting = scene.task->getStateByServerId(kTimerId)) {
+                garden[scene.task->groupId] = {*waiting};
+            }
+        }
+        return garden;
+    }
+
+    bool drawn(const std::string& id, const Possible& garden, int day) const {
+        const auto shown = shown_.find(id);
+        if (shown == shown_.end()) {
+            return true; // Named by no group that hides it.
+        }
+        if (shown->second.hideOnDay != 0 && day >= shown->second.hideOnDay) {
+            return false;
+        }
+        for (const auto& [group, states] : shown->second.states) {
+            const auto now = garden.find(group);
+            const std::set<std::string> possible =
+                now == garden.end() ? std::set<std::string>{std::string(kDefaultState)} : now->second;
+            if (!std::ranges::includes(states, possible)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void checkDrawn(const SourcePlace& place, const std::string& id, const Possible& garden, const Scene& scene,
+                    std::string_view what) {
+        if (world_ && objectAt_.contains(id) && !drawn(id, garden, scene.day)) {
+            fail(place,
+                 fmt::format("{} {} '{}', which is not drawn at that moment of the story", scene.name, what, id));
+        }
+    }
+
+    /// The nearest that a character of that track comes to the box on that day.
+    std::optional<float> nearestOfTrack(const std::string& track, const Box& box, int day) const {
+        const auto points = trackPoints_.find(track);
+        if (points == trackPoints_.end()) {
+            return std::nullopt;
+        }
+        std::optional<float> nearest;
+        for (const TrackSpot& point : points->second) {
+            if ((point.first > 0 && day < point.first) || (point.last > 0 && day > point.last)) {
+                continue;
+            }
+            const float distance = box.distanceTo(point.x, point.z);
+            nearest = nearest ? std::min(*nearest, distance) : distance;
+        }
+        return nearest;
+    }
+
+    void checkAct(const AuthoredStep& step, const Scene& scene, const Possible& garden,
+                  const std::map<std::string, std::string>& pointOf) {
+        const SerTaskAction& action = step.action;
+        const auto hero = cast_.find(action.heroId());
+        if (!world_ || hero == cast_.end()) {
+            return;
+        }
+        if (!action.isoId().empty()) {
+            checkDrawn(step.place, action.isoId(), garden, scene,
+                       fmt::format("has {} {}", action.heroId(), action.actionId()));
+            // The act walks up to it, as near as the character's track comes.
+            const auto box = objectAt_.find(action.isoId());
+            if (box == objectAt_.end()) {
+                return;
+            }
+            const std::optional<float> nearest = nearestOfTrack(hero->second->track, box->second, scene.day);
+            if (nearest && *nearest > kReach) {
+                fail(step.place, fmt::format("{}: {} does {} on '{}' from {:.1f} units away, as near as the {} "
+                                             "track comes on day {}",
+                                             scene.name, action.heroId(), action.actionId(), action.isoId(), *nearest,
+                                             hero->second->track, scene.day));
+            }
+            return;
+        }
+        if (!scene.task || scene.task->groupId.empty() || !isWork(action.actionId())) {
+            return;
+        }
+        const auto boxes = groupAt_.find(scene.task->groupId);
+        if (boxes == groupAt_.end()) {
+            return;
+        }
+        const auto point = pointOf.find(action.heroId());
+        if (point == pointOf.end()) {
+            fail(step.place, fmt::format("{}: {} does {} on '{}' wherever they have wandered: no step of the scene "
+                                         "brings them there",
+                                         scene.name, action.heroId(), action.actionId(), scene.task->groupId));
+            return;
+        }
+        const auto at = pointAt_.find(point->second);
+        if (at == pointAt_.end()) {
+            return;
+        }
+        float nearest = INFINITY;
+        for (const Box& box : boxes->second) {
+            nearest = std::min(nearest, box.distanceTo(at->second.first, at->second.second));
+        }
+        if (nearest > kReach) {
+            fail(step.place, fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units away", scene.name,
+                                         action.heroId(), action.actionId(), scene.task->groupId,
+                                         point->second.substr(point->second.find(':') + 1), nearest));
+        }
+    }
+
+    /// Whether the scene comes after the pet has turned up: its first start on the map, on a day or with a task.
+    bool found(const std::string& pet, const Scene& scene) const {
+        const auto start = petFound_.find(pet);
+        if (start == petFound_.end()) {
+            return false;
+        }
+        const auto [day, task] = start->second;
+        return scene.day > day ||
+               (scene.day == day && (task == 0 || scene.done.contains(task) ||
+                                     (scene.task && !scene.underTimer && scene.task->taskId == task)));
+    }
+
+    void checkLine(const MDialogPhrase& phrase, const Scene& scene, const std::set<std::string>& onScreen) {
+        const auto quoted = [&] { return fmt::format("\"{}\" ({})", phrase.text, scene.name); };
+        for (const auto& [word, task, whose] :
+             {std::tuple{"{name}", kTaskAsksPlayerName, "the player's"}, {"{dog}", kTaskAsksDogName, "the dog's"}}) {
+            if (names(phrase.text, word) && tasks_.contains(task) && !scene.done.contains(task)) {
+                fail(phrase.place, fmt::format("{} can play before task {} asks {} name", quoted(), task, whose));
+            }
+        }
+        std::vector<std::string> named;
+        for (const AuthoredCastHero& hero : story_.cast) {
+            if (std::ranges::any_of(hero.petWords, [&](const std::string& word) { return names(phrase.text, word); })) {
+                named.push_back(hero.id);
+            }
+        }
+        if (named.empty()) {
+            return;
+        }
+        if (std::ranges::none_of(named, [&](const std::string& pet) { return found(pet, scene); })) {
+            fail(phrase.place,
+                 fmt::format("{} speaks of {} before it has turned up", quoted(), fmt::join(named, " or ")));
+        } else if (std::ranges::none_of(named, [&](const std::string& pet) { return onScreen.contains(pet); })) {
+            fail(phrase.place,
+                 fmt::format("{} speaks of {}, but no step of the scene shows it", quoted(), fmt::join(named, " or ")));
+        }
+    }
+
+    void checkScene(const Scene& scene) {
+        Possible garden = gardenAt(scene);
+        std::set<std::string> onScreen;
+        std::map<std::string, std::string> pointOf;
+        const auto track = [this](const std::string& hero) {
+            const auto found = cast_.find(hero);
+            return found == cast_.end() ? std::string() : found->second->track;
+        };
+        const auto playDialog = [&](const std::string& id) {
+            const auto dialog = dialogById_.find(id);
+            if (dialog == dialogById_.end()) {
+                return;
+            }
+            for (const MDialogPhrase& phrase : dialog->second->phrases) {
+                for (const AuthoredStep& step : phrase.actions) {
+                    if (!step.action.heroId().empty()) {
+                        onScreen.insert(step.action.heroId());
+                    }
+                    if (step.action.actionType() == TaskActionType::HeroAction && !step.action.isoId().empty()) {
+                        checkDrawn(step.place, step.action.isoId(), garden, scene, "acts on");
+                    }
+                }
+                checkLine(phrase, scene, onScreen);
+            }
+        };
+        for (const AuthoredStep& step : *scene.steps) {
+            const SerTaskAction& action = step.action;
+            const std::string& hero = action.heroId();
+            if (action.actionType() == TaskActionType::HideHero) {
+                onScreen.erase(hero);
+                continue;
+            }
+            if (!hero.empty()) {
+                onScreen.insert(hero);
+            }
+            const std::optional<std::string> set =
+                scene.task
+                    ? scene.task->getStateByServerId(
+                          action.actionType() == TaskActionType::ChangeStateWithTimer ? kTimerId : action.serverId1())
+                    : std::nullopt;
+            switch (action.actionType()) {
+                case TaskActionType::MoveTo: pointOf[hero] = track(hero) + ":" + action.trackId(); break;
+                case TaskActionType::ChangeState:
+                case TaskActionType::ChangeStateWithTimer:
+                    if (set && scene.task && !scene.task->groupId.empty()) {
+                        garden[scene.task->groupId] = {*set};
+                    }
+                    break;
+                case TaskActionType::ChangeStateChoose:
+                    if (scene.task && !scene.task->groupId.empty()) {
+                        garden[scene.task->groupId] = choices(*scene.task);
+                    }
+                    break;
+                case TaskActionType::HeroAction: checkAct(step, scene, garden, pointOf); break;
+                case TaskActionType::CameraFocusOn:
+                    checkDrawn(step.place, action.isoId(), garden, scene, "looks at");
+                    break;
+                case TaskActionType::RotateTo:
+                    checkDrawn(step.place, action.isoId(), garden, scene, fmt::format("turns {} to", hero));
+                    break;
+                case TaskActionType::SmallDialog:
+                case TaskActionType::BigDialog: playDialog(action.dialogId()); break;
+                default: break;
+            }
+        }
+        // A line that announces a later day's task belongs to the scene that closes its own day.
+        if (scene.task && !scene.underTimer) {
+            for (const AuthoredStep& step : *scene.steps) {
+                const auto dialog = dialogById_.find(step.action.dialogId());
+                if ((step.action.actionType() != TaskActionType::SmallDialog &&
+                     step.action.actionType() != TaskActionType::BigDialog) ||
+                    dialog == dialogById_.end()) {
+                    continue;
+                }
+                for (const MDialogPhrase& phrase : dialog->second->phrases) {
+                    const auto closing = closing_.find(scene.day);
+                    if (phrase.taskId != 0 && dayOf_.contains(phrase.taskId) && dayOf_.at(phrase.taskId) > scene.day &&
+                        closing != closing_.end() && closing->second != scene.task->taskId) {
+                        fail(phrase.place, fmt::format("\"{}\" announces task {} of a later day, but {} does not "
+                                                       "close day {}",
+                                                       phrase.text, phrase.taskId, scene.name, scene.day));
+                    }
+                }
+            }
+        }
+    }
+
+    struct Shown {
+        int hideOnDay = 0;
+        std::vector<std::pair<std::string, std::set<std::string>>> states;
+    };
+    struct TrackSpot {
+        float x = 0;
+        float z = 0;
+        int first = 0;
+        int last = 0;
+    };
+    std::map<std::string, Box> objectAt_;
+    std::map<std::string, Shown> shown_;
+    std::map<std::string, std::vector<Box>> groupAt_;
+    std::map<std::string, std::pair<float, float>> pointAt_;
+    std::map<std::string, std::vector<TrackSpot>> trackPoints_;
+    std::map<int, std::set<int>> ancestors_;
+    std::map<int, int> closing_;
+    std::map<std::string, const MDialog*> dialogById_;
+    /// A pet's first start on the map: its day, and the task after which it comes (0 for the day's start).
+    std::map<std::string, std::pair<int, int>> petFound_;
 
     const AuthoredStory& story_;
     const StoryWorld* world_;

@@ -20,12 +20,24 @@ struct StoryWorld {
     const std::set<std::string>& sprites;
     /// "Walker:name FIRST LAST": the days on which a named way point is there; 0 is no bound.
     const std::set<std::string>& trackDays;
+    /// "id x z halfX halfZ": where an object with an id stands, and its box's half footprint.
+    const std::set<std::string>& objectsAt;
+    /// "id hideOnDay group=state,state ...": the states of the groups above it in which it is drawn.
+    const std::set<std::string>& objectsShown;
+    /// "group x z halfX halfZ", one for each object of a state group, drawn in any state.
+    const std::set<std::string>& groupsAt;
+    /// "Walker:name x z" for the named points, and "Walker x z FIRST LAST" for every point of a track.
+    const std::set<std::string>& pointsAt;
+    const std::set<std::string>& trackPoints;
 };
 
 /// Every fault of the story, each at the file and line of what is wrong: a task that can never be finished or
 /// that overwrites its choice, a timer or prize with nothing to record, ids used twice, dependencies in a circle or
 /// on a later day, days that cost nothing, choices that a later task would undo, and names that the world, the cast
-/// or the dialogs lack. With no world, only the story's own rules are checked.
+/// or the dialogs lack; and what a player would meet out of order: a day's last scene before its other tasks, a
+/// line that speaks of a name or a pet before it is known, a pet spoken of while it is not on screen, and a scene
+/// that works on something not drawn at that moment or far from where its character stands. With no world, only the
+/// story's own rules are checked.
 std::vector<SourceError> checkStory(const AuthoredStory& story, const StoryWorld* world);
 
 } // namespace zovav

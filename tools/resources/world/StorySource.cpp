@@ -322,9 +322,10 @@ void readCast(const Reader& reader, AuthoredStory& story) {
             continue;
         }
         if (name == "hero") {
-            reader.expect(element, {"id", "track", "actions"});
+            reader.expect(element, {"id", "track", "actions", "pet"});
             story.cast.push_back({reader.place(element), reader.text(element, "id", true),
-                                  reader.text(element, "track", true), split(reader.text(element, "actions"))});
+                                  reader.text(element, "track", true), split(reader.text(element, "actions")),
+                                  split(reader.text(element, "pet"))});
         } else if (name == "speaker") {
             reader.expect(element, {"id", "title", "portrait", "moods", "backdrops"});
             AuthoredSpeaker& speaker = story.speakers.emplace_back();

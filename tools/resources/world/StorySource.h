@@ -125,6 +125,8 @@ struct AuthoredCastHero {
     std::string id;
     std::string track;
     std::vector<std::string> actions;
+    /// A pet's: the words by which a line names it, such as "{dog}" or "puppy".
+    std::vector<std::string> petWords;
 };
 
 struct AuthoredStory {

@@ -206,6 +206,49 @@ void buildWorld(Build& build) {
         }
     };
     offer(world.root);
+    // Where each thing stands and when it is drawn, for the story's checks of what a scene works on:
+    // "id x z halfX halfZ", "id hideOnDay group=state,state ...", and "group x z halfX halfZ" per object of a group.
+    const auto box = [](const AuthoredObject& object) {
+        return fmt::format("{} {} {} {}", object.position[0], object.position[2], object.size[0] / 2,
+                           object.size[2] / 2);
+    };
+    const std::function<void(const AuthoredGroup&, std::vector<std::string>, int, std::vector<std::string>)> place =
+        [&](const AuthoredGroup& group, std::vector<std::string> shownIf, int hideOnDay,
+            std::vector<std::string> stateGroups) {
+            if (group.visibleIn && !stateGroups.empty()) {
+                shownIf.push_back(stateGroups.back() + "=" + fmt::format("{}", fmt::join(*group.visibleIn, ",")));
+            }
+            if (group.hideOnDay != 0) {
+                hideOnDay = hideOnDay == 0 ? group.hideOnDay : std::min(hideOnDay, group.hideOnDay);
+            }
+            if (!group.stateGroup.empty()) {
+                stateGroups.push_back(group.stateGroup);
+            }
+            for (const AuthoredObject& object : group.objects) {
+                if (!object.id.empty()) {
+                    build.names["map-object-at"].insert(object.id + " " + box(object));
+                    build.names["map-object-shown"].insert(
+                        fmt::format("{} {} {}", object.id, hideOnDay, fmt::join(shownIf, " ")));
+                }
+                for (const std::string& stateGroup : stateGroups) {
+                    build.names["map-group-at"].insert(stateGroup + " " + box(object));
+                }
+            }
+            for (const AuthoredGroup& child : group.groups) {
+                place(child, shownIf, hideOnDay, stateGroups);
+            }
+        };
+    place(world.root, {}, 0, {});
+    for (const TrackPoint& point : world.points) {
+        // "Granny 0.9 -1.5 0 0": every point of a walker's track, with the days on which it is there.
+        build.names["map-track-point"].insert(fmt::format("{} {} {} {} {}", kTrackHeroNames.at(point.trackHero),
+                                                          point.position[0], point.position[2], point.minDay,
+                                                          point.maxDay));
+        if (!point.trackId.empty()) {
+            build.names["map-point-at"].insert(fmt::format("{}:{} {} {}", kTrackHeroNames.at(point.trackHero),
+                                                           point.trackId, point.position[0], point.position[2]));
+        }
+    }
     for (const TrackPoint& point : world.points) {
         if (!point.trackId.empty()) {
             build.names["map-track"].insert(point.trackId);
