@@ -1,8 +1,11 @@
 #include "backend/actions/ApiPendingActions.h"
+#include "backend/actions/PlayerActions.h"
 #include "backend/client/Api.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/Screen.h"
 #include "drive/Script.h"
+#include "framework/text/Translation.h"
 #include "stage/Stage.h"
 #include "stage/widgets/Label.h"
 #include "world/map/IsoInput.h"
@@ -10,7 +13,9 @@
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/heroes/PetHeroes.h"
+#include "world/tasks/ChooseDecorPopUp.h"
 #include "world/tasks/TaskManager.h"
+#include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
 
@@ -71,6 +76,309 @@ void readDialog(Driver& driver, const Arguments& args) {
     }
 }
 
+/// Records every task of the story as done up to `last`, or up to the day `before` if `last` is none, closing each day
+/// wholly done with its gift as the hub closes it. Up to a day, the names that the story asked on the way are given, as
+/// a player would have typed them.
+void finishStory(Driver& driver, std::optional<int> last, int before) {
+    ChangeNicknameAction names;
+    const Player& player = Api::Instance().currentPlayer();
+    names.nickname = player.nickname;
+    names.wendrickName = player.wendrickName;
+    names.petName = player.petName;
+    const auto finish = [&] {
+        if (!last) {
+            ApiPendingActions::Instance().addAction(std::move(names));
+        }
+        driver.runFrames();
+    };
+    for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
+        if (!last && day.dayId >= before) {
+            return finish();
+        }
+        for (const SerTask& task : day.tasks) {
+            TaskManager::approveCommonTask(task.taskId, TaskManager::ServerID_Done, 0,
+                                           TaskManager::PricingMode::NoDecor);
+            if (task.taskId == kTaskAsksPlayerName) {
+                names.nickname = "Robin";
+            } else if (task.taskId == kTaskAsksDogName) {
+                names.petName = "Biscuit";
+            }
+            if (last && task.taskId == *last) {
+                return finish();
+            }
+        }
+        ApiPendingActions::Instance().addAction(FinishDayAction(TaskManager::getFinishDayGift(), day.dayId));
+    }
+    if (last) {
+        throw ScriptFailure(fmt::format("the story has no task {}", *last));
+    }
+    finish();
+}
+
+const SerTaskDay& storyDay(int id) {
+    for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
+        if (day.dayId == id) {
+            return day;
+        }
+    }
+    throw ScriptFailure(fmt::format("the story has no day {}", id));
+}
+
+/// The first task of the day, in the order of its file, that is open: not done, and all it waits for done.
+const SerTask* nextOpenTask(const SerTaskDay& day) {
+    TaskManager& manager = TaskManager::Instance();
+    for (const SerTask& task : day.tasks) {
+        if (!manager.isTaskDone(task.taskId) &&
+            TaskManager::doesTaskDependenciesFinished(manager.getDoneTasksDic(), task)) {
+            return &task;
+        }
+    }
+    return nullptr;
+}
+
+bool isOnTop(std::string_view name) {
+    const std::vector<std::string> layers = Screen::layers();
+    return !layers.empty() && layers.back() == name;
+}
+
+/// Plays a day's tasks and pictures each moment that a change is seen: the look that a `set`, `peek` or `choose`
+/// shows once it has settled, the first line of each dialog and bubble, every offer, name and prize on the way, and
+/// whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
+class DayWalk {
+public:
+    DayWalk(Driver& driver, std::string picture) : driver_(driver), picture_(std::move(picture)) {}
+
+    void walk(const SerTaskDay& day) {
+        while (const SerTask* task = nextOpenTask(day)) {
+            task_ = task->taskId;
+            shot_ = 0;
+            watchScene(
+                [task](CallbackSuccess done) { TaskManager::Instance().startTaskAnimation(*task, std::move(done)); });
+            if (std::optional<TimerInfo> timer = TaskManager::Instance().getTaskTimer(*task); timer) {
+                // The timer is waited out at once, and the rest of the scene plays as from its finished row.
+                shoot("timer");
+                settleHub();
+                driver_.run(fmt::format("skip {}s", timer->getTimeTillEnd() / 1000 + 1));
+                watchScene([task](CallbackSuccess done) {
+                    TaskManager::Instance().continueTaskAnimation(*task, std::move(done));
+                });
+            }
+            if (!TaskManager::Instance().isTaskDone(task->taskId)) {
+                throw ScriptFailure(fmt::format("task {} is not done after its scene", task->taskId));
+            }
+            settleHub();
+        }
+        for (const SerTask& task : day.tasks) {
+            if (!TaskManager::Instance().isTaskDone(task.taskId)) {
+                throw ScriptFailure(fmt::format("task {} of day {} never opened", task.taskId, day.dayId));
+            }
+        }
+    }
+
+private:
+    static constexpr float kSettle = 2;
+    static constexpr float kBubble = 1;
+    static constexpr float kSceneLength = 300;
+
+    struct Pending {
+        float at = 0;
+        std::string what;
+    };
+
+    void shoot(std::string_view what) {
+        driver_.run(fmt::format("screenshot {}.{}-{:02}-{}", picture_, task_, ++shot_, what));
+    }
+
+    void schedule(float after, std::string what) { pending_.push_back({clock() + after, std::move(what)}); }
+
+    void shootDue(bool all) {
+        while (!pending_.empty() && (all || pending_.front().at <= clock())) {
+            const std::string what = pending_.front().what;
+            pending_.erase(pending_.begin());
+            shoot(what);
+        }
+    }
+
+    void tick() { driver_.runFrames(); }
+
+    /// Game time, which also runs while a command waits.
+    float clock() const { return static_cast<float>(driver_.clockSinceStart()) / 1000; }
+
+    void watchScene(const std::function<void(CallbackSuccess)>& start) {
+        TasksActionViewer* viewer = TasksActionViewer::Instance();
+        if (!viewer) {
+            throw ScriptFailure("no task's scene can play on this screen");
+        }
+        auto ended = std::make_shared<bool>(false);
+        start([ended](bool) { *ended = true; });
+        std::optional<size_t> seen;
+        int typedLine = 0;
+        const float deadline = clock() + kSceneLength;
+        while (!*ended) {
+            if (clock() > deadline) {
+                throw ScriptFailure(fmt::format("the scene of task {} to end\n  {}", task_, Screen::summary()));
+            }
+            const SerTask* task = viewer->currentTask();
+            const std::optional<size_t> step = viewer->playingStep();
+            if (task && step && step != seen) {
+                if (seen && *seen < task->actions.size()) {
+                    noteStepEnded(task->actions[*seen].actionType());
+                }
+                if (*step < task->actions.size() && task->actions[*step].actionType() == TaskActionType::SmallDialog) {
+                    schedule(kBubble, "say");
+                }
+                seen = step;
+            }
+            typedLine = readDialogLine(typedLine);
+            answerPopUps();
+            shootDue(false);
+            tick();
+        }
+        if (const SerTask* task = TaskManager::Instance().getTaskById(task_); task && seen) {
+            if (*seen < task->actions.size()) {
+                noteStepEnded(task->actions[*seen].actionType());
+            }
+        }
+        const float settled = clock() + kSettle;
+        while (clock() < settled) {
+            answerPopUps();
+            shootDue(false);
+            tick();
+        }
+        shootDue(true);
+    }
+
+    void noteStepEnded(TaskActionType type) {
+        switch (type) {
+            // Soon enough to come before the tasks pop-up that a scene's end brings back.
+            case TaskActionType::ChangeState: return schedule(kSettle / 2, "set");
+            case TaskActionType::ChangeStateTemporary: return schedule(kSettle / 2, "peek");
+            case TaskActionType::ChangeStateChoose: return schedule(kSettle / 4, "choose");
+            default: return;
+        }
+    }
+
+    /// Pictures a dialog's first line once it is typed whole, and taps each typed line on. Returns the line last read.
+    int readDialogLine(int read) {
+        MainDialogViewer* viewer = Stage::Instance().root().findFirst<MainDialogViewer>();
+        if (!viewer || !viewer->isRunning()) {
+            return 0;
+        }
+        const DialogPhraseTyper* typer = viewer->node().findFirst<DialogPhraseTyper>();
+        const int line = static_cast<int>(viewer->activePhrase());
+        if (!typer || !typer->hasPhrase() || typer->isTyping() || line == read) {
+            return read;
+        }
+        if (line == 1) {
+            shoot("talk");
+        }
+        driver_.tapAt(viewer->node().findNode("dialogBackground")->worldPosition());
+        return line;
+    }
+
+    /// What the scene or the hub asks on the way is answered as a player would: the first look offered, a name, a
+    /// prize claimed, an advert watched; a tutorial's guide is pictured and skipped.
+    void answerPopUps() {
+        const std::vector<std::string> layers = Screen::layers();
+        const std::string top = layers.empty() ? std::string() : layers.back();
+        if (Screen::tapPoint("closeAdvert")) {
+            return driver_.run("watch-video");
+        }
+        if (Screen::tapPoint("StandInStoreSheet/buyButton")) {
+            return driver_.run("tap StandInStoreSheet/buyButton");
+        }
+        // Each pop-up is answered once: it stays on top for a while as it leaves.
+        if (top != answered_) {
+            answered_.clear();
+        }
+        if (!answered_.empty()) {
+            return;
+        }
+        if (top == "ChooseDecorPopUp" && Screen::tapPoint("yesButton")) {
+            answered_ = top;
+            driver_.runSeconds(1);
+            shoot("offer");
+            chooseCheapest();
+            driver_.run("tap yesButton");
+        } else if (top == "ChangePlayerNamePopUp" && Screen::tapPoint("okButton")) {
+            answered_ = top;
+            driver_.runSeconds(1);
+            const bool dog = !Screen::labels(Stage::Instance().root(), "Dog").empty();
+            shoot(dog ? "dog-name" : "name");
+            driver_.run(fmt::format("tap searchInput\ntype {}\ntap okButton", dog ? "Biscuit" : "Robin"));
+        } else if (top == "ChestCoinsPopUp" && Screen::tapPoint("claimButton")) {
+            answered_ = top;
+            driver_.runSeconds(1);
+            shoot("prize");
+            driver_.run("tap claimButton");
+        } else if (const char* guide = Screen::tapPoint("tutorialContent/skipButton")    ? "tutorialContent/skipButton"
+                                       : Screen::tapPoint("tutorial-builder/skipButton") ? "tutorial-builder/skipButton"
+                                                                                         : nullptr) {
+            driver_.runSeconds(1);
+            if (Screen::tapPoint(guide)) {
+                shoot("guide");
+                driver_.run(fmt::format("tap {}", guide));
+            }
+        }
+    }
+
+    /// Picks the first look that is free, or else the first for coins; videos and money are left to the scripts.
+    void chooseCheapest() {
+        ChooseDecorPopUp* popUp = Stage::Instance().root().findFirst<ChooseDecorPopUp>();
+        const Node* info = popUp ? popUp->node().findNode("infoPanel/label") : nullptr;
+        if (!info) {
+            return;
+        }
+        std::optional<size_t> coins;
+        for (size_t index = 0; index < popUp->items().size(); ++index) {
+            driver_.tapAt(popUp->items()[index]->node().worldPosition());
+            driver_.runSeconds(0.3f);
+            const std::string& price = info->component<Label>()->text();
+            if (price == Translation::_("Free")) {
+                return;
+            }
+            if (!coins && !price.empty() && std::isdigit(static_cast<unsigned char>(price.front()))) {
+                coins = index;
+            }
+        }
+        driver_.tapAt(popUp->items()[coins.value_or(0)]->node().worldPosition());
+        driver_.runSeconds(0.3f);
+    }
+
+    /// After a scene, what the hub brings up of its own until it takes taps again, the tasks pop-up closed: a day's
+    /// end is pictured and left.
+    void settleHub() {
+        const float deadline = clock() + Driver::kPatience;
+        while (!isOnTop("ChooseLevelScene") || Screen::tapPoint("mainDialogViewer/buttonSkip")) {
+            if (isOnTop("TaskPopUp") && Screen::tapPoint("TaskPopUp/closeButton")) {
+                driver_.runSeconds(0.5f);
+                driver_.run("tap TaskPopUp/closeButton");
+            }
+            if (clock() > deadline) {
+                throw ScriptFailure(fmt::format("the hub to take taps after task {}\n  {}", task_, Screen::summary()));
+            }
+            if (isOnTop("CompleteDayPopUp")) {
+                driver_.runSeconds(1);
+                shoot("day-done");
+                return;
+            }
+            const int read = readDialogLine(0);
+            if (read == 0) {
+                answerPopUps();
+            }
+            tick();
+        }
+    }
+
+    Driver& driver_;
+    std::string picture_;
+    int task_ = 0;
+    int shot_ = 0;
+    /// The pop-up on top that was answered, until another is.
+    std::string answered_;
+    std::vector<Pending> pending_;
+};
+
 } // namespace
 
 void addMapCommands(Commands& commands) {
@@ -87,23 +395,18 @@ void addMapCommands(Commands& commands) {
                      driver.runFrames(2);
                      driver.tapAt(object->objectTransform->node().worldPosition());
                  });
-    commands.add(
-        "finish-tasks LAST", "Records every task of the story up to that one as done, and closes the days before it",
-        Loaded, [](Driver& driver, const Arguments& args) {
-            for (const SerTaskDay& day : TaskManager::Instance().tasks().days) {
-                for (const SerTask& task : day.tasks) {
-                    TaskManager::approveCommonTask(task.taskId, TaskManager::ServerID_Done, 0,
-                                                   TaskManager::PricingMode::NoDecor);
-                    if (task.taskId == args.integer(0)) {
-                        driver.runFrames();
-                        return;
-                    }
-                }
-                // Each day done is closed with its gift, as the hub closes it.
-                ApiPendingActions::Instance().addAction(FinishDayAction(TaskManager::getFinishDayGift(), day.dayId));
-            }
-            throw ScriptFailure(fmt::format("the story has no task {}", args.integer(0)));
-        });
+    commands.add("finish-tasks LAST",
+                 "Records every task of the story up to that one as done, and closes the days before it", Loaded,
+                 [](Driver& driver, const Arguments& args) { finishStory(driver, args.integer(0), 0); });
+    commands.add("start-day DAY", "Records every task of the days before that one as done, and closes those days",
+                 Loaded,
+                 [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
+    commands.add("walk-day DAY PICTURE",
+                 "Plays each task of the day in its order from the hub, answering what it asks, and pictures each "
+                 "change as it is seen: PICTURE.TASK-N-WHAT.png",
+                 Loaded, [](Driver& driver, const Arguments& args) {
+                     DayWalk(driver, args.text(1)).walk(storyDay(args.integer(0)));
+                 });
     commands.add("read-dialog [PICTURE]",
                  "Taps the story's dialog on at each line once it is typed, until it closes; fails on a line cut short",
                  Loaded, readDialog);

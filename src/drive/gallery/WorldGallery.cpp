@@ -217,6 +217,24 @@ void addHeroesGallery(Gallery& gallery);
 
 void addWorldGallery(Gallery& gallery) {
     addHeroesGallery(gallery);
+    // Each day of the story walked task by task from its morning, with the stars of every level up to it won: the
+    // pictures of each change go beside the entry's own. Long, so only on request: `./check gallery story/`.
+    for (int day = 1; day <= 8; ++day) {
+        Gallery::Entry& walk = gallery.add(fmt::format("story/day{}", day), [day](Driver& driver) {
+            driver.run("wait-loaded");
+            int stars = 0;
+            for (const SerTaskDay& each : TaskManager::Instance().tasks().days) {
+                for (const SerTask& task : each.dayId <= day ? each.tasks : std::vector<SerTask>()) {
+                    stars += task.stars;
+                }
+            }
+            driver.run(fmt::format("start-day {0}\npass-levels {1}\nrestart\nwait-loaded\nwait 3\n"
+                                   "dismiss-until ChooseLevelScene\nwalk-day {0} story/day{0}",
+                                   day, std::max(stars, 2)));
+        });
+        walk.seconds = 0.5f;
+        walk.isOnRequest = true;
+    }
     gallery
         .add("world/StoryDialog",
              [](Driver& driver) {

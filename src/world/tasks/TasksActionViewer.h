@@ -52,6 +52,10 @@ public:
 
     bool isTaskRunning() const { return isPlaying(); }
     const SerTask* currentTask() const { return currentTask_ ? &*currentTask_ : nullptr; }
+    /// The index of the current task's step that plays now, or none between scenes and before the first step.
+    std::optional<size_t> playingStep() const {
+        return currentTask_ && nextTaskId_ > 0 ? std::optional(nextTaskId_ - 1) : std::nullopt;
+    }
 
 protected:
     void onCreate() override;
