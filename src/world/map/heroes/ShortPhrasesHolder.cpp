@@ -75,9 +75,10 @@ ShortPhrasesHolder::ShortPhrasesHolder() {
     addList(Hero_Bench,
             {TRANSLATABLE("What a lovely spot for a rest."), TRANSLATABLE("Tea in the garden is the best."),
              TRANSLATABLE("From here I can see the whole garden."), TRANSLATABLE("Sit with me for a minute, {name}.")});
-    addList(Hero_Phoning, {TRANSLATABLE("Hi, Mum!/Yes, I'm eating my vegetables."),
-                           TRANSLATABLE("Guess what?/We fixed the fence today!"), TRANSLATABLE("Granny says hello!"),
-                           TRANSLATABLE("I can't talk long./There's so much to do here!")});
+    addList(Hero_Phoning,
+            {TRANSLATABLE("Hi, Mum!/Yes, I'm eating my vegetables."),
+             TRANSLATABLE("Guess what?/The garden looks better every day!"), TRANSLATABLE("Granny says hello!"),
+             TRANSLATABLE("I can't talk long./There's so much to do here!")});
     addList(Hero_Sofas,
             {TRANSLATABLE("So soft!/I could nap right here."), TRANSLATABLE("This sofa is older than Grandpa's jokes."),
              TRANSLATABLE("I found a button under the cushion!"), TRANSLATABLE("Comfy, comfy, comfy."),
