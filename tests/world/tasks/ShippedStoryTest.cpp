@@ -52,9 +52,9 @@ TEST_F(ShippedStoryTest, HasTheTasksScenesAndDialogsThatTheGameStartsByName) {
         EXPECT_GT(tasks.getTaskById(id)->getTimerTime(), 0) << id;
         EXPECT_TRUE(tasks.getTaskById(id)->getStateByServerId(1)) << id;
     }
-    for (const char* id :
-         {"special-endday-start", "special-endday-end", "special-visitfriends-tutorial", "special-bonuscollection",
-          "special-welcome-growupevent", "special-welcome-multiplerewarded-event"}) {
+    for (const char* id : {"special-endday-start", "special-endday-end", "special-visitfriends-tutorial",
+                           "special-bonuscollection", "special-welcome-growupevent",
+                           "special-welcome-multiplerewarded-event", "special-welcome-collect-magic-balls-event"}) {
         EXPECT_TRUE(tasks.getCustomTaskById(id)) << id;
     }
     ASSERT_TRUE(dialogs.getDialog("welcome-intro"));
