@@ -68,7 +68,7 @@ TEST_F(CampaignSceneTest, OfflineTheHubShowsNoCampaignAndItsChainEnds) {
                    wait 2
                    dismiss-until ChooseLevelScene
                    expect-no bonus-event-sticker
-                   expect-no-text "Look what I found in the attic")");
+                   expect-no-text "Look what I found in the cupboard under the stairs")");
     EXPECT_FALSE(campaign().isEventActive());
     EXPECT_EQ(campaign().getBonusCollection().eventId, 0);
 }
