@@ -423,6 +423,11 @@ WorldHerosController& WorldRenderer::heroesController() {
         // Behind pop-ups the map is a still picture, and its characters wait out of sight.
         if (SnapshotPanel* panel = node().findAbove<SnapshotPanel>()) {
             WorldHerosController* heroes = heroes_.get();
+            // A scene hides and holds the characters itself; the pop-up it started from must not let them go.
+            panel->isTaskScenePlaying = [] {
+                const TasksActionViewer* scenes = TasksActionViewer::Instance();
+                return scenes && scenes->isPlaying();
+            };
             panel->signalOnFreeze.add(heroes, [heroes] {
                 heroes->pauseHeroesAnimations();
                 heroes->hideAllHeroes();

@@ -1,8 +1,14 @@
 #include "world/tasks/TasksActionViewer.h"
 
 #include "hub/scene/ChooseLevelScene.h"
+#include "shell/popups/MessagePopUp.h"
+#include "stage/templates/Templates.h"
 #include "world/map/IsoInput.h"
+#include "world/map/SnapshotPanel.h"
+#include "world/map/heroes/Hero3D.h"
+#include "world/map/heroes/WorldHerosController.h"
 #include "world/tasks/TasksFixture.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
 
 namespace zovav {
 namespace {
@@ -107,6 +113,43 @@ TEST_F(TasksActionViewerTest, StepsThatCannotPlayWarnAndGoOn) {
     driver.runSeconds(0.2f);
     EXPECT_EQ(events.back(), "executed");
     EXPECT_EQ(actionCount(), actions);
+}
+
+TEST_F(TasksActionViewerTest, TheCharactersStayOutOfSightAndSayNoIdleLineThroughASceneStartedFromAPopUp) {
+    // As the tasks pop-up does: it freezes the map, and the scene starts as it closes.
+    Templates::Instance().define("Note", R"(<message text="Hello"/>)");
+    MessagePopUp* note = nullptr;
+    MessagePopUp::createPopUp(scene(), "Note", {}).then([&note](MessagePopUp& popUp) { note = &popUp; });
+    driver.runSeconds(0.5f);
+    ASSERT_TRUE(note);
+    const SnapshotPanel* panel = input().node().findAbove<SnapshotPanel>();
+    ASSERT_TRUE(panel && panel->isSnapshotCreated());
+
+    SerTask task = *manager().getTaskById(7);
+    task.actions = {step(Type::Delay)};
+    task.actions[0].time() = 30;
+    viewer().showTaskActions(task, done("scene"));
+    note->hideInitiated();
+
+    WorldHerosController& family = viewer().worldRenderer->heroesController();
+    const FloatingDialogViewer* bubble = input().node().findFirst<FloatingDialogViewer>();
+    ASSERT_TRUE(bubble);
+    ASSERT_FALSE(family.getVisibleHeroes().empty());
+    bool spoke = false;
+    for (int i = 0; i < 280; ++i) {
+        driver.runSeconds(0.1f);
+        spoke = spoke || bubble->isShown();
+    }
+    ASSERT_TRUE(viewer().isPlaying());
+    EXPECT_FALSE(spoke);
+    EXPECT_FALSE(family.animationsAllowed());
+    for (const Hero3D* hero : family.getVisibleHeroes()) {
+        EXPECT_TRUE(hero->isTemporaryHidden()) << hero->id();
+    }
+
+    waitForEnd();
+    EXPECT_TRUE(family.animationsAllowed());
+    EXPECT_FALSE(family.mainHero()->isTemporaryHidden());
 }
 
 } // namespace
