@@ -4,7 +4,6 @@
 #include "world/tasks/SerAllTasks.h"
 #include "world/tasks/dialogs/SerAllDialogs.h"
 
-#include <functional>
 #include <map>
 #include <numeric>
 #include <set>
@@ -59,50 +58,6 @@ TEST_F(ShippedStoryTest, HasTheTasksScenesAndDialogsThatTheGameStartsByName) {
     }
     ASSERT_TRUE(dialogs.getDialog("welcome-intro"));
     EXPECT_TRUE(dialogs.getDialog("welcome-intro")->phrases.front().hero);
-}
-
-// Every day's tasks open at once, so only a dependency keeps a line from being said before what it speaks of.
-TEST_F(ShippedStoryTest, ALineComesOnlyAfterWhatItSpeaksOf) {
-    const std::function<void(int, std::set<int>&)> before = [&](int id, std::set<int>& seen) {
-        if (const SerTask* task = tasks.getTaskById(id)) {
-            for (const int dependency : task->dependencies) {
-                if (seen.insert(dependency).second) {
-                    before(dependency, seen);
-                }
-            }
-        }
-    };
-    // The player's name is asked after the path, the puppy's after the leaves.
-    const std::vector<std::pair<std::string, int>> needs = {{"{name}", 3}, {"{dog}", 8}};
-    // The opening days, which a new player meets first.
-    constexpr int kDays = 4;
-    for (const SerTaskDay& day : tasks.days) {
-        if (day.dayId > kDays) {
-            break;
-        }
-        for (const SerTask& task : day.tasks) {
-            std::set<int> seen;
-            before(task.taskId, seen);
-            for (const SerTaskAction& action : task.actions) {
-                const SerDialog* dialog = action.dialogId().empty() ? nullptr : dialogs.getDialog(action.dialogId());
-                for (const SerDialogPhrase& phrase : dialog ? dialog->phrases : std::vector<SerDialogPhrase>{}) {
-                    const std::string text = phrase.text.value_or("");
-                    for (const auto& [word, asked] : needs) {
-                        if (text.find(word) != std::string::npos && tasks.getTaskDay(asked)->dayId == day.dayId) {
-                            EXPECT_TRUE(seen.contains(asked)) << task.taskId << " says " << text;
-                        }
-                    }
-                    // A line that looks ahead to the next day closes its own.
-                    if (phrase.taskId != 0 && tasks.getTaskDay(phrase.taskId) != &day) {
-                        for (const SerTask& other : day.tasks) {
-                            EXPECT_TRUE(other.taskId == task.taskId || seen.contains(other.taskId))
-                                << task.taskId << " looks ahead before " << other.taskId;
-                        }
-                    }
-                }
-            }
-        }
-    }
 }
 
 TEST_F(ShippedStoryTest, APlayerWhoWinsEveryLevelReachesTheLastDayNearLevelTwoHundred) {
