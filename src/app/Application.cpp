@@ -7,6 +7,7 @@
 #include "devtools/GameTestDevice.h"
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"
+#include "framework/loading/UnreadableResources.h"
 #include "platform/Log.h"
 #include "platform/media/AudioDevice.h"
 #include "stage/Stage.h"
@@ -42,6 +43,8 @@ void Application::step(float seconds, std::span<const InputEvent> input) {
     EachSecond::Instance().step();
     // What the routines made or changed is laid out before it is drawn.
     Stage::Instance().finishFrame();
+    // Going on without a shipped file would only hide it behind an empty screen.
+    UnreadableResources::throwIfAny();
 }
 
 const DrawList& Application::draw() {

@@ -22,7 +22,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    /// One frame: input, updates, routines and layout.
+    /// One frame: input, updates, routines and layout. Throws std::runtime_error, naming the file, when a shipped file
+    /// could not be read.
     void step(float seconds, std::span<const InputEvent> input = {});
 
     /// What the last frame looks like. Valid until the next call.

@@ -9,6 +9,7 @@
 #include "platform/Environment.h"
 #include "platform/files/DataFolder.h"
 #include "support/AppTest.h"
+#include "support/DamagedResources.h"
 
 namespace zovav {
 namespace {
@@ -18,8 +19,11 @@ using testing::HasSubstr;
 /// Runs the real program.
 class ProgramTest : public AppTest {
 protected:
-    pid_t launch(const std::string& variables = "") {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("zovav");
+    static std::filesystem::path builtProgram() {
+        return std::filesystem::read_symlink("/proc/self/exe").replace_filename("zovav");
+    }
+
+    pid_t launch(const std::string& variables = "", const std::filesystem::path& program = builtProgram()) {
         const std::string command = fmt::format(
             "cd / && exec env {0} XDG_CONFIG_HOME='{2}' '{1}' --size 640x360 --data-dir '{2}/data' >'{2}/out' 2>&1",
             variables, program.string(), tempDir().string());
@@ -35,6 +39,20 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// The same, but a game still running after `seconds` is killed and gives -1.
+    static int exitCodeWithin(pid_t child, int seconds) {
+        for (int wait = 0; wait < seconds * 50; ++wait) {
+            int status = 0;
+            if (waitpid(child, &status, WNOHANG) == child) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        kill(child, SIGKILL);
+        exitCode(child);
+        return -1;
     }
 
     std::string output() const {
@@ -74,6 +92,19 @@ TEST_F(ProgramTest, RunsWithOrWithoutASoundCardAndEndsCleanlyOnASignal) {
         EXPECT_EQ(exitCode(game), 0) << output();
         EXPECT_THAT(output(), testing::Not(HasSubstr("error")));
     }
+}
+
+TEST_F(ProgramTest, ADamagedInstallationStopsNamingItsFile) {
+    // The program finds its resources beside its own folder, as an installed copy does.
+    const std::filesystem::path installed = tempDir() / "installed";
+    std::filesystem::create_directories(installed / "bin");
+    std::filesystem::create_hard_link(builtProgram(), installed / "bin/zovav");
+    // Read before the terms are accepted, which a new player's start waits for.
+    copyResourcesDamaging(environment().resourceDir, installed / "share/zovav", "translations/keys.json");
+
+    EXPECT_EQ(exitCodeWithin(launch("", installed / "bin/zovav"), 120), 1);
+    EXPECT_THAT(output(), HasSubstr("zovav: The game's file " +
+                                    (installed / "share/zovav/translations/keys.json").string() + " cannot be read: "));
 }
 
 } // namespace

@@ -34,10 +34,16 @@ public:
         }
     }
 
-    /// Blocks; throws when there is no such resource.
+    /// Blocks; throws when there is no such resource or it cannot be read.
     template <class T>
     static T readResourceFromFile(const std::string& name, std::optional<T> base = std::nullopt) {
-        return decodeJson<T>(JSONObject::createFromString(requireResource(name)), std::move(base));
+        const std::string text = requireResource(name);
+        try {
+            return decodeJson<T>(parseResource(text), std::move(base));
+        } catch (...) {
+            reportDamaged(name, std::current_exception());
+            throw;
+        }
     }
 
     static Routine parseJsonNewThread(std::string json, Result<JSONObject>& result);
@@ -51,9 +57,9 @@ public:
     /// Parses on a worker and decodes on the main thread.
     template <class T>
     static Routine readJsonMainThread(std::string json, Result<T>& result) {
-        return parseThenDecode(std::move(json), [&result](const JSONObject& parsed) {
-            result.value = decodeJson(parsed, baseOf(result));
-        });
+        return parseThenDecode(
+            [json = std::move(json)] { return JSONObject::createFromString(json); },
+            [&result](const JSONObject& parsed) { result.value = decodeJson(parsed, baseOf(result)); });
     }
 
     /// Leave `json` alone until the routine has ended.
@@ -62,21 +68,30 @@ public:
         return decodeOnWorker<T>([json] { return json; }, result);
     }
 
-    /// Reports 10 and 100. A missing resource is logged, reports nothing and leaves `result` as it is.
+    /// Reports 10 and 100. A missing resource is logged, reports nothing and leaves `result` as it is. That, or a
+    /// resource that does not parse or decode, goes to `UnreadableResources`.
     template <class T>
     static Routine readResourceFromFileAsync(std::string name, CallbackPercents percents, Result<T>& result) {
-        return readResource(std::move(name), std::move(percents),
-                            [&result](std::string json) { return readJsonMainThread(std::move(json), result); });
+        return readResource(std::move(name), std::move(percents), [&result](std::string json, OnFailure onFailure) {
+            return parseThenDecode(
+                [json = std::move(json)] { return parseResource(json); },
+                [&result](const JSONObject& parsed) { result.value = decodeJson(parsed, baseOf(result)); },
+                std::move(onFailure));
+        });
     }
 
     /// The same, decoding on the worker too.
     template <class T>
     static Routine readResourceFromFileMultithreaded(std::string name, CallbackPercents percents, Result<T>& result) {
-        return readResource(std::move(name), std::move(percents),
-                            [&result](std::string json) { return readJsonNewThread(std::move(json), result); });
+        return readResource(std::move(name), std::move(percents), [&result](std::string json, OnFailure onFailure) {
+            return decodeOnWorker<T>([json = std::move(json)] { return parseResource(json); }, result,
+                                     std::move(onFailure));
+        });
     }
 
 private:
+    using OnFailure = std::function<void(const std::exception_ptr&)>;
+
     /// The percents reported once the text is loaded, and at the end.
     static constexpr int STAGE_1 = 10;
     static constexpr int STAGE_3 = 100;
@@ -92,16 +107,23 @@ private:
 
     /// The worker never sees `result`, which may be gone with its owner before the work is done.
     template <class T>
-    static Routine decodeOnWorker(std::function<JSONObject()> source, Result<T>& result) {
+    static Routine decodeOnWorker(std::function<JSONObject()> source, Result<T>& result,
+                                  OnFailure onFailure = logFailure) {
         auto record = std::make_shared<std::optional<T>>(baseOf(result));
         return runOnWorker([source = std::move(source), record] { *record = decodeJson(source(), std::move(*record)); },
-                           [record, &result] { result.value = std::move(*record); });
+                           [record, &result] { result.value = std::move(*record); }, std::move(onFailure));
     }
 
+    static void logFailure(const std::exception_ptr& failure);
+    static void reportDamaged(const std::string& name, const std::exception_ptr& failure);
+    /// Unlike a reply, a shipped text that is not a JSON object is a fault: it throws.
+    static JSONObject parseResource(std::string_view text);
     static std::string requireResource(const std::string& name);
-    static Routine runOnWorker(CallbackVoid work, CallbackVoid onSuccess);
-    static Routine parseThenDecode(std::string json, std::function<void(const JSONObject&)> decode);
-    static Routine readResource(std::string name, CallbackPercents percents, std::function<Routine(std::string)> read);
+    static Routine runOnWorker(CallbackVoid work, CallbackVoid onSuccess, OnFailure onFailure);
+    static Routine parseThenDecode(std::function<JSONObject()> source, std::function<void(const JSONObject&)> decode,
+                                   OnFailure onFailure = logFailure);
+    static Routine readResource(std::string name, CallbackPercents percents,
+                                std::function<Routine(std::string, OnFailure)> read);
 };
 
 } // namespace zovav

@@ -15,7 +15,7 @@ struct SingleLanguage : JSONSupport {
 
 using OnLoaded = std::function<void(std::vector<std::string> values)>;
 
-/// A missing resource gives an empty list.
+/// A resource that cannot be read gives an empty list, and stops the game at the end of the frame.
 Routine loadStorage(std::string name, CallbackPercents percents, OnLoaded onLoaded) {
     const std::string resource = "translations/" + name;
     JsonResource::Result<SingleLanguage> result;

@@ -1,6 +1,7 @@
 #include "shell/resources/LoadPrefabFromFile.h"
 
 #include "framework/loading/LoadingTasks.h"
+#include "framework/loading/UnreadableResources.h"
 #include "framework/util/Rounding.h"
 #include "stage/Stage.h"
 #include "stage/templates/Attributes.h"
@@ -15,6 +16,12 @@ void placePrefab(Node* root, const std::string& name) {
         Templates::Instance().instantiate(holder->prefab, Stage::Instance().root());
     } else {
         Log::error("Can't load {}", name);
+        const std::string file = "screens/" + name + ".xml";
+        if (root) {
+            UnreadableResources::reportDamaged(file, "its root is no LoadingPrefabHolder");
+        } else {
+            UnreadableResources::reportMissing(file);
+        }
     }
     if (root) {
         root->destroy();

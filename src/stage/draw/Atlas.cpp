@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "framework/json/Json.h"
+#include "framework/loading/UnreadableResources.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "stage/draw/Texture.h"
@@ -61,6 +62,7 @@ void Atlas::load(const std::filesystem::path& index) {
     const std::optional<JSONObject> spriteEntries = root.getObject("sprites");
     if (!pageEntries || !spriteEntries) {
         Log::error("[Atlas] {} is not a sprite index", index.string());
+        UnreadableResources::reportDamaged(index.string(), "it is not a sprite index");
         return;
     }
 

@@ -18,7 +18,7 @@ public:
     Atlas();
     ~Atlas();
 
-    /// Adds the sprites of an index file. A damaged one is logged.
+    /// Adds the sprites of an index file. One that is not an index is logged and goes to `UnreadableResources`.
     void load(const std::filesystem::path& index);
     const Sprite& add(Sprite sprite);
 

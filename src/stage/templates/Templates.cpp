@@ -1,5 +1,6 @@
 #include "stage/templates/Templates.h"
 
+#include "framework/loading/UnreadableResources.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "stage/TypeName.h"
@@ -94,6 +95,7 @@ TemplateLibrary& Templates::library() {
         library_ = std::make_unique<TemplateLibrary>();
         for (const std::string& error : library_->addFolder(environment().resourceDir / "screens", "content/screens")) {
             Log::error("{}", error);
+            UnreadableResources::reportDamaged("screens", error);
         }
     }
     return *library_;

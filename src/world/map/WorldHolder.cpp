@@ -114,7 +114,7 @@ Routine WorldHolder::readTasksFromFileAsync(std::string fileName, std::string de
     Routine reading = JsonResource::readResourceFromFileMultithreaded(isDebug ? debugFileName : fileName,
                                                                       std::move(percents), result);
     co_await std::move(reading);
-    // The reader has logged what went wrong; the game goes on without those tasks.
+    // The reader has reported what went wrong, and the game stops at the end of the frame.
     auto book = std::make_unique<SerAllTasks>(result.value ? std::move(*result.value) : SerAllTasks());
     (type == DecorType::Holiday ? holidayTasks : tasks) = std::move(book);
 }

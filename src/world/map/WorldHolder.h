@@ -20,8 +20,8 @@ class IWorldStateInfo;
 struct TimerInfo;
 
 /// Keeps the map's read-only resources, read once at start-up, and turns a player's completed tasks into the look
-/// of the map. A book that cannot be read is an empty book; a world that cannot be read stays null, and nothing is
-/// drawn.
+/// of the map. A book that cannot be read is an empty book and a world that cannot be read stays null, until the game
+/// stops for it at the end of the frame (`UnreadableResources`).
 class WorldHolder : public Singleton<WorldHolder> {
 public:
     enum class DecorType { Ordinary = 0, Holiday = 1 };

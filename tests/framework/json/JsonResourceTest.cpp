@@ -1,6 +1,8 @@
 #include "framework/json/JsonResource.h"
 
+#include "framework/core/Singleton.h"
 #include "framework/core/Threads.h"
+#include "framework/loading/UnreadableResources.h"
 #include "framework/network/AwaitableCallback.h"
 #include "platform/Environment.h"
 #include "platform/files/Files.h"
@@ -27,6 +29,8 @@ protected:
         createPrivateFolder(environment().resourceDir);
         writeFileAtomically(environment().resourceDir / "price.json", R"({"amount":5})");
         writeFileAtomically(environment().resourceDir / "wrong.json", R"({"amount":{}})");
+        writeFileAtomically(environment().resourceDir / "cut.json", R"({"amount":5, "pre)");
+        writeFileAtomically(environment().resourceDir / "list.json", "[5]");
         writeFileAtomically(tempDir() / "outside.json", "{}");
     }
 
@@ -50,10 +54,18 @@ TEST_F(JsonResourceTest, FillsThePresetRecordOnTheChosenThreadOrLeavesItAlone) {
         EXPECT_THAT(percents, testing::ElementsAre(10, 100));
         EXPECT_THAT(*result.value, testing::FieldsAre("kept", 5, !onWorker));
 
-        load("wrong", onWorker);
-        EXPECT_EQ(takeErrors(), 1);
-        EXPECT_THAT(percents, testing::ElementsAre(10, 100));
-        EXPECT_THAT(*result.value, testing::FieldsAre("kept", -1, false));
+        // A reply may be damaged; a resource that cannot be read is reported, naming its file.
+        for (const std::string name : {"wrong", "cut", "list"}) {
+            SCOPED_TRACE(name);
+            Singletons::reset();
+            load(name, onWorker);
+            EXPECT_EQ(takeErrors(), 1);
+            EXPECT_THAT(percents, testing::ElementsAre(10, 100));
+            EXPECT_THAT(*result.value, testing::FieldsAre("kept", -1, false));
+            const std::string file = (environment().resourceDir / (name + ".json")).string();
+            EXPECT_THAT(UnreadableResources::throwIfAny,
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file + " cannot be read")));
+        }
     }
 }
 
@@ -65,6 +77,7 @@ TEST_F(JsonResourceTest, ANameThatLeadsNowhereOrOutsideIsAMissingResource) {
         EXPECT_THAT(percents, testing::IsEmpty());
         EXPECT_THROW(JsonResource::readResourceFromFile<Price>(name), std::runtime_error);
     }
+    EXPECT_THROW(JsonResource::readResourceFromFile<Price>("cut"), std::runtime_error);
 }
 
 TEST_F(JsonResourceTest, WorkThatOutlivesItsOwnerTouchesNothingOfIt) {
