@@ -352,7 +352,10 @@ private:
         while (!isOnTop("ChooseLevelScene") || Screen::tapPoint("mainDialogViewer/buttonSkip")) {
             if (isOnTop("TaskPopUp") && Screen::tapPoint("TaskPopUp/closeButton")) {
                 driver_.runSeconds(0.5f);
-                driver_.run("tap TaskPopUp/closeButton");
+                // It may have gone of its own meanwhile, as it does at some sizes after the first task.
+                if (isOnTop("TaskPopUp") && Screen::tapPoint("TaskPopUp/closeButton")) {
+                    driver_.run("tap TaskPopUp/closeButton");
+                }
             }
             if (clock() > deadline) {
                 throw ScriptFailure(fmt::format("the hub to take taps after task {}\n  {}", task_, Screen::summary()));
