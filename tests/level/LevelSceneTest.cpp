@@ -17,9 +17,11 @@
 #include "match3/presentation/BasicAnimation.h"
 #include "match3/preview/BoardPreview.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shell/resources/GlobalIconStorage.h"
 #include "shell/resources/ResourceHolder.h"
 #include "shell/tutorial/Tutorial.h"
 #include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/Sprite.h"
 #include "stage/input/Input.h"
 #include "support/SourceDir.h"
@@ -57,6 +59,15 @@ protected:
     Camera camera_;
     Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
 };
+
+TEST_F(LevelSceneTest, PopUpsShowTheAimsOfThePiecesPageByTheirSmallCopies) {
+    const IconStorage& icons = *GlobalIconStorage::Instance().aimIcons;
+    const Atlas& atlas = Atlas::Instance();
+    EXPECT_EQ(icons.getIcon("AimFruits")->name, "board/aim-AimFruits-icon");
+    EXPECT_NE(icons.getIcon("Jelly")->texture, atlas.get("board/cube-green")->texture);
+    // An aim on a small page of its own is shown as it is.
+    EXPECT_EQ(icons.getIcon("Collect1")->name, "board/aim-Collect1");
+}
 
 TEST_F(LevelSceneTest, OnlyAPressAndReleaseOnOneOpenCellIsATap) {
     LevelScene& scene = open(prepare());
@@ -230,7 +241,7 @@ TEST_F(LevelSceneTest, AimIconsStandForOneKindEachAndOnlyTheLosePopUpCountsThem)
         }
         return aims;
     };
-    const std::string pink = "board/aim-AimFruits_7", blue = "board/aim-AimFruits_6";
+    const std::string pink = "board/aim-AimFruits_7-icon", blue = "board/aim-AimFruits_6-icon";
 
     LevelPopUp::createPopUp(driver_.scene(), {.level = prepare(orders).level});
     driver_.run("expect aimsIcons/icon");

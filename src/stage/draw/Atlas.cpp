@@ -104,6 +104,11 @@ const Sprite* Atlas::get(std::string_view name) const {
     return sprite;
 }
 
+const Sprite* Atlas::iconOf(const Sprite* sprite) const {
+    const Sprite* icon = sprite != nullptr ? find(sprite->name + "-icon") : nullptr;
+    return icon != nullptr ? icon : sprite;
+}
+
 std::vector<const Sprite*> Atlas::withPrefix(std::string_view prefix) const {
     std::vector<const Sprite*> found;
     for (auto entry = sprites_.lower_bound(prefix); entry != sprites_.end() && entry->first.starts_with(prefix);

@@ -28,6 +28,10 @@ public:
     /// As `find`, but a missing sprite is logged as an error.
     const Sprite* get(std::string_view name) const;
 
+    /// The small copy of `sprite` that the art makes for menus, on a page of its own, so that a menu does not read
+    /// the large page of the original; `sprite` itself where there is none.
+    const Sprite* iconOf(const Sprite* sprite) const;
+
     /// The sprites whose names begin with `prefix`, sorted by name.
     std::vector<const Sprite*> withPrefix(std::string_view prefix) const;
 
