@@ -6,6 +6,7 @@
 #include "framework/loading/LoadingTask.h"
 #include "level/LevelManager.h"
 #include "level/LevelRoute.h"
+#include "level/LevelSceneLoader.h"
 #include "level/SolverSceneApi.h"
 #include "level/end/EndLevelScene.h"
 #include "level/popups/HintForStarterBoostersPopUp.h"
@@ -23,6 +24,7 @@
 #include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/Sprite.h"
+#include "stage/draw/Texture.h"
 #include "stage/input/Input.h"
 #include "support/SourceDir.h"
 
@@ -59,6 +61,22 @@ protected:
     Camera camera_;
     Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
 };
+
+// The pieces' page leaves with the hub like any other, so the level's loading reads it ahead.
+TEST_F(LevelSceneTest, ThePiecesPageIsAskedForBehindTheLoadingScreenBeforeTheLevelArrives) {
+    Atlas& atlas = Atlas::Instance();
+    const std::shared_ptr<Texture> pieces = atlas.get("board/cube-green")->texture;
+    atlas.wantedPages().clear();
+
+    LevelSceneLoader::openScene(prepare());
+    bool askedBeforeArriving = false;
+    driver_.waitUntil("the level", [&] {
+        const bool arrived = dynamic_cast<LevelScene*>(GameScene::activeScene()) != nullptr;
+        askedBeforeArriving = askedBeforeArriving || (!arrived && std::ranges::count(atlas.wantedPages(), pieces) > 0);
+        return arrived;
+    });
+    EXPECT_TRUE(askedBeforeArriving);
+}
 
 TEST_F(LevelSceneTest, PopUpsShowTheAimsOfThePiecesPageByTheirSmallCopies) {
     const IconStorage& icons = *GlobalIconStorage::Instance().aimIcons;

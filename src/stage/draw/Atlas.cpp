@@ -72,7 +72,7 @@ void Atlas::load(const std::filesystem::path& index) {
         pages.push_back(std::make_shared<Texture>(index.parent_path() / entry.getString("file").value_or(""),
                                                   glm::ivec2(entry.getInt("width"), entry.getInt("height"))));
     }
-    releasablePages_.insert(releasablePages_.end(), pages.begin(), pages.end());
+    pages_.insert(pages_.end(), pages.begin(), pages.end());
     for (const auto& [name, value] : spriteEntries->members()) {
         const JSONObject entry = value.toObject().value_or(JSONObject());
         const auto page = static_cast<std::size_t>(entry.getInt("page"));
@@ -131,7 +131,7 @@ void Atlas::preload(const Sprite& sprite) {
 }
 
 void Atlas::releaseIdlePages() {
-    for (const std::shared_ptr<Texture>& page : releasablePages_) {
+    for (const std::shared_ptr<Texture>& page : pages_) {
         if (!page->takeWasUsed() && std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
             page->release();
         }
@@ -140,22 +140,16 @@ void Atlas::releaseIdlePages() {
 
 std::vector<std::shared_ptr<Texture>> Atlas::residentPages() const {
     std::vector<std::shared_ptr<Texture>> resident;
-    std::ranges::copy_if(releasablePages_, std::back_inserter(resident), &Texture::isResident);
+    std::ranges::copy_if(pages_, std::back_inserter(resident), &Texture::isResident);
     return resident;
 }
 
 void Atlas::releaseIdlePagesSince(const std::vector<std::shared_ptr<Texture>>& before) {
-    for (const std::shared_ptr<Texture>& page : releasablePages_) {
+    for (const std::shared_ptr<Texture>& page : pages_) {
         if (page->isResident() && std::ranges::find(before, page) == before.end() && !page->takeWasUsed() &&
             std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
             page->release();
         }
-    }
-}
-
-void Atlas::keep(std::string_view prefix) {
-    for (const Sprite* sprite : withPrefix(prefix)) {
-        std::erase(releasablePages_, sprite->texture);
     }
 }
 
