@@ -466,7 +466,9 @@ int TaskManager::getVideoDecorId(const SerTask& task, PricingMode pricingMode) c
 }
 
 int TaskManager::getSeed(int taskId) {
-    const auto created = static_cast<uint32_t>(static_cast<int32_t>(me().created / 10'000));
+    // The server's creation time, as the device's copy of it moves with each record received.
+    const int64_t since = me().createdOnServer.value_or(me().created);
+    const auto created = static_cast<uint32_t>(static_cast<int32_t>(since / 10'000));
     // 32-bit arithmetic that wraps, done unsigned to stay defined.
     return static_cast<int32_t>(created * static_cast<uint32_t>(taskId + 1));
 }
