@@ -6,11 +6,11 @@
 #include "backend/client/ApiAuth.h"
 #include "backend/client/ApiUserId.h"
 #include "backend/client/OfflineCopy.h"
+#include "framework/config/GameConfig.h"
 #include "framework/core/EachSecond.h"
 #include "framework/storage/SecuredKeyValue.h"
 #include "framework/text/Culture.h"
 #include "framework/text/Translation.h"
-#include "shell/config/GameConfig.h"
 
 namespace zovav {
 namespace {

@@ -1,9 +1,9 @@
 #include "backend/client/ApiOnline.h"
 
 #include "backend/client/Api.h"
+#include "framework/config/GameConfig.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/network/NetworkRequest.h"
-#include "shell/config/GameConfig.h"
 
 namespace zovav {
 

@@ -4,12 +4,12 @@
 #include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "backend/progress/RecurringPrompt.h"
+#include "framework/config/GameConfig.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "framework/native/OmbrelNative.h"
 #include "framework/storage/KeyValue.h"
 #include "platform/Settings.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/config/GameConfig.h"
 #include "shell/routes/ExternalPages.h"
 
 namespace zovav {

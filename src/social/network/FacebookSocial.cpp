@@ -1,12 +1,12 @@
 #include "social/network/FacebookSocial.h"
 
+#include "framework/config/GameConfig.h"
 #include "framework/device/DeviceServices.h"
 #include "framework/network/UrlEscape.h"
 #include "platform/Crypto.h"
 #include "platform/Settings.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SocialPort.h"
-#include "shell/config/GameConfig.h"
 #include "tracking/providers/Statistics2_Facebook.h"
 
 namespace zovav {
