@@ -1,8 +1,8 @@
 #include "services/promotion/CrossPromoPopUps.h"
 
-#include "backend/pictures/WebSprite.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "framework/util/Random.h"
+#include "services/pictures/WebSprite.h"
 #include "services/promotion/CrossPromoRoute.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Layouts.h"

@@ -1,6 +1,5 @@
 #include "world/map/FriendVisitScene.h"
 
-#include "backend/avatars/PlayerAvatarViewer.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
@@ -9,6 +8,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/resources/SoundManager.h"
 #include "shell/scenes/LoadingScene.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 #include "social/friends/FriendsManager.h"
 #include "stage/templates/Attributes.h"
 #include "world/map/WorldRenderer.h"
