@@ -50,6 +50,7 @@
 #include "services/promotion/CrossPromoRoute.h"
 #include "services/push/PushPermissionRoute.h"
 #include "shell/popups/SavingNotice.h"
+#include "shell/scenes/LoadingScene.h"
 #include "social/SocialLinks.h"
 #include "social/avatars/AvatarSocialLinks.h"
 #include "social/friends/FriendsManager.h"
@@ -91,6 +92,9 @@ void connectLogin() {
                   .friends = FriendsManager::getLoadFriendsInBackgroundTask,
                   .resources = ResourcesLoading::getResourcesLoadingTask,
                   .managers = ManagerLoading::getLoadingTask};
+    auth.showLoading = [](const std::string& tag, ApiAuth::Task task) {
+        LoadingScene::executeLoadingTaskInteractive(tag, LoadingStyle::Loading, std::move(task));
+    };
     auth.signalOnSuccessAuth.add(&auth, SocialEnsureProfilesMergedRoute::onSuccessAuth);
     auth.signalOnPricelist.add(
         &auth, [](const JSONObject& prices) { PricelistManager::Instance().readNewPricesFromBackend(prices); });
