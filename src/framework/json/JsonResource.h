@@ -56,6 +56,7 @@ public:
 
     /// Parses on a worker and decodes on the main thread.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on, through a call that depends on T
     static Routine readJsonMainThread(std::string json, Result<T>& result) {
         return parseThenDecode(
             [json = std::move(json)] { return JSONObject::createFromString(json); },
@@ -71,6 +72,7 @@ public:
     /// Reports 10 and 100. A missing resource is logged, reports nothing and leaves `result` as it is. That, or a
     /// resource that does not parse or decode, goes to `UnreadableResources`.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on, through a call that depends on T
     static Routine readResourceFromFileAsync(std::string name, CallbackPercents percents, Result<T>& result) {
         return readResource(std::move(name), std::move(percents), [&result](std::string json, OnFailure onFailure) {
             return parseThenDecode(
@@ -82,6 +84,7 @@ public:
 
     /// The same, decoding on the worker too.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on, through a call that depends on T
     static Routine readResourceFromFileMultithreaded(std::string name, CallbackPercents percents, Result<T>& result) {
         return readResource(std::move(name), std::move(percents), [&result](std::string json, OnFailure onFailure) {
             return decodeOnWorker<T>([json = std::move(json)] { return parseResource(json); }, result,
