@@ -128,7 +128,7 @@ bool Api::initFromServerResponse(const Reply& reply) {
 }
 
 void Api::authenticateOffline(CallbackVoid callback) {
-    OfflineCopy::read([client = Handle<Api>(this), callback](std::optional<Player> stored) {
+    OfflineCopy::read([client = Handle<Api>(this), callback = std::move(callback)](std::optional<Player> stored) {
         if (client) {
             client->isOnline_ = false;
             client->token_.clear();

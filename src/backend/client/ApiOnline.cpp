@@ -43,7 +43,7 @@ void ApiOnline::runOnlineCheck(float timeout, CallbackSuccess callback) {
 
 std::shared_ptr<LoadingTask> ApiOnline::loadingCheckOnline() {
     return LoadingTaskSimple::create(
-        [](CallbackVoid done) { runOnlineCheck(Api::SHORT_TIMEOUT, [done](bool) { done(); }); });
+        [](CallbackVoid done) { runOnlineCheck(Api::SHORT_TIMEOUT, [done = std::move(done)](bool) { done(); }); });
 }
 
 } // namespace zovav
