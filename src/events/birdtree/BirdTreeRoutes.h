@@ -16,7 +16,7 @@ struct BirdTreeCongratulationRoute {
 
 /// The hub's step that shows how the streak works, at most every seven minutes.
 struct BirdTreeInfoChooseSceneRoute {
-    static constexpr int64_t MIN_BIRDTREE_EVENT_POPUP_INTERVAL = 7 * 60 * 1000;
+    static constexpr int64_t MIN_BIRDTREE_EVENT_POPUP_INTERVAL = 7LL * 60 * 1000;
     static constexpr const char* STORAGE_BIRDTREE_EVENT_SHOWN_TIME = "birdTreeLastTimePopUpShown";
 
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);

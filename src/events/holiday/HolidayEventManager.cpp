@@ -126,7 +126,7 @@ std::vector<TaskPaidDecorItem> HolidayEventManager::getPaidDecorByHoliday(const 
 std::vector<TaskPaidDecorItem> HolidayEventManager::getSortedFromBoughtToNotBoughtActiveHolidayPaidDecor() const {
     std::vector<TaskPaidDecorItem> items = getPaidDecorByHoliday(holiday_);
     const Player& player = Api::Instance().currentPlayer();
-    std::ranges::stable_partition(items, [&](const TaskPaidDecorItem& item) {
+    std::stable_partition(items.begin(), items.end(), [&](const TaskPaidDecorItem& item) {
         return !PaidHolidayDecorActionUtils::hasPlayerPaidHolidayDecor(player, item.taskId, item.serverId);
     });
     return items;

@@ -11,7 +11,7 @@ class PiggyEventPopUp;
 
 /// Shows and sells the piggy bank: the hub's step, the step after a won level, and the purchase.
 struct PiggyEventRoute {
-    static constexpr int64_t MIN_FULL_BANK_POPUP_INTERVAL = 5 * 60 * 1000;
+    static constexpr int64_t MIN_FULL_BANK_POPUP_INTERVAL = 5LL * 60 * 1000;
     static constexpr const char* STORAGE_PIGGY_POPUP_SHOWN_TIME = "piggyLastTimePopUpShown";
 
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
