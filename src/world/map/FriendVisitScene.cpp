@@ -29,11 +29,11 @@ void FriendVisitScene::openVisitFriend(const Params& args) {
 }
 
 LoadingTaskPtr FriendVisitScene::getLoadingTask(const Params& args, CallbackVoid sceneCallback) {
-    return getOpenSceneLoadingTask<FriendVisitScene>("FriendVisitScene",
-                                                     [args, sceneCallback](FriendVisitScene& scene) {
-                                                         scene.init(args);
-                                                         callIfSet(sceneCallback);
-                                                     });
+    return getOpenSceneLoadingTask<FriendVisitScene>(
+        "FriendVisitScene", [args, sceneCallback = std::move(sceneCallback)](FriendVisitScene& scene) {
+            scene.init(args);
+            callIfSet(sceneCallback);
+        });
 }
 
 void FriendVisitScene::configure(Attributes& attributes) {
