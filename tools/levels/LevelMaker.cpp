@@ -1,6 +1,7 @@
 #include "LevelMaker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
