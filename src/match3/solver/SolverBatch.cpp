@@ -87,6 +87,7 @@ private:
 void SolverBatch::solve(std::span<const ExtendedLevelInfo> levels) const {
     Workshop workshop(*this, levels);
     std::vector<std::jthread> workers;
+    workers.reserve(jobs);
     for (int i = 0; i < jobs; ++i) {
         workers.emplace_back([&workshop](std::stop_token stop) { workshop.work(stop); });
     }

@@ -49,7 +49,7 @@ std::optional<int> readCount(const JSONArray& entry) {
 
 LevelInfo::LevelInfo(int levelId, JSONObject json, int collectionId)
     : levelId(levelId), collectionId(collectionId), version(json.getString("version")), text_(json.ToString()),
-      reading_(&json) {
+      reading_(&json) { // NOLINT(clang-diagnostic-dangling-field): cleared before the constructor returns
     for (const LevelReader& read : FeatureManager::Instance().getLevelReaders()) {
         read(*this, json);
     }
