@@ -32,7 +32,8 @@ Sprite readSprite(const std::string& name, const JSONObject& entry, const std::s
     if (const std::optional<JSONArray> cells = entry.getArray("cells")) {
         const glm::ivec2 grid{cells->getInt(0), cells->getInt(1)};
         const std::string digits = cells->getString(2).value_or("");
-        if (grid.x > 0 && grid.y > 0 && digits.size() * 4 >= static_cast<std::size_t>(grid.x * grid.y)) {
+        if (grid.x > 0 && grid.y > 0 &&
+            digits.size() * 4 >= static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y)) {
             sprite.cells = grid;
             for (int cell = 0; cell < grid.x * grid.y; ++cell) {
                 const auto digit = static_cast<int>(std::stoi(std::string(1, digits[cell / 4]), nullptr, 16));
