@@ -13,6 +13,7 @@
 #include "shell/widgets/ChildPrefab.h"
 #include "world/tasks/TaskManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zovav {
