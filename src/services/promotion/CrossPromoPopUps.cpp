@@ -39,8 +39,9 @@ void CrossPromoViewer::init(PromoGamePtr game) {
 
 void PromoGamePanel::createPromoPanel(PromoGameList games) {
     if (!std::exchange(isBuilt_, true)) {
-        std::ranges::stable_partition(
-            games, [](const PromoGamePtr& game) { return !IsPackageInstalled::isPackageInstalled(game->package); });
+        std::stable_partition(games.begin(), games.end(), [](const PromoGamePtr& game) {
+            return !IsPackageInstalled::isPackageInstalled(game->package);
+        });
         for (const PromoGamePtr& game : games) {
             if (auto* row = Templates::Instance().create<CrossPromoViewer>("promo-row", get("itemList"))) {
                 row->init(game);
