@@ -115,7 +115,7 @@ Player Accounts::playerOfDevice(const ServerCall& call) {
     if (auto known = playerOfIdentity(call.store, identityKey(device))) {
         return *known;
     }
-    const Player player = createPlayer(fmt::format("p{}", call.store.playerIds().size() + 1), call.now);
+    Player player = createPlayer(fmt::format("p{}", call.store.playerIds().size() + 1), call.now);
     call.store.putPlayer(player);
     linkIdentity(call.store, identityKey(device), player.playerId);
     return player;
