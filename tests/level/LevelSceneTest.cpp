@@ -210,8 +210,10 @@ TEST(FreeMovesGuide, StandsBesideTheWindowWithinTheScreenFromNarrowToWideScreens
         Camera camera;
         Driver driver({.size = size, .profileDir = sourceDir() / "tests/game/profiles"}, camera);
         const std::string lose = "set-moves 1\nlose-level\n";
-        driver.run("profile regular\npass-levels 17\nplay-level 18\n" + lose +
-                   "tap closePopUpButton\ntap retryButton\n" + lose + "expect buttonPlayOnFree\nwait 1.5");
+        driver.run(
+            fmt::format("profile regular\npass-levels 17\nplay-level 18\n{0}tap closePopUpButton\ntap retryButton\n"
+                        "{0}expect buttonPlayOnFree\nwait 1.5",
+                        lose));
         Node& root = Stage::Instance().root();
         const Rect screen = root.worldRect();
         LoseLevelPopUp& popUp = *root.findFirst<LoseLevelPopUp>();

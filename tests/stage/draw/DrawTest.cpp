@@ -156,7 +156,7 @@ TEST_F(RendererTest, CoverageIsDrawnAsPremultipliedWhiteAndFollowsEditsAfterItsU
     const auto fill = [&page](PixelRect area, std::uint8_t value) {
         std::vector<std::uint8_t>& coverage = page->editCoverage(area);
         for (int y = area.origin.y; y < area.origin.y + area.size.y; ++y) {
-            std::fill_n(&coverage[static_cast<std::size_t>(y * 8 + area.origin.x)], area.size.x, value);
+            std::fill_n(&coverage[static_cast<std::size_t>(y) * 8 + area.origin.x], area.size.x, value);
         }
     };
     fill({{0, 0}, {8, 4}}, 255);

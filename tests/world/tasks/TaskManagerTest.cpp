@@ -46,6 +46,7 @@ protected:
 
     static std::vector<int> ids(const std::vector<const SerTask*>& tasks) {
         std::vector<int> result;
+        result.reserve(tasks.size());
         for (const SerTask* task : tasks) {
             result.push_back(task->taskId);
         }
