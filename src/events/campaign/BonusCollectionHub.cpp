@@ -36,7 +36,7 @@ void BonusEventStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/
     startRoute(scene, std::move(callback));
 }
 
-void BonusEventStartRoute::startRoute(GameScene& scene, CallbackVoid callback) {
+void BonusEventStartRoute::startRoute(GameScene& scene, const CallbackVoid& callback) {
     if (campaign().isEventActive()) {
         initSticker(scene);
         callback();
@@ -66,7 +66,7 @@ void BonusEventStartRoute::startRoute(GameScene& scene, CallbackVoid callback) {
     });
 }
 
-void BonusEventStartRoute::showBonusLevelInfoPopUp(GameScene& scene, CallbackVoid callback) {
+void BonusEventStartRoute::showBonusLevelInfoPopUp(GameScene& scene, const CallbackVoid& callback) {
     BonusLevelInfoPopUp::createPopUp(
         scene, {.onPlayClickAction =
                     [] { BonusCollectionManager::Instance().openBonusCollectionScene({.openNextScene = false}); }})

@@ -17,7 +17,8 @@ void TreasureChestEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*arg
     openEventPopUp(scene, std::move(callback), nullptr);
 }
 
-void TreasureChestEventRoute::openEventPopUp(GameScene& scene, CallbackVoid callback, CallbackVoid onPopUpCreated) {
+void TreasureChestEventRoute::openEventPopUp(GameScene& scene, const CallbackVoid& callback,
+                                             CallbackVoid onPopUpCreated) {
     const TreasureChestEventManager& chest = TreasureChestEventManager::Instance();
     TreasureChestPopUp::createPopUp(scene,
                                     {.eventEnd = chest.getEventEnd(), .gift = TreasureChestEventManager::getGift()})

@@ -11,7 +11,7 @@ class TreasureChestPopUp;
 struct TreasureChestEventRoute {
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
     /// A close calls `callback`; the play button opens the next level instead.
-    static void openEventPopUp(GameScene& scene, CallbackVoid callback, CallbackVoid onPopUpCreated);
+    static void openEventPopUp(GameScene& scene, const CallbackVoid& callback, CallbackVoid onPopUpCreated);
     static void configureEventPopUp(TreasureChestPopUp& popUp);
 };
 

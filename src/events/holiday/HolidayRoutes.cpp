@@ -30,7 +30,7 @@ void HolidayGiftRoute::giveGift(GameScene* scene, CallbackVoid callback) {
     showHolidayGiftPopUp(*scene, {.gift = std::move(*gift), .giftId = giftId}, std::move(callback));
 }
 
-void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, Params params, CallbackVoid callback) {
+void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, Params params, const CallbackVoid& callback) {
     Handle<GameScene> held(&scene);
     const int giftId = params.giftId;
     BonusGift gift = params.gift;
@@ -59,7 +59,7 @@ void HolidayGiftRoute::refreshGuiOnAllDecorBought(GameScene* scene) {
     }
 }
 
-void HolidayStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void HolidayStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     const EventLinks& links = EventLinks::Instance();
     if (links.isHub && links.isHub(scene)) {
         HolidayEventManager::Instance().startHoliday();

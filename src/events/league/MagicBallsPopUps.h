@@ -69,7 +69,7 @@ public:
 
     void init(const Params& params);
     /// Flies the prize to its counters, then calls back once.
-    void startFlyAnim(CallbackVoid animCallback);
+    void startFlyAnim(const CallbackVoid& animCallback);
 
     SignalVoid signalOnCollect;
 

@@ -56,7 +56,7 @@ void PiggyEventRoute::startRoute(CallbackVoid callback) {
     }
 }
 
-void PiggyEventRoute::openPopUp(CallbackVoid callback) {
+void PiggyEventRoute::openPopUp(const CallbackVoid& callback) {
     setLastTimePopUpWasShown(TimeUtilsMS::Now());
     GameScene* scene = GameScene::activeScene();
     if (!scene) {
@@ -78,7 +78,7 @@ void PiggyEventRoute::openPopUp(CallbackVoid callback) {
         .onDropped(callback);
 }
 
-void PiggyEventRoute::buyPiggyBank(GameScene& scene, CallbackVoid callback) {
+void PiggyEventRoute::buyPiggyBank(GameScene& scene, const CallbackVoid& callback) {
     const PaymentRoute::Params params{.product = ProductId::getInAppProduct(ProductId::InApp_PiggyBank),
                                       .additionalInfo = {.referer = RefererCategory::PiggyEventPopUp}};
     PaymentRoute::of(scene).startPaymentRoute(params, [callback](bool success) {
@@ -106,7 +106,7 @@ void PiggyEventRoute::setLastTimePopUpWasShown(int64_t time) {
     KeyValue::writeLong(STORAGE_PIGGY_POPUP_SHOWN_TIME, time);
 }
 
-void PiggyEventFinishRoute::openPopUp(CallbackVoid callback) {
+void PiggyEventFinishRoute::openPopUp(const CallbackVoid& callback) {
     GameScene* scene = GameScene::activeScene();
     if (!scene) {
         callback();

@@ -17,9 +17,9 @@ struct PiggyEventRoute {
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
     /// The bank's pop-up, or the opening of a bought bank.
     static void startRoute(CallbackVoid callback);
-    static void openPopUp(CallbackVoid callback);
+    static void openPopUp(const CallbackVoid& callback);
     /// Buys the bank on the payment route of the scene that showed its pop-up.
-    static void buyPiggyBank(GameScene& scene, CallbackVoid callback);
+    static void buyPiggyBank(GameScene& scene, const CallbackVoid& callback);
     static void openPiggyEventImmediately(CallbackVoid callback);
     static bool isTimeToShowPopUp();
 
@@ -30,7 +30,7 @@ struct PiggyEventRoute {
 /// Opens a bought bank: its coins fly to the counter and go to the balance as the pop-up closes.
 struct PiggyEventFinishRoute {
     static void startRoute(CallbackVoid callback) { openPopUp(std::move(callback)); }
-    static void openPopUp(CallbackVoid callback);
+    static void openPopUp(const CallbackVoid& callback);
 };
 
 } // namespace zovav
