@@ -233,7 +233,7 @@ private:
         return sender;
     }
 
-    static void deleteInTurn(std::vector<Request> rest, bool allDeleted, CallbackSuccess callback) {
+    static void deleteInTurn(std::vector<Request> rest, bool allDeleted, const CallbackSuccess& callback) {
         if (rest.empty() || !sdk().accessToken()) {
             callIfSet(callback, allDeleted && rest.empty());
             return;
