@@ -308,7 +308,7 @@ void TaskManager::onTimerClick(TimerInfo info) {
     }
 }
 
-void TaskManager::speedUpTask(const SerTask& task, const TimerInfo& timerInfo, CallbackSuccess callback) {
+void TaskManager::speedUpTask(const SerTask& task, const TimerInfo& timerInfo, const CallbackSuccess& callback) {
     const int price = timerInfo.coinsToFinish;
     const int taskId = task.taskId;
     const PurchaseReferer referer{RefererCategory::MapTasks, "MapTasks_SpeedUp"};
@@ -349,7 +349,7 @@ TaskScenePlayer* TaskManager::scenePlayer() const {
     return scenePlayerOwner_.isAlive() ? scenePlayer_ : nullptr;
 }
 
-void TaskManager::startTaskAnimation(const SerTask& task, CallbackSuccess callback) {
+void TaskManager::startTaskAnimation(const SerTask& task, const CallbackSuccess& callback) {
     if (TaskScenePlayer* player = scenePlayer()) {
         player->showTaskActions(task, [callback](bool) { callIfSet(callback, true); });
     } else {
@@ -357,7 +357,7 @@ void TaskManager::startTaskAnimation(const SerTask& task, CallbackSuccess callba
     }
 }
 
-void TaskManager::startCustomTaskAnimation(const std::string& taskId, CallbackSuccess callback) {
+void TaskManager::startCustomTaskAnimation(const std::string& taskId, const CallbackSuccess& callback) {
     TaskScenePlayer* player = scenePlayer();
     const SerCustomTask* task = tasks().getCustomTaskById(taskId);
     if (player && task) {
@@ -367,7 +367,7 @@ void TaskManager::startCustomTaskAnimation(const std::string& taskId, CallbackSu
     }
 }
 
-void TaskManager::continueTaskAnimation(const SerTask& task, CallbackSuccess callback) {
+void TaskManager::continueTaskAnimation(const SerTask& task, const CallbackSuccess& callback) {
     if (TaskScenePlayer* player = scenePlayer()) {
         player->continueTaskActionAfterTimer(task, [callback](bool) { callIfSet(callback, true); });
     } else {

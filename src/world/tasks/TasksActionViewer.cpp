@@ -316,7 +316,7 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
     callIfSet(next);
 }
 
-void TasksActionViewer::moveTo(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::moveTo(const SerTaskAction& action, const CallbackVoid& next) {
     Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
     if (!hero) {
         return callIfSet(next);
@@ -352,7 +352,7 @@ void TasksActionViewer::moveTo(const SerTaskAction& action, CallbackVoid next) {
     }
 }
 
-void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::smallDialog(const SerTaskAction& action, const CallbackVoid& next) {
     const SerDialog* dialog = dialogOf(action);
     if (!dialog) {
         Log::warning("Dialog missing {}", action.dialogId());
@@ -377,7 +377,7 @@ void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid ne
     }
 }
 
-void TasksActionViewer::bigDialog(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::bigDialog(const SerTaskAction& action, const CallbackVoid& next) {
     const SerDialog* dialog = dialogOf(action);
     if (!dialog || !mainDialogViewer) {
         Log::warning("Dialog missing {}", action.dialogId());
@@ -419,7 +419,7 @@ SerGroup* TasksActionViewer::taskGroup() {
     return group;
 }
 
-void TasksActionViewer::changeState(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::changeState(const SerTaskAction& action, const CallbackVoid& next) {
     saveStateChange(action.serverId1(), TaskManager::PricingMode::NoDecor);
     const std::optional<std::string> state = currentTask_->getStateByServerId(action.serverId1());
     if (!state) {
@@ -451,7 +451,7 @@ void TasksActionViewer::changeState(const SerTaskAction& action, CallbackVoid ne
     change();
 }
 
-void TasksActionViewer::changeStateTemporary(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::changeStateTemporary(const SerTaskAction& action, const CallbackVoid& next) {
     if (action.stateId().empty()) {
         Log::warning("No state in task");
         return callIfSet(next);
@@ -519,7 +519,7 @@ void TasksActionViewer::changeStateWithTimer(const SerTaskAction& action) {
     change();
 }
 
-void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool editMode, CallbackVoid next) {
+void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool editMode, const CallbackVoid& next) {
     const std::optional<std::string> first = currentTask_->getStateByServerId(action.serverId1());
     const std::optional<std::string> second = currentTask_->getStateByServerId(action.serverId2());
     const std::optional<std::string> third = currentTask_->getStateByServerId(action.serverId3());

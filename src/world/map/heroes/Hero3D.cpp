@@ -206,7 +206,7 @@ void Hero3D::runHeroActionByName(std::string_view actionId, const HeroActionPara
     runHeroAction(std::move(made), std::move(callback));
 }
 
-void Hero3D::runHeroAction(HeroActionPtr action, IHeroAction::Callback callback) {
+void Hero3D::runHeroAction(const HeroActionPtr& action, IHeroAction::Callback callback) {
     cancelActiveAction();
     if (!action) {
         callIfSet(callback, IHeroAction::Result::Canceled);
