@@ -109,7 +109,7 @@ void readPetFile(const Path& file, AuthoredPets& pets) {
     }
 }
 
-SourceError faultAt(const SourcePlace& place, std::string message) {
+SourceError faultAt(const SourcePlace& place, const std::string& message) {
     return {place.file, place.line, message};
 }
 
