@@ -23,12 +23,12 @@ PopUpRequest<CustomCrossPromoPopUp> CustomCrossPromoPopUp::createPopUp(GameScene
     return openPopUp<CustomCrossPromoPopUp>(parent, design, std::move(game));
 }
 
-void CustomCrossPromoPopUp::init(PromoGamePtr game) {
+void CustomCrossPromoPopUp::init(const PromoGamePtr& game) {
     popupViewStateLayout->setState(URandom::getArrayRandomElement(popupViewStateLayout->variants()));
     onTap(*playButton_, [game] { IsPackageInstalled::openPackageOrInstall(kPopUpCampaign, game->package); });
 }
 
-void CrossPromoViewer::init(PromoGamePtr game) {
+void CrossPromoViewer::init(const PromoGamePtr& game) {
     get<WebSprite>("background").setSpriteUrl(game->bigIcon);
     get<WebSprite>("icon").setSpriteUrl(game->smallIcon);
     get<Label>("title").setText(game->title);

@@ -11,6 +11,7 @@ struct Run {
     size_t current = 0;
 };
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the run alive while its steps call back
 void playCurrent(std::shared_ptr<Run> run) {
     if (run->current == run->steps.size()) {
         takeAndCall(run->callback);

@@ -50,7 +50,7 @@ public:
     void runHeroActionByName(std::string_view actionId, const HeroActionParameter& parameter,
                              IHeroAction::Callback callback, bool debug = false);
     /// Cancels the active action first, which reports before this one starts.
-    void runHeroAction(const HeroActionPtr& action, IHeroAction::Callback callback);
+    void runHeroAction(HeroActionPtr action, IHeroAction::Callback callback);
     /// A reaction to a map object of a kind; true exactly when it succeeded.
     void onWorldObjectClick(SerObject* obj, ClickActionCategory objectType, CallbackSuccess callback);
     void onSelfAction(std::string_view action, CallbackSuccess callback);
