@@ -9,7 +9,7 @@ namespace zovav {
 /// The season's pop-up over the active scene, its buttons leading to the rules, the guide and the ticket.
 struct BattlePassRouteMainPopUp {
     static void openPopUp(const CallbackVoid& callback);
-    static void startRoute(CallbackVoid callback) { openPopUp(std::move(callback)); }
+    static void startRoute(const CallbackVoid& callback) { openPopUp(callback); }
     static void onProgressBarButtonClicked();
     static void onInfoButtonClicked();
     static void onGoldenTicketButtonClicked();

@@ -29,7 +29,7 @@ struct PiggyEventRoute {
 
 /// Opens a bought bank: its coins fly to the counter and go to the balance as the pop-up closes.
 struct PiggyEventFinishRoute {
-    static void startRoute(CallbackVoid callback) { openPopUp(std::move(callback)); }
+    static void startRoute(const CallbackVoid& callback) { openPopUp(callback); }
     static void openPopUp(const CallbackVoid& callback);
 };
 
