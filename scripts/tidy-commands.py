@@ -31,7 +31,10 @@ def main(source: Path, target: Path) -> None:
                 arguments.append(word)
         commands.append({"directory": entry["directory"], "file": str(file), "arguments": arguments})
     target.mkdir(parents=True, exist_ok=True)
-    (target / "compile_commands.json").write_text(json.dumps(commands, indent=1))
+    # Replaced at once, so that a clang-tidy still running never reads half a file.
+    written = target / "compile_commands.json.new"
+    written.write_text(json.dumps(commands, indent=1))
+    written.replace(target / "compile_commands.json")
 
 
 if __name__ == "__main__":
