@@ -124,7 +124,7 @@ void BattlePassRoyaleTicketRoute::buyTicket(BattlePassRoyaleTicketPopUp& popup) 
     });
 }
 
-void FinalBattlePassRoute::tryToStartRoute(GameScene& scene, CallbackVoid callback) {
+void FinalBattlePassRoute::tryToStartRoute(GameScene& scene, const CallbackVoid& callback) {
     BattlePassManager& manager = BattlePassManager::Instance();
     const bool bothCollected =
         BattlePassManager::isFreeBranchCollected() && BattlePassManager::isPremiumBranchCollected();
@@ -133,7 +133,7 @@ void FinalBattlePassRoute::tryToStartRoute(GameScene& scene, CallbackVoid callba
         return;
     }
     manager.setFinalBattlePassPopUpStatus(true);
-    startRoute(scene, std::move(callback));
+    startRoute(scene, callback);
 }
 
 void FinalBattlePassRoute::startRoute(GameScene& scene, const CallbackVoid& callback) {

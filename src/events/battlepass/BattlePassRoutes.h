@@ -46,7 +46,7 @@ struct BattlePassRoyaleTicketRoute {
 
 /// Once both branches are collected, the season's farewell, once a device.
 struct FinalBattlePassRoute {
-    static void tryToStartRoute(GameScene& scene, CallbackVoid callback);
+    static void tryToStartRoute(GameScene& scene, const CallbackVoid& callback);
     static void startRoute(GameScene& scene, const CallbackVoid& callback);
 };
 
