@@ -28,12 +28,12 @@ void initSticker(GameScene& scene) {
 
 } // namespace
 
-void BonusEventStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void BonusEventStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     if (!isHub(scene)) {
         callback();
         return;
     }
-    startRoute(scene, std::move(callback));
+    startRoute(scene, callback);
 }
 
 void BonusEventStartRoute::startRoute(GameScene& scene, const CallbackVoid& callback) {

@@ -23,22 +23,22 @@ void refreshSticker(GameScene& scene) {
 
 } // namespace
 
-void PiggyEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void PiggyEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     PiggyEventManager& bank = piggy();
     if (bank.hasValidPendingReward()) {
-        PiggyEventFinishRoute::openPopUp(std::move(callback));
+        PiggyEventFinishRoute::openPopUp(callback);
         return;
     }
     if (bank.isPiggyEventActive()) {
         refreshSticker(scene);
         if (isTimeToShowPopUp()) {
-            startRoute(std::move(callback));
+            startRoute(callback);
             return;
         }
     } else if (bank.canStartPiggyEvent()) {
         bank.startPiggyEvent();
         refreshSticker(scene);
-        startRoute(std::move(callback));
+        startRoute(callback);
         return;
     }
     callback();
@@ -48,11 +48,11 @@ bool PiggyEventRoute::isTimeToShowPopUp() {
     return piggy().hasEnoughPiggyCoins() && TimeUtilsMS::Now() - lastTimePopUpWasShown() > MIN_FULL_BANK_POPUP_INTERVAL;
 }
 
-void PiggyEventRoute::startRoute(CallbackVoid callback) {
+void PiggyEventRoute::startRoute(const CallbackVoid& callback) {
     if (piggy().hasValidPendingReward()) {
-        PiggyEventFinishRoute::openPopUp(std::move(callback));
+        PiggyEventFinishRoute::openPopUp(callback);
     } else {
-        openPopUp(std::move(callback));
+        openPopUp(callback);
     }
 }
 
@@ -90,11 +90,11 @@ void PiggyEventRoute::buyPiggyBank(GameScene& scene, const CallbackVoid& callbac
     });
 }
 
-void PiggyEventRoute::openPiggyEventImmediately(CallbackVoid callback) {
+void PiggyEventRoute::openPiggyEventImmediately(const CallbackVoid& callback) {
     if (piggy().isMaxBuyoutCount()) {
         callback();
     } else {
-        startRoute(std::move(callback));
+        startRoute(callback);
     }
 }
 

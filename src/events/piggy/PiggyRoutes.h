@@ -14,13 +14,13 @@ struct PiggyEventRoute {
     static constexpr int64_t MIN_FULL_BANK_POPUP_INTERVAL = 5LL * 60 * 1000;
     static constexpr const char* STORAGE_PIGGY_POPUP_SHOWN_TIME = "piggyLastTimePopUpShown";
 
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& callback);
     /// The bank's pop-up, or the opening of a bought bank.
-    static void startRoute(CallbackVoid callback);
+    static void startRoute(const CallbackVoid& callback);
     static void openPopUp(const CallbackVoid& callback);
     /// Buys the bank on the payment route of the scene that showed its pop-up.
     static void buyPiggyBank(GameScene& scene, const CallbackVoid& callback);
-    static void openPiggyEventImmediately(CallbackVoid callback);
+    static void openPiggyEventImmediately(const CallbackVoid& callback);
     static bool isTimeToShowPopUp();
 
     static int64_t lastTimePopUpWasShown();
