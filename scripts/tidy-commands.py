@@ -3,8 +3,8 @@
 
     tidy-commands.py FROM_DIR TO_DIR
 
-Keeps our own sources once each, and drops the precompiled header and the flags that only GCC knows, so that every
-file is read with just the includes it names."""
+Keeps our own sources once each, and drops the precompiled header, the flags that only GCC knows and -Werror, so that
+every file is read with just the includes it names."""
 import json
 import shlex
 import sys
@@ -12,6 +12,8 @@ from pathlib import Path
 
 GCC_ONLY = {"-fpch-preprocess", "-Winvalid-pch", "-Wno-restrict", "-Wno-maybe-uninitialized", "-Wno-stringop-overflow",
             "-Wno-stringop-overread"}
+# clang-tidy makes warnings errors itself, after NOLINT has had its say; the compiler's own -Werror would not let it.
+DROPPED = GCC_ONLY | {"-Werror"}
 FOLDERS = ("src", "tests", "tools")
 
 
@@ -27,7 +29,7 @@ def main(source: Path, target: Path) -> None:
         for word in words:
             if word == "-include":
                 next(words)
-            elif word not in GCC_ONLY:
+            elif word not in DROPPED:
                 arguments.append(word)
         commands.append({"directory": entry["directory"], "file": str(file), "arguments": arguments})
     target.mkdir(parents=True, exist_ok=True)
