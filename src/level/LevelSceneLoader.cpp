@@ -42,10 +42,11 @@ void LevelSceneLoader::openScene(const LevelScene::Params& params) {
     }
 }
 
-void LevelSceneLoader::openSceneSync(const LevelScene::Params& params, GameScene::Callback<LevelScene> callback) {
+void LevelSceneLoader::openSceneSync(const LevelScene::Params& params,
+                                     const GameScene::Callback<LevelScene>& callback) {
     if (checkLevel(params)) {
         params.level->getResourcesHolder()->loadSync();
-        LoadingTaskExecutor::execute(LevelScene::getLoadingTask(params, std::move(callback)));
+        LoadingTaskExecutor::execute(LevelScene::getLoadingTask(params, callback));
     }
 }
 
