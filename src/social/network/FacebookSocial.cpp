@@ -190,7 +190,7 @@ public:
     }
 
     void deleteRequests(std::vector<Request> requests, CallbackSuccess callback) override {
-        deleteInTurn(std::move(requests), true, std::move(callback));
+        deleteInTurn(std::move(requests), true, callback);
     }
 
 private:
