@@ -285,18 +285,18 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
         return;
     }
     switch (action.actionType()) {
-        case TaskActionType::MoveTo: return moveTo(action, std::move(next));
-        case TaskActionType::SmallDialog: return smallDialog(action, std::move(next));
+        case TaskActionType::MoveTo: return moveTo(action, next);
+        case TaskActionType::SmallDialog: return smallDialog(action, next);
         case TaskActionType::HeroAction: return TaskHeroSteps::heroAction(*worldRenderer, action, std::move(next));
         case TaskActionType::Delay: return EachSecond::waitSecondsInObject(this, action.time(), std::move(next));
         case TaskActionType::SomeTimeLaterStart: return showSomeTimeLater(action, std::move(next));
         case TaskActionType::SomeTimeLaterHide: return hideSomeTimeLater(std::move(next));
-        case TaskActionType::ChangeState: return changeState(action, std::move(next));
-        case TaskActionType::BigDialog: return bigDialog(action, std::move(next));
-        case TaskActionType::ChangeStateChoose: return changeStateChoose(action, editMode, std::move(next));
+        case TaskActionType::ChangeState: return changeState(action, next);
+        case TaskActionType::BigDialog: return bigDialog(action, next);
+        case TaskActionType::ChangeStateChoose: return changeStateChoose(action, editMode, next);
         case TaskActionType::CameraFollowHero: followHero(action); return callIfSet(next);
         case TaskActionType::ChangeStateWithTimer: return changeStateWithTimer(action);
-        case TaskActionType::ChangeStateTemporary: return changeStateTemporary(action, std::move(next));
+        case TaskActionType::ChangeStateTemporary: return changeStateTemporary(action, next);
         case TaskActionType::HideHero:
             worldRenderer->heroesController().hideHero(action.heroId());
             return callIfSet(next);
@@ -305,7 +305,7 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
             return callIfSet(next);
         case TaskActionType::CameraFocusOn: return centerCameraOn(action, std::move(next));
         case TaskActionType::GivePrize: return showPrizePopUp(action, std::move(next));
-        case TaskActionType::RotateTo: return TaskHeroSteps::rotateTo(*worldRenderer, action, std::move(next));
+        case TaskActionType::RotateTo: return TaskHeroSteps::rotateTo(*worldRenderer, action, next);
         case TaskActionType::DialogAutoAnimations:
             // Meant for the phrases of a dialog; in a task's own list it is passed over.
             Log::warning("A dialog's step in a task's list is skipped");
