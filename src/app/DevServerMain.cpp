@@ -41,6 +41,7 @@ void serveUntilSignalled(const std::filesystem::path& dataDir) {
 } // namespace
 } // namespace zovav
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that escapes ends the program with its message
 int main(int argc, char** argv) {
     using namespace zovav;
     std::string dataDir = SandboxFolders::server();

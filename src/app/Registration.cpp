@@ -1,6 +1,5 @@
 #include "app/Registration.h"
 
-#include "backend/BackendClasses.h"
 #include "economy/store/Store.h"
 #include "economy/wallet/Wallet.h"
 #include "events/EventsClasses.h"
@@ -18,7 +17,6 @@ namespace zovav {
 void registerClasses() {
     registerShellClasses();
     registerPresentationClasses();
-    registerBackendClasses();
     registerServicesClasses();
     registerWalletClasses();
     registerStoreClasses();

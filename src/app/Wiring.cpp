@@ -4,7 +4,6 @@
 #include "app/startup/InitialGameLoader.h"
 #include "app/startup/ManagerLoading.h"
 #include "app/startup/ResourcesLoading.h"
-#include "backend/avatars/AvatarSocialLinks.h"
 #include "backend/client/ApiAuth.h"
 #include "backend/client/OnlineTroubleshoot.h"
 #include "backend/progress/PlayerProgress.h"
@@ -51,7 +50,9 @@
 #include "services/promotion/CrossPromoRoute.h"
 #include "services/push/PushPermissionRoute.h"
 #include "shell/popups/SavingNotice.h"
+#include "shell/scenes/LoadingScene.h"
 #include "social/SocialLinks.h"
+#include "social/avatars/AvatarSocialLinks.h"
 #include "social/friends/FriendsManager.h"
 #include "social/friends/WendrickFriendsRoute.h"
 #include "social/invite/InviteFriends.h"
@@ -91,6 +92,9 @@ void connectLogin() {
                   .friends = FriendsManager::getLoadFriendsInBackgroundTask,
                   .resources = ResourcesLoading::getResourcesLoadingTask,
                   .managers = ManagerLoading::getLoadingTask};
+    auth.showLoading = [](const std::string& tag, ApiAuth::Task task) {
+        LoadingScene::executeLoadingTaskInteractive(tag, LoadingStyle::Loading, std::move(task));
+    };
     auth.signalOnSuccessAuth.add(&auth, SocialEnsureProfilesMergedRoute::onSuccessAuth);
     auth.signalOnPricelist.add(
         &auth, [](const JSONObject& prices) { PricelistManager::Instance().readNewPricesFromBackend(prices); });

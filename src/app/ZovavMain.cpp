@@ -41,6 +41,7 @@ void play(glm::ivec2 windowSize, bool quitAtHub) {
 } // namespace
 } // namespace zovav
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one before the game starts ends the program with its message
 int main(int argc, char** argv) {
     using namespace zovav;
     std::string dataDir = environment().dataDir;

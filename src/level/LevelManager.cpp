@@ -142,6 +142,7 @@ LoadingTaskPtr LevelManager::getPreloadLevelsLoadingTask(const std::vector<int>&
     }
 
     std::vector<LoadingTaskPtr> tasks;
+    tasks.reserve(collections.size() + levels.size());
     for (int collectionId : collections) {
         tasks.push_back(getCollectionLoadingTask(collectionId));
     }

@@ -4,9 +4,12 @@
 #include "level/LevelManager.h"
 #include "shell/resources/ResourceHolder.h"
 #include "shell/scenes/LoadingScene.h"
+#include "stage/draw/Atlas.h"
 
 namespace zovav {
 namespace {
+
+constexpr std::string_view kPiecesPage = "board/cube-";
 
 bool checkLevel(const LevelScene::Params& params) {
     if (!params.level->levelInfo()) {
@@ -21,7 +24,11 @@ LoadingTaskPtr LevelSceneLoader::getPreloadLoadingTask(const LevelScene::Params&
     const std::shared_ptr<ResourceHolder> holder = params.level->getResourcesHolder();
     return LoadingTaskList::createFromList({
         WaitLoadingTask::create(),
-        LoadingTaskSimple::createSync([holder] { LevelManager::Instance().setLevelResources(holder); }),
+        LoadingTaskSimple::createSync([holder] {
+            LevelManager::Instance().setLevelResources(holder);
+            // The pieces' page leaves with every other scene; it is read while the loading screen stands.
+            Atlas::Instance().preload(kPiecesPage);
+        }),
         holder->getLoadTask(),
         WaitLoadingTask::create(),
     });
@@ -35,10 +42,11 @@ void LevelSceneLoader::openScene(const LevelScene::Params& params) {
     }
 }
 
-void LevelSceneLoader::openSceneSync(const LevelScene::Params& params, GameScene::Callback<LevelScene> callback) {
+void LevelSceneLoader::openSceneSync(const LevelScene::Params& params,
+                                     const GameScene::Callback<LevelScene>& callback) {
     if (checkLevel(params)) {
         params.level->getResourcesHolder()->loadSync();
-        LoadingTaskExecutor::execute(LevelScene::getLoadingTask(params, std::move(callback)));
+        LoadingTaskExecutor::execute(LevelScene::getLoadingTask(params, callback));
     }
 }
 

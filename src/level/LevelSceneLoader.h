@@ -12,7 +12,7 @@ struct LevelSceneLoader {
     static void openScene(const LevelScene::Params& params);
 
     /// With no loading screen, for the level-testing tools.
-    static void openSceneSync(const LevelScene::Params& params, GameScene::Callback<LevelScene> callback = {});
+    static void openSceneSync(const LevelScene::Params& params, const GameScene::Callback<LevelScene>& callback = {});
 };
 
 } // namespace zovav

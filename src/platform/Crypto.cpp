@@ -49,7 +49,7 @@ std::optional<std::string> runAes(Direction direction, std::string_view input, c
         !EVP_CipherFinal_ex(context.get(), bufferOf(output) + body, &tail)) {
         return std::nullopt;
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 

@@ -1,5 +1,6 @@
 #include "services/ServicesClasses.h"
 
+#include "services/pictures/WebSprite.h"
 #include "services/promotion/CrossPromoPopUps.h"
 #include "stage/templates/Templates.h"
 
@@ -12,6 +13,7 @@ void registerServicesClasses() {
     templates.registerClass<CrossPromoViewer>("CrossPromoViewer");
     templates.registerClass<CustomCrossPromoPopUp>("CustomCrossPromoPopUp");
     templates.registerClass<PromoGamePanel>("PromoGamePanel");
+    templates.registerClass<WebSprite>("WebSprite");
 }
 
 } // namespace zovav

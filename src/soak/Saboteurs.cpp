@@ -14,7 +14,7 @@ constexpr Fault::Kind kFaults[] = {Fault::Kind::Refuse, Fault::Kind::HttpError, 
 constexpr const char* kNonsense[] = {"", "<html>Bad gateway</html>", "{}", "[]", R"({"success":tr)"};
 
 /// Each path has a generator of its own, so that requests which overtake each other keep their fates.
-DevServer::Saboteur byPath(std::uint64_t seed, std::function<std::optional<Fault>(Random&)> choose) {
+DevServer::Saboteur byPath(std::uint64_t seed, const std::function<std::optional<Fault>(Random&)>& choose) {
     return [seed, choose, generators = std::map<std::string, Random>()](const std::string& path) mutable {
         return choose(generators.try_emplace(path, seed ^ std::hash<std::string>()(path)).first->second);
     };
@@ -32,7 +32,7 @@ DevServer::Saboteur failAtRandom(std::uint64_t seed, float share) {
     });
 }
 
-DevServer::Saboteur mutateReplies(std::uint64_t seed, std::shared_ptr<std::atomic<int>> count) {
+DevServer::Saboteur mutateReplies(std::uint64_t seed, const std::shared_ptr<std::atomic<int>>& count) {
     return byPath(seed, [count](Random& random) -> std::optional<Fault> {
         if (random.chance(0.5f)) {
             return std::nullopt;

@@ -10,6 +10,6 @@ namespace zovav {
 DevServer::Saboteur failAtRandom(std::uint64_t seed, float share);
 
 /// Mutates half of the replies, and counts them.
-DevServer::Saboteur mutateReplies(std::uint64_t seed, std::shared_ptr<std::atomic<int>> count);
+DevServer::Saboteur mutateReplies(std::uint64_t seed, const std::shared_ptr<std::atomic<int>>& count);
 
 } // namespace zovav

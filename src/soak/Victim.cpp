@@ -76,7 +76,7 @@ void actOnTasks(Driver& driver, Random& random) {
         }
         case 1:
             queue.addAction(
-                ApproveTaskAction(taskId, TaskManager::ServerID_Timer, false, random.range(0, 7200) * 1000));
+                ApproveTaskAction(taskId, TaskManager::ServerID_Timer, false, random.range(0, 7200) * int64_t{1000}));
             break;
         case 2: queue.addAction(PrizeForTaskAction(taskId, random.range(1, 1000))); break;
         case 3:

@@ -47,7 +47,7 @@ LoadingTaskPtr TutorialManager::redirectOnStart(const HubTask& hub) {
 }
 
 LoadingTaskPtr TutorialManager::onFirstLaunch(const HubTask& hub) {
-    LoadingTaskPtr story = LoadingTaskSimple::create([](CallbackVoid done) {
+    LoadingTaskPtr story = LoadingTaskSimple::create([](const CallbackVoid& done) {
         GameScene* scene = GameScene::activeScene();
         if (!scene) {
             return done();
@@ -69,7 +69,7 @@ LoadingTaskPtr TutorialManager::onFirstLaunch(const HubTask& hub) {
     return LoadingTaskList::create({{story, 30}, {opening, 70}});
 }
 
-void TutorialManager::showDialog(GameScene& scene, const std::string& id, CallbackVoid callback) {
+void TutorialManager::showDialog(GameScene& scene, const std::string& id, const CallbackVoid& callback) {
     AliceHero3D::isWelcomeMade = true;
     const WorldHolder* holder = WorldHolder::existing();
     const SerDialog* dialog = holder && holder->dialogs ? holder->dialogs->getDialog(id) : nullptr;

@@ -23,7 +23,7 @@ struct TutorialManager {
     /// The opening story, then the hub, which plays the welcome dialog and then opens level 1.
     static LoadingTaskPtr onFirstLaunch(const HubTask& hub);
     /// Plays the book's dialog of that id on the scene's dialog viewer; `callback` also runs at once without one.
-    static void showDialog(GameScene& scene, const std::string& id, CallbackVoid callback);
+    static void showDialog(GameScene& scene, const std::string& id, const CallbackVoid& callback);
     static void openFirstLevel();
 
     /// The first level has no end scene: its win opens the hub. True if that has happened.

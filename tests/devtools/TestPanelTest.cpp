@@ -65,7 +65,7 @@ TEST_F(TestPanelTest, TheSalesPageListsTheScheduledEventsThatRunNow) {
 
 TEST_F(TestPanelTest, TheCampaignStartsNowHoweverOldThePlayersRecordIs) {
     Player player = Api::Instance().currentPlayer();
-    player.lastUpdateTime = TimeUtilsMS::Now() - 2 * 86'400'000;
+    player.lastUpdateTime = TimeUtilsMS::Now() - 2LL * 86'400'000;
     Api::Instance().updatePlayer(std::move(player));
     driver_.run("tap-panel \"Bonus Collection\"\nexpect-panel \"Is active: false\"\ntap-panel \"Start event\"\n"
                 "expect-screen ChooseLevelScene\nexpect-panel \"Is active: true\"");

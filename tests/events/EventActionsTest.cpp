@@ -121,7 +121,7 @@ TEST(EventGiftActionTest, LevelGiftsStoredByEarlierVersionsLoadPayAndAreStoredAl
     }
 }
 
-TEST(EventRecordTest, ADamagedBankPassOrBallCountReadsAsNoneAndAddingToAFullOneHolds) {
+TEST(EventRecordTest, ADamagedBankPassOrBallCountReadsAsNoneAndAnAddHoldsBetweenNoneAndTheMost) {
     constexpr int kMost = std::numeric_limits<int>::max();
     struct Case {
         std::string_view record;
@@ -138,13 +138,22 @@ TEST(EventRecordTest, ADamagedBankPassOrBallCountReadsAsNoneAndAddingToAFullOneH
         EXPECT_EQ(c.field(JSONObject::read<Player>(JSONObject(c.record))), 0);
     }
 
-    Player player;
-    player.piggyCoins = kMost;
-    player.magicBallsEvent.balls = kMost;
-    PiggyAddCoinsAction(500).updatePlayer(player);
-    MagicBallsAddBalls(9, 3).updatePlayer(player);
-    EXPECT_EQ(player.piggyCoins, kMost);
-    EXPECT_EQ(player.magicBallsEvent.balls, kMost);
+    // A full count holds, and a damaged action's negative count leaves none rather than a debt.
+    const struct {
+        int start;
+        int added;
+        int expected;
+    } adds[] = {{kMost, 500, kMost}, {3, -5, 0}, {0, std::numeric_limits<int>::min(), 0}};
+    for (const auto& [start, added, expected] : adds) {
+        SCOPED_TRACE(testing::Message() << start << " + " << added);
+        Player player;
+        player.piggyCoins = start;
+        player.magicBallsEvent.balls = start;
+        PiggyAddCoinsAction(added).updatePlayer(player);
+        MagicBallsAddBalls(9, added).updatePlayer(player);
+        EXPECT_EQ(player.piggyCoins, expected);
+        EXPECT_EQ(player.magicBallsEvent.balls, expected);
+    }
 }
 
 } // namespace

@@ -32,11 +32,11 @@ TEST_F(LaunchChainTest, StepsWaitForEachOtherAndTheLaunchPopUpComesLast) {
     CallbackVoid resume;
     HubLinks& links = HubLinks::Instance();
     links.launchSteps.clear();
-    links.inGameRoutes = {[&](GameScene&, CallbackVoid next) {
+    links.inGameRoutes = {[&](GameScene&, const CallbackVoid& next) {
         seen.emplace_back("in game");
         next();
     }};
-    links.launchSteps[LaunchStep::Achievements] = [&](GameScene&, MiniRouteParams& args, CallbackVoid next) {
+    links.launchSteps[LaunchStep::Achievements] = [&](GameScene&, MiniRouteParams& args, const CallbackVoid& next) {
         seen.emplace_back(args.hasJustWonLevel ? "won" : "came");
         next();
     };

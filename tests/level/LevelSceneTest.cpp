@@ -6,6 +6,7 @@
 #include "framework/loading/LoadingTask.h"
 #include "level/LevelManager.h"
 #include "level/LevelRoute.h"
+#include "level/LevelSceneLoader.h"
 #include "level/SolverSceneApi.h"
 #include "level/end/EndLevelScene.h"
 #include "level/popups/HintForStarterBoostersPopUp.h"
@@ -17,10 +18,13 @@
 #include "match3/presentation/BasicAnimation.h"
 #include "match3/preview/BoardPreview.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shell/resources/GlobalIconStorage.h"
 #include "shell/resources/ResourceHolder.h"
 #include "shell/tutorial/Tutorial.h"
 #include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/Sprite.h"
+#include "stage/draw/Texture.h"
 #include "stage/input/Input.h"
 #include "support/SourceDir.h"
 
@@ -57,6 +61,31 @@ protected:
     Camera camera_;
     Driver driver_{{.profileDir = sourceDir() / "tests/game/profiles"}, camera_};
 };
+
+// The pieces' page leaves with the hub like any other, so the level's loading reads it ahead.
+TEST_F(LevelSceneTest, ThePiecesPageIsAskedForBehindTheLoadingScreenBeforeTheLevelArrives) {
+    Atlas& atlas = Atlas::Instance();
+    const std::shared_ptr<Texture> pieces = atlas.get("board/cube-green")->texture;
+    atlas.wantedPages().clear();
+
+    LevelSceneLoader::openScene(prepare());
+    bool askedBeforeArriving = false;
+    driver_.waitUntil("the level", [&] {
+        const bool arrived = dynamic_cast<LevelScene*>(GameScene::activeScene()) != nullptr;
+        askedBeforeArriving = askedBeforeArriving || (!arrived && std::ranges::count(atlas.wantedPages(), pieces) > 0);
+        return arrived;
+    });
+    EXPECT_TRUE(askedBeforeArriving);
+}
+
+TEST_F(LevelSceneTest, PopUpsShowTheAimsOfThePiecesPageByTheirSmallCopies) {
+    const IconStorage& icons = *GlobalIconStorage::Instance().aimIcons;
+    const Atlas& atlas = Atlas::Instance();
+    EXPECT_EQ(icons.getIcon("AimFruits")->name, "board/aim-AimFruits-icon");
+    EXPECT_NE(icons.getIcon("Jelly")->texture, atlas.get("board/cube-green")->texture);
+    // An aim on a small page of its own is shown as it is.
+    EXPECT_EQ(icons.getIcon("Collect1")->name, "board/aim-Collect1");
+}
 
 TEST_F(LevelSceneTest, OnlyAPressAndReleaseOnOneOpenCellIsATap) {
     LevelScene& scene = open(prepare());
@@ -181,8 +210,10 @@ TEST(FreeMovesGuide, StandsBesideTheWindowWithinTheScreenFromNarrowToWideScreens
         Camera camera;
         Driver driver({.size = size, .profileDir = sourceDir() / "tests/game/profiles"}, camera);
         const std::string lose = "set-moves 1\nlose-level\n";
-        driver.run("profile regular\npass-levels 17\nplay-level 18\n" + lose +
-                   "tap closePopUpButton\ntap retryButton\n" + lose + "expect buttonPlayOnFree\nwait 1.5");
+        driver.run(
+            fmt::format("profile regular\npass-levels 17\nplay-level 18\n{0}tap closePopUpButton\ntap retryButton\n"
+                        "{0}expect buttonPlayOnFree\nwait 1.5",
+                        lose));
         Node& root = Stage::Instance().root();
         const Rect screen = root.worldRect();
         LoseLevelPopUp& popUp = *root.findFirst<LoseLevelPopUp>();
@@ -230,7 +261,7 @@ TEST_F(LevelSceneTest, AimIconsStandForOneKindEachAndOnlyTheLosePopUpCountsThem)
         }
         return aims;
     };
-    const std::string pink = "board/aim-AimFruits_7", blue = "board/aim-AimFruits_6";
+    const std::string pink = "board/aim-AimFruits_7-icon", blue = "board/aim-AimFruits_6-icon";
 
     LevelPopUp::createPopUp(driver_.scene(), {.level = prepare(orders).level});
     driver_.run("expect aimsIcons/icon");

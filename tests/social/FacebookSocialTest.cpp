@@ -27,7 +27,7 @@ struct ScriptedSdk : SocialPort {
     }
 
     Result next() {
-        const Result result = answers.at(0);
+        Result result = answers.at(0);
         answers.erase(answers.begin());
         return result;
     }

@@ -78,6 +78,24 @@ TEST_F(ResourceBuilderTest, MarksTheCellsOfASpriteThatHaveSomethingToDraw) {
     EXPECT_THAT(index, testing::ContainsRegex(R"("a/small":\{[^}]*"trim":\[[^]]*\]\})"));
 }
 
+TEST_F(ResourceBuilderTest, AnIconIsASmallCopyOnAPageOfItsOwn) {
+    write("art/a/sheet.svg", R"(<svg size="200 100">
+        <sprite name="bed" icon="40"><path d="R-100-50 200 100" fill="#f00"/></sprite>
+        <sprite name="tree"><path d="R-100-50 200 100" fill="#0f0"/></sprite></svg>)");
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::string index = read("out/sprites.json");
+    EXPECT_THAT(index, HasSubstr(R"("a/bed":{"page":0,"rect":[2,2,200,100],"size":[200,100])"));
+    EXPECT_THAT(index, HasSubstr(R"("a/tree":{"page":0,)"));
+    // The same size in units, drawn 40 pixels wide.
+    EXPECT_THAT(index, HasSubstr(R"("a/bed-icon":{"page":1,"rect":[2,2,40,20],"size":[200,100])"));
+    EXPECT_THAT(index, Not(HasSubstr("a/tree-icon")));
+
+    write("art/a/sheet.svg", R"(<svg size="20"><sprite name="bed" icon="0"><path d="R-5-5 10 10"/></sprite></svg>)");
+    EXPECT_FALSE(build());
+    EXPECT_THAT(read("errors"), HasSubstr("an icon is a positive number of pixels"));
+}
+
 TEST_F(ResourceBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     const std::string sheet = R"(<svg><sprite name="dot" size="9"><circle r="{radius}"/></sprite></svg>)";
     write("art/shared.svg", R"(<svg><let radius="3"/></svg>)");

@@ -26,10 +26,11 @@ struct Sdks : NativeReceiver, SocialPort, AttributionPort, EngineAnalyticsPort {
     template <class Map>
     void note(std::string line, const Map& values) {
         for (const auto& [key, value] : values) {
-            if constexpr (requires { value.index(); }) {
-                line += " " + key + "=" + std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+            line += fmt::format(" {}=", key);
+            if constexpr (requires { values.begin()->second.index(); }) {
+                line += std::visit([](const auto& held) { return fmt::to_string(held); }, value);
             } else {
-                line += " " + key + "=" + value;
+                line += value;
             }
         }
         lines.push_back(line);

@@ -109,8 +109,13 @@ TEST_P(TutorialBoardsTest, TheLessonFitsItsLevelOnEverySeed) {
 }
 
 std::vector<int> tutorialLevels() {
-    const auto numbers = LevelSceneTutorials::all() | std::views::transform(&LevelLesson::level);
-    return {numbers.begin(), numbers.end()};
+    const std::span<const LevelLesson> lessons = LevelSceneTutorials::all();
+    std::vector<int> numbers;
+    numbers.reserve(lessons.size());
+    for (const LevelLesson& lesson : lessons) {
+        numbers.push_back(lesson.level);
+    }
+    return numbers;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TutorialBoardsTest, testing::ValuesIn(tutorialLevels()),

@@ -53,7 +53,7 @@ protected:
         stage().finishFrame();
     }
 
-    void draw(WorldRenderer::StateTable states = {}, int day = 1) {
+    void draw(const WorldRenderer::StateTable& states = {}, int day = 1) {
         renderer->drawWorld(world.clone(), states, day);
         stage().finishFrame();
     }

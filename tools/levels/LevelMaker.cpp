@@ -1,6 +1,7 @@
 #include "LevelMaker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -99,6 +100,7 @@ std::vector<Blueprint> makeCampaign(const std::filesystem::path& designs, std::u
         }
         fmt::print(stderr, "{} levels to compose\n", open.size());
         std::vector<Recipe> recipes;
+        recipes.reserve(open.size());
         for (const Brief& brief : open) {
             recipes.push_back(composer.propose(brief, round));
         }

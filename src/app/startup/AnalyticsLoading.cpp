@@ -1,12 +1,12 @@
 #include "app/startup/AnalyticsLoading.h"
 
 #include "backend/client/Api.h"
+#include "framework/config/GameConfig.h"
 #include "framework/loading/LoadingTasks.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirstSession.h"
-#include "shell/config/GameConfig.h"
 #include "tracking/Statistics2.h"
 #include "tracking/providers/AnalyticsPlugin.h"
 #include "tracking/providers/Statistics2_AppsFlyer.h"

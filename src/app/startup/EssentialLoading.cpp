@@ -5,6 +5,7 @@
 #include "app/startup/SocialLoading.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/ApiUserId.h"
+#include "framework/config/GameConfig.h"
 #include "framework/device/DeviceServices.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/storage/KeyValue.h"
@@ -13,7 +14,6 @@
 #include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/SessionManager.h"
-#include "shell/config/GameConfig.h"
 #include "shell/resources/SoundManager.h"
 
 namespace zovav::EssentialLoading {

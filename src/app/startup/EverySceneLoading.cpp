@@ -31,8 +31,7 @@ void EverySceneLoading::connect() {
     PopUps::Instance().signalOnRequested.add(
         this, [this](const std::string& name) { AnrCheck::setMessage(getPopUpId(name)); });
 
-    // A scene's pictures leave with it, except the board's shared page, which every level needs.
-    Atlas::Instance().keep("board/cube-");
+    // A scene's pictures leave with it, the pieces' shared page too: a level reads it again behind its loading screen.
     Scenes::Instance().signalOnStartBeforeVisible.add(this, [this](GameScene&) {
         Atlas::Instance().releaseIdlePages();
         startRoutine(this, releaseThePreviousScenesPages());

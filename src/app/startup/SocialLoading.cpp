@@ -1,8 +1,8 @@
 #include "app/startup/SocialLoading.h"
 
 #include "backend/client/ApiAuth.h"
+#include "framework/config/GameConfig.h"
 #include "framework/loading/LoadingTasks.h"
-#include "shell/config/GameConfig.h"
 #include "social/network/FacebookSocial.h"
 
 namespace zovav::SocialLoading {

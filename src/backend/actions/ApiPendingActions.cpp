@@ -86,9 +86,10 @@ void ApiPendingActions::addMultipleActions(PendingActionPtr action) {
     if (!requireLoaded("addAction")) {
         return;
     }
-    queue_->pendingActions.push_back(std::make_shared<StoredQueue::Entry>(action));
+    const PendingAction& applied = *action;
+    queue_->pendingActions.push_back(std::make_shared<StoredQueue::Entry>(std::move(action)));
     hasUnsavedMultipleActions_ = true;
-    action->updatePlayer(Api::Instance().currentPlayer());
+    applied.updatePlayer(Api::Instance().currentPlayer());
 }
 
 void ApiPendingActions::saveMultipleActions() {

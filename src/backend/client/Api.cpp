@@ -3,13 +3,13 @@
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/ApiOnline.h"
 #include "backend/client/OfflineCopy.h"
+#include "framework/config/GameConfig.h"
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"
 #include "framework/native/PushNotifications.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/util/EnumName.h"
 #include "framework/util/TimeUtilsMS.h"
-#include "shell/config/GameConfig.h"
 #include "tracking/Statistics2.h"
 
 namespace zovav {

@@ -8,7 +8,6 @@
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/storage/KeyValue.h"
-#include "shell/scenes/LoadingScene.h"
 
 namespace zovav {
 namespace {
@@ -67,8 +66,9 @@ ApiAuth::Task ApiAuth::getLoadingTask(Task finalTask) const {
 void ApiAuth::reAuthenticateUsingData(Task finalTask) {
     Api::relogin();
     signalOnRelogin.raiseGuarded();
-    LoadingScene::executeLoadingTaskInteractive("ApiAuth::reAuthenticateUsingData", LoadingScene::Style::Loading,
-                                                getLoadingTask(std::move(finalTask)));
+    if (showLoading) {
+        showLoading("ApiAuth::reAuthenticateUsingData", getLoadingTask(std::move(finalTask)));
+    }
 }
 
 } // namespace zovav

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "backend/social/SocialAuthData.h"
 #include "framework/core/Callbacks.h"
@@ -28,6 +29,8 @@ public:
         std::function<Task()> managers;          ///< Once the player is known.
     };
     Steps steps;
+    /// Runs a task behind the loading screen, which lies above. While it is not set, a re-login loads nothing.
+    std::function<void(const std::string& tag, Task task)> showLoading;
 
     /// The backend accepted an authentication with this social identity, if any.
     Signal<std::optional<SocialAuthData>> signalOnSuccessAuth;

@@ -6,11 +6,11 @@
 #include "backend/client/ApiAuth.h"
 #include "backend/client/ApiUserId.h"
 #include "backend/client/OfflineCopy.h"
+#include "framework/config/GameConfig.h"
 #include "framework/core/EachSecond.h"
 #include "framework/storage/SecuredKeyValue.h"
 #include "framework/text/Culture.h"
 #include "framework/text/Translation.h"
-#include "shell/config/GameConfig.h"
 
 namespace zovav {
 namespace {
@@ -128,7 +128,7 @@ bool Api::initFromServerResponse(const Reply& reply) {
 }
 
 void Api::authenticateOffline(CallbackVoid callback) {
-    OfflineCopy::read([client = Handle<Api>(this), callback](std::optional<Player> stored) {
+    OfflineCopy::read([client = Handle<Api>(this), callback = std::move(callback)](std::optional<Player> stored) {
         if (client) {
             client->isOnline_ = false;
             client->token_.clear();

@@ -1,9 +1,9 @@
 #include "backend/client/ApiOnline.h"
 
 #include "backend/client/Api.h"
+#include "framework/config/GameConfig.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/network/NetworkRequest.h"
-#include "shell/config/GameConfig.h"
 
 namespace zovav {
 
@@ -43,7 +43,7 @@ void ApiOnline::runOnlineCheck(float timeout, CallbackSuccess callback) {
 
 std::shared_ptr<LoadingTask> ApiOnline::loadingCheckOnline() {
     return LoadingTaskSimple::create(
-        [](CallbackVoid done) { runOnlineCheck(Api::SHORT_TIMEOUT, [done](bool) { done(); }); });
+        [](CallbackVoid done) { runOnlineCheck(Api::SHORT_TIMEOUT, [done = std::move(done)](bool) { done(); }); });
 }
 
 } // namespace zovav

@@ -1,9 +1,9 @@
 #include "backend/client/ApiRequest.h"
 
+#include "framework/config/GameConfig.h"
 #include "framework/network/NetworkRequest.h"
 #include "framework/util/Random.h"
 #include "framework/util/TimeUtilsMS.h"
-#include "shell/config/GameConfig.h"
 
 namespace zovav {
 

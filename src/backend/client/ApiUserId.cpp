@@ -20,7 +20,7 @@ constexpr const char* kMasked = "***";
 
 } // namespace
 
-void ApiUserId::init(CallbackVoid callback) {
+void ApiUserId::init(const CallbackVoid& callback) {
     ApiUserId& state = Instance();
     if (!KeyValue::readString(USER_ID_KEY).empty() || !state.adIdBasedDeviceId_.empty()) {
         callback();

@@ -11,7 +11,7 @@ namespace zovav {
 class ApiUserId : public Singleton<ApiUserId> {
 public:
     /// On the first start, asks the platform for the advertising identifier to derive it from.
-    static void init(CallbackVoid callback);
+    static void init(const CallbackVoid& callback);
 
     /// Made and stored on first use, and never changed. A stored one that does not open the records that are there,
     /// or none beside them, sets the save aside as damaged, and a new one is made.

@@ -52,7 +52,7 @@ void ApiPayments::restoreProduct(PaymentResult result, CallbackVoid callback) {
         callIfSet(callback);
         return;
     }
-    const auto check = [result, callback](const std::optional<std::string>& paymentId) mutable {
+    const auto check = [result, callback = std::move(callback)](const std::optional<std::string>& paymentId) mutable {
         if (!paymentId) {
             callIfSet(callback); // The store offers the purchase again at the next start.
             return;

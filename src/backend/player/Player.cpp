@@ -70,6 +70,7 @@ void Player::describe(JsonFields& json) {
     json("ulives", unlimitedLifesDuration);
     json("serverNow", lastUpdateTime);
     json("created", created);
+    json("createdOnServer", createdOnServer);
     json("prev_launch", previousLaunch);
     json("day", finishedDay);
     json("allowRewardedVideo", allowRewardedVideo);
@@ -124,6 +125,7 @@ void Player::convertToLocalTime(int64_t serverTime, int64_t localTime) {
         return;
     }
     isLocalTime = true;
+    createdOnServer = created;
     for (CompletedTask& task : completedTasks) {
         task.endTime = convertTime(task.endTime, serverTime, localTime);
     }

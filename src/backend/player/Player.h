@@ -92,6 +92,9 @@ public:
     bool isBattlePassPetBought = false;
     int64_t lastUpdateTime = 0; ///< The server's clock when it made this record; never converted.
     int64_t created = 0;
+    /// `created` on the server's clock, as the record came; none for a record made offline, whose `created` is its
+    /// own. Unlike `created`, it does not move with the clock offset of each record received.
+    std::optional<int64_t> createdOnServer;
     int64_t previousLaunch = 0;
     int finishedDay = 0;
     bool allowRewardedVideo = false;

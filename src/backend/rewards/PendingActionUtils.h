@@ -34,7 +34,7 @@ void subtractBoosterByServerId(Player& player, int serverId, int quantity);
 namespace LivesPendingActionsUtils {
 
 /// However long a window of unlimited lives is, it ends a day after its start.
-inline constexpr int64_t kMaxUnlimitedLivesDuration = 24 * 60 * 60 * 1000;
+inline constexpr int64_t kMaxUnlimitedLivesDuration = int64_t{24} * 60 * 60 * 1000;
 
 /// Extends the window that was running at `startTime`, or opens a new one then.
 void addUnlimitedLives(Player& player, int64_t startTime, int64_t duration);

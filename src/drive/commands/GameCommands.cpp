@@ -4,10 +4,10 @@
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "framework/config/GameConfig.h"
 #include "framework/storage/KeyValue.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
-#include "shell/config/GameConfig.h"
 #include "stage/audio/Audio.h"
 
 namespace zovav {

@@ -1,7 +1,7 @@
-#include "backend/avatars/AvatarSocialLinks.h"
-#include "backend/avatars/PlayerAvatarPopUp.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
+#include "social/avatars/AvatarSocialLinks.h"
+#include "social/avatars/PlayerAvatarPopUp.h"
 
 namespace zovav {
 namespace {

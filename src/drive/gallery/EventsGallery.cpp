@@ -579,6 +579,7 @@ void addEventsGallery(Gallery& gallery) {
     gallery.add("events/EndMagicBallsPopUp-first", [](Driver& driver) { endLeague(driver, 40, {}); });
     gallery.add("events/EndMagicBallsPopUp-seventh", [](Driver& driver) {
         std::vector<MagicBallsPlayer> rivals;
+        rivals.reserve(9);
         for (int i = 0; i < 9; ++i) {
             rivals.push_back({.playerId = "r" + std::to_string(i),
                               .ballsCount = 60 - 5 * i,

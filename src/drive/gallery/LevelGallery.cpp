@@ -19,7 +19,7 @@ namespace {
 constexpr int kLevel = 30;
 
 LevelPtr getLevel(int levelId) {
-    const LevelPtr level = LevelManager::Instance().getMainLevelInfo(levelId);
+    LevelPtr level = LevelManager::Instance().getMainLevelInfo(levelId);
     if (!level->levelInfo()) {
         throw ScriptFailure(fmt::format("there is no level {}", levelId));
     }

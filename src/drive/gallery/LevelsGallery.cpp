@@ -19,7 +19,8 @@ void showSheet(Driver& driver, int first, int last) {
     for (const ExtendedLevelInfo& level : loadShippedLevels(parseLevelNumbers(fmt::format("{}-{}", first, last)))) {
         const LevelInfo& info = *level.levelInfo;
         const int index = info.levelId - first;
-        const glm::vec2 place{index % kColumns - (kColumns - 1) / 2.0f, (kRows - 1) / 2.0f - index / kColumns};
+        const int row = index / kColumns;
+        const glm::vec2 place{index % kColumns - (kColumns - 1) / 2.0f, (kRows - 1) / 2.0f - row};
         Node& board = sheet.addChild();
         board.setPosition(place * kTile + glm::vec2(0, 16));
         board.setScale(kBoardScale);

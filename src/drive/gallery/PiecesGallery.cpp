@@ -78,7 +78,7 @@ Pieces joinedShapes(const std::vector<States>& kinds) {
 }
 
 void addSheet(Gallery& gallery, const std::string& name, std::function<Pieces()> pieces) {
-    gallery.add("pieces/" + name, [pieces](Driver& driver) {
+    gallery.add("pieces/" + name, [pieces = std::move(pieces)](Driver& driver) {
         std::string row;
         for (int column = 0; column < kSheetSize.x; ++column) {
             row += "?. ";

@@ -76,7 +76,7 @@ void addSocialGallery(Gallery& gallery) {
     gallery.add("social/Friends-messages", [](Driver& driver) { openAmongFriends(driver, true); }).profile = "";
     // Their toasts are gone within a second.
     const auto addToast = [&gallery](std::string name, bool withRequests, std::string tap) {
-        Gallery::Entry& entry = gallery.add(std::move(name), [withRequests, tap](Driver& driver) {
+        Gallery::Entry& entry = gallery.add(std::move(name), [withRequests, tap = std::move(tap)](Driver& driver) {
             openAmongFriends(driver, withRequests);
             driver.run(tap);
         });

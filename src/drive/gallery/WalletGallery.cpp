@@ -24,7 +24,7 @@ namespace {
 
 void addLives(Gallery& gallery) {
     const auto after = [](std::string script) {
-        return [script](Driver& driver) {
+        return [script = std::move(script)](Driver& driver) {
             driver.run(script);
             LivesRoute::of(driver.scene()).startShowLifePopUpRoute();
         };
@@ -62,7 +62,7 @@ void addWheel(Gallery& gallery) {
         return [mode](Driver& driver) { DailyBonusPopUp::createPopUp(driver.scene(), {.mode = mode, .spinsUsed = 2}); };
     };
     const auto spinTo = [](int sector, std::string script) {
-        return [sector, script](Driver& driver) {
+        return [sector, script = std::move(script)](Driver& driver) {
             DailyBonusPopUp::createPopUp(driver.scene(), {.mode = DailyBonusMode::RewardedVideo, .sector = sector})
                 .then(&DailyBonusPopUp::spin);
             driver.run(script);
@@ -101,7 +101,7 @@ void addAchievements(Gallery& gallery) {
 void addBillboard(Gallery& gallery) {
     // The billboard is on offer online from level 11.
     const auto open = [](std::function<void()> prepare = {}) {
-        return [prepare](Driver& driver) {
+        return [prepare = std::move(prepare)](Driver& driver) {
             driver.run("server\n adverts\n restart\n dismiss-until ChooseLevelScene\n pass-levels 10");
             callIfSet(prepare);
             MultipleRewardedVideoRoute::startRoute(&driver.scene(), {});

@@ -334,7 +334,7 @@ void addWorldGallery(Gallery& gallery) {
     for (const auto& [name, left] :
          {std::pair{"world/MapTimer", 10 * TimeUtilsMS::kMinute}, {"world/MapTimer-done", -1}}) {
         // Long enough for the working character to walk to the task and set to work.
-        gallery.add(name, [left](Driver& driver) { showTaskTimer(driver, left); }).seconds = 9;
+        gallery.add(name, [left = left](Driver& driver) { showTaskTimer(driver, left); }).seconds = 9;
     }
     for (const auto& [shape, size] : kShapes) {
         gallery.add(fmt::format("world/Map-day1-{}", shape), fmt::format("size {}\nwait-loaded", size));

@@ -34,7 +34,7 @@ public:
     static constexpr const char* BATTLE_PASS_ENTER_EVENT_WAS_SHOWN = "battlePassEnterEventWasShown";
     static constexpr const char* IS_FINAL_BATTLE_PASS_SHOWED_STORAGE = "isFinalBattlePassShowed";
     static constexpr const char* BATTLE_PASS_STORAGE_CONTAINER = "battlePassButtonState";
-    static constexpr int64_t DURATION = 20 * 24 * 60 * 60 * 1000LL;
+    static constexpr int64_t DURATION = 20LL * 24 * 60 * 60 * 1000;
 
     void init();
 

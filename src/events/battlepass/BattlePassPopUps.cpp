@@ -46,7 +46,7 @@ void BattlePassMainPopUpOneRow::initRow(BattlePassActive activeState, bool isAct
     setQuantityFromGift(*passFreeItem_, info.rewardPassFree().gift, info.rewardPassFree().rewardImage);
     setQuantityFromGift(*passRoyaleItem_, info.rewardPassRoyale().gift, info.rewardPassRoyale().rewardImage);
     passRoyaleItem_->rewardButton->signalOnClick.add(this, &BattlePassMainPopUpOneRow::onRewardButtonClickedPassRoyale);
-    passRoyaleItem_->rowItemButton->signalOnClick.add(this, [this] {
+    passRoyaleItem_->rowItemButton->signalOnClick.add(this, [] {
         if (GameScene* scene = GameScene::activeScene()) {
             BattlePassRoyaleTicketRoute::startRoute(*scene, {});
         }

@@ -1,5 +1,7 @@
 #include "events/battlepass/BattlePassRoutes.h"
 
+#include <utility>
+
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/client/Api.h"
 #include "backend/player/Player.h"
@@ -9,7 +11,7 @@
 
 namespace zovav {
 
-void BattlePassRouteMainPopUp::openPopUp(CallbackVoid /*callback*/) {
+void BattlePassRouteMainPopUp::openPopUp(const CallbackVoid& /*callback*/) {
     GameScene* scene = GameScene::activeScene();
     if (!scene) {
         return;
@@ -66,7 +68,7 @@ void BattlePassGiftRoute::addAnimal(const BattlePassRewardPopUp::Params& /*param
     Api::Instance().currentPlayer().isBattlePassPetBought = true;
 }
 
-void BattlePassEnterEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void BattlePassEnterEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     BattlePassManager& manager = BattlePassManager::Instance();
     if (!manager.isActiveBattlePass() || BattlePassManager::isEnterPopUpAlreadyShown()) {
         callback();
@@ -82,16 +84,16 @@ void BattlePassEnterEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*a
 void BattlePassInfoRoute::startRoute(GameScene& scene, CallbackVoid callback) {
     BattlePassInfoPopUp::createPopUp(scene)
         .then([](BattlePassInfoPopUp& popUp) { popUp.signalOnOK.add(&popUp, [&popUp] { popUp.hide(); }); })
-        .whenGone(callback);
+        .whenGone(std::move(callback));
 }
 
 void BattlePassTutorialRoute::startRoute(GameScene& scene, CallbackVoid callback) {
     BattlePassTutorialPopUp::createPopUp(scene)
         .then([](BattlePassTutorialPopUp& popUp) { popUp.signalOnContinue.add(&popUp, [&popUp] { popUp.hide(); }); })
-        .whenGone(callback);
+        .whenGone(std::move(callback));
 }
 
-void BattlePassRoyaleTicketRoute::startRoute(GameScene& scene, CallbackVoid callback) {
+void BattlePassRoyaleTicketRoute::startRoute(GameScene& scene, const CallbackVoid& callback) {
     const auto product = ProductId::getInAppProduct(AbTestBattlePassRoyaleTicket::getPurchaseVariant());
     const std::string price = product ? product->price.amount.toString() : std::string();
     if (BattlePassRoyaleTicketManager::isRoyaleTicketBought()) {
@@ -122,7 +124,7 @@ void BattlePassRoyaleTicketRoute::buyTicket(BattlePassRoyaleTicketPopUp& popup) 
     });
 }
 
-void FinalBattlePassRoute::tryToStartRoute(GameScene& scene, CallbackVoid callback) {
+void FinalBattlePassRoute::tryToStartRoute(GameScene& scene, const CallbackVoid& callback) {
     BattlePassManager& manager = BattlePassManager::Instance();
     const bool bothCollected =
         BattlePassManager::isFreeBranchCollected() && BattlePassManager::isPremiumBranchCollected();
@@ -131,10 +133,10 @@ void FinalBattlePassRoute::tryToStartRoute(GameScene& scene, CallbackVoid callba
         return;
     }
     manager.setFinalBattlePassPopUpStatus(true);
-    startRoute(scene, std::move(callback));
+    startRoute(scene, callback);
 }
 
-void FinalBattlePassRoute::startRoute(GameScene& scene, CallbackVoid callback) {
+void FinalBattlePassRoute::startRoute(GameScene& scene, const CallbackVoid& callback) {
     FinalBattlePassPopUp::createPopUp(scene)
         .then([callback](FinalBattlePassPopUp& popUp) {
             popUp.signalOnContinue.add(&popUp, [&popUp, callback] {

@@ -8,8 +8,8 @@ namespace zovav {
 
 /// The season's pop-up over the active scene, its buttons leading to the rules, the guide and the ticket.
 struct BattlePassRouteMainPopUp {
-    static void openPopUp(CallbackVoid callback);
-    static void startRoute(CallbackVoid callback) { openPopUp(std::move(callback)); }
+    static void openPopUp(const CallbackVoid& callback);
+    static void startRoute(const CallbackVoid& callback) { openPopUp(callback); }
     static void onProgressBarButtonClicked();
     static void onInfoButtonClicked();
     static void onGoldenTicketButtonClicked();
@@ -27,7 +27,7 @@ struct BattlePassGiftRoute {
 
 /// The hub's step that tells of a new season, once a device.
 struct BattlePassEnterEventRoute {
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& callback);
 };
 
 struct BattlePassInfoRoute {
@@ -40,14 +40,14 @@ struct BattlePassTutorialRoute {
 
 /// Offers the ticket at the price of the running test; an owned ticket is not offered again.
 struct BattlePassRoyaleTicketRoute {
-    static void startRoute(GameScene& scene, CallbackVoid callback);
+    static void startRoute(GameScene& scene, const CallbackVoid& callback);
     static void buyTicket(BattlePassRoyaleTicketPopUp& popup);
 };
 
 /// Once both branches are collected, the season's farewell, once a device.
 struct FinalBattlePassRoute {
-    static void tryToStartRoute(GameScene& scene, CallbackVoid callback);
-    static void startRoute(GameScene& scene, CallbackVoid callback);
+    static void tryToStartRoute(GameScene& scene, const CallbackVoid& callback);
+    static void startRoute(GameScene& scene, const CallbackVoid& callback);
 };
 
 } // namespace zovav

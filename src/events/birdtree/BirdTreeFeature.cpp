@@ -47,7 +47,7 @@ LevelFeatureDelayedAction BirdTreeLevelFeature::getAfterLevelRoute() {
     if (!isWinOnLevel) {
         return {};
     }
-    return [](CallbackVoid next) { BirdTreeCongratulationRoute::startBirdTreeCongratulationRoute(std::move(next)); };
+    return [](const CallbackVoid& next) { BirdTreeCongratulationRoute::startBirdTreeCongratulationRoute(next); };
 }
 
 void BirdTreeLevelFeature::resetGifts() {

@@ -9,7 +9,7 @@
 
 namespace zovav {
 
-void BirdTreeCongratulationRoute::startBirdTreeCongratulationRoute(CallbackVoid callback) {
+void BirdTreeCongratulationRoute::startBirdTreeCongratulationRoute(const CallbackVoid& callback) {
     GameScene* scene = GameScene::activeScene();
     if (!BirdTreeEventManager::Instance().isEventActive() || !scene) {
         callback();
@@ -42,7 +42,7 @@ bool BirdTreeInfoChooseSceneRoute::isTimeToShowPopUp() {
     return TimeUtilsMS::Now() - lastTimePopUpWasShown() > MIN_BIRDTREE_EVENT_POPUP_INTERVAL;
 }
 
-void BirdTreeInfoChooseSceneRoute::showBirdTreeEventPopUp(CallbackSuccess callback) {
+void BirdTreeInfoChooseSceneRoute::showBirdTreeEventPopUp(const CallbackSuccess& callback) {
     GameScene* scene = GameScene::activeScene();
     if (!BirdTreeEventManager::Instance().isEventActive() || !scene) {
         callback(false);

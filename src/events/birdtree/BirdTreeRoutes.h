@@ -11,18 +11,18 @@ class LevelPopUp;
 
 /// After a won level of the streak. The play button leads to the next level and ends the arrival's other steps.
 struct BirdTreeCongratulationRoute {
-    static void startBirdTreeCongratulationRoute(CallbackVoid callback);
+    static void startBirdTreeCongratulationRoute(const CallbackVoid& callback);
 };
 
 /// The hub's step that shows how the streak works, at most every seven minutes.
 struct BirdTreeInfoChooseSceneRoute {
-    static constexpr int64_t MIN_BIRDTREE_EVENT_POPUP_INTERVAL = 7 * 60 * 1000;
+    static constexpr int64_t MIN_BIRDTREE_EVENT_POPUP_INTERVAL = 7LL * 60 * 1000;
     static constexpr const char* STORAGE_BIRDTREE_EVENT_SHOWN_TIME = "birdTreeLastTimePopUpShown";
 
     static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
     static bool isTimeToShowPopUp();
     /// True after the play button, false after a close or when the streak does not run: one answer a showing.
-    static void showBirdTreeEventPopUp(CallbackSuccess callback);
+    static void showBirdTreeEventPopUp(const CallbackSuccess& callback);
     static void openNextLevel();
 
     static int64_t lastTimePopUpWasShown();

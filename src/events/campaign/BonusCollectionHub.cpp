@@ -28,15 +28,15 @@ void initSticker(GameScene& scene) {
 
 } // namespace
 
-void BonusEventStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void BonusEventStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     if (!isHub(scene)) {
         callback();
         return;
     }
-    startRoute(scene, std::move(callback));
+    startRoute(scene, callback);
 }
 
-void BonusEventStartRoute::startRoute(GameScene& scene, CallbackVoid callback) {
+void BonusEventStartRoute::startRoute(GameScene& scene, const CallbackVoid& callback) {
     if (campaign().isEventActive()) {
         initSticker(scene);
         callback();
@@ -66,7 +66,7 @@ void BonusEventStartRoute::startRoute(GameScene& scene, CallbackVoid callback) {
     });
 }
 
-void BonusEventStartRoute::showBonusLevelInfoPopUp(GameScene& scene, CallbackVoid callback) {
+void BonusEventStartRoute::showBonusLevelInfoPopUp(GameScene& scene, const CallbackVoid& callback) {
     BonusLevelInfoPopUp::createPopUp(
         scene, {.onPlayClickAction =
                     [] { BonusCollectionManager::Instance().openBonusCollectionScene({.openNextScene = false}); }})

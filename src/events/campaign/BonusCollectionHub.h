@@ -10,9 +10,9 @@ namespace zovav {
 struct BonusEventStartRoute {
     static constexpr const char* BONUS_TASK_NAME = "special-bonuscollection";
 
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
-    static void startRoute(GameScene& scene, CallbackVoid callback);
-    static void showBonusLevelInfoPopUp(GameScene& scene, CallbackVoid callback);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& callback);
+    static void startRoute(GameScene& scene, const CallbackVoid& callback);
+    static void showBonusLevelInfoPopUp(GameScene& scene, const CallbackVoid& callback);
 };
 
 /// The campaign's sticker on the hub, with its countdown: it opens the campaign, the first time through what the

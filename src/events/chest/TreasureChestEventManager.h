@@ -14,8 +14,8 @@ class Player;
 /// opens on the win scene of the tenth main level won since its start.
 class TreasureChestEventManager : public Singleton<TreasureChestEventManager> {
 public:
-    static constexpr int64_t DURATION = 32 * 60 * 60 * 1000LL;
-    static constexpr int64_t INTERVAL = 7 * 24 * 60 * 60 * 1000LL;
+    static constexpr int64_t DURATION = 32LL * 60 * 60 * 1000;
+    static constexpr int64_t INTERVAL = 7LL * 24 * 60 * 60 * 1000;
     static constexpr int LEVELS_QUANTITY_TO_PASS_TO_RECEIVE_GIFT = 10;
     static constexpr int GIFT_RECEIVED_VALUE = 1;
     static constexpr int kFirstLevelAfter = 34;

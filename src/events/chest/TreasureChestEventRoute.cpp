@@ -6,7 +6,7 @@
 
 namespace zovav {
 
-void TreasureChestEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void TreasureChestEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     const EventLinks& links = EventLinks::Instance();
     TreasureChestEventManager& chest = TreasureChestEventManager::Instance();
     if (!links.isHub || !links.isHub(scene) || !chest.canStartEvent()) {
@@ -14,10 +14,11 @@ void TreasureChestEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*arg
         return;
     }
     chest.startEvent();
-    openEventPopUp(scene, std::move(callback), nullptr);
+    openEventPopUp(scene, callback, nullptr);
 }
 
-void TreasureChestEventRoute::openEventPopUp(GameScene& scene, CallbackVoid callback, CallbackVoid onPopUpCreated) {
+void TreasureChestEventRoute::openEventPopUp(GameScene& scene, const CallbackVoid& callback,
+                                             CallbackVoid onPopUpCreated) {
     const TreasureChestEventManager& chest = TreasureChestEventManager::Instance();
     TreasureChestPopUp::createPopUp(scene,
                                     {.eventEnd = chest.getEventEnd(), .gift = TreasureChestEventManager::getGift()})

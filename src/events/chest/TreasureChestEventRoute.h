@@ -9,9 +9,9 @@ class TreasureChestPopUp;
 
 /// The treasure chest on the hub: the step that starts it and shows its pop-up.
 struct TreasureChestEventRoute {
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& callback);
     /// A close calls `callback`; the play button opens the next level instead.
-    static void openEventPopUp(GameScene& scene, CallbackVoid callback, CallbackVoid onPopUpCreated);
+    static void openEventPopUp(GameScene& scene, const CallbackVoid& callback, CallbackVoid onPopUpCreated);
     static void configureEventPopUp(TreasureChestPopUp& popUp);
 };
 

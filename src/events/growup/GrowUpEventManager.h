@@ -16,8 +16,8 @@ class Player;
 /// main levels won since its start reach 2, 6 and 12. Its state is the record's three "growUpEvent" fields.
 class GrowUpEventManager : public Singleton<GrowUpEventManager> {
 public:
-    static constexpr int64_t GROW_UP_EVENT_DURATION = 68 * 60 * 60 * 1000LL;
-    static constexpr int64_t GROW_UP_EVENT_INTERVAL = 6 * 24 * 60 * 60 * 1000LL;
+    static constexpr int64_t GROW_UP_EVENT_DURATION = 68LL * 60 * 60 * 1000;
+    static constexpr int64_t GROW_UP_EVENT_INTERVAL = 6LL * 24 * 60 * 60 * 1000;
     static constexpr int kFirstLevelAfter = 34;
     static constexpr std::array<int, 3> giftsBarLevels{2, 6, 12};
     static constexpr int kLastGiftLevel = giftsBarLevels.back();

@@ -26,7 +26,7 @@ GrowUpEventBuilding* findNest(GameScene& scene) {
 
 } // namespace
 
-void GrowUpEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void GrowUpEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     const EventLinks& links = EventLinks::Instance();
     if (!links.isHub || !links.isHub(scene)) {
         callback();
@@ -91,7 +91,7 @@ void GrowUpEventRoute::showTutorial(GameScene& scene, CallbackVoid callback) {
     }
 }
 
-void GrowUpEventRoute::openAnimalPopUp(GameScene& scene, CallbackVoid callback) {
+void GrowUpEventRoute::openAnimalPopUp(GameScene& scene, const CallbackVoid& callback) {
     AnimalEventPopUp::createPopUp(scene)
         .then([](AnimalEventPopUp& popUp) {
             popUp.signalOnPlayClick.add(&popUp, [] {

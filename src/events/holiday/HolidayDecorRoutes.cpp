@@ -156,7 +156,7 @@ int ChooseBoughtHolidayDecorRoute::getPriceForServerIdImplementation(int serverI
 
 // The currency check
 
-void EnsureEnoughHolidayCurrencyRoute::ensureEnough(int quantity, CallbackSuccess callback) {
+void EnsureEnoughHolidayCurrencyRoute::ensureEnough(int quantity, const CallbackSuccess& callback) {
     callIfSet(callback, isEnoughHolidayCurrency(quantity));
 }
 

@@ -69,7 +69,7 @@ private:
 
 /// Holiday currency is only earned by winning levels, so there is nothing to offer when it is short.
 struct EnsureEnoughHolidayCurrencyRoute {
-    static void ensureEnough(int quantity, CallbackSuccess callback);
+    static void ensureEnough(int quantity, const CallbackSuccess& callback);
     static bool isEnoughHolidayCurrency(int quantity);
 };
 

@@ -16,8 +16,8 @@ enum class HolidayType { Summer = 1 };
 /// One holiday of the calendar: its four days, its task book's days, its currency and its three gifts.
 class HolidayEventInfo {
 public:
-    static constexpr int64_t DEFAULT_DURATION = 4 * 24 * 60 * 60 * 1000LL;
-    static constexpr int64_t UNLIM_LIVES_DEFAULT = 30 * 60 * 1000LL;
+    static constexpr int64_t DEFAULT_DURATION = 4LL * 24 * 60 * 60 * 1000;
+    static constexpr int64_t UNLIM_LIVES_DEFAULT = 30LL * 60 * 1000;
 
     virtual ~HolidayEventInfo() = default;
 

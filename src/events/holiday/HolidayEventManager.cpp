@@ -13,6 +13,7 @@
 #include "shell/widgets/ChildPrefab.h"
 #include "world/tasks/TaskManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zovav {
@@ -126,7 +127,7 @@ std::vector<TaskPaidDecorItem> HolidayEventManager::getPaidDecorByHoliday(const 
 std::vector<TaskPaidDecorItem> HolidayEventManager::getSortedFromBoughtToNotBoughtActiveHolidayPaidDecor() const {
     std::vector<TaskPaidDecorItem> items = getPaidDecorByHoliday(holiday_);
     const Player& player = Api::Instance().currentPlayer();
-    std::ranges::stable_partition(items, [&](const TaskPaidDecorItem& item) {
+    std::stable_partition(items.begin(), items.end(), [&](const TaskPaidDecorItem& item) {
         return !PaidHolidayDecorActionUtils::hasPlayerPaidHolidayDecor(player, item.taskId, item.serverId);
     });
     return items;

@@ -11,11 +11,11 @@
 
 namespace zovav {
 
-void HolidayGiftRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
-    giveGift(&scene, std::move(callback));
+void HolidayGiftRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
+    giveGift(&scene, callback);
 }
 
-void HolidayGiftRoute::giveGift(GameScene* scene, CallbackVoid callback) {
+void HolidayGiftRoute::giveGift(GameScene* scene, const CallbackVoid& callback) {
     const HolidayEventManager& manager = HolidayEventManager::Instance();
     if (!scene || !manager.isHolidayActive()) {
         callIfSet(callback);
@@ -27,10 +27,10 @@ void HolidayGiftRoute::giveGift(GameScene* scene, CallbackVoid callback) {
         return;
     }
     const int giftId = Api::Instance().currentPlayer().holidayEvent.gift + 1;
-    showHolidayGiftPopUp(*scene, {.gift = std::move(*gift), .giftId = giftId}, std::move(callback));
+    showHolidayGiftPopUp(*scene, {.gift = std::move(*gift), .giftId = giftId}, callback);
 }
 
-void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, Params params, CallbackVoid callback) {
+void HolidayGiftRoute::showHolidayGiftPopUp(GameScene& scene, Params params, const CallbackVoid& callback) {
     Handle<GameScene> held(&scene);
     const int giftId = params.giftId;
     BonusGift gift = params.gift;
@@ -59,7 +59,7 @@ void HolidayGiftRoute::refreshGuiOnAllDecorBought(GameScene* scene) {
     }
 }
 
-void HolidayStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void HolidayStartRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     const EventLinks& links = EventLinks::Instance();
     if (links.isHub && links.isHub(scene)) {
         HolidayEventManager::Instance().startHoliday();

@@ -17,7 +17,7 @@ bool isLeague(const std::optional<JSONArray>& rows) {
 
 } // namespace
 
-void getMyLeague(std::function<void(const JSONArray&)> callback, std::function<void()> error) {
+void getMyLeague(const std::function<void(const JSONArray&)>& callback, const std::function<void()>& error) {
     JSONArray leagueIds;
     for (const std::string& id : Api::Instance().currentPlayer().magicBallsEvent.league) {
         leagueIds.Add(id);

@@ -12,7 +12,7 @@ inline constexpr const char* kLeagueUrl = "/play/request/magicBalls/getLeagueDat
 
 /// Asks for the rows of the player's league. `callback` gets a non-empty array of objects; every other answer, and
 /// offline at once, runs `error`.
-void getMyLeague(std::function<void(const JSONArray&)> callback, std::function<void()> error);
+void getMyLeague(const std::function<void(const JSONArray&)>& callback, const std::function<void()>& error);
 
 } // namespace ApiMagicBallsEvent
 

@@ -12,7 +12,8 @@ void MagicBallsStartEvent::updatePlayer(Player& player) const {
 }
 
 void MagicBallsAddBalls::updatePlayer(Player& player) const {
-    player.magicBallsEvent.balls = saturatingAdd(player.magicBallsEvent.balls, balls);
+    // A damaged action may carry a negative count, and a league counts no debt.
+    player.magicBallsEvent.balls = std::max(saturatingAdd(player.magicBallsEvent.balls, balls), 0);
 }
 
 void MagicBallsAddBalls::describe(JsonFields& json) {

@@ -56,16 +56,22 @@ void MagicBallsEventManager::takeDeviceWideValues() {
     const auto stored = [](std::string_view key) { return KeyValue::raw().getInt(KeyValue::prefixed(key)); };
     const std::optional<int> due = stored(IS_SHOULD_TO_GET_A_REWARD_STORAGE);
     const std::optional<int> saved = stored(SAVED_BALLS_COUNT_STORAGE);
+    const bool rows = SecuredKeyValue::holds(MAGIC_BALLS_STORAGE_TAG);
     const MagicBallsEvent& record = player().magicBallsEvent;
     // Only the player who won those balls has them in the record; the others leave the values for that one.
-    if ((!due && !saved) || record.eventId == 0 || record.balls <= 0) {
+    if ((!due && !saved && !rows) || record.eventId == 0 || record.balls <= 0) {
         return;
     }
     const KeyValue::Transaction together;
-    if (!stored(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE))) {
+    if ((due || saved) && !stored(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE))) {
         KeyValue::writeBool(playerKey(IS_SHOULD_TO_GET_A_REWARD_STORAGE), due.value_or(0) != 0);
         KeyValue::writeInt(playerKey(SAVED_BALLS_COUNT_STORAGE), saved.value_or(0));
     }
+    if (rows && !SecuredKeyValue::holds(playerKey(MAGIC_BALLS_STORAGE_TAG))) {
+        SecuredKeyValue::writeAsyncJsonLater(playerKey(MAGIC_BALLS_STORAGE_TAG),
+                                             SecuredKeyValue::readJson(MAGIC_BALLS_STORAGE_TAG));
+    }
+    SecuredKeyValue::deleteKey(MAGIC_BALLS_STORAGE_TAG);
     // The collected flag is not taken over: it kept a due prize from every player but the one who was paid, and
     // that one's prize is no longer due.
     for (const char* key : {IS_SHOULD_TO_GET_A_REWARD_STORAGE, SAVED_BALLS_COUNT_STORAGE,
@@ -229,11 +235,11 @@ void MagicBallsEventManager::updateLeagueTable() {
 }
 
 void MagicBallsEventManager::saveToStorage() const {
-    SecuredKeyValue::writeAsyncLater(MAGIC_BALLS_STORAGE_TAG, container_);
+    SecuredKeyValue::writeAsyncLater(playerKey(MAGIC_BALLS_STORAGE_TAG), container_);
 }
 
 void MagicBallsEventManager::clearStorage() const {
-    SecuredKeyValue::writeAsyncJsonLater(MAGIC_BALLS_STORAGE_TAG, JSONObject());
+    SecuredKeyValue::writeAsyncJsonLater(playerKey(MAGIC_BALLS_STORAGE_TAG), JSONObject());
 }
 
 void MagicBallsEventManager::readFromStorage() {
@@ -246,7 +252,7 @@ void MagicBallsEventManager::readFromStorage() {
         }
     };
     const auto readStored = [this] {
-        SecuredKeyValue::readAsyncUiThread<StoredLeague>(MAGIC_BALLS_STORAGE_TAG, {}, {},
+        SecuredKeyValue::readAsyncUiThread<StoredLeague>(playerKey(MAGIC_BALLS_STORAGE_TAG), {}, {},
                                                          owned(this, [this](StoredLeague stored) {
                                                              isLeagueLoaded_ = true;
                                                              if (stored.rows && !isContainerLoaded_) {

@@ -15,8 +15,9 @@ namespace zovav {
 /// level won adds its super fruits as balls, and the hub pays a prize by place once the league has ended.
 class MagicBallsEventManager : public Singleton<MagicBallsEventManager> {
 public:
+    // The rows and the prize's keys are kept for each player, under `playerKey`: several accounts may play on one
+    // device.
     static constexpr const char* MAGIC_BALLS_STORAGE_TAG = "magicBallsEvent";
-    // The prize's keys are kept for each player, under `playerKey`: several accounts may play on one device.
     static constexpr const char* IS_EVENT_REWARDS_COLLECTED_STORAGE = "isMagicBallsRewardCollected";
     /// The league whose prize the flag above records; a flag without one counts for no league.
     static constexpr const char* REWARD_COLLECTED_EVENT_STORAGE = "isMagicBallsRewardCollected.eventId";
@@ -26,7 +27,7 @@ public:
 
     MagicBallsEventManager();
 
-    /// The key under which one of the prize's values is kept for the player of this manager.
+    /// The key under which the rows or one of the prize's values are kept for the player of this manager.
     std::string playerKey(std::string_view stem) const;
 
     void init();
@@ -75,7 +76,7 @@ public:
     SignalVoid infoButton;
 
 private:
-    /// Values that an older version kept for the whole device go, once, to the player who won the balls.
+    /// Rows and values that an older version kept for the whole device go, once, to the player who won the balls.
     void takeDeviceWideValues();
     void refreshData();
     void readFromStorage();

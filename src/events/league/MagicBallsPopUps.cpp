@@ -107,7 +107,7 @@ void EndMagicBallsPopUp::init(const Params& params) {
     saleItemsView_->init(league.getPrizeForPlace());
 }
 
-void EndMagicBallsPopUp::startFlyAnim(CallbackVoid animCallback) {
+void EndMagicBallsPopUp::startFlyAnim(const CallbackVoid& animCallback) {
     flyAnimation_->startFly(kPrizeFlyScale, animCallback);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/avatars/PlayerAvatarViewer.h"
 #include "economy/store/widgets/BackwardTimer.h"
 #include "economy/store/widgets/ItemFlyAnimation.h"
 #include "shell/popups/PopUp.h"
 #include "shell/widgets/StateLayout.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 #include "stage/widgets/ScrollView.h"
 
 namespace zovav {
@@ -69,7 +69,7 @@ public:
 
     void init(const Params& params);
     /// Flies the prize to its counters, then calls back once.
-    void startFlyAnim(CallbackVoid animCallback);
+    void startFlyAnim(const CallbackVoid& animCallback);
 
     SignalVoid signalOnCollect;
 

@@ -69,7 +69,7 @@ void EndMagicBallsRoute::showPopUP(GameScene& parentScene, CallbackVoid callback
         .whenGone([onGone = std::move(onGone)] { callIfSet(onGone); });
 }
 
-void MagicBallsStartRoute::miniRoute(GameScene& /*scene*/, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void MagicBallsStartRoute::miniRoute(GameScene& /*scene*/, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     callback();
 }
 

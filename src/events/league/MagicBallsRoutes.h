@@ -15,7 +15,7 @@ struct EndMagicBallsRoute {
 
 /// The backend enrols the player, so there is nothing to start.
 struct MagicBallsStartRoute {
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid callback);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& callback);
 };
 
 /// Shows how the league works at the first hub arrival of each league the player is in, and again whenever the

@@ -15,7 +15,8 @@ void PiggyStartEventAction::updatePlayer(Player& player) const {
 }
 
 void PiggyAddCoinsAction::updatePlayer(Player& player) const {
-    player.piggyCoins = saturatingAdd(player.piggyCoins, coins);
+    // A damaged action may carry a negative count, and a bank holds no debt.
+    player.piggyCoins = std::max(saturatingAdd(player.piggyCoins, coins), 0);
 }
 
 void PiggyAddCoinsAction::describe(JsonFields& json) {
@@ -27,7 +28,7 @@ void PiggyFinishEventAction::updatePlayer(Player& player) const {
     if (player.piggyPass <= 0) {
         return;
     }
-    player.piggySteps += 1;
+    player.piggySteps = saturatingAdd(player.piggySteps, 1);
     player.piggyPass = std::max(player.piggyPass - 1, 0);
     CoinsPendingActionUtils::addCoins(player, coins);
 }

@@ -34,7 +34,7 @@ LevelFeatureDelayedAction PiggyLevelFeature::getAfterLevelRoute() {
     if (!isWinOnLevel) {
         return {};
     }
-    return [](CallbackVoid next) { PiggyEventRoute::startRoute(std::move(next)); };
+    return [](const CallbackVoid& next) { PiggyEventRoute::startRoute(next); };
 }
 
 void PiggyLevelSceneComponent::showPiggyBankAnimation(int coins, CallbackVoid callback) {

@@ -23,22 +23,22 @@ void refreshSticker(GameScene& scene) {
 
 } // namespace
 
-void PiggyEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, CallbackVoid callback) {
+void PiggyEventRoute::miniRoute(GameScene& scene, MiniRouteParams& /*args*/, const CallbackVoid& callback) {
     PiggyEventManager& bank = piggy();
     if (bank.hasValidPendingReward()) {
-        PiggyEventFinishRoute::openPopUp(std::move(callback));
+        PiggyEventFinishRoute::openPopUp(callback);
         return;
     }
     if (bank.isPiggyEventActive()) {
         refreshSticker(scene);
         if (isTimeToShowPopUp()) {
-            startRoute(std::move(callback));
+            startRoute(callback);
             return;
         }
     } else if (bank.canStartPiggyEvent()) {
         bank.startPiggyEvent();
         refreshSticker(scene);
-        startRoute(std::move(callback));
+        startRoute(callback);
         return;
     }
     callback();
@@ -48,15 +48,15 @@ bool PiggyEventRoute::isTimeToShowPopUp() {
     return piggy().hasEnoughPiggyCoins() && TimeUtilsMS::Now() - lastTimePopUpWasShown() > MIN_FULL_BANK_POPUP_INTERVAL;
 }
 
-void PiggyEventRoute::startRoute(CallbackVoid callback) {
+void PiggyEventRoute::startRoute(const CallbackVoid& callback) {
     if (piggy().hasValidPendingReward()) {
-        PiggyEventFinishRoute::openPopUp(std::move(callback));
+        PiggyEventFinishRoute::openPopUp(callback);
     } else {
-        openPopUp(std::move(callback));
+        openPopUp(callback);
     }
 }
 
-void PiggyEventRoute::openPopUp(CallbackVoid callback) {
+void PiggyEventRoute::openPopUp(const CallbackVoid& callback) {
     setLastTimePopUpWasShown(TimeUtilsMS::Now());
     GameScene* scene = GameScene::activeScene();
     if (!scene) {
@@ -78,7 +78,7 @@ void PiggyEventRoute::openPopUp(CallbackVoid callback) {
         .onDropped(callback);
 }
 
-void PiggyEventRoute::buyPiggyBank(GameScene& scene, CallbackVoid callback) {
+void PiggyEventRoute::buyPiggyBank(GameScene& scene, const CallbackVoid& callback) {
     const PaymentRoute::Params params{.product = ProductId::getInAppProduct(ProductId::InApp_PiggyBank),
                                       .additionalInfo = {.referer = RefererCategory::PiggyEventPopUp}};
     PaymentRoute::of(scene).startPaymentRoute(params, [callback](bool success) {
@@ -90,11 +90,11 @@ void PiggyEventRoute::buyPiggyBank(GameScene& scene, CallbackVoid callback) {
     });
 }
 
-void PiggyEventRoute::openPiggyEventImmediately(CallbackVoid callback) {
+void PiggyEventRoute::openPiggyEventImmediately(const CallbackVoid& callback) {
     if (piggy().isMaxBuyoutCount()) {
         callback();
     } else {
-        startRoute(std::move(callback));
+        startRoute(callback);
     }
 }
 
@@ -106,7 +106,7 @@ void PiggyEventRoute::setLastTimePopUpWasShown(int64_t time) {
     KeyValue::writeLong(STORAGE_PIGGY_POPUP_SHOWN_TIME, time);
 }
 
-void PiggyEventFinishRoute::openPopUp(CallbackVoid callback) {
+void PiggyEventFinishRoute::openPopUp(const CallbackVoid& callback) {
     GameScene* scene = GameScene::activeScene();
     if (!scene) {
         callback();

@@ -17,6 +17,7 @@ public:
     Object() = default;
     /// A copy is a new identity: what the original owns stays with the original.
     Object(const Object&) noexcept {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning to itself is harmless.
     Object& operator=(const Object&) noexcept { return *this; }
     virtual ~Object() { expire(); }
 

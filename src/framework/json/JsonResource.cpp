@@ -37,7 +37,7 @@ JSONObject JsonResource::parseResource(std::string_view text) {
     if (!object) {
         throw std::runtime_error("it holds no JSON object");
     }
-    return std::move(*object);
+    return *object;
 }
 
 std::string JsonResource::requireResource(const std::string& name) {
@@ -66,7 +66,7 @@ Routine JsonResource::parseJsonNewThread(std::string json, Result<JSONObject>& r
 }
 
 Routine JsonResource::parseThenDecode(std::function<JSONObject()> source, std::function<void(const JSONObject&)> decode,
-                                      OnFailure onFailure) {
+                                      const OnFailure& onFailure) {
     const auto parsed = std::make_shared<JSONObject>();
     return runOnWorker([parsed, source = std::move(source)] { *parsed = source(); },
                        [parsed, decode = std::move(decode), onFailure] {

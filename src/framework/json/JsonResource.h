@@ -54,6 +54,8 @@ public:
         return decodeOnWorker<T>([json = std::move(json)] { return JSONObject::createFromString(json); }, result);
     }
 
+    // The check misses parameters moved on through calls that depend on T.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     /// Parses on a worker and decodes on the main thread.
     template <class T>
     static Routine readJsonMainThread(std::string json, Result<T>& result) {
@@ -75,8 +77,7 @@ public:
         return readResource(std::move(name), std::move(percents), [&result](std::string json, OnFailure onFailure) {
             return parseThenDecode(
                 [json = std::move(json)] { return parseResource(json); },
-                [&result](const JSONObject& parsed) { result.value = decodeJson(parsed, baseOf(result)); },
-                std::move(onFailure));
+                [&result](const JSONObject& parsed) { result.value = decodeJson(parsed, baseOf(result)); }, onFailure);
         });
     }
 
@@ -113,6 +114,7 @@ private:
         return runOnWorker([source = std::move(source), record] { *record = decodeJson(source(), std::move(*record)); },
                            [record, &result] { result.value = std::move(*record); }, std::move(onFailure));
     }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     static void logFailure(const std::exception_ptr& failure);
     static void reportDamaged(const std::string& name, const std::exception_ptr& failure);
@@ -121,7 +123,7 @@ private:
     static std::string requireResource(const std::string& name);
     static Routine runOnWorker(CallbackVoid work, CallbackVoid onSuccess, OnFailure onFailure);
     static Routine parseThenDecode(std::function<JSONObject()> source, std::function<void(const JSONObject&)> decode,
-                                   OnFailure onFailure = logFailure);
+                                   const OnFailure& onFailure = logFailure);
     static Routine readResource(std::string name, CallbackPercents percents,
                                 std::function<Routine(std::string, OnFailure)> read);
 };

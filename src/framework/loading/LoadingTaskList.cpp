@@ -40,6 +40,7 @@ LoadingTaskPtr LoadingTaskList::createFromList(std::vector<LoadingTaskPtr> tasks
 
 LoadingTaskPtr LoadingTaskList::createFromSyncMethods(std::vector<CallbackVoid> methods) {
     std::vector<LoadingTaskPtr> tasks;
+    tasks.reserve(methods.size());
     for (CallbackVoid& method : methods) {
         tasks.push_back(LoadingTaskSimple::createSync(std::move(method)));
     }

@@ -40,7 +40,7 @@ bool LoadingTimer::isTimeForPause() {
 
 Routine LoadingTimer::getPauseBreak() {
     const std::int64_t elapsed = Budget::Instance().elapsed();
-    if (environment().debugBuild && elapsed > 5 * MAX_MILLISECONDS_FOR_LOADING) {
+    if (environment().debugBuild && elapsed > 5LL * MAX_MILLISECONDS_FOR_LOADING) {
         Log::warning("[LoadingTimer] Loading step taking too long: {}ms", elapsed);
     }
     co_await nextFrame();

@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/network/HttpClient.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zovav {

@@ -164,7 +164,7 @@ void SecuredKeyValue::readThen(std::string key, OverrideKey overrideKey, Decoder
 
 void SecuredKeyValue::readNow(const std::string& key, const OverrideKey& overrideKey, const Decoder& decode) {
     readSlot(slotOf(key, overrideKey), [&](const std::string& stored, const std::string& passphrase) {
-        const auto json = openObject(stored, passphrase);
+        auto json = openObject(stored, passphrase);
         if (json) {
             decode(*json);
         }

@@ -56,6 +56,7 @@ public:
     static Routine readAsync(std::string key, JsonResource::Result<T>& result, OverrideKey overrideKey = {}) {
         auto record = std::make_shared<std::optional<T>>();
         Routine reading = readOnWorker(std::move(key), std::move(overrideKey), decoderInto(record));
+        // NOLINTNEXTLINE(bugprone-use-after-move): the check takes a template coroutine's parameters for read here
         co_await std::move(reading);
         if (*record) {
             result.value = std::move(*record);
@@ -69,6 +70,7 @@ public:
         const Handle<Owner> alive = owner;
         JsonResource::Result<T> stored;
         Routine reading = readAsync(std::move(key), stored, std::move(overrideKey));
+        // NOLINTNEXTLINE(bugprone-use-after-move): the check takes a template coroutine's parameters for read here
         co_await std::move(reading);
         if (alive && stored.value) {
             alive.get()->*member = std::move(*stored.value);
@@ -77,6 +79,7 @@ public:
 
     /// Calls back on a later frame with the record or the default. Wrap the callback in `owned`.
     template <class T>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on, through a call that depends on T
     static void readAsyncUiThread(std::string key, T defaultValue, OverrideKey overrideKey,
                                   std::type_identity_t<std::function<void(T)>> callback) {
         auto record = std::make_shared<std::optional<T>>(std::move(defaultValue));

@@ -36,8 +36,8 @@ LoadingTaskPtr TranslationStorage::getLoadingTask(const std::string& language) {
         tasks.push_back(loader(KEYS_FILE, [this](std::vector<std::string> keys) { keys_ = std::move(keys); }));
     }
     if (!loadedLanguages_.contains(language)) {
-        tasks.push_back(
-            loader(language, [this, language](std::vector<std::string> texts) { appendLanguage(language, texts); }));
+        tasks.push_back(loader(
+            language, [this, language](const std::vector<std::string>& texts) { appendLanguage(language, texts); }));
     }
     return LoadingTaskList::createFromList(std::move(tasks));
 }

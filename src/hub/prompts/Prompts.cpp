@@ -4,12 +4,12 @@
 #include "backend/progress/GameStory.h"
 #include "backend/progress/PlayerProgress.h"
 #include "backend/progress/RecurringPrompt.h"
+#include "framework/config/GameConfig.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "framework/native/OmbrelNative.h"
 #include "framework/storage/KeyValue.h"
 #include "platform/Settings.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/config/GameConfig.h"
 #include "shell/routes/ExternalPages.h"
 
 namespace zovav {
@@ -32,7 +32,8 @@ PopUpRequest<MessagePopUp> createPrompt(GameScene& parent, const std::string& de
 
 } // namespace
 
-PopUpRequest<MessagePopUp> RateGamePopUp::create(GameScene& parent, CallbackVoid onClose, CallbackVoid onRateClick) {
+PopUpRequest<MessagePopUp> RateGamePopUp::create(GameScene& parent, const CallbackVoid& onClose,
+                                                 CallbackVoid onRateClick) {
     return createPrompt(parent, "RateGamePopUp", onClose, std::move(onRateClick));
 }
 
@@ -80,7 +81,8 @@ void RateMiniRoute::startRateRoute(GameScene& scene, CallbackVoid next) {
     RateGamePopUp::create(scene, {}, rate).whenGone(std::move(next));
 }
 
-PopUpRequest<MessagePopUp> LikeGamePopUp::create(GameScene& parent, CallbackVoid onClose, CallbackVoid onLikeClick) {
+PopUpRequest<MessagePopUp> LikeGamePopUp::create(GameScene& parent, const CallbackVoid& onClose,
+                                                 CallbackVoid onLikeClick) {
     return createPrompt(parent, "LikeGamePopUp", onClose, std::move(onLikeClick));
 }
 
@@ -135,12 +137,12 @@ void LikeMiniRoute::openGameGroup() {
     ExternalPages::open(groupId.empty() ? std::string() : url);
 }
 
-PopUpRequest<MessagePopUp> UpdateGamePopUp::create(GameScene& parent, CallbackVoid onClose,
+PopUpRequest<MessagePopUp> UpdateGamePopUp::create(GameScene& parent, const CallbackVoid& onClose,
                                                    CallbackVoid onUpdateClick) {
     return createPrompt(parent, "UpdateGamePopUp", onClose, std::move(onUpdateClick));
 }
 
-void UpdateGameMiniRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid next) {
+void UpdateGameMiniRoute::miniRoute(GameScene& scene, MiniRouteParams&, const CallbackVoid& next) {
     if (!std::exchange(UpdateState::Instance().startInSession, false)) {
         return next();
     }

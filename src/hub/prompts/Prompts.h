@@ -14,7 +14,7 @@ struct RateGamePopUp {
     static constexpr std::string_view STORAGE_LIKE_SHOWN = "rate.shown";
     static constexpr std::string_view STORAGE_LIKE_LIKED = "rate.liked";
 
-    static PopUpRequest<MessagePopUp> create(GameScene& parent, CallbackVoid onClose, CallbackVoid onRateClick);
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const CallbackVoid& onClose, CallbackVoid onRateClick);
 
     static void markRated();
     static void markShown();
@@ -35,7 +35,7 @@ struct LikeGamePopUp {
     static constexpr std::string_view STORAGE_LIKE_SHOWN = "like.shown";
     static constexpr std::string_view STORAGE_LIKE_LIKED = "like.liked";
 
-    static PopUpRequest<MessagePopUp> create(GameScene& parent, CallbackVoid onClose, CallbackVoid onLikeClick);
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const CallbackVoid& onClose, CallbackVoid onLikeClick);
 
     static void markLiked();
     static void markShown();
@@ -54,13 +54,14 @@ struct LikeMiniRoute {
 
 /// Says that a newer version has more levels.
 struct UpdateGamePopUp {
-    static PopUpRequest<MessagePopUp> create(GameScene& parent, CallbackVoid onClose, CallbackVoid onUpdateClick);
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const CallbackVoid& onClose,
+                                             CallbackVoid onUpdateClick);
 };
 
 /// Shows the update prompt to a player who has finished this version's levels.
 struct UpdateGameMiniRoute {
     /// Considers it on the first run of the launch chain only.
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& next);
 
     /// False, with `callback` called at once, when there is nothing to update to.
     static bool startUpdateRoute(GameScene& scene, const CallbackVoid& callback);

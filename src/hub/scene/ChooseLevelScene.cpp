@@ -1,5 +1,7 @@
 #include "hub/scene/ChooseLevelScene.h"
 
+#include <utility>
+
 #include "backend/progress/PlayerProgress.h"
 #include "economy/store/offers/Paywall.h"
 #include "economy/wallet/coins/BuyCoinsRoute.h"
@@ -80,7 +82,7 @@ void ChooseLevelScene::initScenes() {
         ChestCoinsPopUp::createPopUp(*this, {.coins_quantity = action.prizeCoins(),
                                              .textType = action.chestCoinsText(),
                                              .iconType = action.chestCoinsIcon()})
-            .whenGone(closed);
+            .whenGone(std::move(closed));
     };
     TutorialManager::signalOnTaskFinished().add(this, [this] { openTasksPopUp(); });
     // The buttons hide while a scene or a dialog plays, and come back when neither does.

@@ -11,7 +11,7 @@ class GameScene;
 class LaunchChain : public Singleton<LaunchChain> {
 public:
     /// The launch steps, then the in-game routes, then `callback`. A run ends with its scene.
-    void showStartRoutes(GameScene& hub, bool hasJustWonLevel, CallbackVoid callback);
+    void showStartRoutes(GameScene& hub, bool hasJustWonLevel, const CallbackVoid& callback);
 
 private:
     /// Until one run has reached its end, every run counts as the fresh start.

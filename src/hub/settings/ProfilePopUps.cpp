@@ -2,12 +2,12 @@
 
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/actions/PlayerActions.h"
-#include "backend/avatars/PlayerAvatarPopUp.h"
 #include "backend/client/Api.h"
 #include "framework/storage/KeyValue.h"
 #include "framework/text/Translation.h"
 #include "framework/util/EnumName.h"
 #include "shell/widgets/StateLayout.h"
+#include "social/avatars/PlayerAvatarPopUp.h"
 #include "tracking/Statistics2.h"
 
 namespace zovav {

@@ -45,7 +45,7 @@ LevelScene::LevelScene()
 
 LevelScene::~LevelScene() = default;
 
-LoadingTaskPtr LevelScene::getLoadingTask(const Params& params, Callback<LevelScene> callback) {
+LoadingTaskPtr LevelScene::getLoadingTask(const Params& params, const Callback<LevelScene>& callback) {
     return getOpenSceneLoadingTask<LevelScene>("LevelScene", [params, callback](LevelScene& scene) {
         scene.init(params);
         callIfSet(callback, scene);

@@ -39,7 +39,7 @@ public:
     ~LevelScene() override;
 
     /// The level's pictures must be loaded by the time it runs.
-    static LoadingTaskPtr getLoadingTask(const Params& params, Callback<LevelScene> callback = {});
+    static LoadingTaskPtr getLoadingTask(const Params& params, const Callback<LevelScene>& callback = {});
 
     /// Opens it behind the level's loading screen. Taking a life is up to the caller.
     static void openScene(const Params& params);

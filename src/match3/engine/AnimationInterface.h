@@ -36,12 +36,14 @@ public:
     virtual void registerExtensions(std::span<const Feature* const> /*features*/) {}
     virtual void setTable(const Table& /*table*/, const LevelInfo& /*level*/) {}
     /// The callback for when the plan's end marker is reached.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
     virtual void setAnimationEndCallback(std::function<void()> /*callback*/) {}
     virtual void setGameStatus(GameStatus& /*status*/) {}
 
     /// The board is filled and its opening plan has been handed over.
     virtual void init() {}
 
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
     virtual void addStateChange(StateChange /*change*/) {}
     /// The plan is complete: play it.
     virtual void startAnimation() {}
@@ -50,6 +52,7 @@ public:
 
     virtual void setHintInfo(const std::optional<GameMove>& /*move*/) {}
     virtual void showHint() {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
     virtual void setCombosInfo(std::vector<HighlightFigureInfo> /*figures*/) {}
     virtual void showCombos() {}
     virtual void showBlockedCell(const ShowBlockedCellInfo& /*info*/) {}

@@ -20,7 +20,7 @@ public:
     bool getBool(std::string_view member) const;
 
 private:
-    KindSettings(const LevelInfo& level, std::string_view key, JSONObject object)
+    KindSettings(const LevelInfo& level, std::string_view key, const JSONObject& object)
         : level_(&level), key_(key), object_(object) {}
 
     template <class T>

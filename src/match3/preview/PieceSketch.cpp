@@ -1,6 +1,9 @@
 #include "match3/preview/PieceSketch.h"
 
+#include <cmath>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "match3/engine/registry/FeatureManager.h"
 #include "match3/engine/standard/StandartCombinations.h"

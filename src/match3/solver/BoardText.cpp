@@ -14,7 +14,7 @@ namespace {
 
 std::string describeFruit(const Fruit& fruit) {
     const FeatureManager& registry = FeatureManager::Instance();
-    const std::string colorInitial = registry.colorMapping.invertValue(fruit.color).value_or("?").substr(0, 1);
+    std::string colorInitial = registry.colorMapping.invertValue(fruit.color).value_or("?").substr(0, 1);
     if (fruit.isNormal()) {
         return colorInitial;
     }

@@ -246,6 +246,7 @@ float firingValue(const Sight& sight, const GameMove& move) {
 
 std::vector<std::string> namesOf(int count, auto name) {
     std::vector<std::string> names;
+    names.reserve(count);
     for (int id = 0; id < count; ++id) {
         names.push_back(name(id).value_or(""));
     }

@@ -78,6 +78,7 @@ int run(int argc, char** argv) {
 
 } // namespace zovav
 
+// NOLINTNEXTLINE(bugprone-exception-escape): one that escapes ends the program with its message
 int main(int argc, char** argv) {
     return zovav::run(argc, argv);
 }

@@ -27,7 +27,7 @@ public:
         }
     }
 
-    void work(std::stop_token stop) {
+    void work(const std::stop_token& stop) {
         try {
             for (std::int64_t run = nextRun_++; run < runsInAll_ && !stop.stop_requested(); run = nextRun_++) {
                 play(run / batch_.runs, static_cast<int>(run % batch_.runs));
@@ -87,8 +87,9 @@ private:
 void SolverBatch::solve(std::span<const ExtendedLevelInfo> levels) const {
     Workshop workshop(*this, levels);
     std::vector<std::jthread> workers;
+    workers.reserve(jobs);
     for (int i = 0; i < jobs; ++i) {
-        workers.emplace_back([&workshop](std::stop_token stop) { workshop.work(stop); });
+        workers.emplace_back([&workshop](const std::stop_token& stop) { workshop.work(stop); });
     }
     for (std::size_t i = 0; i < levels.size(); ++i) {
         onLevelSolved(workshop.awaitLevel(i));

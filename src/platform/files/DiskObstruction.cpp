@@ -3,6 +3,7 @@
 #include "platform/files/Files.h"
 
 #include <csignal>
+#include <utility>
 
 #include <fmt/format.h>
 #include <linux/capability.h>

@@ -9,6 +9,7 @@
 #include "platform/media/Limiter.h"
 
 struct Mix_Chunk;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the mixer library names its music so
 struct _Mix_Music;
 
 namespace zovav {

@@ -58,7 +58,7 @@ void GpuTexture::update(const Image& pixels, glm::ivec2 origin) {
 
 void GpuTexture::updateCoverage(std::span<const std::uint8_t> coverage, const PixelRect& area) {
     const auto rowOf = [&](int y) {
-        return &coverage[static_cast<std::size_t>((area.origin.y + y) * size_.x + area.origin.x)];
+        return &coverage[static_cast<std::size_t>(area.origin.y + y) * size_.x + area.origin.x];
     };
     if (!ownCoverage_) {
         Image pixels(area.size);

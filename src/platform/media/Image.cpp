@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -101,7 +102,7 @@ void preferHugePages(void* memory, std::size_t bytes) {
 } // namespace
 
 Image::Image(glm::ivec2 size, Rgba fill) : size_(size) {
-    const auto count = static_cast<std::size_t>(size.x * size.y);
+    const auto count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     pixels_.reserve(count);
     preferHugePages(pixels_.data(), count * sizeof(Rgba));
     pixels_.assign(count, fill);

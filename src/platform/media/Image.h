@@ -57,7 +57,7 @@ public:
     bool isOpaque() const;
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * size_.x + x); }
+    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * size_.x + x; }
 
     glm::ivec2 size_{};
     std::vector<Rgba> pixels_;

@@ -27,7 +27,7 @@ void merge(GlyphBitmap& bitmap, const FT_BitmapGlyphRec& glyph) {
     for (int y = std::max(0, -offset.y); y < rows; ++y) {
         for (int x = std::max(0, -offset.x); x < columns; ++x) {
             std::uint8_t& target =
-                bitmap.coverage[static_cast<std::size_t>((y + offset.y) * bitmap.size.x + x + offset.x)];
+                bitmap.coverage[static_cast<std::size_t>(y + offset.y) * bitmap.size.x + x + offset.x];
             target = static_cast<std::uint8_t>(std::min(255, target + glyph.bitmap.buffer[y * glyph.bitmap.pitch + x]));
         }
     }
@@ -128,7 +128,7 @@ GlyphBitmap Typeface::rasterise(char32_t character, glm::vec2 pixelsPerEm, float
     const auto& shape = *reinterpret_cast<FT_BitmapGlyph>(outer.get());
     bitmap.size = {shape.bitmap.width, shape.bitmap.rows};
     bitmap.corner = {shape.left, shape.top};
-    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.size.x * bitmap.size.y));
+    bitmap.coverage.resize(static_cast<std::size_t>(bitmap.size.x) * static_cast<std::size_t>(bitmap.size.y));
     merge(bitmap, shape);
     if (growth > 0.0f) {
         if (const Glyph filling = handles_->render(pixelsPerEm, 0.0f)) {

@@ -18,7 +18,7 @@ namespace zovav {
 namespace {
 
 constexpr long kMaxRedirects = 8;
-constexpr std::size_t kMaxResponseBytes = 32 * 1024 * 1024;
+constexpr std::size_t kMaxResponseBytes = std::size_t{32} * 1024 * 1024;
 constexpr int kIdleWaitMs = 1000;
 
 struct CurlDeleter {
@@ -194,7 +194,10 @@ private:
         // Without this a large body waits for a "100 Continue" that many servers never send.
         curl_slist* lines = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : request_.headers) {
-            lines = curl_slist_append(lines, (name + ": " + value).c_str());
+            std::string line = name;
+            line += ": ";
+            line += value;
+            lines = curl_slist_append(lines, line.c_str());
         }
         headerLines_.reset(lines);
         set(CURLOPT_HTTPHEADER, lines);

@@ -21,8 +21,10 @@ public:
     virtual bool isPresent() const { return false; }
     virtual void start(const std::string& /*devKey*/, const std::string& /*appId*/, bool /*isDebug*/) {}
     virtual void sendEvent(const std::string& /*name*/, const Values&) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
     virtual void generateUserInviteLink(const Values&, LinkCallback done) { done("", ""); }
     virtual void attributeAndOpenStore(const std::string& /*package*/, const std::string& /*campaign*/,
+                                       // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
                                        std::function<void()> opened) {
         opened();
     }

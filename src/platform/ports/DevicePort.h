@@ -45,6 +45,7 @@ public:
     virtual bool launchPackage(const std::string& /*package*/) { return false; }
 
     /// False, with no call of `done`, when the device has no such identifier to give.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
     virtual bool requestAdvertisingId(std::function<void(const AdvertisingId&)> /*done*/) { return false; }
 };
 

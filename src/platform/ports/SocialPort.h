@@ -41,6 +41,8 @@ public:
 
     virtual bool isPresent() const { return false; }
 
+    // The ports that the game runs on keep the callbacks they are given.
+    // NOLINTBEGIN(performance-unnecessary-value-param)
     virtual void initialize(std::function<void()> done) { done(); }
     virtual bool isInitialized() const { return false; }
     virtual void activateApp() {}
@@ -56,6 +58,7 @@ public:
         done(unavailable());
     }
     virtual void appRequest(const AppRequest&, ResultCallback done) { done(unavailable()); }
+    // NOLINTEND(performance-unnecessary-value-param)
 
     virtual void logAppEvent(const std::string& /*name*/, std::optional<float> /*valueToSum*/, const EventParameters&) {
     }

@@ -2,6 +2,7 @@
 
 #include "backend/client/ApiUserId.h"
 #include "backend/progress/PlayerProgress.h"
+#include "framework/util/Rounding.h"
 #include "platform/Crypto.h"
 #include "platform/Log.h"
 
@@ -60,7 +61,7 @@ void countLaunch(ServerCall& call) {
     Player& player = call.player;
     const auto lastLaunch = call.store.get(kLastLaunches, player.playerId);
     player.previousLaunch = lastLaunch ? std::stoll(*lastLaunch) : call.now;
-    ++player.launch;
+    player.launch = saturatingAdd(player.launch, 1);
     call.store.put(kLastLaunches, player.playerId, std::to_string(call.now));
 }
 
@@ -114,7 +115,7 @@ Player Accounts::playerOfDevice(const ServerCall& call) {
     if (auto known = playerOfIdentity(call.store, identityKey(device))) {
         return *known;
     }
-    const Player player = createPlayer(fmt::format("p{}", call.store.playerIds().size() + 1), call.now);
+    Player player = createPlayer(fmt::format("p{}", call.store.playerIds().size() + 1), call.now);
     call.store.putPlayer(player);
     linkIdentity(call.store, identityKey(device), player.playerId);
     return player;

@@ -3,6 +3,7 @@
 #include "backend/rewards/PendingActionUtils.h"
 #include "economy/store/prices/PricelistManager.h"
 #include "economy/store/prices/ProductIds.h"
+#include "framework/util/Rounding.h"
 #include "sandbox/store/StandInStore.h"
 
 namespace zovav {
@@ -75,7 +76,7 @@ void checkTransaction(ServerCall& call) {
     TransactionsPendingActionsUtils::addGift(call.player, payment.gift, call.now);
     // The bank is opened by the game, once the pass is in the record.
     if (payment.productId == ProductId::InApp_PiggyBank) {
-        call.player.piggyPass += 1;
+        call.player.piggyPass = saturatingAdd(call.player.piggyPass, 1);
     }
     if (payment.productId.starts_with("decor_daily_bonus_offer")) {
         call.player.isDecorDailyBonusBought = true;

@@ -86,7 +86,7 @@ std::string pushesOf(const std::string& playerId) {
 }
 
 std::string pushTypeOf(const JSONObject& json) {
-    const std::string pushTypeId = json.getString("pushTypeId").value_or("");
+    std::string pushTypeId = json.getString("pushTypeId").value_or("");
     if (pushTypeId.empty()) {
         throw Refusal("the push has no kind");
     }
@@ -158,7 +158,10 @@ JSONObject siblingGamesPromotion(DevServer& server) {
     for (const SiblingGame& game : kSiblingGames) {
         const auto serve = [&](const std::string& folder, std::string_view kind) {
             const std::string name = fmt::format("{}-{}", game.id, kind);
-            return server.serveFile(name + ".png", pictureOf(atlas, folder + "/" + name));
+            std::string picture = folder;
+            picture += '/';
+            picture += name;
+            return server.serveFile(name + ".png", pictureOf(atlas, picture));
         };
         ids.Add(game.id);
         JSONObject translated;

@@ -46,7 +46,7 @@ private:
 
 /// The default policy.
 struct InterstitialPolicies {
-    static constexpr int64_t MIN_TIME_BETWEEN_MS = 5 * 60 * 1000;
+    static constexpr int64_t MIN_TIME_BETWEEN_MS = 5LL * 60 * 1000;
 
     static InterstitialPolicyPtr createPolicy();
     static bool canShowWithDefaultPolicy(InterstitialPlacement placement);

@@ -85,7 +85,8 @@ void AnalyticsManager::count(int level, int AccumulatedAnalyticsInfo::*counter, 
 
 void AnalyticsManager::logAppLogin() {
     const std::int64_t now = TimeUtilsMS::Now();
-    const int dayId = roundToInt(static_cast<float>(now / TimeUtilsMS::kHour) / 24);
+    const std::int64_t hours = now / TimeUtilsMS::kHour;
+    const int dayId = roundToInt(static_cast<float>(hours) / 24);
     const StatisticsParameters list{
         {"dayId", dayId}, {"date", TimeUtilsMS::getDateString(now)}, {"analyticsVersion", ANALYTICS_VERSION}};
     Statistics2::logEvent("Activity Date", list);

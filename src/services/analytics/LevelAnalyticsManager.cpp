@@ -1,11 +1,11 @@
 #include "services/analytics/LevelAnalyticsManager.h"
 
 #include "backend/client/Api.h"
+#include "framework/config/GameConfig.h"
 #include "framework/storage/SecuredKeyValue.h"
 #include "platform/Environment.h"
 #include "services/analytics/AnalyticsLinks.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "shell/config/GameConfig.h"
 #include "tracking/Statistics2.h"
 #include "tracking/providers/AnalyticsPlugin.h"
 

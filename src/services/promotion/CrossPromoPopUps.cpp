@@ -1,8 +1,8 @@
 #include "services/promotion/CrossPromoPopUps.h"
 
-#include "backend/pictures/WebSprite.h"
 #include "framework/device/IsPackageInstalled.h"
 #include "framework/util/Random.h"
+#include "services/pictures/WebSprite.h"
 #include "services/promotion/CrossPromoRoute.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Layouts.h"
@@ -23,12 +23,12 @@ PopUpRequest<CustomCrossPromoPopUp> CustomCrossPromoPopUp::createPopUp(GameScene
     return openPopUp<CustomCrossPromoPopUp>(parent, design, std::move(game));
 }
 
-void CustomCrossPromoPopUp::init(PromoGamePtr game) {
+void CustomCrossPromoPopUp::init(const PromoGamePtr& game) {
     popupViewStateLayout->setState(URandom::getArrayRandomElement(popupViewStateLayout->variants()));
     onTap(*playButton_, [game] { IsPackageInstalled::openPackageOrInstall(kPopUpCampaign, game->package); });
 }
 
-void CrossPromoViewer::init(PromoGamePtr game) {
+void CrossPromoViewer::init(const PromoGamePtr& game) {
     get<WebSprite>("background").setSpriteUrl(game->bigIcon);
     get<WebSprite>("icon").setSpriteUrl(game->smallIcon);
     get<Label>("title").setText(game->title);
@@ -39,8 +39,9 @@ void CrossPromoViewer::init(PromoGamePtr game) {
 
 void PromoGamePanel::createPromoPanel(PromoGameList games) {
     if (!std::exchange(isBuilt_, true)) {
-        std::ranges::stable_partition(
-            games, [](const PromoGamePtr& game) { return !IsPackageInstalled::isPackageInstalled(game->package); });
+        std::stable_partition(games.begin(), games.end(), [](const PromoGamePtr& game) {
+            return !IsPackageInstalled::isPackageInstalled(game->package);
+        });
         for (const PromoGamePtr& game : games) {
             if (auto* row = Templates::Instance().create<CrossPromoViewer>("promo-row", get("itemList"))) {
                 row->init(game);

@@ -11,7 +11,7 @@ class CustomCrossPromoPopUp : public PopUp {
 public:
     static PopUpRequest<CustomCrossPromoPopUp> createPopUp(GameScene& parent, const std::string& design,
                                                            PromoGamePtr game);
-    void init(PromoGamePtr game);
+    void init(const PromoGamePtr& game);
 
     Bound<StateLayout> popupViewStateLayout{this, "views"};
 
@@ -22,7 +22,7 @@ private:
 /// One game of the list.
 class CrossPromoViewer : public Component {
 public:
-    void init(PromoGamePtr game);
+    void init(const PromoGamePtr& game);
 };
 
 /// A scrolling list of promoted games, those not yet installed first.

@@ -1,10 +1,10 @@
 #include "services/promotion/PromoGames.h"
 
 #include "backend/client/ApiAuth.h"
-#include "backend/pictures/WebSprite.h"
 #include "framework/json/Json.h"
 #include "framework/text/Translation.h"
 #include "framework/util/Random.h"
+#include "services/pictures/WebSprite.h"
 
 #include <algorithm>
 

@@ -36,7 +36,7 @@ void PushPermissionRoute::askInteractive(GameScene& scene, const CallbackVoid& c
         scene, [callback] { askNonInteractive(callback); }, callback);
 }
 
-void PushMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
+void PushMiniRoute::miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& next) {
     if (playerNextLevel() <= GameStory::AskPushPermissions || args.freshStart) {
         return next();
     }

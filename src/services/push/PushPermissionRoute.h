@@ -26,7 +26,7 @@ struct PushPermissionRoute {
 
 /// The hub's launch step.
 struct PushMiniRoute {
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& next);
 };
 
 /// Asks whether the game may send reminders.

@@ -34,6 +34,12 @@ void IconStorage::configure(Attributes& attributes) {
     attributes.readData("icon", [this](Attributes& icon) {
         icons_[required(icon, "name")] = Atlas::Instance().get(required(icon, "sprite"));
     });
+    // Where the art makes a small copy for menus, a menu does not read the large page of the original.
+    if (bool icons = false; attributes.read("icons", icons) && icons) {
+        for (auto& [name, sprite] : icons_) {
+            sprite = Atlas::Instance().iconOf(sprite);
+        }
+    }
 }
 
 const Sprite* IconStorage::getIcon(std::string_view id) const {

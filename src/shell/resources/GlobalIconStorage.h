@@ -16,7 +16,7 @@ public:
 
 protected:
     /// `prefix="board/aim-"` takes in every sprite so named, under the rest of its name; `<data.icon name sprite/>`
-    /// adds one.
+    /// adds one. With `icons="true"` each is shown by its small copy where the art makes one.
     void configure(Attributes& attributes) override;
 
 private:

@@ -50,6 +50,7 @@ LoadingTaskPtr LoadPrefabFromFile::createLoadPrefab(const std::string& name) {
 
 LoadingTaskPtr LoadPrefabFromFile::createLoadMultiple(const std::vector<std::string>& names) {
     std::vector<LoadingTaskPtr> tasks;
+    tasks.reserve(names.size());
     for (const std::string& name : names) {
         tasks.push_back(createLoadPrefab(name));
     }

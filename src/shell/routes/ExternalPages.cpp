@@ -1,9 +1,9 @@
 #include "shell/routes/ExternalPages.h"
 
+#include "framework/config/GameConfig.h"
 #include "framework/text/Translation.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
-#include "shell/config/GameConfig.h"
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {

@@ -11,6 +11,7 @@ struct Run {
     size_t current = 0;
 };
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the run alive while its steps call back
 void playCurrent(std::shared_ptr<Run> run) {
     if (run->current == run->steps.size()) {
         takeAndCall(run->callback);
@@ -34,6 +35,7 @@ void MiniRouteRunner::run(std::vector<Step> steps, CallbackVoid callback) {
 
 void MiniRouteRunner::startRoutes(GameScene& scene, std::vector<Route> list, CallbackVoid callback) {
     std::vector<Step> steps;
+    steps.reserve(list.size());
     for (Route& route : list) {
         steps.emplace_back([scene = Handle<GameScene>(&scene), route = std::move(route)](CallbackVoid next) {
             if (scene) {
@@ -48,6 +50,7 @@ void MiniRouteRunner::startMiniRoute(GameScene& scene, MiniRouteParams args, std
                                      CallbackVoid callback) {
     const auto shared = std::make_shared<MiniRouteParams>(args);
     std::vector<Route> routes;
+    routes.reserve(list.size());
     for (MiniRoute& miniRoute : list) {
         routes.emplace_back([shared, miniRoute = std::move(miniRoute)](GameScene& current, CallbackVoid next) {
             miniRoute(current, *shared, [shared, next = std::move(next)] { next(); });

@@ -83,9 +83,9 @@ bool GameScene::hasPopUps() const {
 }
 
 ISceneLayer* GameScene::topPopUp() const {
-    for (const Handle<ISceneLayer>& popUp : std::views::reverse(popUps_)) {
-        if (popUp) {
-            return popUp.get();
+    for (auto popUp = popUps_.rbegin(); popUp != popUps_.rend(); ++popUp) {
+        if (*popUp) {
+            return popUp->get();
         }
     }
     return nullptr;

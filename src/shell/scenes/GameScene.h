@@ -48,8 +48,10 @@ public:
 
     /// The same without `Scenes::everySceneTask`.
     template <class T>
-    static LoadingTaskPtr getBasicOpenSceneLoadingTask(const std::string& name, LoadingStyle style,
-                                                       Callback<T> initSceneCallback, CallbackVoid finalCallback = {}) {
+    static LoadingTaskPtr getBasicOpenSceneLoadingTask(
+        const std::string& name, LoadingStyle style,
+        // NOLINTNEXTLINE(performance-unnecessary-value-param): moved on, through a call that depends on T
+        Callback<T> initSceneCallback, CallbackVoid finalCallback = {}) {
         auto setUp = [init = std::move(initSceneCallback)](GameScene& scene) {
             if (init) {
                 init(static_cast<T&>(scene));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/avatars/PlayerAvatarViewer.h"
 #include "backend/player/Player.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 #include "stage/widgets/Label.h"
 
 namespace zovav {

@@ -32,7 +32,7 @@ void onLoggedIn(const SocialAuthData& identity, const CallbackSuccess& callback)
 
 } // namespace
 
-void SocialLoginRoute::logIn(GameScene& scene, CallbackSuccess callback) {
+void SocialLoginRoute::logIn(GameScene& scene, const CallbackSuccess& callback) {
     if (!FBLoginManager::isFacebookAllowed() || ApiAuth::Instance().isSocialLoggedIn()) {
         callIfSet(callback, FBLoginManager::isFacebookAllowed());
         return;
@@ -48,7 +48,7 @@ void SocialLoginRoute::logIn(GameScene& scene, CallbackSuccess callback) {
     });
 }
 
-void SocialLoginRoute::logOut(GameScene& scene, CallbackSuccess callback) {
+void SocialLoginRoute::logOut(GameScene& scene, const CallbackSuccess& callback) {
     if (!FBLoginManager::isFacebookAllowed()) {
         callIfSet(callback, false);
         return;

@@ -1,12 +1,12 @@
 #include "social/network/FacebookSocial.h"
 
+#include "framework/config/GameConfig.h"
 #include "framework/device/DeviceServices.h"
 #include "framework/network/UrlEscape.h"
 #include "platform/Crypto.h"
 #include "platform/Settings.h"
 #include "platform/ports/Ports.h"
 #include "platform/ports/SocialPort.h"
-#include "shell/config/GameConfig.h"
 #include "tracking/providers/Statistics2_Facebook.h"
 
 namespace zovav {
@@ -190,7 +190,7 @@ public:
     }
 
     void deleteRequests(std::vector<Request> requests, CallbackSuccess callback) override {
-        deleteInTurn(std::move(requests), true, std::move(callback));
+        deleteInTurn(std::move(requests), true, callback);
     }
 
 private:
@@ -233,7 +233,7 @@ private:
         return sender;
     }
 
-    static void deleteInTurn(std::vector<Request> rest, bool allDeleted, CallbackSuccess callback) {
+    static void deleteInTurn(std::vector<Request> rest, bool allDeleted, const CallbackSuccess& callback) {
         if (rest.empty() || !sdk().accessToken()) {
             callIfSet(callback, allDeleted && rest.empty());
             return;

@@ -10,6 +10,8 @@
 // The services of a social network. Each base class is the network that is not there: it says no, at once.
 namespace zovav {
 
+// The networks that override these keep the callbacks they are given.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 class SocialAuthenticate {
 public:
     using CallbackIdentity = GenericCallback<std::optional<SocialAuthData>>;
@@ -99,6 +101,8 @@ public:
     /// Posts to the player's feed.
     virtual void share(const Share&, CallbackSuccess callback) { callIfSet(callback, false); }
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 /// Makes the services of one network.
 class Social {

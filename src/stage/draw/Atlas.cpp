@@ -32,7 +32,8 @@ Sprite readSprite(const std::string& name, const JSONObject& entry, const std::s
     if (const std::optional<JSONArray> cells = entry.getArray("cells")) {
         const glm::ivec2 grid{cells->getInt(0), cells->getInt(1)};
         const std::string digits = cells->getString(2).value_or("");
-        if (grid.x > 0 && grid.y > 0 && digits.size() * 4 >= static_cast<std::size_t>(grid.x * grid.y)) {
+        if (grid.x > 0 && grid.y > 0 &&
+            digits.size() * 4 >= static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y)) {
             sprite.cells = grid;
             for (int cell = 0; cell < grid.x * grid.y; ++cell) {
                 const auto digit = static_cast<int>(std::stoi(std::string(1, digits[cell / 4]), nullptr, 16));
@@ -72,7 +73,7 @@ void Atlas::load(const std::filesystem::path& index) {
         pages.push_back(std::make_shared<Texture>(index.parent_path() / entry.getString("file").value_or(""),
                                                   glm::ivec2(entry.getInt("width"), entry.getInt("height"))));
     }
-    releasablePages_.insert(releasablePages_.end(), pages.begin(), pages.end());
+    pages_.insert(pages_.end(), pages.begin(), pages.end());
     for (const auto& [name, value] : spriteEntries->members()) {
         const JSONObject entry = value.toObject().value_or(JSONObject());
         const auto page = static_cast<std::size_t>(entry.getInt("page"));
@@ -104,6 +105,11 @@ const Sprite* Atlas::get(std::string_view name) const {
     return sprite;
 }
 
+const Sprite* Atlas::iconOf(const Sprite* sprite) const {
+    const Sprite* icon = sprite != nullptr ? find(sprite->name + "-icon") : nullptr;
+    return icon != nullptr ? icon : sprite;
+}
+
 std::vector<const Sprite*> Atlas::withPrefix(std::string_view prefix) const {
     std::vector<const Sprite*> found;
     for (auto entry = sprites_.lower_bound(prefix); entry != sprites_.end() && entry->first.starts_with(prefix);
@@ -126,7 +132,7 @@ void Atlas::preload(const Sprite& sprite) {
 }
 
 void Atlas::releaseIdlePages() {
-    for (const std::shared_ptr<Texture>& page : releasablePages_) {
+    for (const std::shared_ptr<Texture>& page : pages_) {
         if (!page->takeWasUsed() && std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
             page->release();
         }
@@ -135,22 +141,16 @@ void Atlas::releaseIdlePages() {
 
 std::vector<std::shared_ptr<Texture>> Atlas::residentPages() const {
     std::vector<std::shared_ptr<Texture>> resident;
-    std::ranges::copy_if(releasablePages_, std::back_inserter(resident), &Texture::isResident);
+    std::ranges::copy_if(pages_, std::back_inserter(resident), &Texture::isResident);
     return resident;
 }
 
 void Atlas::releaseIdlePagesSince(const std::vector<std::shared_ptr<Texture>>& before) {
-    for (const std::shared_ptr<Texture>& page : releasablePages_) {
+    for (const std::shared_ptr<Texture>& page : pages_) {
         if (page->isResident() && std::ranges::find(before, page) == before.end() && !page->takeWasUsed() &&
             std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
             page->release();
         }
-    }
-}
-
-void Atlas::keep(std::string_view prefix) {
-    for (const Sprite* sprite : withPrefix(prefix)) {
-        std::erase(releasablePages_, sprite->texture);
     }
 }
 

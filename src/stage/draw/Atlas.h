@@ -28,6 +28,10 @@ public:
     /// As `find`, but a missing sprite is logged as an error.
     const Sprite* get(std::string_view name) const;
 
+    /// The small copy of `sprite` that the art makes for menus, on a page of its own, so that a menu does not read
+    /// the large page of the original; `sprite` itself where there is none.
+    const Sprite* iconOf(const Sprite* sprite) const;
+
     /// The sprites whose names begin with `prefix`, sorted by name.
     std::vector<const Sprite*> withPrefix(std::string_view prefix) const;
 
@@ -42,10 +46,7 @@ public:
     /// Frees the pages that have not been used since the last call. They are read again when they are next needed.
     void releaseIdlePages();
 
-    /// Exempts the pages of the sprites whose names begin with `prefix` from `releaseIdlePages`.
-    void keep(std::string_view prefix);
-
-    /// The releasable pages that the GPU holds now.
+    /// The pages that the GPU holds now.
     std::vector<std::shared_ptr<Texture>> residentPages() const;
 
     /// Of the pages that have come into memory since `before`, frees those that have not been used since the last
@@ -55,7 +56,7 @@ public:
 private:
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::shared_ptr<Texture>> wantedPages_;
-    std::vector<std::shared_ptr<Texture>> releasablePages_;
+    std::vector<std::shared_ptr<Texture>> pages_;
 };
 
 } // namespace zovav

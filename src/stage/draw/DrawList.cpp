@@ -12,6 +12,7 @@ constexpr std::size_t kLookBack = 12;
 constexpr int kFramesBetweenTrims = 600;
 
 std::uint8_t toByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped, so never negative, where adding a half rounds
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

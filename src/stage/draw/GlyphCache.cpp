@@ -59,7 +59,8 @@ GlyphCache::Glyph GlyphCache::rasterise(const Key& key, const Typeface& typeface
     std::vector<std::uint8_t>& pixels = pages_.back()->editCoverage({place, padded});
     auto coverage = bitmap.coverage.begin();
     for (int y = 1; y <= bitmap.size.y; ++y) {
-        std::copy_n(coverage, bitmap.size.x, pixels.begin() + (place.y + y) * kPageSize.x + place.x + 1);
+        std::copy_n(coverage, bitmap.size.x,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(place.y + y) * kPageSize.x + place.x + 1);
         coverage += bitmap.size.x;
     }
 

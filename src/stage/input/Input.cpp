@@ -8,7 +8,6 @@
 #include "stage/widgets/TextInput.h"
 
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 namespace zovav {
@@ -46,7 +45,9 @@ void Input::handle(const InputEvent& event) {
 
 Collider* Input::colliderAt(glm::vec2 position) const {
     DrawOrder order;
-    for (const DrawOrder::Item* item : std::views::reverse(order.colliders(stage_.root()))) {
+    const auto& colliders = order.colliders(stage_.root());
+    for (auto it = colliders.rbegin(); it != colliders.rend(); ++it) {
+        const DrawOrder::Item* item = *it;
         auto* collider = static_cast<Collider*>(item->component);
         if (item->clip.contains(position) && item->toWorld.determinant() != 0 &&
             collider->contains(item->toWorld.inverse().apply(position))) {

@@ -1,5 +1,7 @@
 #include "stage/skeletal/Armature.h"
 
+#include <utility>
+
 #include "stage/draw/Sprite.h"
 
 namespace zovav {

@@ -87,7 +87,7 @@ private:
     const Part& part(const std::string& name, const ClipLine& line) const { return lookUp(parts_, name, line, "part"); }
 
     std::vector<std::string> readSprites(ClipLine& line) const {
-        const auto sprites = ClipLine::split(line.word("sprite names"), ",");
+        auto sprites = ClipLine::split(line.word("sprite names"), ",");
         for (const std::string& sprite : sprites) {
             if (!spriteExists_(sprite)) {
                 line.fail("unknown sprite \"" + sprite + '"');

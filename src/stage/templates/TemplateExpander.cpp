@@ -115,11 +115,11 @@ private:
     /// Takes "name" or "{name}" off the front.
     static std::string takeName(std::string_view& text) {
         if (const std::size_t end = text.find('}'); text.starts_with('{') && end != std::string_view::npos) {
-            const std::string name(text.substr(1, end - 1));
+            std::string name(text.substr(1, end - 1));
             text.remove_prefix(end + 1);
             return name;
         }
-        const std::string name(text.begin(), std::ranges::find_if_not(text, isNameCharacter));
+        std::string name(text.begin(), std::ranges::find_if_not(text, isNameCharacter));
         text.remove_prefix(name.size());
         return name;
     }

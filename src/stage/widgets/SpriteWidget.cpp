@@ -45,12 +45,12 @@ struct PatchPainter {
         const glm::vec2 cell = sprite.trim.size() / glm::vec2(cells);
         for (int row = 0; row < cells.y; ++row) {
             for (int column = 0; column < cells.x;) {
-                if (!sprite.drawnCells[static_cast<std::size_t>(row * cells.x + column)]) {
+                if (!sprite.drawnCells[static_cast<std::size_t>(row) * cells.x + column]) {
                     ++column;
                     continue;
                 }
                 const int first = column;
-                while (column < cells.x && sprite.drawnCells[static_cast<std::size_t>(row * cells.x + column)]) {
+                while (column < cells.x && sprite.drawnCells[static_cast<std::size_t>(row) * cells.x + column]) {
                     ++column;
                 }
                 const float top = sprite.trim.max.y - cell.y * static_cast<float>(row);

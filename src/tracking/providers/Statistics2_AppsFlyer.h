@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/config/GameConfig.h"
 #include "framework/core/Object.h"
 #include "platform/ports/AnalyticsPorts.h"
-#include "shell/config/GameConfig.h"
 #include "tracking/IStatisticsProvider.h"
 
 namespace zovav {

@@ -25,7 +25,7 @@ constexpr float kPlayArrow = 1.4f;
 } // namespace
 
 ChooseTutorialRunner Tutorial_LevelClick::onBeforeLevel(int level) {
-    return {[](ITutorialHub& hub, CallbackVoid) { startTutorial(hub); },
+    return {[](ITutorialHub& hub, const CallbackVoid&) { startTutorial(hub); },
             [level](int nextLevel) { return isTimeForTutorial(nextLevel, level); }};
 }
 

@@ -1,6 +1,5 @@
 #include "world/map/FriendVisitScene.h"
 
-#include "backend/avatars/PlayerAvatarViewer.h"
 #include "economy/wallet/achievements/AchievementsManager.h"
 #include "framework/loading/LoadingTaskList.h"
 #include "framework/loading/LoadingTasks.h"
@@ -9,6 +8,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shell/resources/SoundManager.h"
 #include "shell/scenes/LoadingScene.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 #include "social/friends/FriendsManager.h"
 #include "stage/templates/Attributes.h"
 #include "world/map/WorldRenderer.h"
@@ -29,11 +29,11 @@ void FriendVisitScene::openVisitFriend(const Params& args) {
 }
 
 LoadingTaskPtr FriendVisitScene::getLoadingTask(const Params& args, CallbackVoid sceneCallback) {
-    return getOpenSceneLoadingTask<FriendVisitScene>("FriendVisitScene",
-                                                     [args, sceneCallback](FriendVisitScene& scene) {
-                                                         scene.init(args);
-                                                         callIfSet(sceneCallback);
-                                                     });
+    return getOpenSceneLoadingTask<FriendVisitScene>(
+        "FriendVisitScene", [args, sceneCallback = std::move(sceneCallback)](FriendVisitScene& scene) {
+            scene.init(args);
+            callIfSet(sceneCallback);
+        });
 }
 
 void FriendVisitScene::configure(Attributes& attributes) {

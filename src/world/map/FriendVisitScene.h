@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/avatars/PlayerAvatarViewer.h"
 #include "backend/player/Player.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 #include "world/map/WorldRenderer.h"
 
 namespace zovav {

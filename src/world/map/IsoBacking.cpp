@@ -118,11 +118,12 @@ void IsoBacking::finishBaking() {
     std::ranges::stable_sort(
         nodes_, [](const auto& x, const auto& y) { return static_cast<int>(std::trunc((y->z - x->z) * 10000)) < 0; });
     // The opaque ground lies beneath everything else, so drawing it first changes nothing but the cost.
-    const auto blended = std::ranges::stable_partition(nodes_, [](const auto& piece) { return piece->opaque; });
-    if (blended.begin() != nodes_.begin() || groundMesh_) {
-        merge({nodes_.begin(), blended.begin()}, texture_, groundMesh());
+    const auto blended =
+        std::stable_partition(nodes_.begin(), nodes_.end(), [](const auto& piece) { return piece->opaque; });
+    if (blended != nodes_.begin() || groundMesh_) {
+        merge({nodes_.begin(), blended}, texture_, groundMesh());
     }
-    merge({blended.begin(), blended.end()}, texture_, mesh());
+    merge({blended, nodes_.end()}, texture_, mesh());
 }
 
 void IsoBacking::merge(std::span<const std::unique_ptr<BackingNode>> pieces, const std::shared_ptr<Texture>& texture,

@@ -409,6 +409,7 @@ JSONObject SerGroup::toJSON() const {
     return json;
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only the members' defaults could throw, and only when memory runs out
 SerWorld::SerWorld(SerWorld&& other) noexcept {
     *this = std::move(other);
 }

@@ -38,7 +38,7 @@ void TaskHeroSteps::heroAction(WorldRenderer& worldRenderer, const SerTaskAction
                               [next = std::move(next)](IHeroAction::Result) { callIfSet(next); });
 }
 
-void TaskHeroSteps::rotateTo(WorldRenderer& worldRenderer, const SerTaskAction& action, CallbackVoid next) {
+void TaskHeroSteps::rotateTo(WorldRenderer& worldRenderer, const SerTaskAction& action, const CallbackVoid& next) {
     Hero3D* hero = sceneHero(worldRenderer, action.heroId());
     const SerObject* object = worldRenderer.getIsoById(action.isoId());
     if (!object) {

@@ -21,7 +21,7 @@ Hero3D* sceneHero(WorldRenderer& worldRenderer, const std::string& id);
 /// ends with any result, or at once for a parallel action or a missing hero.
 void heroAction(WorldRenderer& worldRenderer, const SerTaskAction& action, CallbackVoid next);
 /// Turns `heroId` towards the object `isoId`; `next` runs at once.
-void rotateTo(WorldRenderer& worldRenderer, const SerTaskAction& action, CallbackVoid next);
+void rotateTo(WorldRenderer& worldRenderer, const SerTaskAction& action, const CallbackVoid& next);
 
 } // namespace TaskHeroSteps
 

@@ -308,7 +308,7 @@ void TaskManager::onTimerClick(TimerInfo info) {
     }
 }
 
-void TaskManager::speedUpTask(const SerTask& task, const TimerInfo& timerInfo, CallbackSuccess callback) {
+void TaskManager::speedUpTask(const SerTask& task, const TimerInfo& timerInfo, const CallbackSuccess& callback) {
     const int price = timerInfo.coinsToFinish;
     const int taskId = task.taskId;
     const PurchaseReferer referer{RefererCategory::MapTasks, "MapTasks_SpeedUp"};
@@ -349,7 +349,7 @@ TaskScenePlayer* TaskManager::scenePlayer() const {
     return scenePlayerOwner_.isAlive() ? scenePlayer_ : nullptr;
 }
 
-void TaskManager::startTaskAnimation(const SerTask& task, CallbackSuccess callback) {
+void TaskManager::startTaskAnimation(const SerTask& task, const CallbackSuccess& callback) {
     if (TaskScenePlayer* player = scenePlayer()) {
         player->showTaskActions(task, [callback](bool) { callIfSet(callback, true); });
     } else {
@@ -357,7 +357,7 @@ void TaskManager::startTaskAnimation(const SerTask& task, CallbackSuccess callba
     }
 }
 
-void TaskManager::startCustomTaskAnimation(const std::string& taskId, CallbackSuccess callback) {
+void TaskManager::startCustomTaskAnimation(const std::string& taskId, const CallbackSuccess& callback) {
     TaskScenePlayer* player = scenePlayer();
     const SerCustomTask* task = tasks().getCustomTaskById(taskId);
     if (player && task) {
@@ -367,7 +367,7 @@ void TaskManager::startCustomTaskAnimation(const std::string& taskId, CallbackSu
     }
 }
 
-void TaskManager::continueTaskAnimation(const SerTask& task, CallbackSuccess callback) {
+void TaskManager::continueTaskAnimation(const SerTask& task, const CallbackSuccess& callback) {
     if (TaskScenePlayer* player = scenePlayer()) {
         player->continueTaskActionAfterTimer(task, [callback](bool) { callIfSet(callback, true); });
     } else {
@@ -466,7 +466,9 @@ int TaskManager::getVideoDecorId(const SerTask& task, PricingMode pricingMode) c
 }
 
 int TaskManager::getSeed(int taskId) {
-    const auto created = static_cast<uint32_t>(static_cast<int32_t>(me().created / 10'000));
+    // The server's creation time, as the device's copy of it moves with each record received.
+    const int64_t since = me().createdOnServer.value_or(me().created);
+    const auto created = static_cast<uint32_t>(static_cast<int32_t>(since / 10'000));
     // 32-bit arithmetic that wraps, done unsigned to stay defined.
     return static_cast<int32_t>(created * static_cast<uint32_t>(taskId + 1));
 }

@@ -137,14 +137,14 @@ public:
     /// Spends the price shown and plays the rest of the scene. Nothing is spent and the answer is false when the
     /// coins are short, or when, once the shop is left, the task is no longer on its timer, the timer has run out or
     /// no scene can play.
-    void speedUpTask(const SerTask& task, const TimerInfo& timerInfo, CallbackSuccess callback);
+    void speedUpTask(const SerTask& task, const TimerInfo& timerInfo, const CallbackSuccess& callback);
     static bool shouldShowSpeedUp() { return true; }
 
     // Scenes
 
-    void startTaskAnimation(const SerTask& task, CallbackSuccess callback);
-    void startCustomTaskAnimation(const std::string& taskId, CallbackSuccess callback);
-    void continueTaskAnimation(const SerTask& task, CallbackSuccess callback);
+    void startTaskAnimation(const SerTask& task, const CallbackSuccess& callback);
+    void startCustomTaskAnimation(const std::string& taskId, const CallbackSuccess& callback);
+    void continueTaskAnimation(const SerTask& task, const CallbackSuccess& callback);
     /// Null clears it. The player serves while its owner lives.
     void setScenePlayer(const Object* owner, TaskScenePlayer* player);
     TaskScenePlayer* scenePlayer() const;

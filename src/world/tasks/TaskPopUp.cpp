@@ -108,12 +108,13 @@ void TaskPopUpOneRow::prepareToRemove(const SerTask& task) {
 
 void TaskPopUpOneRow::removeTask(CallbackVoid callback) {
     tween->stopAllActions(node());
-    tween->runAction(node(),
-                     Tween::DelayTime(0.3f).then(Tween::FadeToWidget(0.5f, 0)).then(Tween::CallFunc([this, callback] {
-                         node().setActive(false);
-                         node().destroy();
-                         callIfSet(callback);
-                     })));
+    tween->runAction(node(), Tween::DelayTime(0.3f)
+                                 .then(Tween::FadeToWidget(0.5f, 0))
+                                 .then(Tween::CallFunc([this, callback = std::move(callback)] {
+                                     node().setActive(false);
+                                     node().destroy();
+                                     callIfSet(callback);
+                                 })));
 }
 
 void TaskPopUpOneRow::showArriveAnimation() {
@@ -432,9 +433,8 @@ TaskPopUpOneRow* TaskPopUp::showOneTask(const SerTask& task) {
             return;
         }
         row->tween = tween_;
-        row->onDoClick = owned(this, [this](const SerTask& clicked, std::optional<TimerInfo> timer) {
-            onTaskDoClick(clicked, std::move(timer));
-        });
+        row->onDoClick = owned(
+            this, [this](const SerTask& clicked, std::optional<TimerInfo> timer) { onTaskDoClick(clicked, timer); });
         row->createRow(task);
     });
     return row;

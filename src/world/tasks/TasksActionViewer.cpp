@@ -285,18 +285,18 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
         return;
     }
     switch (action.actionType()) {
-        case TaskActionType::MoveTo: return moveTo(action, std::move(next));
-        case TaskActionType::SmallDialog: return smallDialog(action, std::move(next));
+        case TaskActionType::MoveTo: return moveTo(action, next);
+        case TaskActionType::SmallDialog: return smallDialog(action, next);
         case TaskActionType::HeroAction: return TaskHeroSteps::heroAction(*worldRenderer, action, std::move(next));
         case TaskActionType::Delay: return EachSecond::waitSecondsInObject(this, action.time(), std::move(next));
         case TaskActionType::SomeTimeLaterStart: return showSomeTimeLater(action, std::move(next));
         case TaskActionType::SomeTimeLaterHide: return hideSomeTimeLater(std::move(next));
-        case TaskActionType::ChangeState: return changeState(action, std::move(next));
-        case TaskActionType::BigDialog: return bigDialog(action, std::move(next));
-        case TaskActionType::ChangeStateChoose: return changeStateChoose(action, editMode, std::move(next));
+        case TaskActionType::ChangeState: return changeState(action, next);
+        case TaskActionType::BigDialog: return bigDialog(action, next);
+        case TaskActionType::ChangeStateChoose: return changeStateChoose(action, editMode, next);
         case TaskActionType::CameraFollowHero: followHero(action); return callIfSet(next);
         case TaskActionType::ChangeStateWithTimer: return changeStateWithTimer(action);
-        case TaskActionType::ChangeStateTemporary: return changeStateTemporary(action, std::move(next));
+        case TaskActionType::ChangeStateTemporary: return changeStateTemporary(action, next);
         case TaskActionType::HideHero:
             worldRenderer->heroesController().hideHero(action.heroId());
             return callIfSet(next);
@@ -305,7 +305,7 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
             return callIfSet(next);
         case TaskActionType::CameraFocusOn: return centerCameraOn(action, std::move(next));
         case TaskActionType::GivePrize: return showPrizePopUp(action, std::move(next));
-        case TaskActionType::RotateTo: return TaskHeroSteps::rotateTo(*worldRenderer, action, std::move(next));
+        case TaskActionType::RotateTo: return TaskHeroSteps::rotateTo(*worldRenderer, action, next);
         case TaskActionType::DialogAutoAnimations:
             // Meant for the phrases of a dialog; in a task's own list it is passed over.
             Log::warning("A dialog's step in a task's list is skipped");
@@ -316,7 +316,7 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
     callIfSet(next);
 }
 
-void TasksActionViewer::moveTo(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::moveTo(const SerTaskAction& action, const CallbackVoid& next) {
     Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
     if (!hero) {
         return callIfSet(next);
@@ -352,7 +352,7 @@ void TasksActionViewer::moveTo(const SerTaskAction& action, CallbackVoid next) {
     }
 }
 
-void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::smallDialog(const SerTaskAction& action, const CallbackVoid& next) {
     const SerDialog* dialog = dialogOf(action);
     if (!dialog) {
         Log::warning("Dialog missing {}", action.dialogId());
@@ -377,7 +377,7 @@ void TasksActionViewer::smallDialog(const SerTaskAction& action, CallbackVoid ne
     }
 }
 
-void TasksActionViewer::bigDialog(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::bigDialog(const SerTaskAction& action, const CallbackVoid& next) {
     const SerDialog* dialog = dialogOf(action);
     if (!dialog || !mainDialogViewer) {
         Log::warning("Dialog missing {}", action.dialogId());
@@ -419,7 +419,7 @@ SerGroup* TasksActionViewer::taskGroup() {
     return group;
 }
 
-void TasksActionViewer::changeState(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::changeState(const SerTaskAction& action, const CallbackVoid& next) {
     saveStateChange(action.serverId1(), TaskManager::PricingMode::NoDecor);
     const std::optional<std::string> state = currentTask_->getStateByServerId(action.serverId1());
     if (!state) {
@@ -451,7 +451,7 @@ void TasksActionViewer::changeState(const SerTaskAction& action, CallbackVoid ne
     change();
 }
 
-void TasksActionViewer::changeStateTemporary(const SerTaskAction& action, CallbackVoid next) {
+void TasksActionViewer::changeStateTemporary(const SerTaskAction& action, const CallbackVoid& next) {
     if (action.stateId().empty()) {
         Log::warning("No state in task");
         return callIfSet(next);
@@ -519,7 +519,7 @@ void TasksActionViewer::changeStateWithTimer(const SerTaskAction& action) {
     change();
 }
 
-void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool editMode, CallbackVoid next) {
+void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool editMode, const CallbackVoid& next) {
     const std::optional<std::string> first = currentTask_->getStateByServerId(action.serverId1());
     const std::optional<std::string> second = currentTask_->getStateByServerId(action.serverId2());
     const std::optional<std::string> third = currentTask_->getStateByServerId(action.serverId3());

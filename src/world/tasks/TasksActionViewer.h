@@ -73,15 +73,15 @@ private:
     void executeFrom(std::shared_ptr<std::vector<SerTaskAction>> actions, size_t index, CallbackVoid done);
 
     void showOneAction(const SerTaskAction& action, bool editMode, CallbackVoid next);
-    void moveTo(const SerTaskAction& action, CallbackVoid next);
-    void smallDialog(const SerTaskAction& action, CallbackVoid next);
-    void bigDialog(const SerTaskAction& action, CallbackVoid next);
+    void moveTo(const SerTaskAction& action, const CallbackVoid& next);
+    void smallDialog(const SerTaskAction& action, const CallbackVoid& next);
+    void bigDialog(const SerTaskAction& action, const CallbackVoid& next);
     void showSomeTimeLater(const SerTaskAction& action, CallbackVoid next);
     void hideSomeTimeLater(CallbackVoid next);
-    void changeState(const SerTaskAction& action, CallbackVoid next);
+    void changeState(const SerTaskAction& action, const CallbackVoid& next);
     void changeStateWithTimer(const SerTaskAction& action);
-    void changeStateTemporary(const SerTaskAction& action, CallbackVoid next);
-    void changeStateChoose(const SerTaskAction& action, bool editMode, CallbackVoid next);
+    void changeStateTemporary(const SerTaskAction& action, const CallbackVoid& next);
+    void changeStateChoose(const SerTaskAction& action, bool editMode, const CallbackVoid& next);
     void centerCameraOn(const SerTaskAction& action, CallbackVoid next);
     void showPrizePopUp(const SerTaskAction& action, CallbackVoid next);
     void followHero(const SerTaskAction& action);

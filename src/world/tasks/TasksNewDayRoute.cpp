@@ -89,7 +89,7 @@ void TasksNewDayRoute::startNewDayRoute(GameScene& scene, NewDayInfo newDayInfo,
 
 TasksNewDayRoute::~TasksNewDayRoute() {
     // Gone with its scene: the map must not stay deaf.
-    if (callback_) {
+    if (!ended_) {
         IsoInput::setIgnoreInput(false);
     }
 }
@@ -125,15 +125,17 @@ void TasksNewDayRoute::onCompleteDayClosing() {
 }
 
 void TasksNewDayRoute::end() {
-    if (CallbackVoid callback = std::exchange(callback_, nullptr)) {
-        // However the route ends, after its scenes or because a pop-up could not open, the heroes come back.
-        if (heroesHidden_) {
-            showHeroes(true);
-        }
-        IsoInput::setIgnoreInput(false);
-        scene_.reset();
-        callback();
+    if (std::exchange(ended_, true)) {
+        return;
     }
+    // However the route ends, after its scenes or because a pop-up could not open, and whoever waits for it, the
+    // heroes come back.
+    if (heroesHidden_) {
+        showHeroes(true);
+    }
+    IsoInput::setIgnoreInput(false);
+    scene_.reset();
+    takeAndCall(callback_);
 }
 
 void TasksNewDayRoute::showHeroes(bool shown) {

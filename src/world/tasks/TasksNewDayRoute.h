@@ -73,6 +73,7 @@ private:
     Handle<GameScene> scene_;
     CallbackVoid callback_;
     bool heroesHidden_ = false;
+    bool ended_ = false;
 };
 
 } // namespace zovav

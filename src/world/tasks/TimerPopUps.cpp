@@ -39,7 +39,7 @@ ChestLetter letterOf(int textType) {
 // Speed-up
 
 PopUpRequest<SpeedUpPopUp> SpeedUpPopUp::createPopUp(GameScene& parent, Params params) {
-    return openPopUp<SpeedUpPopUp>(parent, "SpeedUpPopUp", std::move(params));
+    return openPopUp<SpeedUpPopUp>(parent, "SpeedUpPopUp", params);
 }
 
 void SpeedUpPopUp::init(const Params& params) {
@@ -85,7 +85,7 @@ void SpeedUpPopUp::onTimeIsUp() {
 // Chest
 
 PopUpRequest<ChestCoinsPopUp> ChestCoinsPopUp::createPopUp(GameScene& parent, Params params) {
-    return openPopUp<ChestCoinsPopUp>(parent, "ChestCoinsPopUp", std::move(params));
+    return openPopUp<ChestCoinsPopUp>(parent, "ChestCoinsPopUp", params);
 }
 
 void ChestCoinsPopUp::configure(Attributes& attributes) {

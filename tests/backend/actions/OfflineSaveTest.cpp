@@ -10,6 +10,8 @@
 #include "platform/ports/DevicePort.h"
 #include "platform/ports/Ports.h"
 
+#include <set>
+
 namespace zovav {
 namespace {
 
@@ -217,6 +219,25 @@ TEST_F(OfflineSaveTest, TheOfflineCopyKeepsItsTimesAndUnknownKeys) {
     const JSONObject copy = SecuredKeyValue::readJson(OfflineCopy::STORAGE_PLAYER).value();
     EXPECT_EQ(copy.getString("newer"), "kept");
     EXPECT_EQ(copy.getObject("multipleRewarded")->getInt("newer"), 1);
+}
+
+TEST_F(OfflineSaveTest, TheServersCreationTimeIsKeptAsItCameWhateverTheClockOffset) {
+    std::optional<int64_t> onServer;
+    std::set<int64_t> onDevice;
+    for (const int64_t offset : {int64_t{0}, 10 * TimeUtilsMS::kMinute, -TimeUtilsMS::kHour}) {
+        server().editNextReply("/auth/", [offset](JSONObject& reply) {
+            JSONObject record = *reply.getObject("player");
+            record.set("serverNow", record.getLong("serverNow") + offset);
+        });
+        startOnline();
+        ASSERT_TRUE(player().createdOnServer);
+        EXPECT_EQ(player().createdOnServer, onServer.value_or(*player().createdOnServer)) << offset;
+        onServer = player().createdOnServer;
+        onDevice.insert(player().created);
+    }
+    EXPECT_EQ(onDevice.size(), 3U) << "the device's copy moves";
+    startOffline();
+    EXPECT_EQ(player().createdOnServer, onServer) << "kept by the offline copy";
 }
 
 } // namespace

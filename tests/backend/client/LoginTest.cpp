@@ -178,7 +178,7 @@ TEST_F(LoginTest, TroubleshootingRepairsTheLoginAndTheStore) {
     startOffline();
     bool storeReady = false;
     OnlineTroubleshoot::Instance().store = {[&] { return storeReady; },
-                                            [&](CallbackSuccess done) {
+                                            [&](const CallbackSuccess& done) {
                                                 storeReady = true;
                                                 done(true);
                                             }};
@@ -198,7 +198,7 @@ TEST_F(LoginTest, AStoreThatCameUpDuringTheRunIsNotStartedAgain) {
     int asked = 0;
     int started = 0;
     OnlineTroubleshoot::Instance().store = {[&] { return ++asked > 1; },
-                                            [&](CallbackSuccess done) {
+                                            [&](const CallbackSuccess& done) {
                                                 ++started;
                                                 done(true);
                                             }};

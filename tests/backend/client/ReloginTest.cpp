@@ -24,6 +24,9 @@ TEST_F(ReloginTest, TheClientAndTheManagersAreRebuiltAndTheQueueStays) {
     Api::Instance().signalPlayerUpdated.add(nullptr, [&] { note("old listener called"); });
     auth.signalOnRelogin.add(nullptr, [&] { note("dropped"); });
     auth.steps.managers = [&] { return LoadingTaskSimple::createSync([&] { note("loaded"); }); };
+    auth.showLoading = [](const std::string& tag, ApiAuth::Task task) {
+        LoadingScene::executeLoadingTaskInteractive(tag, LoadingStyle::Loading, std::move(task));
+    };
     auth.reAuthenticateUsingData(sampleTask());
 
     ASSERT_TRUE(runUntil([] { return !LoadingScene::IsInteractiveLoadingActive(); }));

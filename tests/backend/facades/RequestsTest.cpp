@@ -1,8 +1,8 @@
 #include "backend/BackendFixture.h"
 #include "backend/facades/ApiFriends.h"
 #include "backend/facades/ApiPayments.h"
+#include "framework/config/GameConfig.h"
 #include "framework/util/EnumName.h"
-#include "shell/config/GameConfig.h"
 
 namespace zovav {
 namespace {

@@ -169,7 +169,8 @@ TEST_F(OffersTest, TheStarterPackAndTurnOffAdsStepsRunOnlyOnTheHub) {
     run("profile regular\nplay-level 3");
     setNextLevel(50);
     startSale("NewStarterPack", TimeUtilsMS::kHour);
-    for (const MiniRoute step : {StarterPackRoute::miniRoute, TurnOffAdsRoute::miniRoute}) {
+    for (const MiniRoute& step :
+         std::initializer_list<MiniRoute>{StarterPackRoute::miniRoute, TurnOffAdsRoute::miniRoute}) {
         int continued = 0;
         MiniRouteParams args;
         step(scene(), args, [&continued] { ++continued; });

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "backend/client/ApiAuth.h"
 #include "drive/Screen.h"
 #include "economy/store/StoreFixture.h"
@@ -23,7 +25,8 @@ protected:
     static constexpr const char* kCheck = "/play/eco/check_transaction/";
 
     void buy(const std::string& productId, PaymentParams params = {}) {
-        PaymentRoute::of(scene()).startPaymentRoute({ProductId::getInAppProduct(productId), params}, collect());
+        PaymentRoute::of(scene()).startPaymentRoute({ProductId::getInAppProduct(productId), std::move(params)},
+                                                    collect());
     }
 
     void expectAnswers(const std::vector<bool>& expected) {

@@ -146,6 +146,7 @@ TEST_F(HolidayTest, TheShareOfBoughtLooksGivesTheGiftsOneAtATime) {
                           Case{"nine, two taken", 9, 2, 0.9f, 0, 2}, Case{"all taken", 2, 3, 0.2f, 0, 3}}) {
         SCOPED_TRACE(c.what);
         std::vector<TaskPaidDecorItem> decor;
+        decor.reserve(c.bought);
         for (int i = 0; i < c.bought; ++i) {
             decor.push_back({.taskId = 9, .serverId = 1000 + i});
         }

@@ -104,6 +104,7 @@ TEST_F(LeagueScreensTest, TheTableShowsEveryRowWithItsBadgeAndItsRulesLeadToTheN
     };
     std::vector<Row> shown;
     std::vector<HumanOneItem*> rows = Screen::find("CollectMagicBallsPopUp").back()->findAll<HumanOneItem>();
+    shown.reserve(rows.size());
     for (HumanOneItem* row : rows) {
         shown.push_back({row->get<StateLayout>("prizeTypeLayout").activeState(),
                          row->get<StateLayout>("playerTypeLayout").activeState()});

@@ -301,6 +301,53 @@ TEST_F(LeagueTest, APrizeDueBelongsToThePlayerWhoWonTheBallsNotToTheDevice) {
     EXPECT_EQ(KeyValue::readInt(MagicBallsEventManager::SAVED_BALLS_COUNT_STORAGE, -1), -1) << "taken over once";
 }
 
+TEST_F(LeagueTest, EachPlayerOnTheMachineReadsAndClearsOnlyTheRowsItFetched) {
+    const std::string tag = MagicBallsEventManager::MAGIC_BALLS_STORAGE_TAG;
+    startOnline();
+    givePassedLevels(30);
+    startLeague();
+    const int id = leagueId();
+    server().withStore([id](ServerStore& store) {
+        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
+    });
+    startLeague();
+    league().addBalls(5);
+    ASSERT_TRUE(sync());
+    ASSERT_EQ(league().container().magicBallsPlayers.size(), 3U);
+    const Player first = player();
+    Player second = first;
+    second.playerId = "second";
+    // The league request fails, so the rows come from the store.
+    const auto startWithoutTheServer = [this](const Player& record) {
+        Api::Instance().setCurrentPlayer(record);
+        MagicBallsEventManager::relogin();
+        server().failNext(ApiMagicBallsEvent::kLeagueUrl, {.kind = Fault::Kind::HttpError});
+        league().init();
+        ASSERT_TRUE(runUntil([] { return league().isLeagueLoaded(); }));
+    };
+
+    startWithoutTheServer(second);
+    EXPECT_TRUE(league().container().magicBallsPlayers.empty()) << "not the first player's rows";
+    // As its league's end does.
+    league().clearStorage();
+    startWithoutTheServer(first);
+    EXPECT_EQ(league().container().magicBallsPlayers.size(), 3U) << "the second player's end left them";
+
+    // Rows that an older version kept for the device go to the player whom the record shows with balls.
+    const std::string own = league().playerKey(tag);
+    const std::optional<JSONObject> rows = SecuredKeyValue::readJson(own);
+    ASSERT_TRUE(rows);
+    SecuredKeyValue::deleteKey(own);
+    SecuredKeyValue::writeAsyncJsonLater(tag, rows);
+    second.playerId = "third";
+    second.magicBallsEvent.balls = 0;
+    startWithoutTheServer(second);
+    EXPECT_TRUE(league().container().magicBallsPlayers.empty());
+    startWithoutTheServer(first);
+    EXPECT_EQ(league().container().magicBallsPlayers.size(), 3U);
+    EXPECT_FALSE(SecuredKeyValue::holds(tag)) << "taken over once";
+}
+
 TEST_F(LeagueTest, OfflineNothingRunsAndNothingIsDue) {
     startOffline();
     league().init();

@@ -1,5 +1,7 @@
 #include "framework/core/EachSecond.h"
 
+#include <utility>
+
 #include "framework/core/Threads.h"
 #include "support/AppTest.h"
 
@@ -97,7 +99,7 @@ TEST_F(EachSecondTest, TheMainQueueRunsOneCallbackAFrame) {
 
 Routine awaitFailingWork(bool* ended) {
     CallbackVoid work = [] { throw std::runtime_error(UIThread::isUiThread() ? "main" : "worker"); };
-    SeparateThread::Callback rethrow = [](std::exception_ptr failure) { std::rethrow_exception(failure); };
+    SeparateThread::Callback rethrow = [](std::exception_ptr failure) { std::rethrow_exception(std::move(failure)); };
     co_await SeparateThread::executeInSeparateThreadAndWait(work, rethrow);
     *ended = UIThread::isUiThread();
 }

@@ -152,6 +152,7 @@ protected:
 
     static std::vector<int> drawColors(VevidOrare3Core& game, int count) {
         std::vector<int> colors;
+        colors.reserve(count);
         for (int i = 0; i < count; ++i) {
             colors.push_back(game.fruitSpawn.createFallDownFruit({0, 2}).color);
         }

@@ -22,6 +22,7 @@ ReplayResult replay(std::string_view recording) {
 
 std::vector<int> numbersOf(const std::vector<ExtendedLevelInfo>& levels) {
     std::vector<int> numbers;
+    numbers.reserve(levels.size());
     for (const ExtendedLevelInfo& level : levels) {
         numbers.push_back(level.levelInfo->levelId);
     }

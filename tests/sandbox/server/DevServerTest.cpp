@@ -4,10 +4,13 @@
 #include "backend/client/ApiUserId.h"
 #include "events/growup/GrowUpEventActions.h"
 #include "events/league/MagicBallsActions.h"
+#include "events/piggy/PiggyActions.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "support/AppTest.h"
 
 #include <httplib.h>
+
+#include <limits>
 
 namespace zovav {
 namespace {
@@ -182,6 +185,30 @@ TEST_F(DevServerTest, APaymentIdIsRedeemedOnce) {
     const JSONObject restored = replyData(check(paymentId(), "test:coins_55:1"));
     EXPECT_TRUE(restored.getBool("alreadyPurchased"));
     EXPECT_EQ(server->player("p1").coins, 10500);
+}
+
+TEST_F(DevServerTest, ACountOfADamagedRecordAtTheMostStaysThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    DevServer::Options options;
+    addPiggyActionKinds(options.kinds);
+    startServer(options);
+    const std::string token = logIn("one");
+    server->withStore([](ServerStore& store) {
+        Player player = store.player("p1").value();
+        player.piggyPass = player.piggySteps = player.launch = kMost;
+        store.putPlayer(player);
+    });
+    const std::optional<std::string> paymentId =
+        replyData(call(token, "p1", "/play/eco/product/piggy_bank/payment_id/", {})).getString("paymentId");
+    const JSONObject bought =
+        JSONObject().set("paymentId", paymentId.value()).set("transactionId", "test:piggy_bank:1");
+    EXPECT_TRUE(replyData(call(token, "p1", "/play/eco/check_transaction/", bought)).getBool("success"));
+    EXPECT_TRUE(send(token, "p1", R"({"type":39,"data":{"coins":0},"time":1})"));
+    logIn("one");
+    const Player player = server->player("p1");
+    EXPECT_EQ(player.piggyPass, kMost - 1) << "held at the most when bought, then one used";
+    EXPECT_EQ(player.piggySteps, kMost);
+    EXPECT_EQ(player.launch, kMost);
 }
 
 TEST_F(DevServerTest, OneSenderLeavesOneReceiverAFewRequestsAtMost) {

@@ -53,7 +53,7 @@ TEST_F(PromotionTest, TheRecordPrefersNewerKeysAndDropsGamesWithoutPictures) {
 
 TEST_F(PromotionTest, TheListPutsInstalledGamesLastAndEscapesStoreLinks) {
     phone->installed = {"com.vantrel.quenby"};
-    launch(R"({"popup": ["quenby", "fenwhistle"], "custom": ["quenby"]})", [](JSONObject games) {
+    launch(R"({"popup": ["quenby", "fenwhistle"], "custom": ["quenby"]})", [](const JSONObject& games) {
         games.getObject("fenwhistle")->set("title", "[u]Fen").getObject("package")->set("androidPackage", "a&b=c d");
     });
     run(R"(tap promoButton

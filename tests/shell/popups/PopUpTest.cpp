@@ -14,7 +14,7 @@ class PopUpTest : public ShellFixture {
 protected:
     PopUpTest() { Templates::Instance().define("Question", R"(<message title="Sure?" question="true"/>)"); }
 
-    CallbackVoid note(std::string text) {
+    CallbackVoid note(const std::string& text) {
         return [this, text] { notes.push_back(text); };
     }
 

@@ -12,7 +12,7 @@ using Tween = UTweenAction;
 
 class TweenTest : public StageFixture {
 protected:
-    CallbackVoid note(std::string text) {
+    CallbackVoid note(const std::string& text) {
         return [this, text] { notes.push_back(text); };
     }
 

@@ -80,17 +80,14 @@ TEST_F(RendererTest, DrawsATrimmedSpriteUprightAndReadsItsPageOnlyThen) {
 
 TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
     std::ofstream(tempDir() / "index.json") << R"({
-        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
-                  {"file": "page.png", "width": 8, "height": 8}],
+        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8}],
         "sprites": {"idle": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "busy": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "kept": {"page": 2, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
+                    "busy": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
     Atlas& atlas = Atlas::Instance();
     atlas.load(tempDir() / "index.json");
-    atlas.keep("kept");
     const auto colourOf = [&](const char* name) { return renderer_.capture(*atlas.get(name), {2, 2}).at(0, 0); };
     Image({8, 8}, kRed).savePng(tempDir() / "page.png");
-    for (const char* name : {"idle", "busy", "kept"}) {
+    for (const char* name : {"idle", "busy"}) {
         colourOf(name);
     }
 
@@ -101,7 +98,6 @@ TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
 
     EXPECT_EQ(colourOf("idle"), kBlue);
     EXPECT_EQ(colourOf("busy"), kRed);
-    EXPECT_EQ(colourOf("kept"), kRed);
 }
 
 TEST_F(RendererTest, AScreenTakesAwayOnlyThePagesThatCameForItAndAreNoLongerDrawn) {
@@ -160,7 +156,7 @@ TEST_F(RendererTest, CoverageIsDrawnAsPremultipliedWhiteAndFollowsEditsAfterItsU
     const auto fill = [&page](PixelRect area, std::uint8_t value) {
         std::vector<std::uint8_t>& coverage = page->editCoverage(area);
         for (int y = area.origin.y; y < area.origin.y + area.size.y; ++y) {
-            std::fill_n(&coverage[static_cast<std::size_t>(y * 8 + area.origin.x)], area.size.x, value);
+            std::fill_n(&coverage[static_cast<std::size_t>(y) * 8 + area.origin.x], area.size.x, value);
         }
     };
     fill({{0, 0}, {8, 4}}, 255);

@@ -159,7 +159,7 @@ protected:
             }
             return id == "Butterfly" ? "test-butterfly" : "";
         };
-        heroes->speech.pickPhrase = [this](const std::string& list) -> std::optional<SerDialog> {
+        heroes->speech.pickPhrase = [](const std::string& list) -> std::optional<SerDialog> {
             if (list != "hero_flowers") {
                 return std::nullopt;
             }

@@ -2,7 +2,9 @@
 
 #include "framework/json/JsonResource.h"
 #include "stage/StageFixture.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/Sprite.h"
+#include "stage/draw/Texture.h"
 #include "world/WorldClasses.h"
 #include "world/map/SerWorld.h"
 
@@ -74,6 +76,25 @@ TEST_F(MapConfigTest, TheShippedTablesHoldEverySpriteSoundAndEffectOfTheShippedW
     ASSERT_TRUE(world.root);
     check(*world.root);
     EXPECT_GT(tapped, 50);
+}
+
+TEST_F(MapConfigTest, TheTasksTableShowsTheSmallCopyOfAMapSpriteOnAPageOfItsOwn) {
+    show("<MapConfig/>");
+    const MapConfig* config = MapConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    const Atlas& atlas = Atlas::Instance();
+    for (const char* name : {"world/gate", "world/weeds-1", "world/house-roof"}) {
+        const Sprite* icon = config->tasks.getValue(name);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_EQ(icon->name, std::string(name) + "-icon");
+        const glm::ivec2 page = icon->texture->size();
+        const glm::ivec2 mapPage = atlas.get(name)->texture->size();
+        EXPECT_NE(icon->texture, atlas.get(name)->texture) << name;
+        EXPECT_LT(page.x * page.y, mapPage.x * mapPage.y) << name;
+    }
+    // Without a copy, the sprite itself.
+    EXPECT_EQ(config->tasks.getValue("world/ground-grass-1")->name, "world/ground-grass-1");
+    EXPECT_EQ(config->tasks.getValue("granny-sad")->name, "people/granny-sad");
 }
 
 } // namespace

@@ -89,7 +89,7 @@ protected:
         stage().finishFrame();
     }
 
-    void draw(WorldRenderer::StateTable states = {}) {
+    void draw(const WorldRenderer::StateTable& states = {}) {
         renderer->drawWorld(world.clone(), states, 1);
         runFrames(1);
     }

@@ -92,7 +92,7 @@ TEST_F(ShortPhrasesTest, DrawsEveryLineAsOften) {
     }
     ASSERT_EQ(seen.size(), 3u);
     for (const auto& [line, count] : seen) {
-        EXPECT_NEAR(count, kDraws / 3, 150) << line;
+        EXPECT_NEAR(count, kDraws / 3.0, 150) << line;
     }
 }
 

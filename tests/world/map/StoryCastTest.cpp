@@ -28,7 +28,7 @@ protected:
             EXPECT_TRUE(std::regex_search(text, root, std::regex(R"re(<node ([^>]*)>)re"))) << id;
             const std::string attributes =
                 std::regex_replace(root[1].str(), std::regex(R"re(track="\w+")re"), R"(track="MainHero")");
-            const std::string name = "test-cast-" + id;
+            std::string name = "test-cast-" + id;
             Templates::Instance().define(name,
                                          fmt::format(R"(<node {}><Animator front="doll-front"/></node>)", attributes));
             return name;

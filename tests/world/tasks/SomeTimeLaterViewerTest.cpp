@@ -20,7 +20,7 @@ protected:
     Node& background = get("background");
     std::vector<std::string> calls;
 
-    CallbackVoid note(std::string text) {
+    CallbackVoid note(const std::string& text) {
         return [this, text] { calls.push_back(text); };
     }
     static bool active(std::string_view id) { return get(id).isActive(); }

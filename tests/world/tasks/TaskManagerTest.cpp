@@ -7,6 +7,7 @@
 #include "world/tasks/TasksFixture.h"
 
 #include <cmath>
+#include <set>
 
 namespace zovav {
 namespace {
@@ -45,6 +46,7 @@ protected:
 
     static std::vector<int> ids(const std::vector<const SerTask*>& tasks) {
         std::vector<int> result;
+        result.reserve(tasks.size());
         for (const SerTask* task : tasks) {
             result.push_back(task->taskId);
         }
@@ -406,6 +408,18 @@ TEST_F(TaskManagerTest, TheFreePickIsTheSameForThePlayerAndTheTask) {
         seen.insert(TaskManager::getRandomDecorBySeed(task(5), looks));
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(TaskManagerTest, TheFreePickHoldsWhateverClockOffsetEachRecordCameWith) {
+    std::set<int> seeds;
+    for (const int64_t offset : {int64_t{0}, int64_t{10'000}, int64_t{25'000}, -kHour}) {
+        auto record = JSONObject::read<Player>(JSONObject(R"({"playerId":"p1","created":1600000000000})"));
+        record.lastUpdateTime = TimeUtilsMS::Now() + offset;
+        Api::Instance().setCurrentPlayer(record);
+        seeds.insert(TaskManager::getSeed(5));
+    }
+    // The ten seconds of the creation time as the server gave it, times the task's id + 1.
+    EXPECT_THAT(seeds, ElementsAre(960'000'000));
 }
 
 TEST_F(TaskManagerTest, AnObjectOffersItsGroupsChoiceOnlyOnceThatTaskIsDone) {

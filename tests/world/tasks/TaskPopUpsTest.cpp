@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace zovav {
 namespace {
 
@@ -58,29 +60,39 @@ TEST_F(TaskPopUpsTest, AFinishedDayPlaysItsScenesAndPaysItsGiftAsItsPopUpCloses)
     EXPECT_EQ(ended, 2);
 }
 
-TEST_F(TaskPopUpsTest, ANewDayPopUpThatCannotOpenStillBringsTheHeroesBack) {
-    setProgress(10, {{.taskId = 1, .serverId = 10}});
-    player().finishedDay = 0;
-    int ended = 0;
-    TasksNewDayRoute::route(scene(), [&ended] { ++ended; });
-    run("expect-screen CompleteDayPopUp");
+TEST_F(TaskPopUpsTest, TheHeroesComeBackHoweverTheNewDayEndsAndWhetherAnyoneWaitsForIt) {
     WorldRenderer* renderer = scene().node().findFirst<WorldRenderer>();
     ASSERT_TRUE(renderer && renderer->hasHeroesController());
     const auto hidden = [&] {
         return std::ranges::count_if(renderer->heroesController().getVisibleHeroes(),
                                      [](const Hero3D* hero) { return hero->isTemporaryHidden(); });
     };
-    EXPECT_GT(hidden(), 0);
-
-    // Another pop-up on its way drops the new day's.
-    auto* gift = dynamic_cast<CompleteDayPopUp*>(scene().topPopUp());
-    ASSERT_NE(gift, nullptr);
-    NewDayPopUp::create(scene(), 7);
-    gift->hideInitiated();
-    EXPECT_EQ(player().finishedDay, 1);
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(hidden(), 0);
-    EXPECT_FALSE(IsoInput::currentInput()->ignoreInput);
+    for (const bool dropped : {true, false}) {
+        for (const bool waited : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{} new day, {}", dropped ? "a dropped" : "the", waited ? "waited" : "not waited"));
+            setProgress(10, {{.taskId = 1, .serverId = 10}});
+            player().finishedDay = 0;
+            int ended = 0;
+            TasksNewDayRoute::route(scene(), waited ? CallbackVoid([&ended] { ++ended; }) : CallbackVoid());
+            run("expect-screen CompleteDayPopUp");
+            EXPECT_GT(hidden(), 0);
+            if (dropped) {
+                // Another pop-up on its way drops the new day's.
+                auto* gift = dynamic_cast<CompleteDayPopUp*>(scene().topPopUp());
+                ASSERT_NE(gift, nullptr);
+                NewDayPopUp::create(scene(), 7);
+                gift->hideInitiated();
+            } else {
+                run("tap CompleteDayPopUp/continueButton\n expect-screen NewDayPopUp\n wait 3");
+            }
+            EXPECT_EQ(player().finishedDay, 1);
+            EXPECT_EQ(ended, waited ? 1 : 0);
+            EXPECT_EQ(hidden(), 0);
+            EXPECT_FALSE(IsoInput::currentInput()->ignoreInput);
+            run("wait 3");
+        }
+    }
 }
 
 TEST_F(TaskPopUpsTest, ARouteCutShortLeavesTheDayOpenForTheNextArrival) {

@@ -43,7 +43,7 @@ protected:
     TasksActionViewer& viewer() { return *dynamic_cast<ChooseLevelScene&>(scene()).tasksActionViewer; }
     IsoInput& input() { return *viewer().input; }
 
-    CallbackSuccess done(std::string name) {
+    CallbackSuccess done(const std::string& name) {
         return [this, name](bool played) { events.push_back(name + (played ? " true" : " false")); };
     }
     static int recorded(int taskId) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -77,7 +78,7 @@ std::vector<Drawing> readDrawings(const std::filesystem::path& file) {
 
 void traceBoard(const Drawing& drawing, Blueprint& level) {
     level.resize(drawing.width(), drawing.height());
-    std::array<std::vector<Point>, 2 * kPortalCount> portalEnds;
+    std::array<std::vector<Point>, std::size_t{2} * kPortalCount> portalEnds;
     for (int y = 0; y < level.height; ++y) {
         for (int x = 0; x < level.width; ++x) {
             const char symbol = drawing.at({x, y});

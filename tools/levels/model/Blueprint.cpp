@@ -41,7 +41,7 @@ std::vector<Colour> Item::coloursNeeded() const {
 void Blueprint::resize(int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
-    table.assign(width * height, false);
+    table.assign(static_cast<std::size_t>(width) * height, false);
 }
 
 bool Blueprint::isCell(Point point) const {

@@ -19,7 +19,7 @@ JSONArray pointJSON(Point point) {
     return list({point.x, point.y});
 }
 
-void append(JSONObject& json, std::string_view key, JSONArray entry) {
+void append(JSONObject& json, std::string_view key, const JSONArray& entry) {
     if (!json.hasKey(key)) {
         json.set(key, JSONArray());
     }

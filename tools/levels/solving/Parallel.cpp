@@ -19,6 +19,7 @@ void inParallel(std::size_t count, int jobs, const std::function<void(std::size_
         }
     };
     std::vector<std::future<void>> workers;
+    workers.reserve(jobs);
     for (int job = 0; job < jobs; ++job) {
         workers.push_back(std::async(std::launch::async, takeTurns));
     }

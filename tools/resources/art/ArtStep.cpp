@@ -43,7 +43,7 @@ std::string describeCells(const PackedAtlas::Entry& entry) {
             bool seen = false;
             for (int y = top; y < bottom && !seen; ++y) {
                 for (int x = left; x < right && !seen; ++x) {
-                    seen = image.pixels[static_cast<size_t>(y * image.width + x)] != 0;
+                    seen = image.pixels[static_cast<size_t>(y) * image.width + x] != 0;
                 }
             }
             needed.push_back(seen);

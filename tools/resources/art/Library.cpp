@@ -5,6 +5,12 @@
 #include <algorithm>
 
 namespace zovav {
+namespace {
+
+/// A sprite's small copy is named as the sprite, followed by this.
+constexpr std::string_view kIconSuffix = "-icon";
+
+} // namespace
 
 std::vector<std::string> Library::atlases(const Path& artDir) {
     std::vector<std::string> names;
@@ -118,6 +124,19 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
     }
     sprite.width = size.front();
     sprite.height = size.back();
+    // A small copy for menus, on pages of its own: showing it does not read the large page of the original.
+    const double iconPixels = element.attribute("icon").as_double();
+    if (!element.attribute("icon").empty() && iconPixels < 1) {
+        throw std::invalid_argument("an icon is a positive number of pixels");
+    }
+    if (iconPixels >= 1) {
+        SpriteSource icon = sprite;
+        icon.name += kIconSuffix;
+        icon.scale = iconPixels / std::max(sprite.width, sprite.height);
+        icon.ownPage = false;
+        icon.pageGroup = "icons";
+        sprites_.push_back(std::move(icon));
+    }
     sprites_.push_back(std::move(sprite));
 }
 

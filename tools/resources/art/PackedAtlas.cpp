@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 #include "Build.h"
 #include "art/Library.h"
@@ -58,8 +59,9 @@ Layout findTightestLayout(const std::vector<stbrp_rect>& boxes) {
 void fillPage(PackedAtlas& atlas, std::vector<stbrp_rect>& waiting) {
     const Layout layout = findTightestLayout(waiting);
     waiting = layout.boxes;
-    const auto left = std::ranges::stable_partition(waiting, [](const stbrp_rect& box) { return box.was_packed; });
-    const std::ranges::subrange packed(waiting.begin(), left.begin());
+    const auto left =
+        std::stable_partition(waiting.begin(), waiting.end(), [](const stbrp_rect& box) { return box.was_packed; });
+    const std::span<const stbrp_rect> packed(waiting.begin(), left);
     Bitmap& page = atlas.pages.emplace_back(layout.width, layout.height);
     for (const stbrp_rect& box : packed) {
         PackedAtlas::Entry& entry = atlas.entries[box.id];
@@ -68,7 +70,7 @@ void fillPage(PackedAtlas& atlas, std::vector<stbrp_rect>& waiting) {
         entry.y = box.y + kPadding;
         page.paste(entry.image, entry.kept, entry.x, entry.y, kPadding);
     }
-    waiting.erase(packed.begin(), packed.end());
+    waiting.erase(waiting.begin(), left);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ struct Scratch {
 std::string run(std::vector<std::string> arguments, const Scratch& scratch) {
     const Path log = scratch.folder / "log";
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         pointers.push_back(argument.data());
     }

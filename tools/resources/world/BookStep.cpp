@@ -119,8 +119,9 @@ void buildStory(Build& build, const Path& folder, std::vector<Job>& jobs) {
         throw SourceError(folder, 1, "the books do not read back as they were written");
     }
     for (const auto& [name, text] : {std::pair{SerAllTasks::kResource, tasks}, {SerAllDialogs::kResource, dialogs}}) {
-        jobs.push_back(
-            {name, inputs, [name, text](Outputs& outputs) { outputs.write(std::string(name) + ".json", *text); }});
+        jobs.push_back({name, inputs, [name = name, text = text](Outputs& outputs) {
+                            outputs.write(std::string(name) + ".json", *text);
+                        }});
     }
 }
 

@@ -109,15 +109,15 @@ void readPetFile(const Path& file, AuthoredPets& pets) {
     }
 }
 
-SourceError faultAt(const SourcePlace& place, std::string message) {
+SourceError faultAt(const SourcePlace& place, const std::string& message) {
     return {place.file, place.line, message};
 }
 
 void checkModification(const Animal& pet, Modification& modification, const PetWorld* world,
                        std::vector<SourceError>& errors) {
-    const auto fail = [&](std::string message) {
+    const auto fail = [&](const std::string& message) {
         modification.hasError = true;
-        errors.push_back(faultAt(modification.place, std::move(message)));
+        errors.push_back(faultAt(modification.place, message));
     };
     const std::string_view kind = nameOf(modification.modificationType);
     if (modification.id <= 0) {

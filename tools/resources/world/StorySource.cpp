@@ -52,7 +52,7 @@ public:
     using SourceReader::SourceReader;
 
     std::string text(pugi::xml_node element, const char* name, bool required = false) const {
-        const std::string value = element.attribute(name).value();
+        std::string value = element.attribute(name).value();
         if (required && value.empty()) {
             throw error(element, fmt::format("<{}> needs {}", element.name(), name));
         }

@@ -72,7 +72,7 @@ std::string AbTestsManager::startTest(const std::string& testId, const std::vect
     if (const auto drawn = getTestVariant(testId)) {
         return *drawn;
     }
-    const std::string variant = URandom::getArrayRandomElement(variants);
+    std::string variant = URandom::getArrayRandomElement(variants);
     record_.activeTests[testId] = variant;
     saveActiveTests();
     logTestEvent("AB Test Start", testId);

@@ -36,7 +36,7 @@ bool TurnOffAdsRoute::isTimeToShowPopUp() {
     return playerNextLevel() % PERIOD_TO_SHOW_POP_UP_IN_LEVELS == 0 && !Instance().isPopUpShownInSession_;
 }
 
-void TurnOffAdsRoute::miniRoute(GameScene& scene, MiniRouteParams&, CallbackVoid next) {
+void TurnOffAdsRoute::miniRoute(GameScene& scene, MiniRouteParams&, const CallbackVoid& next) {
     const std::function<GameScene*()>& activeHub = Instance().activeHub;
     if (!activeHub || activeHub() != &scene || !canDisableAds() || !isTimeToShowPopUp()) {
         next();

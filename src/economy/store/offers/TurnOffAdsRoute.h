@@ -16,7 +16,7 @@ public:
     static bool isTimeToShowPopUp();
 
     /// The hub's launch step: the offer opens by itself at every fiftieth level, once in a run of the game.
-    static void miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next);
+    static void miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& next);
     /// Calls back when the pop-up has gone.
     static void showPopUp(GameScene& scene, const CallbackVoid& callback = {});
 

@@ -85,7 +85,8 @@ void PaymentsManager::listenToPurchases() {
 void PaymentsManager::buyProduct(const std::shared_ptr<InAppProduct>& product, const PaymentParams& paymentParams,
                                  CallbackPaymentResult callback) {
     PaymentResult result{.product = product, .category = product->category, .paymentParams = paymentParams};
-    const auto onPaymentId = [this, result, callback](const std::optional<std::string>& paymentId) mutable {
+    const auto onPaymentId = [this, result,
+                              callback = std::move(callback)](const std::optional<std::string>& paymentId) mutable {
         result.paymentId = paymentId.value_or("");
         if (result.paymentId.empty()) {
             callback(withNetworkError(result));
@@ -105,7 +106,7 @@ void PaymentsManager::buyProduct(const std::shared_ptr<InAppProduct>& product, c
 }
 
 void PaymentsManager::settle(const std::shared_ptr<InAppProduct>& product, CallbackSuccess callback) {
-    const auto onChecked = [this, product, callback] {
+    const auto onChecked = [this, product, callback = std::move(callback)] {
         // The purchase is confirmed only after this answer.
         EachSecond::onNextFrame(this, [product, callback] { callback(!product->isPending); });
     };
@@ -121,7 +122,8 @@ void PaymentsManager::buyInStore(PaymentResult result, CallbackPaymentResult cal
         AnalyticsManager::Instance().logRealMoneyPaymentInitiated(report);
     };
     const auto onFinish = [] { Log::info("[PaymentManager] finish transaction"); };
-    const auto onAnswer = [result, callback](const PaymentProvider::PurchaseResult& answer) mutable {
+    const auto onAnswer = [result,
+                           callback = std::move(callback)](const PaymentProvider::PurchaseResult& answer) mutable {
         AnrCheck::setMessage("Pay.fn");
         result.canceled = !answer.success;
         result.canBeTroubleshooted = answer.canBeTroubleshooted;

@@ -22,7 +22,7 @@ void scheduleList() {
 
 } // namespace
 
-void AchievementRoute::miniRoute(GameScene& scene, MiniRouteParams& args, CallbackVoid next) {
+void AchievementRoute::miniRoute(GameScene& scene, MiniRouteParams& args, const CallbackVoid& next) {
     const CallbackVoid goOn = owned(&scene, [&scene, args, next] { tryToShowAchievementPopUp(scene, args, next); });
     const Achievement* last = AchievementsManager::Instance().scoreUpAchievements();
     if (!last) {

@@ -37,7 +37,8 @@ void report(const InnerProduct& product, const Params& args, bool success, const
 
 } // namespace
 
-void BuyInnerProductRoute::startBuyInnerProductRoute(InnerProduct product, Params args, CallbackSuccess callback) {
+void BuyInnerProductRoute::startBuyInnerProductRoute(const InnerProduct& product, const Params& args,
+                                                     const CallbackSuccess& callback) {
     if (!isNeeded(args)) {
         return callIfSet(callback, true);
     }

@@ -19,7 +19,8 @@ struct BuyInnerProductRoute {
     };
 
     /// Answers true when the coins were spent and the goods queued.
-    static void startBuyInnerProductRoute(InnerProduct product, Params args, CallbackSuccess callback);
+    static void startBuyInnerProductRoute(const InnerProduct& product, const Params& args,
+                                          const CallbackSuccess& callback);
 };
 
 } // namespace zovav

@@ -76,6 +76,7 @@ public:
             return;
         }
         T* grown = std::allocator<T>().allocate(capacity);
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): T may well be a pointer, and its size is what is meant
         std::memcpy(static_cast<void*>(grown), data_, size_ * sizeof(T));
         release();
         data_ = grown;
@@ -95,6 +96,7 @@ private:
         }
     }
 
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): T may well be a pointer, and its size is what is meant
     alignas(T) std::byte inline_[N * sizeof(T)];
     T* data_ = reinterpret_cast<T*>(inline_);
     std::size_t size_ = 0;

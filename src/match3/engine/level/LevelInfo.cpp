@@ -47,7 +47,7 @@ std::optional<int> readCount(const JSONArray& entry) {
 
 } // namespace
 
-LevelInfo::LevelInfo(int levelId, JSONObject json, int collectionId)
+LevelInfo::LevelInfo(int levelId, const JSONObject& json, int collectionId)
     : levelId(levelId), collectionId(collectionId), version(json.getString("version")), text_(json.ToString()),
       reading_(&json) {
     for (const LevelReader& read : FeatureManager::Instance().getLevelReaders()) {

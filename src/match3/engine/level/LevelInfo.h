@@ -55,7 +55,7 @@ public:
     VevidOrare3Core_LevelInfo coreInfo;
 
     /// Runs the readers of every registered feature. Throws `LevelError`.
-    LevelInfo(int levelId, JSONObject json, int collectionId);
+    LevelInfo(int levelId, const JSONObject& json, int collectionId);
 
     /// The JSON of a level's text. Throws `LevelError`.
     static JSONObject parseJSON(int levelId, std::string_view text);

@@ -23,6 +23,7 @@ private:
     static constexpr int DetonateBombScore = 1;
     static constexpr int DELAY_FOR_ONE_CIRCLE_BOMB = 700;
     /// When a bomb among the further fruits of a tapped combination goes off.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name the rules give it
     static constexpr int DELAY_FOR_NEIGHBOUR__BOMB = 900;
     /// A bomb in the blast starts to swell this much before the blast arrives.
     static constexpr int DETONATE_NEIGHBOUR_BOMB_DELTA_TIME = 462;

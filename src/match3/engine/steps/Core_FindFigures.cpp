@@ -14,7 +14,7 @@ constexpr int kSpecialKey = -1;
 } // namespace
 
 Core_FindFigures::Core_FindFigures(VevidOrare3Core& core)
-    : CoreStep(core), stride_(table_.height() + 2), keys_((table_.width() + 2) * stride_) {}
+    : CoreStep(core), stride_(table_.height() + 2), keys_(static_cast<std::size_t>(table_.width() + 2) * stride_) {}
 
 std::span<const Figure> Core_FindFigures::findFigures() {
     figures_.clear();
@@ -72,6 +72,7 @@ bool Core_FindFigures::readKeys() {
 
 bool Core_FindFigures::hasEqualNeighbour(int slot) const {
     const Key key = keys_[slot];
+    // NOLINTNEXTLINE(clang-diagnostic-bitwise-instead-of-logical): all four are read anyway, without a branch
     const bool hasEqual = (keys_[slot - 1] == key) | (keys_[slot + 1] == key) | (keys_[slot - stride_] == key) |
                           (keys_[slot + stride_] == key);
     return hasEqual & (key != 0);

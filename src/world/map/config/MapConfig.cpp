@@ -86,6 +86,17 @@ void MapDictionary::configure(Attributes& attributes) {
         }
     }
     attributes.read(defaultAttribute(kind), defaultValue);
+    // A menu shows the small copy of a map sprite where the art makes one, and so does not read the map's page.
+    if (bool icons = false; attributes.read("icons", icons) && icons) {
+        if (kind != Kind::Sprite) {
+            attributes.fail("icons", "only sprite tables take icons");
+        }
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (const Sprite* icon = Atlas::Instance().iconOf(Atlas::Instance().find(entry->second))) {
+                entry.value() = icon->name;
+            }
+        }
+    }
     attributes.readData("entry", [this, value](Attributes& entry) {
         std::string name;
         std::string target;

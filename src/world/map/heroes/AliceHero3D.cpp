@@ -118,7 +118,7 @@ void AliceHero3D::initSupportedActions() {
     for (const auto& [id, material] : looks) {
         action(
             std::string(id),
-            [this, material](const HeroActionParameter&) {
+            [this, material = material](const HeroActionParameter&) {
                 return std::make_shared<HeroAction_ImmediateAction>([this, material] { setGirlMaterial(material); });
             },
             HeroActionType::NoRequirements);

@@ -62,7 +62,7 @@ void FamilyHero3D::addOutfitActions(const Outfit& outfit,
     for (const auto& [id, material] : materials) {
         action(
             std::string(id),
-            [this, outfit, material](const HeroActionParameter&) {
+            [this, outfit, material = material](const HeroActionParameter&) {
                 return std::make_shared<HeroAction_ImmediateAction>(
                     [this, outfit, material] { wear(outfit, material); });
             },

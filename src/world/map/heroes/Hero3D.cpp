@@ -206,6 +206,7 @@ void Hero3D::runHeroActionByName(std::string_view actionId, const HeroActionPara
     runHeroAction(std::move(made), std::move(callback));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the action alive while cancelling the last
 void Hero3D::runHeroAction(HeroActionPtr action, IHeroAction::Callback callback) {
     cancelActiveAction();
     if (!action) {

@@ -159,7 +159,7 @@ void WalkController::walkUsingTrace(std::unique_ptr<GraphTrace> trace, WalkTarge
     followTrace(nullptr, std::move(trace), action, std::move(callback));
 }
 
-void WalkController::followTrace(Handle<IsoTransform> target, std::unique_ptr<GraphTrace> trace,
+void WalkController::followTrace(const Handle<IsoTransform>& target, std::unique_ptr<GraphTrace> trace,
                                  WalkTargetAction action, CallbackSuccess callback) {
     if (!trace) {
         callIfSet(callback, false);

@@ -141,7 +141,7 @@ private:
     void startWalk(IsoTransform* target, WalkTargetAction action, const std::optional<GraphPoint>& end,
                    CallbackSuccess callback);
     /// Ends the walks that a finished one's callback started, then walks `trace`; no trace answers false.
-    void followTrace(Handle<IsoTransform> target, std::unique_ptr<GraphTrace> trace, WalkTargetAction action,
+    void followTrace(const Handle<IsoTransform>& target, std::unique_ptr<GraphTrace> trace, WalkTargetAction action,
                      CallbackSuccess callback);
     void walkStep(float seconds);
     int dayForSearch() const;

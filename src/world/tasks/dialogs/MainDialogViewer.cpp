@@ -399,7 +399,7 @@ void MainDialogViewer::showOneAction(const SerTaskAction& action, CallbackVoid a
             return;
         case TaskActionType::RotateTo:
             if (worldRenderer) {
-                TaskHeroSteps::rotateTo(*worldRenderer, action, std::move(actionCallback));
+                TaskHeroSteps::rotateTo(*worldRenderer, action, actionCallback);
             }
             return;
         case TaskActionType::DialogAutoAnimations:

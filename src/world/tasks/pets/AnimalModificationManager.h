@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zovav {
@@ -40,7 +41,7 @@ class MetaGameApproveAnimalModificationAction : public PendingAction {
 public:
     MetaGameApproveAnimalModificationAction(int animalId = 0, ModificationInfo modification = {})
         : PendingAction(PendingActionType::MetaGameApproveAnimalModification), animalId(animalId),
-          modification(modification) {}
+          modification(std::move(modification)) {}
 
     void updatePlayer(Player& player) const override;
 

@@ -54,7 +54,7 @@ protected:
     static AnimalModificationManager& pets() { return AnimalModificationManager::Instance(); }
 
     /// The tasks of the days before `day` done, and those of `extra`.
-    static void reachDay(int day, std::vector<int> extra = {}) {
+    static void reachDay(int day, const std::vector<int>& extra = {}) {
         std::vector<CompletedTask> done;
         for (const int id : {1, 2, 3, 4, 5, 6, 25}) {
             if (std::ssize(done) < day - 1) {

@@ -1,4 +1,4 @@
-#include "backend/pictures/WebSprite.h"
+#include "services/pictures/WebSprite.h"
 
 #include "framework/core/EachSecond.h"
 #include "framework/core/Threads.h"

@@ -1,4 +1,4 @@
-#include "backend/pictures/WebSprite.h"
+#include "services/pictures/WebSprite.h"
 #include "framework/network/NetworkRequest.h"
 #include "platform/media/Image.h"
 #include "sandbox/server/DevServer.h"

@@ -9,7 +9,7 @@ namespace zovav {
 
 class GameScene;
 
-/// What the avatar pop-up needs of the social folder, which lies above. While these are not set, there is no log-in.
+/// What the avatar pop-up needs of the social log-in, which app/ sets. While these are not set, there is no log-in.
 struct AvatarSocialLinks : Singleton<AvatarSocialLinks> {
     std::function<bool()> isLogInAllowed;
     /// Calls `done` however the log-in ends.

@@ -1,8 +1,8 @@
-#include "shell/config/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
+#include "framework/config/LocalServer.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
-#include "shell/config/LocalServer.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "shell/config/LocalServer.h"
+#include "framework/config/LocalServer.h"
 
 #include "platform/Environment.h"
 #include "platform/Settings.h"

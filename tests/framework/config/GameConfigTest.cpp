@@ -1,4 +1,4 @@
-#include "shell/config/GameConfig.h"
+#include "framework/config/GameConfig.h"
 
 #include "platform/Environment.h"
 #include "platform/Settings.h"

@@ -1,12 +1,12 @@
-#include "backend/avatars/PlayerAvatarPopUp.h"
+#include "social/avatars/PlayerAvatarPopUp.h"
 
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/actions/PlayerActions.h"
-#include "backend/avatars/AvatarSocialLinks.h"
-#include "backend/avatars/PlayerAvatarViewer.h"
 #include "backend/client/Api.h"
 #include "backend/client/ApiAuth.h"
 #include "shell/resources/GlobalIconStorage.h"
+#include "social/avatars/AvatarSocialLinks.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 
 namespace zovav {
 namespace {

@@ -1,12 +1,13 @@
-#include "backend/BackendClasses.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/actions/PlayerActions.h"
-#include "backend/avatars/AvatarSocialLinks.h"
-#include "backend/avatars/PlayerAvatarPopUp.h"
 #include "backend/client/Api.h"
 #include "backend/client/ApiAuth.h"
-#include "backend/pictures/WebSprite.h"
+#include "services/ServicesClasses.h"
+#include "services/pictures/WebSprite.h"
 #include "shell/ShellFixture.h"
+#include "social/SocialLinks.h"
+#include "social/avatars/AvatarSocialLinks.h"
+#include "social/avatars/PlayerAvatarPopUp.h"
 #include "stage/draw/Sprite.h"
 
 namespace zovav {
@@ -17,7 +18,8 @@ constexpr const char* kPhoto = "http://127.0.0.1:1/me.png";
 class AvatarsTest : public ShellFixture {
 protected:
     void SetUp() override {
-        registerBackendClasses();
+        registerServicesClasses();
+        registerSocialClasses();
         startRoutine(nullptr, ApiPendingActions::Instance().init({}));
         ASSERT_TRUE(runUntil([] { return ApiPendingActions::Instance().isLoaded(); }));
         player().photo = kPhoto;

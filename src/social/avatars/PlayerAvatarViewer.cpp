@@ -1,7 +1,7 @@
-#include "backend/avatars/PlayerAvatarViewer.h"
+#include "social/avatars/PlayerAvatarViewer.h"
 
 #include "backend/client/Api.h"
-#include "backend/pictures/WebSprite.h"
+#include "services/pictures/WebSprite.h"
 #include "shell/resources/GlobalIconStorage.h"
 
 namespace zovav {
