@@ -153,14 +153,14 @@ public:
             task_ = task->taskId;
             shot_ = 0;
             watchScene(
-                [task](CallbackSuccess done) { TaskManager::Instance().startTaskAnimation(*task, std::move(done)); });
+                [task](const CallbackSuccess& done) { TaskManager::Instance().startTaskAnimation(*task, done); });
             if (std::optional<TimerInfo> timer = TaskManager::Instance().getTaskTimer(*task); timer) {
                 // The timer is waited out at once, and the rest of the scene plays as from its finished row.
                 shoot("timer");
                 settleHub();
                 driver_.run(fmt::format("skip {}s", timer->getTimeTillEnd() / 1000 + 1));
-                watchScene([task](CallbackSuccess done) {
-                    TaskManager::Instance().continueTaskAnimation(*task, std::move(done));
+                watchScene([task](const CallbackSuccess& done) {
+                    TaskManager::Instance().continueTaskAnimation(*task, done);
                 });
             }
             if (!TaskManager::Instance().isTaskDone(task->taskId)) {
