@@ -9,6 +9,7 @@
 #include "shell/tween/UTweenManager.h"
 #include "shell/widgets/BlackOverlay.h"
 #include "stage/templates/Attributes.h"
+#include "stage/widgets/SpriteWidget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +94,8 @@ void WinModeEndLevelScene::init(const Params& params) {
     }
     featureComponents().readShownPicturesAhead();
 
+    // It fades in from nothing, so the level's pages that it shares would be freed before it is first drawn.
+    preloadSprites(node(), [](const SpriteWidget& widget) { return !widget.node().isActiveInTree(); });
     node().setAlpha(0);
     runTween(node(), Tween::FadeToWidget(SHOW_UP_SCENE_DURATION, 1).then(Tween::CallFunc([this] {
         for (const auto& decorator : decorators_) {
