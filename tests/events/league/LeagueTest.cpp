@@ -121,6 +121,24 @@ protected:
         return id;
     }
 
+    /// A player past twenty levels, enrolled in the running league.
+    void joinLeague() {
+        startOnline();
+        givePassedLevels(30);
+        startLeague();
+    }
+
+    /// Enrolled, with rivals of 30, 12 and 7 balls; gives the league's id.
+    int joinLeagueBehindThreeRivals() {
+        joinLeague();
+        const int id = leagueId();
+        server().withStore([id](ServerStore& store) {
+            setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
+        });
+        startLeague();
+        return id;
+    }
+
     int ballsOf(const std::string& rivalId) {
         for (const MagicBallsPlayer& rival : league().leagueTable()->sortedPlayers) {
             if (rival.playerId == rivalId) {
@@ -165,14 +183,7 @@ TEST_F(LeagueTest, OnlyAPlayerPastTwentyLevelsIsEnrolledAndRivalsCollectOverTime
 }
 
 TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
-    startOnline();
-    givePassedLevels(30);
-    startLeague();
-    const int id = leagueId();
-    server().withStore([id](ServerStore& store) {
-        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
-    });
-    startLeague();
+    const int id = joinLeagueBehindThreeRivals();
     league().addBalls(30);
     EXPECT_EQ(player().magicBallsEvent.balls, 30);
     EXPECT_EQ(league().getCurrentPlace(), 1);
@@ -207,14 +218,7 @@ TEST_F(LeagueTest, TheEndPlacesThePlayerAheadOnATieAndPaysOnce) {
 }
 
 TEST_F(LeagueTest, ARowThatIsNotAnObjectFailsTheReplyAndTheStoredRowsPlaceThePlayer) {
-    startOnline();
-    givePassedLevels(30);
-    startLeague();
-    const int id = leagueId();
-    server().withStore([id](ServerStore& store) {
-        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
-    });
-    startLeague();
+    joinLeagueBehindThreeRivals();
     league().addBalls(5);
     ASSERT_EQ(league().getCurrentPlace(), 4);
     ASSERT_TRUE(sync());
@@ -236,9 +240,7 @@ TEST_F(LeagueTest, ARowThatIsNotAnObjectFailsTheReplyAndTheStoredRowsPlaceThePla
 }
 
 TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
-    startOnline();
-    givePassedLevels(30);
-    startLeague();
+    joinLeague();
     league().addBalls(4);
     server().withStore(
         [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
@@ -257,9 +259,7 @@ TEST_F(LeagueTest, ACollectedFlagCountsOnlyForTheLeagueItWasPaidFor) {
 }
 
 TEST_F(LeagueTest, APrizeDueBelongsToThePlayerWhoWonTheBallsNotToTheDevice) {
-    startOnline();
-    givePassedLevels(30);
-    startLeague();
+    joinLeague();
     league().addBalls(30);
     server().withStore(
         [](ServerStore& store) { endScheduledEvent(store, BackendEventsTypes::MagicBallsEvent, TimeUtilsMS::Now()); });
@@ -303,14 +303,7 @@ TEST_F(LeagueTest, APrizeDueBelongsToThePlayerWhoWonTheBallsNotToTheDevice) {
 
 TEST_F(LeagueTest, EachPlayerOnTheMachineReadsAndClearsOnlyTheRowsItFetched) {
     const std::string tag = MagicBallsEventManager::MAGIC_BALLS_STORAGE_TAG;
-    startOnline();
-    givePassedLevels(30);
-    startLeague();
-    const int id = leagueId();
-    server().withStore([id](ServerStore& store) {
-        setLeagueRivals(store, id, {row("r30", 30), row("r12", 12), row("r7", 7)});
-    });
-    startLeague();
+    joinLeagueBehindThreeRivals();
     league().addBalls(5);
     ASSERT_TRUE(sync());
     ASSERT_EQ(league().container().magicBallsPlayers.size(), 3U);
