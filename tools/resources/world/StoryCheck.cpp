@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 
 namespace zovav {
 namespace {
@@ -18,6 +19,11 @@ constexpr std::string_view kDefaultState = "default";
 /// stand 0.7 from a plant's centre, and a stretch of track may use only objects within 3 units of it; beyond that a
 /// character mends, digs or waters thin air.
 constexpr float kReach = 3.0F;
+/// How far across and up the screen, in map units, a character may stand from where a scene put the camera and still
+/// be seen with its bubble: the narrowest screen, 4:3, at the scenes' zoom shows 4 units of height, and the bubble
+/// needs room above the head.
+constexpr float kSeenAcross = 2.4F;
+constexpr float kSeenUp = 1.6F;
 
 /// The acts that work on something: with them a character mends, digs, paints, weeds, waters or sweeps.
 bool isWork(const std::string& act) {
@@ -857,10 +863,76 @@ private:
         }
     }
 
+    /// The middle of the group's boxes on the ground, where a change of its look puts the camera.
+    std::optional<std::pair<float, float>> groupCentre(const std::string& group) const {
+        const auto boxes = groupAt_.find(group);
+        if (boxes == groupAt_.end() || boxes->second.empty()) {
+            return std::nullopt;
+        }
+        float left = INFINITY;
+        float right = -INFINITY;
+        float back = INFINITY;
+        float front = -INFINITY;
+        for (const Box& box : boxes->second) {
+            left = std::min(left, box.x - box.halfX);
+            right = std::max(right, box.x + box.halfX);
+            back = std::min(back, box.z - box.halfZ);
+            front = std::max(front, box.z + box.halfZ);
+        }
+        return std::pair((left + right) / 2, (back + front) / 2);
+    }
+
+    /// A speech bubble is read on the map, so its speaker must stand where the scene has brought them and within
+    /// the camera's view; a scene starts with the camera wherever the player left it.
+    void checkBubble(const AuthoredStep& step, const Scene& scene, std::optional<std::pair<float, float>> camera,
+                     const std::string& following, const std::map<std::string, std::string>& pointOf) {
+        const std::string& hero = step.action.heroId();
+        if (!world_ || hero.empty() || hero == following) {
+            return;
+        }
+        // The camera goes where the character that it follows has been brought.
+        if (const auto led = pointOf.find(following); !following.empty() && led != pointOf.end()) {
+            if (const auto at = pointAt_.find(led->second); at != pointAt_.end()) {
+                camera = at->second;
+            }
+        }
+        if (!camera) {
+            fail(step.place,
+                 fmt::format("{}: {}'s bubble is said before any step puts the camera on the scene", scene.name, hero));
+            return;
+        }
+        const auto point = pointOf.find(hero);
+        const auto at = point == pointOf.end() ? pointAt_.end() : pointAt_.find(point->second);
+        if (at == pointAt_.end()) {
+            fail(step.place, fmt::format("{}: {}'s bubble is said wherever they have wandered: no step of the scene "
+                                         "brings them there",
+                                         scene.name, hero));
+            return;
+        }
+        const float dx = at->second.first - camera->first;
+        const float dz = at->second.second - camera->second;
+        const float across = std::abs(dx - dz) * std::numbers::sqrt2_v<float> / 2;
+        const float up = std::abs(dx + dz) * std::numbers::sqrt2_v<float> / 4;
+        if (across > kSeenAcross || up > kSeenUp) {
+            fail(step.place,
+                 fmt::format("{}: {} says a bubble at '{}', out of the camera's view ({:.1f} across, "
+                             "{:.1f} up the screen)",
+                             scene.name, hero, point->second.substr(point->second.find(':') + 1), across, up));
+        }
+    }
+
     void checkScene(const Scene& scene) {
         Possible garden = gardenAt(scene);
         std::set<std::string> onScreen;
         std::map<std::string, std::string> pointOf;
+        std::optional<std::pair<float, float>> camera;
+        std::string following;
+        const auto focusOnGroup = [&] {
+            if (scene.task && !scene.task->groupId.empty()) {
+                camera = groupCentre(scene.task->groupId);
+                following.clear();
+            }
+        };
         const auto track = [this](const std::string& hero) {
             const auto found = cast_.find(hero);
             return found == cast_.end() ? std::string() : found->second->track;
@@ -904,20 +976,41 @@ private:
                     if (set && scene.task && !scene.task->groupId.empty()) {
                         garden[scene.task->groupId] = {*set};
                     }
+                    // What follows a timer plays after the camera is put on the group again.
+                    if ((action.animated() && !action.manualFocus()) ||
+                        action.actionType() == TaskActionType::ChangeStateWithTimer) {
+                        focusOnGroup();
+                    }
+                    break;
+                case TaskActionType::ChangeStateTemporary:
+                    if (action.animated() && !action.manualFocus()) {
+                        focusOnGroup();
+                    }
                     break;
                 case TaskActionType::ChangeStateChoose:
                     if (scene.task && !scene.task->groupId.empty()) {
                         garden[scene.task->groupId] = choices(*scene.task);
                     }
+                    if (!action.manualFocus()) {
+                        focusOnGroup();
+                    }
                     break;
                 case TaskActionType::HeroAction: checkAct(step, scene, garden, pointOf); break;
                 case TaskActionType::CameraFocusOn:
                     checkDrawn(step.place, action.isoId(), garden, scene, "looks at");
+                    if (const auto box = objectAt_.find(action.isoId()); box != objectAt_.end()) {
+                        camera = std::pair(box->second.x, box->second.z);
+                        following.clear();
+                    }
                     break;
+                case TaskActionType::CameraFollowHero: following = hero; break;
                 case TaskActionType::RotateTo:
                     checkDrawn(step.place, action.isoId(), garden, scene, fmt::format("turns {} to", hero));
                     break;
                 case TaskActionType::SmallDialog:
+                    checkBubble(step, scene, camera, following, pointOf);
+                    playDialog(action.dialogId());
+                    break;
                 case TaskActionType::BigDialog: playDialog(action.dialogId()); break;
                 default: break;
             }
