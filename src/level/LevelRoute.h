@@ -10,6 +10,9 @@ public:
     /// While one is open or on its way, a request is ignored: the answer is false and `callback` is not called.
     bool openLevelPopUp(GameScene& scene, LevelPopUp::Params args, GenericCallback<LevelPopUp&> callback = {});
 
+    /// Whether a pop-up is open or on its way, so that a request would be ignored.
+    bool isOpen() const { return isOpen_; }
+
 private:
     bool isOpen_ = false;
 };

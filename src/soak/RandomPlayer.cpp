@@ -8,11 +8,13 @@
 #include "drive/Screen.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "hub/scene/ChooseLevelScene.h"
+#include "level/popups/LevelPopUp.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/MouseInput.h"
 #include "match3/engine/VevidOrare3Core.h"
 #include "match3/presentation/BasicAnimation.h"
 #include "sandbox/server/DevServer.h"
+#include "shell/popups/PopUps.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
 #include "stage/input/Collider.h"
@@ -68,6 +70,24 @@ bool isBoardWaiting() {
 std::optional<glm::vec2> hubPlayButton() {
     const auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
     return hub && Screen::isLoaded() && Screen::layers().size() == 1 ? Screen::tapPoint("playButton") : std::nullopt;
+}
+
+/// What stands between a tap on the hub's play button and the level's pop-up.
+std::string whyPlayIsDead() {
+    auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    std::vector<std::string> popUps;
+    for (const LevelPopUp* popUp : Stage::Instance().root().findAll<LevelPopUp>()) {
+        const Node& node = popUp->node();
+        popUps.push_back(fmt::format("{}{}{}{}", popUp->hideStarted() ? "hiding" : "open",
+                                     node.isActiveInTree() ? "" : " inactive", node.isDestroyed() ? " destroyed" : "",
+                                     popUp->parentScene() ? "" : " without scene"));
+    }
+    return fmt::format("  level route: {}; pop-up loading: {}; level pop-ups: {}",
+                       !hub                         ? "no hub"
+                       : hub->levelRoute().isOpen() ? "open"
+                                                    : "free",
+                       PopUps::Instance().isPending() ? "yes" : "no",
+                       popUps.empty() ? "none" : fmt::format("{}", fmt::join(popUps, ", ")));
 }
 
 WorldRenderer* findMap() {
@@ -227,9 +247,9 @@ void RandomPlayer::returnToHub() {
     }
     const TasksActionViewer* viewer = TasksActionViewer::Instance();
     const SerTask* task = viewer ? viewer->currentTask() : nullptr;
-    throw ScriptFailure(fmt::format("there is no way to a hub whose play button answers{}\n{}",
+    throw ScriptFailure(fmt::format("there is no way to a hub whose play button answers{}\n{}\n{}",
                                     task ? fmt::format(" while the scene of task {} plays", task->taskId) : "",
-                                    Screen::summary()));
+                                    Screen::summary(), whyPlayIsDead()));
 }
 
 void RandomPlayer::takeStepToHub() {

@@ -2,6 +2,8 @@
 #include "drive/Driver.h"
 #include "hub/HubLinks.h"
 #include "hub/scene/ChooseLevelScene.h"
+#include "shell/tween/UTweenManager.h"
+#include "stage/Stage.h"
 #include "support/SourceDir.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +40,26 @@ TEST_F(HubSceneTest, ATutorialMayTakeOverThePreLevelPopUpAndOpenItInTutorialMode
     driver_.run("tap LevelPopUp/closeButton\nwait 1\ntap playButton\nwait 1\nexpect-screen LevelPopUp");
     EXPECT_THAT(asked, ElementsAre(16, 16));
     EXPECT_THAT(opened, ElementsAre(true));
+}
+
+// A pre-level pop-up whose flight out never ends must not keep the play button from opening the next one.
+TEST_F(HubSceneTest, PlayOpensTheLevelPopUpAgainHoweverTheLastOneLeft) {
+    const std::vector<std::pair<std::string, std::function<void(LevelPopUp&)>>> cases{
+        {"flight stopped", [](LevelPopUp& popUp) { stopTweens(popUp.popUpHolder->node()); }},
+        {"window destroyed", [](LevelPopUp& popUp) { popUp.popUpHolder->node().destroy(); }},
+        {"pop-up destroyed", [](LevelPopUp& popUp) { popUp.node().destroy(); }},
+    };
+    driver_.run("profile regular\npass-levels 15\nwait-loaded\nwait 1\ntap playButton\nwait 1");
+    for (const auto& [name, abandon] : cases) {
+        auto* popUp = Stage::Instance().root().findFirst<LevelPopUp>();
+        ASSERT_TRUE(popUp) << name;
+        popUp->hideInitiated();
+        abandon(*popUp);
+        driver_.run("wait 1\ntap playButton\nwait 1\nexpect-screen LevelPopUp");
+        const std::vector<LevelPopUp*> shown = Stage::Instance().root().findAll<LevelPopUp>();
+        ASSERT_EQ(shown.size(), 1) << name;
+        EXPECT_FALSE(shown[0]->hideStarted()) << name;
+    }
 }
 
 } // namespace

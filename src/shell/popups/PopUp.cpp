@@ -162,7 +162,8 @@ void PopUp::hide() {
         popUpBackground->hide();
     }
     if (popUpHolder) {
-        popUpHolder->hide([this] { finishHiding(); });
+        // The window may be destroyed before the pop-up, and calls back from its destruction.
+        popUpHolder->hide(owned(this, [this] { finishHiding(); }));
     } else {
         finishHiding();
     }

@@ -1,7 +1,6 @@
 #include "shell/popups/PopUpFrame.h"
 
 #include "shell/resources/SoundManager.h"
-#include "shell/tween/UTweenManager.h"
 #include "stage/Stage.h"
 #include "stage/templates/Attributes.h"
 
@@ -127,9 +126,22 @@ void PopUpHolder::hide(CallbackVoid callback) {
     if (std::exchange(hideStarted_, true)) {
         return;
     }
+    onHidden_ = std::move(callback);
     const Tween exit =
         popUpSize_ == Size::BlackPopUp ? Tween::FadeToWidget(0.2f, 0) : Tween::MoveTo(0.2f, offScreen(1));
-    restartTween(node(), exit.then(Tween::CallFunc(std::move(callback))));
+    exit_ = restartTween(node(), exit.then(Tween::CallFunc([this] { takeAndCall(onHidden_); })));
+    exitManager_ = node().component<UTweenable>()->manager();
+}
+
+// A chain that is stopped or loses its manager drops its callbacks, and the pop-up's waiters would wait for good.
+void PopUpHolder::onUpdate(float /*seconds*/) {
+    if (onHidden_ && !(exitManager_ && exitManager_->isRunning(exit_))) {
+        takeAndCall(onHidden_);
+    }
+}
+
+void PopUpHolder::onDestroy() {
+    takeAndCall(onHidden_);
 }
 
 glm::vec2 PopUpHolder::offScreen(float side) const {

@@ -2,6 +2,7 @@
 
 #include "framework/core/Callbacks.h"
 #include "framework/core/Routine.h"
+#include "shell/tween/UTweenManager.h"
 #include "shell/widgets/Buttons.h"
 
 namespace zovav {
@@ -41,7 +42,8 @@ class PopUpHolder : public Component {
 public:
     enum class Size { Small, Big, BlackPopUp, Custom, BigSquare, SmallRectangle, MiddleRectangle };
 
-    /// Leaves the screen, then calls `callback`. Later calls do nothing.
+    /// Leaves the screen, then calls `callback` once: also if the flight is stopped, loses its manager or the window is
+    /// destroyed on the way. Later calls do nothing.
     void hide(CallbackVoid callback);
 
     Signal<> signalOnMoveInFinished;
@@ -55,6 +57,8 @@ protected:
     /// Attributes: `popUpSize`, `forceFadeIn`, `moveBottomToTop`.
     void configure(Attributes& attributes) override;
     void onStart() override;
+    void onUpdate(float seconds) override;
+    void onDestroy() override;
 
 private:
     void updateSize();
@@ -64,6 +68,10 @@ private:
 
     Size popUpSize_ = Size::Custom;
     bool hideStarted_ = false;
+    /// Set from the start of the exit until the callback has been called.
+    CallbackVoid onHidden_;
+    Handle<UTweenManager> exitManager_;
+    UTweenManager::ActionId exit_ = UTweenManager::ActionId::None;
 };
 
 } // namespace zovav

@@ -123,6 +123,11 @@ void UTweenManager::finishTask(Run run) {
     play(std::move(run));
 }
 
+bool UTweenManager::isRunning(ActionId id) const {
+    auto isLive = [id](const Run& run) { return run.id == id && !run.isAbandoned(); };
+    return std::ranges::any_of(running_, isLive) || std::ranges::any_of(finished_, isLive);
+}
+
 void UTweenManager::stopIf(const std::function<bool(Run&)>& matches) {
     std::erase_if(running_, matches);
     for (Run& run : finished_) {
@@ -164,9 +169,9 @@ void stopTweens(const Node& node) {
     }
 }
 
-void restartTween(Node& node, UTweenAction action) {
+UTweenManager::ActionId restartTween(Node& node, UTweenAction action) {
     stopTweens(node);
-    runTween(node, std::move(action));
+    return runTween(node, std::move(action));
 }
 
 } // namespace zovav

@@ -18,6 +18,9 @@ public:
     /// Calls `callback` at the end of the frame in which `delay` seconds have run out.
     ActionId delayTime(float delay, CallbackVoid callback);
 
+    /// Whether the chain of that run still has steps to come: false once it has ended, been stopped or abandoned.
+    bool isRunning(ActionId id) const;
+
     // Stopping leaves the property where it is, and drops the rest of the chain with its callbacks.
     void stopAction(ActionId id);
     void stopAllActions(const Node& target);
@@ -66,6 +69,6 @@ UTweenManager::ActionId runTween(Node& node, UTweenAction action);
 void stopTweens(const Node& node);
 
 /// Stops every chain on a node, then runs this one.
-void restartTween(Node& node, UTweenAction action);
+UTweenManager::ActionId restartTween(Node& node, UTweenAction action);
 
 } // namespace zovav

@@ -4,6 +4,7 @@
 #include "shell/popups/InfoPopUp.h"
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/Route.h"
+#include "shell/tween/UTweenManager.h"
 
 namespace zovav {
 namespace {
@@ -100,6 +101,32 @@ TEST_F(PopUpTest, OneClosedOnArrivalStillLeaves) {
     runSeconds(0.4f);
     EXPECT_THAT(notes, ElementsAre("gone"));
     EXPECT_THAT(popUps(), ElementsAre());
+}
+
+// Whoever waits for the pop-up hears of its end once, even if its flight out never ends.
+TEST_F(PopUpTest, TheHideSignalComesOnceHoweverTheExitEnds) {
+    const std::vector<std::pair<std::string, std::function<void(PopUp&)>>> cases{
+        {"flies out", [](PopUp&) {}},
+        {"closed twice", [](PopUp& popUp) { popUp.hideInitiated(); }},
+        {"flight stopped", [](PopUp& popUp) { stopTweens(popUp.popUpHolder->node()); }},
+        {"window destroyed", [](PopUp& popUp) { popUp.popUpHolder->node().destroy(); }},
+        {"pop-up destroyed", [](PopUp& popUp) { popUp.node().destroy(); }},
+        // Last, as the pop-ups ahead of it open over the first scene.
+        {"scene replaced", [this](PopUp&) { openScene(); }},
+    };
+    for (const auto& [name, abandon] : cases) {
+        notes.clear();
+        ask().whenGone(note("gone"));
+        runSeconds(1);
+        ASSERT_EQ(popUps().size(), 1) << name;
+        PopUp& popUp = *popUps()[0];
+        popUp.signalOnHide.add(&popUp, note("hidden"));
+        popUp.hide();
+        abandon(popUp);
+        runSeconds(0.5f);
+        EXPECT_THAT(notes, ElementsAre("gone", "hidden")) << name;
+        EXPECT_THAT(popUps(), ElementsAre()) << name;
+    }
 }
 
 TEST_F(PopUpTest, FailuresAreReportedAndNeverKeepTheSlot) {
