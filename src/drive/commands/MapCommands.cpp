@@ -223,8 +223,8 @@ private:
         pending_.push_back({.at = clock() + after, .what = std::move(what)});
     }
 
-    /// Whether the change is on screen: its group drawn whole in its look, with no cover of passing time, no pop-up
-    /// over it and the camera come to rest.
+    /// Whether the change is on screen: its group drawn whole in its look, with no "Some time later" card and no
+    /// pop-up over it, and the camera come to rest. A night's tint and a dialog leave it in view.
     static bool isSeen(const Pending& change) {
         TasksActionViewer* viewer = TasksActionViewer::Instance();
         WorldRenderer* renderer = viewer ? viewer->worldRenderer.get() : nullptr;
@@ -233,7 +233,7 @@ private:
             isAnimating(*group, renderer->tweenManager())) {
             return false;
         }
-        if (viewer->someTimeLaterViewer && viewer->someTimeLaterViewer->node().isActiveInTree()) {
+        if (viewer->someTimeLaterViewer && viewer->someTimeLaterViewer->hidesMap()) {
             return false;
         }
         return (!viewer->input || viewer->input->isAtRest()) && isOnTop("ChooseLevelScene");
