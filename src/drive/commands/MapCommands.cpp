@@ -488,12 +488,16 @@ void addMapCommands(Commands& commands) {
                      driver.runFrames(2);
                      driver.tapAt(object->objectTransform->node().worldPosition());
                  });
-    commands.add("finish-tasks LAST",
-                 "Records every task of the story up to that one as done, and closes the days before it", Loaded,
-                 [](Driver& driver, const Arguments& args) { finishStory(driver, args.integer(0), 0); });
-    commands.add("start-day DAY", "Records every task of the days before that one as done, and closes those days",
-                 Loaded,
-                 [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
+    commands.add(
+        "finish-tasks LAST",
+        "Records every task of the story up to that one as done, each choice with the look given free, and closes the "
+        "days before it",
+        Loaded, [](Driver& driver, const Arguments& args) { finishStory(driver, args.integer(0), 0); });
+    commands.add(
+        "start-day DAY",
+        "Records every task of the days before that one as done, each choice with the look given free, and closes "
+        "those days",
+        Loaded, [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
     commands.add("walk-day DAY PICTURE",
                  "Plays each task of the day in its order from the hub, answering what it asks, and pictures each "
                  "change as it is seen: PICTURE.TASK-N-WHAT.png",
