@@ -179,6 +179,25 @@ TEST_F(IsoInputTest, ATemporaryZoomReturnsToTheLevelBeforeTheFirst) {
     EXPECT_NEAR(map->zoomLevel(), 0.5f, 0.001f);
 }
 
+TEST_F(IsoInputTest, TheCameraIsAtRestOnlyOnceAGlideAndAZoomHaveEnded) {
+    giveBorders();
+    runSeconds(3);
+    EXPECT_TRUE(map->isAtRest());
+    bool arrived = false;
+    map->setCameraPosition({3, 0, 0}, true, [&] { arrived = true; });
+    EXPECT_FALSE(map->isAtRest());
+    while (!arrived) {
+        runFrames();
+    }
+    EXPECT_FALSE(map->isAtRest()); // near enough for the waiter, still gliding to rest
+    runSeconds(3);
+    EXPECT_TRUE(map->isAtRest());
+    map->setTemporaryZoomLevel(1);
+    EXPECT_FALSE(map->isAtRest());
+    runSeconds(3);
+    EXPECT_TRUE(map->isAtRest());
+}
+
 TEST_F(IsoInputTest, RequestsBeforeTheBordersWaitForThemAndTheLastWins) {
     map->setCameraPosition({5, 1, 0}, false);
     map->setCameraPosition({-3, 2, 0}, true);

@@ -6,6 +6,7 @@
 #include "drive/Screen.h"
 #include "drive/Script.h"
 #include "framework/text/Translation.h"
+#include "shell/tween/UTweenManager.h"
 #include "stage/Stage.h"
 #include "stage/widgets/Label.h"
 #include "world/map/IsoInput.h"
@@ -14,12 +15,16 @@
 #include "world/map/WorldRenderer.h"
 #include "world/map/heroes/PetHeroes.h"
 #include "world/tasks/ChooseDecorPopUp.h"
+#include "world/tasks/ChooseDecorRoute.h"
+#include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TaskManager.h"
 #include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace zovav {
 
@@ -76,6 +81,15 @@ void readDialog(Driver& driver, const Arguments& args) {
     }
 }
 
+/// Records the task as its scene leaves it: a choice with the look that a first choice gives free, as the walk takes.
+void finishTask(const SerTask& task) {
+    if (const SerTaskAction* choice = task.getVariationTask()) {
+        return TaskManager::Instance().approveTask(task, ChooseDecorRoute::giveFreeLook(task, *choice), 0,
+                                                   TaskManager::PricingMode::FirstChoice);
+    }
+    TaskManager::Instance().approveTask(task, TaskManager::ServerID_Done, 0, TaskManager::PricingMode::NoDecor);
+}
+
 /// Records every task of the story as done up to `last`, or up to the day `before` if `last` is none, closing each day
 /// wholly done with its gift as the hub closes it. Up to a day, the names that the story asked on the way are given, as
 /// a player would have typed them.
@@ -96,8 +110,7 @@ void finishStory(Driver& driver, std::optional<int> last, int before) {
             return finish();
         }
         for (const SerTask& task : day.tasks) {
-            TaskManager::approveCommonTask(task.taskId, TaskManager::ServerID_Done, 0,
-                                           TaskManager::PricingMode::NoDecor);
+            finishTask(task);
             if (task.taskId == kTaskAsksPlayerName) {
                 names.nickname = "Robin";
             } else if (task.taskId == kTaskAsksDogName) {
@@ -141,8 +154,20 @@ bool isOnTop(std::string_view name) {
     return !layers.empty() && layers.back() == name;
 }
 
+/// Whether a map object of the group, or of a group below it, is still growing in or shrinking away.
+bool isAnimating(const SerGroup& group, const UTweenManager& tweens) {
+    const auto growing = [&tweens](const std::unique_ptr<SerObject>& object) {
+        return (object->appearNode && object->appearNode->isActiveInTree()) ||
+               (object->objectTransform && tweens.isAnimating(object->objectTransform->node()));
+    };
+    return std::ranges::any_of(group.childObjects, growing) ||
+           std::ranges::any_of(group.childGroups, [&tweens](const std::unique_ptr<SerGroup>& child) {
+               return isAnimating(*child, tweens);
+           });
+}
+
 /// Plays a day's tasks and pictures each moment that a change is seen: the look that a `set`, `peek` or `choose`
-/// shows once it has settled, the first line of each dialog and bubble, every offer, name and prize on the way, and
+/// shows once nothing hides it, the first line of each dialog and bubble, every offer, name and prize on the way, and
 /// whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
 class DayWalk {
 public:
@@ -153,13 +178,14 @@ public:
             task_ = task->taskId;
             shot_ = 0;
             watchScene(
-                [task](const CallbackSuccess& done) { TaskManager::Instance().startTaskAnimation(*task, done); });
+                0, [task](const CallbackSuccess& done) { TaskManager::Instance().startTaskAnimation(*task, done); });
             if (std::optional<TimerInfo> timer = TaskManager::Instance().getTaskTimer(*task); timer) {
                 // The timer is waited out at once, and the rest of the scene plays as from its finished row.
                 shoot("timer");
                 settleHub();
+                awaitChanges();
                 driver_.run(fmt::format("skip {}s", timer->getTimeTillEnd() / 1000 + 1));
-                watchScene([task](const CallbackSuccess& done) {
+                watchScene(afterTimer(*task), [task](const CallbackSuccess& done) {
                     TaskManager::Instance().continueTaskAnimation(*task, done);
                 });
             }
@@ -167,6 +193,7 @@ public:
                 throw ScriptFailure(fmt::format("task {} is not done after its scene", task->taskId));
             }
             settleHub();
+            awaitChanges();
         }
         for (const SerTask& task : day.tasks) {
             if (!TaskManager::Instance().isTaskDone(task.taskId)) {
@@ -180,22 +207,61 @@ private:
     static constexpr float kBubble = 1;
     static constexpr float kSceneLength = 300;
 
+    /// A picture to keep: a bubble's once its time comes, a change's once its group is seen in its look.
     struct Pending {
         float at = 0;
         std::string what;
+        std::string group;
+        std::string state;
     };
 
     void shoot(std::string_view what) {
         driver_.run(fmt::format("screenshot {}.{}-{:02}-{}", picture_, task_, ++shot_, what));
     }
 
-    void schedule(float after, std::string what) { pending_.push_back({clock() + after, std::move(what)}); }
+    void schedule(float after, std::string what) {
+        pending_.push_back({.at = clock() + after, .what = std::move(what)});
+    }
 
-    void shootDue(bool all) {
-        while (!pending_.empty() && (all || pending_.front().at <= clock())) {
+    /// Whether the change is on screen: its group drawn whole in its look, with no "Some time later" card and no
+    /// pop-up over it, and the camera come to rest. A night's tint and a dialog leave it in view.
+    static bool isSeen(const Pending& change) {
+        TasksActionViewer* viewer = TasksActionViewer::Instance();
+        WorldRenderer* renderer = viewer ? viewer->worldRenderer.get() : nullptr;
+        const SerGroup* group = renderer ? renderer->getStateGroup(change.group) : nullptr;
+        if (!group || group->currentState != change.state || group->currentTransitionState ||
+            isAnimating(*group, renderer->tweenManager())) {
+            return false;
+        }
+        if (viewer->someTimeLaterViewer && viewer->someTimeLaterViewer->hidesMap()) {
+            return false;
+        }
+        return (!viewer->input || viewer->input->isAtRest()) && isOnTop("ChooseLevelScene");
+    }
+
+    bool isDue(const Pending& pending) const { return pending.group.empty() ? pending.at <= clock() : isSeen(pending); }
+
+    /// Keeps the pictures that are due, in the order they were asked for; `bubbles` also those of bubbles not yet
+    /// due, which a scene's end takes away.
+    void shootDue(bool bubbles = false) {
+        while (!pending_.empty() && (isDue(pending_.front()) || (bubbles && pending_.front().group.empty()))) {
             const std::string what = pending_.front().what;
             pending_.erase(pending_.begin());
             shoot(what);
+        }
+    }
+
+    /// The changes of the scene are seen at the latest once the hub takes taps again.
+    void awaitChanges() {
+        const float deadline = clock() + Driver::kPatience;
+        while (!pending_.empty()) {
+            if (clock() > deadline) {
+                throw ScriptFailure(fmt::format("the {} of task {} to be seen in group {} as {}\n  {}",
+                                                pending_.front().what, task_, pending_.front().group,
+                                                pending_.front().state, Screen::summary()));
+            }
+            shootDue();
+            tick();
         }
     }
 
@@ -204,7 +270,16 @@ private:
     /// Game time, which also runs while a command waits.
     float clock() const { return static_cast<float>(driver_.clockSinceStart()) / 1000; }
 
-    void watchScene(const std::function<void(CallbackSuccess)>& start) {
+    /// The first step that plays when a scene goes on after its timer.
+    static size_t afterTimer(const SerTask& task) {
+        const auto timer =
+            std::ranges::find(task.actions, TaskActionType::ChangeStateWithTimer, &SerTaskAction::actionType);
+        return timer == task.actions.end() ? task.actions.size()
+                                           : static_cast<size_t>(timer - task.actions.begin()) + 1;
+    }
+
+    /// Plays a scene from its step `first`, answering and picturing what it shows on the way.
+    void watchScene(size_t first, const std::function<void(CallbackSuccess)>& start) {
         TasksActionViewer* viewer = TasksActionViewer::Instance();
         if (!viewer) {
             throw ScriptFailure("no task's scene can play on this screen");
@@ -221,9 +296,8 @@ private:
             const SerTask* task = viewer->currentTask();
             const std::optional<size_t> step = viewer->playingStep();
             if (task && step && step != seen) {
-                if (seen && *seen < task->actions.size()) {
-                    noteStepEnded(task->actions[*seen].actionType());
-                }
+                // A step that ends in the frame it begins in is passed over between two looks.
+                noteStepsEnded(*task, seen.value_or(first), *step);
                 if (*step < task->actions.size() && task->actions[*step].actionType() == TaskActionType::SmallDialog) {
                     schedule(kBubble, "say");
                 }
@@ -231,31 +305,47 @@ private:
             }
             typedLine = readDialogLine(typedLine);
             answerPopUps();
-            shootDue(false);
+            shootDue();
             tick();
         }
         if (const SerTask* task = TaskManager::Instance().getTaskById(task_); task && seen) {
-            if (*seen < task->actions.size()) {
-                noteStepEnded(task->actions[*seen].actionType());
-            }
+            noteStepsEnded(*task, *seen, task->actions.size());
         }
         const float settled = clock() + kSettle;
         while (clock() < settled) {
             answerPopUps();
-            shootDue(false);
+            shootDue();
             tick();
         }
         shootDue(true);
     }
 
-    void noteStepEnded(TaskActionType type) {
-        switch (type) {
-            // Soon enough to come before the tasks pop-up that a scene's end brings back.
-            case TaskActionType::ChangeState: return schedule(kSettle / 2, "set");
-            case TaskActionType::ChangeStateTemporary: return schedule(kSettle / 2, "peek");
-            case TaskActionType::ChangeStateChoose: return schedule(kSettle / 4, "choose");
+    /// Steps `from` to before `to` have played; a timer ends the scene, and those after it wait for it.
+    void noteStepsEnded(const SerTask& task, size_t from, size_t to) {
+        for (size_t step = from; step < std::min(to, task.actions.size()); ++step) {
+            if (task.actions[step].actionType() == TaskActionType::ChangeStateWithTimer) {
+                return;
+            }
+            noteStepEnded(task, task.actions[step]);
+        }
+    }
+
+    /// A change is pictured in the look that its step left its group in.
+    void noteStepEnded(const SerTask& task, const SerTaskAction& step) {
+        const char* what = nullptr;
+        switch (step.actionType()) {
+            case TaskActionType::ChangeState: what = "set"; break;
+            case TaskActionType::ChangeStateTemporary: what = "peek"; break;
+            case TaskActionType::ChangeStateChoose: what = "choose"; break;
             default: return;
         }
+        const TasksActionViewer* viewer = TasksActionViewer::Instance();
+        WorldRenderer* renderer = viewer ? viewer->worldRenderer.get() : nullptr;
+        const SerGroup* group = renderer && task.groupId ? renderer->getStateGroup(*task.groupId) : nullptr;
+        if (!group) {
+            throw ScriptFailure(fmt::format("task {} changes no drawn group", task.taskId));
+        }
+        pending_.push_back({.what = what, .group = *task.groupId, .state = group->currentState});
     }
 
     /// Pictures a dialog's first line once it is typed whole, and taps each typed line on. Returns the line last read.
@@ -398,12 +488,16 @@ void addMapCommands(Commands& commands) {
                      driver.runFrames(2);
                      driver.tapAt(object->objectTransform->node().worldPosition());
                  });
-    commands.add("finish-tasks LAST",
-                 "Records every task of the story up to that one as done, and closes the days before it", Loaded,
-                 [](Driver& driver, const Arguments& args) { finishStory(driver, args.integer(0), 0); });
-    commands.add("start-day DAY", "Records every task of the days before that one as done, and closes those days",
-                 Loaded,
-                 [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
+    commands.add(
+        "finish-tasks LAST",
+        "Records every task of the story up to that one as done, each choice with the look given free, and closes the "
+        "days before it",
+        Loaded, [](Driver& driver, const Arguments& args) { finishStory(driver, args.integer(0), 0); });
+    commands.add(
+        "start-day DAY",
+        "Records every task of the days before that one as done, each choice with the look given free, and closes "
+        "those days",
+        Loaded, [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
     commands.add("walk-day DAY PICTURE",
                  "Plays each task of the day in its order from the hub, answering what it asks, and pictures each "
                  "change as it is seen: PICTURE.TASK-N-WHAT.png",

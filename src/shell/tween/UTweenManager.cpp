@@ -157,6 +157,13 @@ void UTweenManager::stopAllActionsByField(const Node& target, UTweenAction::Fiel
     stopOn(target, [field](const Step& step) { return step.field == field; });
 }
 
+bool UTweenManager::isAnimating(const Node& target) const {
+    const auto* tweenable = target.component<UTweenable>();
+    return tweenable && std::ranges::any_of(running_, [tweenable](const Run& run) {
+               return !run.isAbandoned() && run.target.get() == tweenable && !run.steps.back().repeatForever;
+           });
+}
+
 UTweenManager::ActionId runTween(Node& node, UTweenAction action) {
     UTweenManager* manager = node.ensure<UTweenable>().manager();
     return (manager ? *manager : node.ensure<UTweenManager>()).runAction(node, std::move(action));

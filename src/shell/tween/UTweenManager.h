@@ -27,6 +27,9 @@ public:
     void stopAllActionsByTag(const Node& target, int tag);
     void stopAllActionsByField(const Node& target, UTweenAction::Field field);
 
+    /// Whether a chain that comes to an end still runs on the node; one that repeats forever does not count.
+    bool isAnimating(const Node& target) const;
+
 protected:
     void onUpdate(float seconds) override;
 

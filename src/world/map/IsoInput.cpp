@@ -491,6 +491,11 @@ void IsoInput::updateFollow(bool immediate) {
     }
 }
 
+bool IsoInput::isAtRest() const {
+    const float zoom = isTemporaryZoomOn_ ? temporaryZoomLevel_ : nextZoomLevel_;
+    return cameraPosition_ == nextCameraPosition_ && std::abs(zoom - zoomLevel_) <= TOLERANCE;
+}
+
 bool IsoInput::isCameraArrived(glm::vec3 target) const {
     return distanceXY(cameraPosition_, target) <= ArrivalDistance;
 }

@@ -77,6 +77,8 @@ public:
     /// early only when another move replaces it or the map is hidden.
     void setCameraPosition(glm::vec3 pos, bool animate, CallbackVoid callback = {});
     glm::vec3 getCameraPosition() const { return cameraPosition_; }
+    /// No glide or zoom is under way.
+    bool isAtRest() const;
     void centerCameraOn(const IsoTransform& target, bool animated);
     /// The camera follows the object every frame, zoomed in closest; null stops it.
     void followTransform(IsoTransform* target);

@@ -110,6 +110,19 @@ int ChooseDecorRoute::getPriceForServerIdImplementation(int serverId) const {
     return TaskManager::Instance().getPriceForServerId(args_.task, serverId, args_.pricingMode);
 }
 
+int ChooseDecorRoute::giveFreeLook(const SerTask& task, const SerTaskAction& variants) {
+    const std::vector<int> free{variants.serverId1(), variants.serverId2(), variants.serverId3()};
+    // A first choice cut short and begun again gives the free look it gave before, whatever the seed says now.
+    const auto owned = std::ranges::find_if(free, [&](int id) { return ownsPaidDecor(task.taskId, id); });
+    if (owned != free.end()) {
+        return *owned;
+    }
+    const int picked = TaskManager::getRandomDecorBySeed(task, free);
+    ApiPendingActions::Instance().addAction(BuyNewDecorAction(
+        task.taskId, picked, TaskManager::Instance().getPriceForServerId(task, picked, Mode::FirstChoice), true));
+    return picked;
+}
+
 void ChooseDecorRoute::start() {
     const SerGroup* shown = group();
     stateBefore_ = shown ? shown->currentState : std::string();
@@ -123,18 +136,11 @@ void ChooseDecorRoute::start() {
     }
     const int taskId = args_.task.taskId;
     if (args_.pricingMode == Mode::FirstChoice) {
-        std::vector<int> free{variants[0].serverId, variants[1].serverId, variants[2].serverId};
-        // A first choice cut short and begun again gives the free look it gave before, whatever the seed says now.
-        const auto owned = std::ranges::find_if(free, [&](int id) { return ownsPaidDecor(taskId, id); });
-        const int picked = owned != free.end() ? *owned : TaskManager::getRandomDecorBySeed(args_.task, free);
+        const int picked = giveFreeLook(args_.task, args_.variants);
         bool given = false;
         for (DecorVariantState& variant : variants) {
             if (!given && variant.serverId == picked && variant.mode == PurchaseMode::Free) {
                 given = true;
-                if (!ownsPaidDecor(taskId, variant.serverId)) {
-                    ApiPendingActions::Instance().addAction(
-                        BuyNewDecorAction(taskId, variant.serverId, variant.price, true));
-                }
                 variant.price = 0;
             } else {
                 variant.mode = variant.price <= 0 ? PurchaseMode::Video : PurchaseMode::Coins;

@@ -132,6 +132,9 @@ public:
     }
 
     static void startChooseDecore(GameScene& parent, ChooseDecorParams args, CallbackVoid callback);
+    /// The free look of a first choice of the step's three: the one the player owns, as after a first choice cut
+    /// short, or else the record's seed's pick, which becomes the player's here.
+    static int giveFreeLook(const SerTask& task, const SerTaskAction& variants);
     /// The book's own route, or the holiday's for a holiday task.
     static void chooseAndStartDecorRoute(GameScene& parent, ChooseDecorParams args, bool editMode,
                                          CallbackVoid callback);

@@ -35,6 +35,10 @@ void SomeTimeLaterViewer::hide(CallbackVoid callback) {
            }));
 }
 
+bool SomeTimeLaterViewer::hidesMap() const {
+    return node().isActiveInTree() && blackSprite_->isActive();
+}
+
 void SomeTimeLaterViewer::fadeTo(float alpha, float duration, float pause, CallbackVoid done) {
     restartTween(
         *background_,

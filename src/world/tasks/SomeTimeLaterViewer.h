@@ -16,6 +16,8 @@ public:
     void show(CallbackVoid callback);
     void showNightMode(CallbackVoid callback);
     void hide(CallbackVoid callback);
+    /// The black card is up, as it is from its fade-in to the end of its fade-out; a night's tint lets the map show.
+    bool hidesMap() const;
 
 protected:
     void onCreate() override;

@@ -88,6 +88,21 @@ TEST_F(TweenTest, ACallMayStopAChainThatEndsInTheSameFrame) {
     EXPECT_THAT(notes, ElementsAre());
 }
 
+TEST_F(TweenTest, ANodeAnimatesUntilItsChainsThatEndHaveEnded) {
+    Node& other = stage().root().addChild();
+    EXPECT_FALSE(tween.isAnimating(node));
+    tween.runAction(node, Tween::MoveTo(1, {9, 9}).then(Tween::DelayTime(1)));
+    tween.runAction(other, Tween::RepeatForever(Tween::RotateBy(1, 360)));
+    runFrame(1.5f);
+    EXPECT_TRUE(tween.isAnimating(node));
+    EXPECT_FALSE(tween.isAnimating(other)); // a chain that repeats forever never ends
+    runFrame(1);
+    EXPECT_FALSE(tween.isAnimating(node));
+    tween.runAction(node, Tween::ScaleTo(1, 2, 2));
+    tween.stopAllActions(node);
+    EXPECT_FALSE(tween.isAnimating(node));
+}
+
 TEST_F(TweenTest, ChainsEndWithTheirNodeOrManager) {
     tween.runAction(node, Tween::DelayTime(1).then(Tween::RemoveFromParent()));
     tween.runAction(node, Tween::MoveTo(2, {9, 9}).withCallback(note("moved")));

@@ -131,6 +131,32 @@ TEST_F(ChooseDecorTest, AFreeLookAlreadyOwnedStaysTheFreeOneWhateverTheSeedPicks
     EXPECT_EQ(ownedFreeLooks(), std::vector<int>{owned});
 }
 
+// A later day's morning, got to without playing, shows each earlier choice as the player who made it sees it: the
+// look given free, which the player owns.
+TEST_F(ChooseDecorTest, StartingALaterDayRecordsEachChoiceWithTheLookGivenFree) {
+    const int seeded = TaskManager::getRandomDecorBySeed(*manager().getTaskById(5), std::vector<int>{11, 12, 13});
+    const int other = seeded == 12 ? 11 : 12; // 11 and 13 share a look
+    for (const auto& [owned, given] : {std::pair{0, seeded}, std::pair{other, other}}) {
+        run("restart\n wait-loaded");
+        useBook(kBook);
+        player().completedTasks.clear();
+        player().newPaidDecor.clear();
+        if (owned) {
+            player().newPaidDecor = {{.taskId = 5, .serverId = owned}};
+        }
+        updated();
+        run("start-day 2");
+        const auto entry = std::ranges::find(player().completedTasks, 5, &CompletedTask::taskId);
+        ASSERT_NE(entry, player().completedTasks.end()) << owned;
+        EXPECT_EQ(entry->serverId, given) << owned;
+        EXPECT_EQ(ownedFreeLooks(), std::vector<int>{given}) << owned;
+        EXPECT_EQ(WorldHolder::Instance().getOrdinaryWorldState(player().completedTasks).at("fountain"),
+                  manager().getTaskById(5)->getStateByServerId(given))
+            << owned;
+        EXPECT_EQ(player().finishedDay, 1) << owned;
+    }
+}
+
 TEST_F(ChooseDecorTest, TheRowsBackgroundFitsItsItemsUpToTheRoomBesideTheButtons) {
     struct Case {
         int items;

@@ -33,9 +33,11 @@ protected:
 
 TEST_F(SomeTimeLaterViewerTest, FadesInWithTheCaptionAndOutAgain) {
     EXPECT_FALSE(viewer.node().isActive());
+    EXPECT_FALSE(viewer.hidesMap());
     viewer.show(note("shown"));
     EXPECT_TRUE(active("blackSprite") && active("text"));
     EXPECT_FALSE(active("blueSprite"));
+    EXPECT_TRUE(viewer.hidesMap());
     wait(0.85f);
     EXPECT_EQ(background.alpha(), 1);
     EXPECT_TRUE(calls.empty()); // the pause after the fade
@@ -46,9 +48,17 @@ TEST_F(SomeTimeLaterViewerTest, FadesInWithTheCaptionAndOutAgain) {
     wait(0.35f);
     EXPECT_EQ(background.alpha(), 0);
     EXPECT_TRUE(active("blackSprite")); // only once the pause is over
+    EXPECT_TRUE(viewer.hidesMap());
     wait(0.1f);
     EXPECT_THAT(calls, ElementsAre("shown", "hidden"));
     EXPECT_FALSE(viewer.node().isActive() || active("blackSprite") || active("text"));
+    EXPECT_FALSE(viewer.hidesMap());
+
+    // A night only tints the map.
+    viewer.showNightMode({});
+    wait(1);
+    EXPECT_TRUE(viewer.node().isActive());
+    EXPECT_FALSE(viewer.hidesMap());
 }
 
 TEST_F(SomeTimeLaterViewerTest, ANewFadeStartsWhereTheLastStoppedWhichNeverCallsBack) {
