@@ -70,7 +70,7 @@ void TaskPopUpOneRow::createRow(const SerTask& task) {
         setButtonMode(ButtonMode::FinishWithTimer);
         get<CandyButton>("finishButton").setCoinsQuantity(taskTimerInfo_->coinsToFinish);
         get<CandyButton>("finishButton").signalOnClick.add(this, [this] { onDoClick(*task_, taskTimerInfo_); });
-        get<Label>("timer").setText(TimeFormatMS::formatTime(taskTimerInfo_->getTimeTillEnd()));
+        get<Label>("timer/time").setText(TimeFormatMS::formatTime(taskTimerInfo_->getTimeTillEnd()));
         startEachsecond();
         onTimerFinished.add(this, [this] {
             stopEachsecond();
@@ -157,7 +157,7 @@ void TaskPopUpOneRow::eachSecond() {
         onTimerFinished.raise();
         return;
     }
-    get<Label>("timer").setText(TimeFormatMS::formatTime(remaining));
+    get<Label>("timer/time").setText(TimeFormatMS::formatTime(remaining));
 }
 
 // The billboard's row

@@ -2,14 +2,20 @@
 
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "framework/json/Json.h"
+#include "framework/loading/LoadingTask.h"
 #include "framework/storage/KeyValue.h"
+#include "framework/text/Languages.h"
+#include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/FirstSession.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
+#include "stage/draw/Rect.h"
 #include "stage/widgets/Label.h"
 #include "world/tasks/TasksFixture.h"
+
+#include <fmt/format.h>
 
 namespace zovav {
 namespace {
@@ -21,6 +27,10 @@ constexpr std::string_view kBook = R"({"d": [
     {"di": 1, "t": [{"ti": 1, "s": 2, "t": "Pull the weeds"}, {"ti": 2, "s": 3, "t": "Mend the fence"},
                     {"ti": 3, "s": 1, "t": "Fill the fountain", "a": [{"t": 11, "i3": 3600}]}]},
     {"di": 2, "t": [{"ti": 4, "s": 0}]}]})";
+
+/// One task on a timer of 30 days, so that its row can count down from days to seconds.
+constexpr std::string_view kMonthBook = R"({"d": [
+    {"di": 1, "t": [{"ti": 1, "s": 1, "t": "Build the barn", "a": [{"t": 11, "i3": 2592000}]}]}]})";
 
 class TaskPopUpTest : public TasksFixture {
 protected:
@@ -46,6 +56,13 @@ protected:
     }
 
     static std::string text(const TaskPopUp& popUp, std::string_view id) { return popUp.get<Label>(id).text(); }
+
+    void useLanguage(std::string_view code) {
+        Translation::saveLanguage(code);
+        Translation::resetLanguage();
+        LoadingTaskExecutor::execute(Translation::Instance().getLoadingTask());
+        driver.waitUntil("the language's texts", [] { return Translation::Instance().isInitDone(); });
+    }
 
     void close(TaskPopUp& popUp) {
         popUp.hide();
@@ -106,6 +123,59 @@ TEST_F(TaskPopUpTest, NoRowTakesATapWhileADoneRowLeavesAndTheRowsBelowMoveUp) {
     driver.tapAt(button("freeFinishButton"));
     driver.runSeconds(0.5f);
     EXPECT_THAT(scenes.played, testing::ElementsAre("continue 3"));
+}
+
+/// Whether `inner` lies within `outer`, both on the screen.
+testing::AssertionResult liesWithin(const Rect& inner, const Rect& outer) {
+    if (inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+        inner.max.y <= outer.max.y) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "x " << inner.min.x << ".." << inner.max.x << " y " << inner.min.y << ".."
+                                       << inner.max.y << " is not within x " << outer.min.x << ".." << outer.max.x
+                                       << " y " << outer.min.y << ".." << outer.max.y;
+}
+
+TEST_F(TaskPopUpTest, ATimersRowHoldsEveryCountdownAndPriceInEveryLanguage) {
+    using T = TimeUtilsMS;
+    useBook(kMonthBook);
+    // The longest text of each pair of units, and with them every price from the dearest down.
+    const std::int64_t lefts[] = {29 * T::kDay + 23 * T::kHour + 59 * T::kMinute,
+                                  23 * T::kHour + 59 * T::kMinute + 59 * T::kSecond, 59 * T::kMinute + 59 * T::kSecond,
+                                  19 * T::kMinute + 59 * T::kSecond, 59 * T::kSecond};
+    const auto startTimer = [](std::int64_t left) {
+        setProgress(10, {{.taskId = 1, .serverId = 1, .endTime = TimeUtilsMS::Now() + left}});
+    };
+    startTimer(lefts[0]);
+    TaskPopUp& popUp = open();
+    driver.waitUntil("the timer's row", [&popUp] { return !popUp.rows().empty(); });
+    TaskPopUpOneRow& row = *popUp.rows()[0];
+    constexpr float kReadable = 22;
+    for (const Language& language : kLanguages) {
+        useLanguage(language.code);
+        for (const std::int64_t left : lefts) {
+            startTimer(left);
+            row.createRow(*manager().getTaskById(1));
+            driver.runFrames(1);
+            ASSERT_EQ(row.buttonMode(), Mode::FinishWithTimer);
+            auto& time = row.get<Label>("timer/time");
+            auto& price = row.get<CandyButton>("finishButton");
+            const std::string what =
+                fmt::format("{}: \"{}\" and \"{}\"", language.code, time.text(), price.label->text());
+            // The countdown is on its plate, whole and readable.
+            EXPECT_FALSE(time.overflows()) << what;
+            EXPECT_LE(time.textSize().x, time.node().width()) << what;
+            EXPECT_GE(time.fittedFontSize(), kReadable) << what;
+            EXPECT_TRUE(liesWithin(time.node().worldRect(), time.node().parent()->worldRect())) << what;
+            // The price and its coin are on the button, which shrinks them no further than can be read.
+            const Node& content = *price.label->node().parent();
+            EXPECT_TRUE(liesWithin(content.worldRect(), price.node().worldRect())) << what;
+            EXPECT_GE(price.label->fittedFontSize() * content.scale().x, kReadable) << what;
+            // And the two keep clear of each other.
+            const glm::vec2 shared = time.node().parent()->worldRect().intersected(price.node().worldRect()).size();
+            EXPECT_FALSE(shared.x > 0 && shared.y > 0) << what;
+        }
+    }
 }
 
 TEST_F(TaskPopUpTest, ADayOfNoStarsShowsNothingSpentAndNoDayShowsComingSoon) {
