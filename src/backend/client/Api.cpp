@@ -126,6 +126,9 @@ PendingActionList Api::appendPendingActionsToRequest(JSONObject& body) {
     body.set("time", TimeUtilsMS::Now());
     PendingActionList batch = ApiPendingActions::Instance().takePendingActions();
     if (!batch.empty()) {
+        // On disk before the server can have it: a save that a kill left without it would pay a prize again at an
+        // offline start. A disk that fails is reported; the server then keeps what it cannot.
+        KeyValue::flush();
         body.set("pa", JSONArray::toArray(batch));
     }
     return batch;

@@ -13,6 +13,9 @@ constexpr const char* kIdentities = "identity";
 constexpr const char* kLoginTokens = "token";
 constexpr const char* kLastLaunches = "last-launch";
 constexpr const char* kAppliedActions = "applied:";
+/// Marks a database whose applied actions are all kept by their form: older ones kept them by their text alone.
+constexpr const char* kUpgrades = "upgrade";
+constexpr const char* kAppliedByForm = "applied actions by form";
 constexpr int kStartingCoins = 5000;
 /// Three times the queue of a player who passes every level without ever going online, which is about 10,000 actions.
 constexpr int kMostActionsInABatch = 30'000;
@@ -137,6 +140,37 @@ bool Accounts::hasApplied(ServerStore& store, const std::string& playerId, const
 
 std::vector<std::string> Accounts::appliedActions(ServerStore& store, const std::string& playerId) {
     return store.values(kAppliedActions + playerId);
+}
+
+void Accounts::keepAppliedActionsByForm(ServerStore& store) {
+    if (store.get(kUpgrades, kAppliedByForm)) {
+        return;
+    }
+    store.inTransaction([&] {
+        for (const std::string& playerId : store.playerIds()) {
+            const std::string kind = kAppliedActions + playerId;
+            const std::vector<std::string> keys = store.keys(kind);
+            const std::vector<std::string> values = store.values(kind);
+            std::vector<std::pair<std::string, std::string>> rows;
+            for (size_t row = 0; row < keys.size(); ++row) {
+                // An older row is the action's text with no value.
+                const std::optional<JSONType> old = values[row].empty() ? JSONType::parse(keys[row]) : std::nullopt;
+                if (old && old->toObject()) {
+                    rows.emplace_back(identityOf(*old->toObject()), keys[row]);
+                } else {
+                    rows.emplace_back(keys[row], values[row]);
+                }
+            }
+            // Put back in their order, which is the order in which they took effect.
+            for (const std::string& key : keys) {
+                store.remove(kind, key);
+            }
+            for (const auto& [identity, text] : rows) {
+                store.put(kind, identity, text);
+            }
+        }
+        store.put(kUpgrades, kAppliedByForm, "1");
+    });
 }
 
 void Accounts::applyBatch(ServerCall& call, const JSONArray& batch, const PendingActionRegistry& kinds) {

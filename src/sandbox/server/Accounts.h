@@ -30,6 +30,10 @@ bool hasApplied(ServerStore& store, const std::string& playerId, const std::stri
 /// The JSON texts of the actions that batches have held, as they came, in the order in which they took effect.
 std::vector<std::string> appliedActions(ServerStore& store, const std::string& playerId);
 
+/// Once for a database: an older server kept each applied action by its text, which a re-sent action in another
+/// order would not meet. Its rows are then kept by their form, as `applyBatch` keeps them.
+void keepAppliedActionsByForm(ServerStore& store);
+
 /// Applies the actions in order, but none that an earlier batch held: the game resends a batch whose answer it missed.
 /// Actions are the same when their kind, time and data are equal as values; a league's prize counts once for each
 /// league, within a batch too. Refuses a batch longer than a game gathers.

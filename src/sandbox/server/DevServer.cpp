@@ -12,6 +12,7 @@
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "sandbox/server/Accounts.h"
 #include "sandbox/server/ServerDispatch.h"
 
 namespace zovav {
@@ -120,6 +121,7 @@ std::optional<T> takeFirst(std::deque<T>& waiting) {
 class DevServer::Implementation {
 public:
     explicit Implementation(Options chosen) : options(std::move(chosen)), store(options.database) {
+        Accounts::keepAppliedActionsByForm(store);
         for (const int port : options.ports) {
             listeners.emplace_back(port, std::bind_front(&Implementation::serve, this),
                                    std::bind_front(&Implementation::serveFile, this));

@@ -1,5 +1,7 @@
 #include "events/chest/TreasureChestEventManager.h"
 
+#include <filesystem>
+
 #include "backend/BackendFixture.h"
 #include "backend/facades/ApiLevel.h"
 #include "backend/progress/PlayerProgress.h"
@@ -201,6 +203,32 @@ TEST_F(TreasureChestTest, ARecordAnsweredBeforeTheChestReachedTheServerDoesNotMa
     EXPECT_FALSE(chest().scoreUpGift());
     startGame(false);
     EXPECT_TRUE(chest().wasGiftGiven()) << "the offline copy";
+    EXPECT_FALSE(chest().scoreUpGift());
+}
+
+TEST_F(TreasureChestTest, AChestThatReachedTheServerIsInTheSaveThatAKillLeaves) {
+    startGame();
+    setRecord(39);
+    startGame();
+    chest().startEvent();
+    for (int win = 1; win <= 10; ++win) {
+        winLevel();
+    }
+    ASSERT_TRUE(sync());
+
+    // Paid, and sent at once, as a pause sends it; the game is killed while the server holds its answer back.
+    ASSERT_TRUE(chest().scoreUpGift());
+    server().failNext("/play/update_me/", {Fault::Kind::Stall, true});
+    queue().flush();
+    ASSERT_TRUE(runUntil([this] { return server().stalledCount() == 1; }));
+    const auto killed = tempDir() / "killed";
+    std::filesystem::copy(environment().dataDir, killed, std::filesystem::copy_options::recursive);
+    server().resume();
+
+    restart();
+    environment().dataDir = killed;
+    startGame(false);
+    EXPECT_TRUE(chest().wasGiftGiven()) << "the save lacks a chest that the server has paid";
     EXPECT_FALSE(chest().scoreUpGift());
 }
 

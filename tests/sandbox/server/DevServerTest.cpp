@@ -6,6 +6,7 @@
 #include "events/league/MagicBallsActions.h"
 #include "events/piggy/PiggyActions.h"
 #include "framework/util/TimeUtilsMS.h"
+#include "sandbox/server/Accounts.h"
 #include "support/AppTest.h"
 
 #include <httplib.h>
@@ -115,6 +116,36 @@ TEST_F(DevServerTest, AnActionIsItsKindTimeAndDataAsValuesAndALeaguePrizeIsPaidO
         }
         EXPECT_EQ(server->player(playerId).coins, coins) << what;
     }
+}
+
+TEST_F(DevServerTest, TheActionsThatAnOlderDatabaseKeptByTheirTextAreMetWhenSentAgain) {
+    // As the game writes them: neither has its keys in order, and a league's prize is known by its league alone.
+    constexpr const char* kGift =
+        R"({"type":38,"data":{"gift":{"coins":100,"unlimitedLives":3600000,"crystals":2},"giftLevel":2},"time":1})";
+    constexpr const char* kPrize = R"({"type":70,"data":{"eventId":7,"gift":{"coins":1800},"balls":30},"time":1})";
+    constexpr const char* kLaterGift =
+        R"({"type":38,"data":{"gift":{"coins":100,"unlimitedLives":3600000,"crystals":2},"giftLevel":2},"time":2})";
+    const auto file = tempDir() / "server.sqlite";
+    {
+        // An older server kept each applied action under its text as it came, with no value.
+        ServerStore old(file);
+        old.putPlayer(Accounts::createPlayer("p1", 0));
+        Accounts::linkIdentity(old, "dv:one", "p1");
+        for (const char* applied : {kSpend, kGift, kPrize}) {
+            old.put("applied:p1", applied, "");
+        }
+    }
+    DevServer::Options options{.database = file};
+    addLeagueActionKinds(options.kinds);
+    addGrowUpEventActionKinds(options.kinds);
+    startServer(options);
+    const std::string token = logIn("one");
+    EXPECT_TRUE(send(token, "p1", fmt::format("{},{},{},{}", kSpend, kGift, kPrize, kLaterGift)));
+
+    EXPECT_EQ(server->player("p1").coins, 5100) << "only the later gift is new";
+    server->withStore([&](ServerStore& store) {
+        EXPECT_EQ(Accounts::appliedActions(store, "p1"), (std::vector<std::string>{kSpend, kGift, kPrize, kLaterGift}));
+    });
 }
 
 TEST_F(DevServerTest, ADayOfTheWheelAndTheStatueIsNewOnlyWhenLaterThanTheLastOnePaid) {
