@@ -199,6 +199,22 @@ void ApiPendingActions::forceSaveToStorage() {
     }
 }
 
+Routine ApiPendingActions::saveToStorageInBackground() {
+    if (!isDirty_) {
+        co_return;
+    }
+    // Cleared first: a save made while the worker writes sets it again.
+    isDirty_ = false;
+    const auto written = std::make_shared<bool>(false);
+    Routine writing = SeparateThread::executeInSeparateThreadAndWait([written] { *written = KeyValue::flush(); });
+    co_await std::move(writing);
+    if (!*written) {
+        // Refused while this thread held a transaction, or the disk fails: here no transaction is open.
+        isDirty_ = true;
+        forceSaveToStorage();
+    }
+}
+
 std::shared_ptr<LoadingTask> ApiPendingActions::createForceSaveLoadingTask() {
     return LoadingTaskSimple::createSync([] { Instance().forceSaveToStorage(); });
 }

@@ -74,6 +74,8 @@ public:
 
     /// Waits until the latest save is on disk. It gets there within a second anyway.
     void forceSaveToStorage();
+    /// The same, written on a worker thread while the caller waits.
+    Routine saveToStorageInBackground();
     static std::shared_ptr<LoadingTask> createForceSaveLoadingTask();
 
 private:

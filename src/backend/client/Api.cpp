@@ -108,6 +108,8 @@ void Api::apiAuthRequest(float timeout, const std::string& url, const JSONObject
 
 Routine Api::runAuthorised(Handle<Api> client, float timeout, std::string url, JSONObject body, CallbackApi callback) {
     const PendingActionList batch = appendPendingActionsToRequest(body);
+    Routine saving = saveBeforeSending(!batch.empty());
+    co_await std::move(saving);
     const int confirmedAtSend = ApiPendingActions::Instance().confirmedBatches();
     Reply reply;
     Routine exchanging = exchange(timeout, url, body, reply);
@@ -126,12 +128,18 @@ PendingActionList Api::appendPendingActionsToRequest(JSONObject& body) {
     body.set("time", TimeUtilsMS::Now());
     PendingActionList batch = ApiPendingActions::Instance().takePendingActions();
     if (!batch.empty()) {
-        // On disk before the server can have it: a save that a kill left without it would pay a prize again at an
-        // offline start. A disk that fails is reported; the server then keeps what it cannot.
-        KeyValue::flush();
         body.set("pa", JSONArray::toArray(batch));
     }
     return batch;
+}
+
+// On disk before the server can have it: a save that a kill left without it would pay a prize again at an offline
+// start. A disk that fails is reported; the server then keeps what it cannot.
+Routine Api::saveBeforeSending(bool carriesBatch) {
+    if (carriesBatch) {
+        Routine saving = ApiPendingActions::Instance().saveToStorageInBackground();
+        co_await std::move(saving);
+    }
 }
 
 Routine Api::exchange(float timeout, std::string url, JSONObject body, Reply& reply) {

@@ -99,6 +99,7 @@ private:
     static Routine runAuthentication(Handle<Api> client, std::optional<SocialAuthData> fbAuthData,
                                      CallbackSuccess callback);
     static PendingActionList appendPendingActionsToRequest(JSONObject& body);
+    static Routine saveBeforeSending(bool carriesBatch);
     static void approvePendingActionsDelivery(Api* client, const std::string& url, const PendingActionList& batch,
                                               Reply& reply);
 

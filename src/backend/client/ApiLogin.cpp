@@ -82,6 +82,8 @@ Routine Api::runAuthentication(Handle<Api> client, std::optional<SocialAuthData>
     const std::string url = "/auth/";
     JSONObject body = getAuthRequestData(fbAuthData);
     const PendingActionList batch = appendPendingActionsToRequest(body);
+    Routine saving = saveBeforeSending(!batch.empty());
+    co_await std::move(saving);
     Reply reply;
     Routine exchanging = exchange(SHORT_TIMEOUT, url, body, reply);
     co_await std::move(exchanging);

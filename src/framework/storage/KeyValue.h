@@ -32,8 +32,8 @@ public:
     /// Makes every pause end with a `flush`.
     static void init();
 
-    /// Waits until every change is on disk, background writes of `SecuredKeyValue` included. False when that failed;
-    /// the changes then stay pending.
+    /// Waits until every change is on disk, background writes of `SecuredKeyValue` included. False when that failed,
+    /// or a transaction was open; the changes then stay pending. Also safe on a worker thread, as the writer's own is.
     static bool flush();
 
     static int readInt(std::string_view key, int defaultValue = 0);
