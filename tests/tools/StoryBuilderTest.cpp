@@ -216,13 +216,16 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "<walk hero=\"Hero\" to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
          "<act hero=\"Hero\" action=\"WorkRake\"/>",
          "day1.xml:5: error: task 1: Hero does WorkRake on 'well' wherever they have wandered"},
-        // A bubble said where the camera is not, or by someone that no step has brought anywhere.
+        // A bubble said where the camera is not, by someone that no step has brought anywhere, or left as its scene
+        // ends.
         {"special", R"(<wait seconds="1.5"/>)", R"(<say hero="Hero" dialog="hello"/>)",
          "special.xml:2: error: the scene 'special-endday-end': Hero's bubble is said before any step puts the camera"},
         {"day1", R"(<walk hero="Hero" to="start" facing="camera"/>)", R"(<walk hero="Hero" to="far"/>)",
          "day1.xml:8: error: task 1: Hero says a bubble at 'far', out of the camera's view (4.2 across"},
         {"day1", R"(<walk hero="Hero" to="start" facing="camera"/>)", "",
          "day1.xml:8: error: task 1: Hero's bubble is said wherever they have wandered"},
+        {"day1", R"(<prize coins="100" icon="Chest" letter="Chest"/>)", R"(<say hero="Hero" dialog="hello"/>)",
+         "day1.xml:10: error: task 1 ends on Hero's bubble without waiting for it to be read"},
         // The form of the text.
         {"day1", R"(<choose ids="11 12 13"/>)", R"(<choose ids="11 12"/>)",
          "day1.xml:17: error: a choice offers three free variants"},

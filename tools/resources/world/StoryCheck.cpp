@@ -1015,6 +1015,15 @@ private:
                 default: break;
             }
         }
+        // A bubble that the scene does not wait for outlives it: the hub comes back and the speaker is left to wander
+        // off, so the line is read with nobody under it.
+        if (!scene.underTimer && !scene.steps->empty()) {
+            const AuthoredStep& last = scene.steps->back();
+            if (last.action.actionType() == TaskActionType::SmallDialog && !last.action.blocked()) {
+                fail(last.place, fmt::format("{} ends on {}'s bubble without waiting for it to be read", scene.name,
+                                             last.action.heroId()));
+            }
+        }
         // A line that announces a later day's task belongs to the scene that closes its own day.
         if (scene.task && !scene.underTimer) {
             for (const AuthoredStep& step : *scene.steps) {
