@@ -9,8 +9,8 @@
 #include "world/map/heroes/WorldHerosController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TasksFixture.h"
-#include "world/tasks/dialogs/MainDialogViewer.h"
 #include "world/tasks/dialogs/FloatingDialogViewer.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 
 namespace zovav {
 namespace {
