@@ -27,7 +27,7 @@ void TutorialContent::configure(Attributes& attributes) {
     attributes.read("girlNoContinueTemplate", girlPrefabs_[1]);
     attributes.read("girlRightTemplate", girlPrefabs_[2]);
     attributes.read("girlRightNoContinueTemplate", girlPrefabs_[3]);
-    attributes.read("skipLeftY", skipLeftY_);
+    attributes.read("skipLeft", skipLeft_);
     attributes.read("skipRight", skipRight_);
 }
 
@@ -50,9 +50,9 @@ void TutorialContent::placeSkipButton(bool onLeft, bool belowCounters) {
     }
     skip.setAnchors({.point = glm::vec2(onLeft ? 0 : 1, 1)});
     skip.setX(skipHome_->x * (onLeft ? 1.0f : -1.0f));
-    skip.setY(onLeft && belowCounters && skipLeftY_ ? *skipLeftY_ : skipHome_->y);
-    if (!onLeft && belowCounters && skipRight_) {
-        skip.setPosition(*skipRight_);
+    skip.setY(skipHome_->y);
+    if (const std::optional<glm::vec2>& below = onLeft ? skipLeft_ : skipRight_; belowCounters && below) {
+        skip.setPosition(*below);
     }
 }
 

@@ -20,8 +20,8 @@ public:
     TutorialGirl* girl();
     void setTextBlockDesign(TutorialTextBlockDesign design);
     /// Moves the skip button to the top left or top right corner. The design puts it where the guide is not. With
-    /// `belowCounters` it stands clear of what scenes keep along the top: lower on the left, at the template's
-    /// `skipLeftY`, and on the right at its `skipRight`, left of the buttons there.
+    /// `belowCounters` it stands clear of what scenes keep along the top and down the sides: on the left at the
+    /// template's `skipLeft`, right of the buttons there, and on the right at its `skipRight`, left of those.
     void placeSkipButton(bool onLeft, bool belowCounters = false);
 
     void setDepth(int depth);
@@ -40,7 +40,7 @@ public:
 
 protected:
     /// Attributes: `girlTemplate`, and for the other designs, where they have one of their own,
-    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`; `skipLeftY`, `skipRight`.
+    /// `girlNoContinueTemplate`, `girlRightTemplate` and `girlRightNoContinueTemplate`; `skipLeft`, `skipRight`.
     void configure(Attributes& attributes) override;
     void onStart() override;
 
@@ -52,7 +52,7 @@ private:
     TutorialTextBlockDesign textBlockDesign_ = TutorialTextBlockDesign::WithContinueButton;
     /// Across from its corner, and up.
     std::optional<glm::vec2> skipHome_;
-    std::optional<float> skipLeftY_;
+    std::optional<glm::vec2> skipLeft_;
     std::optional<glm::vec2> skipRight_;
     std::optional<Handle<TutorialGirl>> girl_;
 };

@@ -18,6 +18,8 @@ public:
     void hide(CallbackVoid callback);
     /// The black card is up, as it is from its fade-in to the end of its fade-out; a night's tint lets the map show.
     bool hidesMap() const;
+    /// Shown or fading, in either mode; a hidden cover runs no fade, so there is nothing to wait for.
+    bool isShown() const { return node().isActive(); }
 
 protected:
     void onCreate() override;

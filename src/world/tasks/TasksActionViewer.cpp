@@ -383,7 +383,18 @@ void TasksActionViewer::bigDialog(const SerTaskAction& action, const CallbackVoi
         Log::warning("Dialog missing {}", action.dialogId());
         return callIfSet(next);
     }
-    mainDialogViewer->startDialog(*dialog, [next](bool) { callIfSet(next); });
+    const auto start = [viewer = mainDialogViewer, dialog = *dialog, next] {
+        if (!viewer) {
+            return callIfSet(next);
+        }
+        viewer->startDialog(dialog, [next](bool) { callIfSet(next); });
+    };
+    // The black card would stand between the player and the faces; it goes first, and a night's tint stays.
+    if (someTimeLaterViewer && someTimeLaterViewer->hidesMap()) {
+        isSomeTimeLaterVisible_ = false;
+        return someTimeLaterViewer->hide(owned(this, start));
+    }
+    start();
 }
 
 void TasksActionViewer::showSomeTimeLater(const SerTaskAction& action, CallbackVoid next) {
@@ -404,7 +415,7 @@ void TasksActionViewer::showSomeTimeLater(const SerTaskAction& action, CallbackV
 
 void TasksActionViewer::hideSomeTimeLater(CallbackVoid next) {
     isSomeTimeLaterVisible_ = false;
-    if (!someTimeLaterViewer) {
+    if (!someTimeLaterViewer || !someTimeLaterViewer->isShown()) {
         return callIfSet(next);
     }
     someTimeLaterViewer->hide(std::move(next));

@@ -110,6 +110,33 @@ TEST_F(FloatingDialogViewerTest, StaysInsideItsZone) {
     }
 }
 
+TEST_F(FloatingDialogViewerTest, StandsClearOfTheSpeakersHeadAndBody) {
+    // Close in, as a scene shows its characters, so that a bubble leaning from the feet would reach the face.
+    map->setTemporaryZoomLevel(map->getMinZoomLevel());
+    viewer->startDialog(dialogOf({"Smoke from the chimney! Time for tea."}), follow(), hear('a'));
+    int shown = 0;
+    for (const float x : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+        for (const float z : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+            follow().setPosition({x, 0, z});
+            runSeconds(0.15f);
+            const Node& hero = follow().node();
+            const glm::vec2 feet = hero.worldPosition();
+            const glm::vec2 head = hero.toWorld({0, FloatingDialogViewer::FIGURE_HEIGHT});
+            const float half = hero.toWorld({FloatingDialogViewer::FIGURE_HALF_WIDTH, 0}).x - feet.x;
+            const Rect zone = viewer->find<Node>("dialogAllowedZone")->worldRect();
+            if (feet.x < zone.min.x || feet.x > zone.max.x || head.y < zone.min.y || head.y > zone.max.y) {
+                continue;
+            }
+            ++shown;
+            const Rect bubble = viewer->find<Node>("dialogBackground")->worldRect();
+            EXPECT_FALSE(bubble.min.x < feet.x + half && bubble.max.x > feet.x - half && bubble.min.y < head.y &&
+                         bubble.max.y > feet.y)
+                << "standing at " << x << ", " << z;
+        }
+    }
+    EXPECT_GT(shown, 4);
+}
+
 TEST_F(FloatingDialogViewerTest, EveryDialogEndsOnceWhateverComesNext) {
     viewer->startDialog(dialogOf({"One"}), follow(), hear('a'));
     runSeconds(0.2f);

@@ -7,8 +7,10 @@
 #include "world/map/SnapshotPanel.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/heroes/WorldHerosController.h"
+#include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/dialogs/FloatingDialogViewer.h"
+#include "world/tasks/dialogs/MainDialogViewer.h"
 
 namespace zovav {
 namespace {
@@ -150,6 +152,29 @@ TEST_F(TasksActionViewerTest, TheCharactersStayOutOfSightAndSayNoIdleLineThrough
     waitForEnd();
     EXPECT_TRUE(family.animationsAllowed());
     EXPECT_FALSE(family.mainHero()->isTemporaryHidden());
+}
+
+TEST_F(TasksActionViewerTest, AStoryDialogOpensOnlyOnceTheBlackCardHasGoneAndOverANightsTint) {
+    for (const int night : {0, 1}) {
+        SerTask task = *manager().getTaskById(7);
+        task.actions = {step(Type::SomeTimeLaterStart, night), step(Type::BigDialog), step(Type::SomeTimeLaterHide)};
+        task.actions[1].dialogId() = "d4-fred";
+        viewer().showTaskActions(task, done("scene"));
+        MainDialogViewer& dialog = *viewer().mainDialogViewer;
+        const SomeTimeLaterViewer& card = *viewer().someTimeLaterViewer;
+        bool opened = false;
+        for (int i = 0; i < 300 && viewer().isPlaying(); ++i) {
+            driver.runSeconds(0.05f);
+            if (dialog.isRunning() && !opened) {
+                opened = true;
+                EXPECT_FALSE(card.hidesMap()) << "night " << night;
+                EXPECT_EQ(card.node().isActiveInTree(), night == 1) << "a night's tint stays under its dialog";
+                dialog.onSkipWholeDialogClick();
+            }
+        }
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(viewer().isPlaying()) << "the card's end, gone before";
+    }
 }
 
 } // namespace

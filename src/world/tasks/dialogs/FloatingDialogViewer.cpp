@@ -27,6 +27,8 @@ using Tween = UTweenAction;
 constexpr glm::vec2 kPadding{80, 60};
 /// The closest the bubble comes to a character, at any zoom.
 constexpr float kLeastZoomFactor = 0.3f;
+/// Room between a bubble and the character it stands clear of.
+constexpr float kFigureGap = 12;
 
 } // namespace
 
@@ -193,10 +195,40 @@ void FloatingDialogViewer::updatePosition() {
     const glm::vec2 candidate = getDialogPosition(s, d, map ? map->getCameraZoom() : 1);
     const glm::vec2 least = low + bubble * 0.5f;
     const glm::vec2 most = glm::max(least, high - bubble * 0.5f);
-    dialogBackground_->setPosition(glm::clamp(candidate, least, most));
+    const glm::vec2 top = panel_->toLocal(follow->node().toWorld({0, FIGURE_HEIGHT}));
+    const glm::vec2 side = panel_->toLocal(follow->node().toWorld({FIGURE_HALF_WIDTH, 0}));
+    const glm::vec2 place = clearOfFigure(glm::clamp(candidate, least, most), {s, top, side}, d.x, least, most);
+    dialogBackground_->setPosition(place);
     // The tail points back at the character from the bubble's nearer lower or upper corner.
-    tail_->setScale(glm::vec2{d.x < 0 ? -1.0f : 1.0f, d.y < 0 ? -1.0f : 1.0f});
-    tail_->setPosition({(d.x < 0 ? 1.0f : -1.0f) * bubble.x * 0.3f, (d.y < 0 ? 1.0f : -1.0f) * (bubble.y * 0.5f + 10)});
+    const bool towardsRight = s.x > place.x;
+    const bool fromBelow = place.y > (s.y + top.y) * 0.5f;
+    tail_->setScale(glm::vec2{towardsRight ? -1.0f : 1.0f, fromBelow ? 1.0f : -1.0f});
+    tail_->setPosition(
+        {(towardsRight ? 1.0f : -1.0f) * bubble.x * 0.3f, (fromBelow ? -1.0f : 1.0f) * (bubble.y * 0.5f + 10)});
+}
+
+glm::vec2 FloatingDialogViewer::clearOfFigure(glm::vec2 place, const Figure& figure, float lean, glm::vec2 least,
+                                              glm::vec2 most) const {
+    // Leaning from the feet, a bubble would cover a near or tall character's face: it goes above the head, or
+    // beside it where the zone has no room above.
+    const glm::vec2 half = dialogBackground_->size() * 0.5f;
+    const float width = std::abs(figure.side.x - figure.feet.x);
+    const float head = figure.head.y;
+    const auto covers = [&](glm::vec2 at) {
+        return at.y - half.y < head && at.y + half.y > figure.feet.y && std::abs(at.x - figure.feet.x) < half.x + width;
+    };
+    if (!covers(place)) {
+        return place;
+    }
+    const glm::vec2 above{place.x, head + kFigureGap + half.y};
+    if (above.y <= most.y) {
+        return above;
+    }
+    const float away = half.x + width + kFigureGap;
+    const float first = figure.feet.x + (lean < 0 ? -away : away);
+    const float second = figure.feet.x + (lean < 0 ? away : -away);
+    const float x = first >= least.x && first <= most.x ? first : second;
+    return glm::clamp(glm::vec2{x, place.y}, least, most);
 }
 
 HeroSpeech FloatingDialogViewer::mapSpeech(WorldRenderer& renderer) {

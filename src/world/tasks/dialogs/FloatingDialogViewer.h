@@ -23,6 +23,9 @@ struct HeroSpeech;
 class FloatingDialogViewer : public Component {
 public:
     static constexpr float SMOOTH_HIDING_DURATION = 0.2f;
+    /// How far a character stands above its feet and out to each side, in map units; the bubble keeps off it.
+    static constexpr float FIGURE_HEIGHT = 1.15f;
+    static constexpr float FIGURE_HALF_WIDTH = 0.3f;
     static constexpr float START_DELAY = 0.1f;
     static constexpr float SECONDS_PER_LETTER = 0.1f;
 
@@ -60,7 +63,15 @@ private:
     void showPhrase(const SerDialogPhrase& phrase);
     void hideDialog(float hideDuration);
     void finishHiding();
+    /// A character on screen, in the bubble's parent: its feet, the top of its head, and a point at its side.
+    struct Figure {
+        glm::vec2 feet;
+        glm::vec2 head;
+        glm::vec2 side;
+    };
+
     void updatePosition();
+    glm::vec2 clearOfFigure(glm::vec2 place, const Figure& figure, float lean, glm::vec2 least, glm::vec2 most) const;
     void fadeTo(float alpha, float seconds, CallbackVoid done);
 
     Bound<Node> panel_{this, "panel"};
