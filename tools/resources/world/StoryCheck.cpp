@@ -863,23 +863,21 @@ private:
         }
     }
 
-    /// The middle of the group's boxes on the ground, where a change of its look puts the camera.
+    /// Where a change of the group's look puts the camera: as the map reckons a group's centre, the mean of where
+    /// its objects stand, not the middle of their bounds (a fence's long side would pull that away).
     std::optional<std::pair<float, float>> groupCentre(const std::string& group) const {
         const auto boxes = groupAt_.find(group);
         if (boxes == groupAt_.end() || boxes->second.empty()) {
             return std::nullopt;
         }
-        float left = INFINITY;
-        float right = -INFINITY;
-        float back = INFINITY;
-        float front = -INFINITY;
+        float x = 0;
+        float z = 0;
         for (const Box& box : boxes->second) {
-            left = std::min(left, box.x - box.halfX);
-            right = std::max(right, box.x + box.halfX);
-            back = std::min(back, box.z - box.halfZ);
-            front = std::max(front, box.z + box.halfZ);
+            x += box.x;
+            z += box.z;
         }
-        return std::pair((left + right) / 2, (back + front) / 2);
+        const auto count = static_cast<float>(boxes->second.size());
+        return std::pair(x / count, z / count);
     }
 
     /// A speech bubble is read on the map, so its speaker must stand where the scene has brought them and within
