@@ -182,6 +182,31 @@ TEST_F(WorldRendererTest, AnAnimatedHideShrinksBeforeTheObjectGoes) {
     EXPECT_FALSE(shows("dry"));
 }
 
+TEST_F(WorldRendererTest, ALookOnItsWayOutStillGoesWhenItsGroupIsLookedUpMeanwhile) {
+    draw();
+    SerGroup& fountain = *renderer->getStateGroup("fountain");
+    TransitionConfig config = TransitionConfig::createDecorSimpleTransition();
+    config.animationType = TransitionConfig::TransitionAnimationType::BothShowHideAnimation;
+    config.redrawMode = TransitionConfig::RedrawMode::Redraw;
+    GroupStates::transitToState(fountain, "restored", config);
+    runSeconds(0.1f);
+    // A scene's next step, or the timer put over the group, looks it up while the old look still shrinks.
+    ASSERT_EQ(renderer->getStateGroup("fountain"), &fountain);
+    runSeconds(1);
+    EXPECT_FALSE(shows("dry"));
+    EXPECT_TRUE(shows("water"));
+    EXPECT_EQ(renderer->getIsoById("water")->objectTransform->node().scale(), glm::vec2(1, 1));
+
+    // Going back shows the old look whole again.
+    GroupStates::transitToState(fountain, "default", config);
+    runSeconds(0.1f);
+    renderer->getStateGroup("fountain");
+    runSeconds(1);
+    EXPECT_TRUE(shows("dry"));
+    EXPECT_FALSE(shows("water"));
+    EXPECT_EQ(renderer->getIsoById("dry")->objectTransform->node().scale(), glm::vec2(1, 1));
+}
+
 TEST_F(WorldRendererTest, TapsReachObjectsWithAClickActionOnlyWhereClicksAreAllowed) {
     int clicks = 0;
     renderer->onObjectClick = [&clicks](SerObject& object) {

@@ -11,6 +11,7 @@
 #include "stage/widgets/Label.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
+#include "world/map/SnapshotPanel.h"
 #include "world/map/WorldHolder.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/heroes/PetHeroes.h"
@@ -224,7 +225,8 @@ private:
     }
 
     /// Whether the change is on screen: its group drawn whole in its look, with no "Some time later" card and no
-    /// pop-up over it, and the camera come to rest. A night's tint and a dialog leave it in view.
+    /// pop-up over it, the map live rather than the still picture of it that stays a moment after a pop-up, and the
+    /// camera come to rest. A night's tint and a dialog leave it in view.
     static bool isSeen(const Pending& change) {
         TasksActionViewer* viewer = TasksActionViewer::Instance();
         WorldRenderer* renderer = viewer ? viewer->worldRenderer.get() : nullptr;
@@ -234,6 +236,10 @@ private:
             return false;
         }
         if (viewer->someTimeLaterViewer && viewer->someTimeLaterViewer->hidesMap()) {
+            return false;
+        }
+        if (const SnapshotPanel* still = Stage::Instance().root().findFirst<SnapshotPanel>();
+            still && still->isSnapshotCreated()) {
             return false;
         }
         return (!viewer->input || viewer->input->isAtRest()) && isOnTop("ChooseLevelScene");

@@ -373,6 +373,10 @@ void GroupStates::stopAnimations(SerObject& object, bool makeNormal) {
         node->setScale({1, 1});
         const glm::vec3 scene = Isometric::IsoToScreen(object.position);
         node->setPosition({scene.x, scene.y});
+        // A look cut short on its way out is gone, not left standing beside the one that replaced it.
+        if (object.isHiding) {
+            node->setActive(false);
+        }
     }
 }
 
