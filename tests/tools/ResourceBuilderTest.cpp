@@ -91,6 +91,14 @@ TEST_F(ResourceBuilderTest, AnIconIsASmallCopyOnAPageOfItsOwn) {
     EXPECT_THAT(index, HasSubstr(R"("a/bed-icon":{"page":1,"rect":[2,2,40,20],"size":[200,100])"));
     EXPECT_THAT(index, Not(HasSubstr("a/tree-icon")));
 
+    // A door on a canvas shared with its house: the copy is cut to the door, which takes its 40 pixels.
+    write("art/a/sheet.svg", R"(<svg size="200 100" iconTrim="yes">
+        <sprite name="door" icon="40"><path d="R50-20 10 20" fill="#f00"/></sprite></svg>)");
+    ASSERT_TRUE(build()) << read("errors");
+    EXPECT_THAT(read("out/sprites.json"),
+                testing::ContainsRegex(R"("a/door-icon":\{"page":1,"rect":\[2,2,2[01],(39|40)\],"size":\[1[01][.0-9]*,)"
+                                       R"(2[01][.0-9]*\],"trim":\[0,0,)"));
+
     write("art/a/sheet.svg", R"(<svg size="20"><sprite name="bed" icon="0"><path d="R-5-5 10 10"/></sprite></svg>)");
     EXPECT_FALSE(build());
     EXPECT_THAT(read("errors"), HasSubstr("an icon is a positive number of pixels"));

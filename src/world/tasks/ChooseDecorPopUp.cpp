@@ -8,6 +8,7 @@
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Label.h"
 #include "stage/widgets/ScrollView.h"
@@ -109,7 +110,8 @@ void ChooseDecorPopUp::init(ChooseDecorRouteBase* route) {
         }
         const std::string& state = route->buttonStates()[i];
         const std::string* icon = group ? group->getStateIconSprite(state) : nullptr;
-        item->setDecorSprite(icon ? WorldRenderer::mapSprite(*icon) : nullptr);
+        // The menu copy is cut to the look itself, where the map's picture may be most of a house's canvas.
+        item->setDecorSprite(icon ? Atlas::Instance().iconOf(WorldRenderer::mapSprite(*icon)) : nullptr);
         const int index = static_cast<int>(decors_.size());
         item->signalOnClick.add(this, [this, index] {
             changeMapDecor(index, TransitionConfig::GroupAnimationStyle::ChooseDecorPreview);

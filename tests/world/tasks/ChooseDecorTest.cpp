@@ -6,7 +6,10 @@
 #include "services/analytics/FirstSession.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
+#include "stage/draw/DrawList.h"
+#include "stage/draw/Sprite.h"
 #include "stage/widgets/ScrollView.h"
+#include "stage/widgets/SpriteWidget.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/buildings/BuildingWidgets.h"
 #include "world/tasks/TasksFixture.h"
@@ -293,6 +296,50 @@ TEST_F(ChooseDecorTest, APressOnChosenDecorShowsTheArrowAndALongOneOpensTheChoic
     auto* popUp = dynamic_cast<ChooseDecorPopUp*>(scene().topPopUp());
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(popUp->get("noButton").isActive()); // an edit of the look chosen before
+}
+
+/// The shipped story's own choices, over the shipped map and art.
+class ShippedDecorChoiceTest : public TasksFixture {};
+
+TEST_F(ShippedDecorChoiceTest, EveryLookOnOfferFillsMostOfItsCard) {
+    // A look drawn on a canvas shared with others (a door on the house's) would otherwise be a sliver in its card.
+    constexpr float kLeastShare = 0.7f;
+    const SerAllTasks& book = *WorldHolder::Instance().tasks;
+    int looks = 0;
+    for (const SerTaskDay& day : book.days) {
+        for (const SerTask& task : day.tasks) {
+            for (const SerTaskAction& step : task.actions) {
+                if (step.actionType() != TaskActionType::ChangeStateChoose || !task.groupId) {
+                    continue;
+                }
+                ChooseDecorParams params;
+                params.groupId = *task.groupId;
+                params.map = &*dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer;
+                params.task = task;
+                params.variants = step;
+                params.pricingMode = Mode::FreeEditExisting;
+                ChooseDecorRoute::startChooseDecore(scene(), params, {});
+                driver.runSeconds(1);
+                auto* popUp = dynamic_cast<ChooseDecorPopUp*>(scene().topPopUp());
+                ASSERT_NE(popUp, nullptr) << "task " << task.taskId;
+                for (const ChooseDecorOneItem* item : popUp->items()) {
+                    auto& icon = item->get<SpriteWidget>("icon");
+                    ASSERT_NE(icon.sprite(), nullptr) << "task " << task.taskId;
+                    DrawList list;
+                    icon.draw(list, Affine{}, Color{});
+                    ASSERT_EQ(list.batches().size(), 1u) << icon.sprite()->name;
+                    const glm::vec2 share = list.batches()[0].bounds.size() / item->node().size();
+                    EXPECT_GE(std::max(share.x, share.y), kLeastShare)
+                        << icon.sprite()->name << " in task " << task.taskId << " fills " << share.x << " by "
+                        << share.y << " of its card";
+                    ++looks;
+                }
+                popUp->onNoClick();
+                driver.runSeconds(1);
+            }
+        }
+    }
+    EXPECT_GE(looks, 40); // every day's choices were seen
 }
 
 } // namespace

@@ -69,8 +69,11 @@ std::string describe(const PackedAtlas::Entry& entry) {
     const double unitsX = source.width / entry.image.width;
     const double unitsY = source.height / entry.image.height;
     const PixelBox& kept = entry.kept;
-    return fmt::format(R"("rect":[{},{},{},{}],"size":[{},{}],"trim":[{:g},{:g},{:g},{:g}]{}{})", entry.x, entry.y,
-                       kept.width, kept.height, source.width, source.height, kept.x * unitsX, kept.y * unitsY,
+    // A picture cut to what it draws has no margin left to count.
+    const bool cut = source.drawnSide > 0;
+    return fmt::format(R"("rect":[{},{},{},{}],"size":[{:g},{:g}],"trim":[{:g},{:g},{:g},{:g}]{}{})", entry.x, entry.y,
+                       kept.width, kept.height, cut ? kept.width * unitsX : source.width,
+                       cut ? kept.height * unitsY : source.height, cut ? 0 : kept.x * unitsX, cut ? 0 : kept.y * unitsY,
                        kept.width * unitsX, kept.height * unitsY,
                        source.border.empty() ? "" : fmt::format(R"(,"border":[{}])", fmt::join(source.border, ",")),
                        describeCells(entry));

@@ -133,6 +133,9 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
         SpriteSource icon = sprite;
         icon.name += kIconSuffix;
         icon.scale = iconPixels / std::max(sprite.width, sprite.height);
+        if (setting("iconTrim") == "yes") {
+            icon.drawnSide = iconPixels;
+        }
         icon.ownPage = false;
         icon.pageGroup = "icons";
         sprites_.push_back(std::move(icon));

@@ -32,6 +32,9 @@ struct SpriteSource {
     /// Left, top, right and bottom of a sliced sprite; otherwise empty.
     std::vector<double> border;
     bool trim = true;
+    /// When positive, the picture is cut to what it draws, and that is drawn this many pixels on its longer side: a
+    /// menu's copy of a thing drawn on a canvas shared with others, such as a door on the house's.
+    double drawnSide = 0;
     bool ownPage = false;
     /// Sprites that name the same group share pages with each other alone.
     std::string pageGroup;

@@ -85,6 +85,14 @@ PackedAtlas::PackedAtlas(const Library& library) : entries(library.sprites().siz
         if (entry.kept.width == 0) {
             throw library.errorAt(source.element, source.name + " draws nothing");
         }
+        // Drawn again, larger, until what is found on the canvas comes out that many pixels: the soft edge that a
+        // small drawing measures with it is too large a share the first time.
+        double scale = source.scale;
+        for (int pass = 0; pass < 2 && source.drawnSide > 0; ++pass) {
+            scale *= source.drawnSide / std::max(entry.kept.width, entry.kept.height);
+            entry.image = Bitmap::render(library, source, scale);
+            entry.kept = entry.image.visibleBounds();
+        }
         if (!source.trim) {
             entry.kept = {0, 0, entry.image.width, entry.image.height};
         }
