@@ -21,7 +21,7 @@ protected:
             {"art/world/sheet.svg", sheet({"grass", "well"})},
             {"world/garden.xml", R"(<group>
   <group state="well" day="2" icons="full=well" transitions="full=1.5">
-    <group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>
+    <group vis="default $transition-full"><object sprite="well" at="0 0" size="1 1 1"/></group>
     <group vis="full">
       <object id="well" sprite="well" at="0 0" size="1 1 1" collider="cube" tap="bounce" kind="Fountain"
               sound="tap" particles="drops"/>
@@ -112,10 +112,12 @@ TEST_F(WorldBuilderTest, RefusesAWorldThatTheMapCannotShowAndBooksThatNameWhatIt
         {"garden", R"(<object sprite="well" at="0 0" size="1 1 1")",
          R"(<object sprite="well" at="0 0" size="1 1 1" anchor="-2 0 -2")",
          "garden.xml:3: error: a walker at (-1.6, -0.4) between 'a' and 'b' is drawn under, though in front of, this"},
-        {"garden", R"(<group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group>)",
-         R"(<group><group vis="default"><object sprite="well" at="0 0" size="1 1 1"/></group></group>)",
+        {"garden", R"(<group vis="default $transition-full"><object sprite="well" at="0 0" size="1 1 1"/></group>)",
+         R"(<group><group vis="default $transition-full"><object sprite="well" at="0 0" size="1 1 1"/></group></group>)",
          "garden.xml:3: error: a group with vis belongs directly inside the state group"},
         {"garden", "icons=\"full=well\"", "icons=\"empty=well\"", "garden.xml:2: error: icons name the state 'empty'"},
+        {"garden", R"(vis="default $transition-full")", R"(vis="default")",
+         "garden.xml:2: error: the transition to 'full' shows nothing for 1.5 s"},
         {"garden", R"(<object sprite="well")", R"(<object id="well" sprite="well")",
          "garden.xml:5: error: there is another object 'well' at line 3"},
         {"garden", R"(<object sprite="well")", R"(<object sprite="bucket")", "garden.xml:3: error: there is no sprite"},

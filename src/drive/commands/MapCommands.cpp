@@ -21,11 +21,13 @@
 #include "world/tasks/TaskManager.h"
 #include "world/tasks/TasksActionViewer.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 namespace zovav {
 
@@ -167,6 +169,32 @@ bool isAnimating(const SerGroup& group, const UTweenManager& tweens) {
            });
 }
 
+/// Whether a story dialog stands between the map and the player without a line to read: its letterbox or text box on
+/// the move, or the box still empty. A change that it half covers is pictured once its line is in.
+bool isDialogSettling() {
+    const MainDialogViewer* viewer = Stage::Instance().root().findFirst<MainDialogViewer>();
+    if (!viewer || !viewer->isRunning()) {
+        return false;
+    }
+    const DialogPhraseTyper* typer = viewer->node().findFirst<DialogPhraseTyper>();
+    if (!typer || !typer->hasPhrase() || typer->isTyping()) {
+        return true;
+    }
+    const UTweenManager* tweens = viewer->node().component<UTweenManager>();
+    return tweens &&
+           std::ranges::any_of(std::array{"topBorder", "bottomBorder", "dialogBackgroundNode"}, [&](const char* part) {
+               const Node* node = viewer->node().findNode(part);
+               return node && tweens->isAnimating(*node);
+           });
+}
+
+/// Whether a speech bubble is fading in or out.
+bool isBubbleFading() {
+    const FloatingDialogViewer* bubble = Stage::Instance().root().findFirst<FloatingDialogViewer>();
+    const Node* panel = bubble ? bubble->node().findNode("panel") : nullptr;
+    return panel && panel->isActiveInTree() && panel->alpha() > 0 && panel->alpha() < 1;
+}
+
 /// Plays a day's tasks and pictures each moment that a change is seen: the look that a `set`, `peek` or `choose`
 /// shows once nothing hides it, the first line of each dialog and bubble, every offer, name and prize on the way, and
 /// whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
@@ -225,8 +253,8 @@ private:
     }
 
     /// Whether the change is on screen: its group drawn whole in its look, with no "Some time later" card and no
-    /// pop-up over it, the map live rather than the still picture of it that stays a moment after a pop-up, and the
-    /// camera come to rest. A night's tint and a dialog leave it in view.
+    /// pop-up over it, the map live rather than the still picture of it that stays a moment after a pop-up, no
+    /// letterbox or bubble half in, and the camera come to rest. A night's tint and a dialog's line leave it in view.
     static bool isSeen(const Pending& change) {
         TasksActionViewer* viewer = TasksActionViewer::Instance();
         WorldRenderer* renderer = viewer ? viewer->worldRenderer.get() : nullptr;
@@ -240,6 +268,9 @@ private:
         }
         if (const SnapshotPanel* still = Stage::Instance().root().findFirst<SnapshotPanel>();
             still && still->isSnapshotCreated()) {
+            return false;
+        }
+        if (isDialogSettling() || isBubbleFading()) {
             return false;
         }
         return (!viewer->input || viewer->input->isAtRest()) && isOnTop("ChooseLevelScene");
@@ -309,9 +340,10 @@ private:
                 }
                 seen = step;
             }
+            // A change waiting on a dialog's line is pictured before the line is tapped on.
+            shootDue();
             typedLine = readDialogLine(typedLine);
             answerPopUps();
-            shootDue();
             tick();
         }
         if (const SerTask* task = TaskManager::Instance().getTaskById(task_); task && seen) {

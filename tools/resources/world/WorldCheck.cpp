@@ -1,5 +1,7 @@
 #include "world/WorldCheck.h"
 
+#include "world/map/SerWorld.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -114,6 +116,13 @@ private:
                 if (!states.contains(state) || seconds <= 0) {
                     fail(place,
                          fmt::format("the transition to '{}' needs a state that a child shows, and a time", state));
+                }
+                // The map shows only the transition's own look while it lasts: without one the group is gone.
+                const std::string between = SerGroup::createTransitionState(state);
+                if (!states.contains(between)) {
+                    fail(place, fmt::format("the transition to '{}' shows nothing for {} s: a child with vis naming "
+                                            "'{}' is what stands meanwhile",
+                                            state, seconds, between));
                 }
             }
         } else if (!group.icons.empty() || !group.transitions.empty()) {
