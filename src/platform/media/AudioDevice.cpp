@@ -77,6 +77,12 @@ void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
         Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
         return;
     }
+    // A busy level leaves every voice holding its last effect, decoded, which adds up to many megabytes.
+    for (int idle = 0; idle < kVoices; ++idle) {
+        if (Mix_Playing(idle) == 0) {
+            Mix_FreeChunk(std::exchange(voices_[static_cast<std::size_t>(idle)], nullptr));
+        }
+    }
     int voice = Mix_GroupAvailable(-1);
     if (voice < 0) {
         voice = std::max(0, Mix_GroupOldest(-1));

@@ -37,7 +37,7 @@ private:
 
     /// The files as they are: in the mixer's format, stereo floats, they would take four times the memory.
     std::map<std::filesystem::path, std::string> effects_;
-    /// What each voice played last, in the mixer's format.
+    /// What each voice plays, in the mixer's format; one that has ended is freed when the next effect starts.
     std::vector<Mix_Chunk*> voices_;
     _Mix_Music* music_ = nullptr;
     /// Used by the mixer's thread only.

@@ -1,8 +1,6 @@
 #include "shell/popups/PopUp.h"
 
-#include "framework/core/Routine.h"
 #include "platform/Log.h"
-#include "platform/Memory.h"
 #include "shell/popups/PopUps.h"
 #include "stage/draw/Atlas.h"
 #include "stage/templates/Attributes.h"
@@ -11,18 +9,6 @@
 #include <utility>
 
 namespace zovav {
-namespace {
-
-/// The pop-up was drawn until it went; what is not drawn in the frame after it is no longer needed.
-Routine releasePagesSince(std::vector<std::shared_ptr<Texture>> before) {
-    co_await nextFrame();
-    Atlas::Instance().releaseIdlePagesSince(before);
-    co_await nextFrame();
-    Atlas::Instance().releaseIdlePagesSince(before);
-    returnFreedMemory();
-}
-
-} // namespace
 
 std::shared_ptr<PopUpTicket> PopUp::open(GameScene& parent, const std::string& name, std::type_index type) {
     auto ticket = std::make_shared<PopUpTicket>();
@@ -176,9 +162,10 @@ void PopUp::setCovered(bool isCovered) {
 }
 
 void PopUp::finishHiding() {
+    // Before its waiters hear of it, so that the pages that they read next are not taken for its own.
+    Atlas::Instance().releaseUndrawnPagesSince(pagesBefore_);
     signalOnHide.raiseGuarded();
     node().destroy();
-    startRoutine(&PopUps::Instance(), releasePagesSince(std::move(pagesBefore_)));
 }
 
 } // namespace zovav

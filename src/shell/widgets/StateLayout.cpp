@@ -26,6 +26,7 @@ void StateLayout::configure(Attributes& attributes) {
     for (StateLayoutNode* member : node().findAll<StateLayoutNode>()) {
         if (&member->node() != &node() && !member->claimed_ && declares(member->when_)) {
             member->claimed_ = true;
+            member->shownAtFirst_ = activeState_.empty() || contains(member->when_, activeState_);
             shown_.push_back({.when = member->when_, .node = &member->node()});
         }
     }

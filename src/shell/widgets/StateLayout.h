@@ -59,6 +59,10 @@ private:
 
 /// What a `when` attribute adds to its node. It belongs to the nearest layout above that has those variants.
 class StateLayoutNode : public Component {
+public:
+    /// A variant that the template does not show at first may never be shown: its pages wait until it is drawn.
+    bool readsPicturesWhenShown() const override { return !shownAtFirst_; }
+
 protected:
     void configure(Attributes& attributes) override;
     void onCreate() override;
@@ -68,6 +72,7 @@ private:
 
     std::vector<std::string> when_;
     bool claimed_ = false;
+    bool shownAtFirst_ = true;
 };
 
 } // namespace zovav

@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "framework/json/Json.h"
 #include "framework/loading/UnreadableResources.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "stage/draw/Texture.h"
 
 namespace zovav {
@@ -145,12 +147,28 @@ std::vector<std::shared_ptr<Texture>> Atlas::residentPages() const {
     return resident;
 }
 
-void Atlas::releaseIdlePagesSince(const std::vector<std::shared_ptr<Texture>>& before) {
+void Atlas::releaseUndrawnPagesSince(const std::vector<std::shared_ptr<Texture>>& before) {
     for (const std::shared_ptr<Texture>& page : pages_) {
-        if (page->isResident() && std::ranges::find(before, page) == before.end() && !page->takeWasUsed() &&
-            std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
-            page->release();
+        if (page->isResident() && std::ranges::find(before, page) == before.end() &&
+            std::ranges::find(leaving_, page) == leaving_.end()) {
+            // What the screen drew before it went does not count.
+            page->takeWasUsed();
+            leaving_.push_back(page);
         }
+    }
+}
+
+void Atlas::releaseUndrawnPages() {
+    bool released = false;
+    for (const std::shared_ptr<Texture>& page : std::exchange(leaving_, {})) {
+        // Peeked, not taken: the use still counts for `releaseIdlePages`.
+        if (!page->wasUsed() && std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
+            page->release();
+            released = true;
+        }
+    }
+    if (released) {
+        returnFreedMemory();
     }
 }
 

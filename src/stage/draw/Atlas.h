@@ -49,14 +49,20 @@ public:
     /// The pages that the GPU holds now.
     std::vector<std::shared_ptr<Texture>> residentPages() const;
 
-    /// Of the pages that have come into memory since `before`, frees those that have not been used since the last
-    /// call. They are read again when they are next needed.
-    void releaseIdlePagesSince(const std::vector<std::shared_ptr<Texture>>& before);
+    /// For a screen that has just gone: of the pages that have come into memory since `before`, those that this
+    /// frame does not draw are freed once it has been drawn, before a page that is wanted next is read. They are
+    /// read again when they are next needed; pages that come after this call are left alone.
+    void releaseUndrawnPagesSince(const std::vector<std::shared_ptr<Texture>>& before);
+
+    /// What the renderer calls once the frame has been drawn, to do what `releaseUndrawnPagesSince` asked for.
+    void releaseUndrawnPages();
 
 private:
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::shared_ptr<Texture>> wantedPages_;
     std::vector<std::shared_ptr<Texture>> pages_;
+    /// Freed after this frame's drawing unless it uses them.
+    std::vector<std::shared_ptr<Texture>> leaving_;
 };
 
 } // namespace zovav

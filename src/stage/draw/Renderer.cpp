@@ -30,6 +30,8 @@ void Renderer::present(const DrawList& list) {
 }
 
 void Renderer::tendCaches() {
+    // First, so that the pages of a screen that has gone are out of memory before those of the next come in.
+    Atlas::Instance().releaseUndrawnPages();
     uploadWantedPage();
     Font::Instance().trimCache();
 }

@@ -127,6 +127,10 @@ bool Texture::takeWasUsed() {
     return std::exchange(state_->wasUsed, false);
 }
 
+bool Texture::wasUsed() const {
+    return state_->wasUsed;
+}
+
 const DrawList* Texture::pendingPicture() const {
     return state_->picture.get();
 }

@@ -59,6 +59,8 @@ public:
 
     /// Whether it has been drawn or uploaded since this was last asked.
     bool takeWasUsed();
+    /// The same, without the asking.
+    bool wasUsed() const;
 
     /// The list that a picture still waits to be drawn from; null once it has been, and for other textures.
     const DrawList* pendingPicture() const;

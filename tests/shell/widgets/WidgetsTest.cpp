@@ -1,9 +1,13 @@
+#include "platform/media/Image.h"
 #include "shell/ShellFixture.h"
 #include "shell/widgets/BlockGUI.h"
 #include "shell/widgets/CheckBoxes.h"
 #include "shell/widgets/ChildPrefab.h"
 #include "shell/widgets/StateLayout.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/Sprite.h"
+#include "stage/draw/Texture.h"
+#include "stage/templates/TemplateLoad.h"
 
 namespace zovav {
 namespace {
@@ -43,6 +47,30 @@ TEST_F(WidgetsTest, StateLayoutsShowAndAlterOnlyTheirOwnNodes) {
 
     show(R"(<states variants="Full"><node when="Ful"/></states>)");
     EXPECT_EQ(takeErrors("shown.xml:1: no state layout"), 1);
+}
+
+TEST_F(WidgetsTest, AStateLayoutsPagesAreReadAheadOnlyForTheVariantThatItShowsFirst) {
+    Atlas& atlas = Atlas::Instance();
+    const auto pageOf = [&atlas](const char* name) {
+        return atlas.add({name, std::make_shared<Texture>(Image({1, 1})), {1, 1}}).texture;
+    };
+    const std::shared_ptr<Texture> frame = pageOf("test/frame");
+    const std::shared_ptr<Texture> small = pageOf("test/cake-small");
+    pageOf("test/cake-big");
+    const std::shared_ptr<Texture> unset = pageOf("test/unset");
+    Templates::Instance().define("test-cakes", R"(<node>
+              <sprite sprite="test/frame"/>
+              <states variants="Small Big" state="Small">
+                <sprite when="Small" sprite="test/cake-small"/>
+                <node when="Big"><sprite sprite="test/cake-big"/></node>
+              </states>
+              <states variants="On Off"><sprite when="Off" sprite="test/unset"/></states>
+            </node>)");
+    TemplateLoad::start("test-cakes");
+    runFrames(3);
+
+    ASSERT_EQ(stage().root().children().size(), 1u);
+    EXPECT_EQ(atlas.wantedPages(), (std::vector{frame, small, unset}));
 }
 
 TEST_F(WidgetsTest, CandyButtonsShowPricesByStyleAndFitLongCaptions) {

@@ -100,36 +100,53 @@ TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
     EXPECT_EQ(colourOf("busy"), kRed);
 }
 
-TEST_F(RendererTest, AScreenTakesAwayOnlyThePagesThatCameForItAndAreNoLongerDrawn) {
+TEST_F(RendererTest, AScreenThatGoesTakesAwayOnlyItsOwnPagesThatTheFrameAfterItDoesNotDraw) {
     std::ofstream(tempDir() / "index.json") << R"({
         "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
-                  {"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8}],
+                  {"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
+                  {"file": "page.png", "width": 8, "height": 8}],
         "sprites": {"under": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
                     "own": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
                     "shared": {"page": 2, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "wanted": {"page": 3, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
+                    "wanted": {"page": 3, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "next": {"page": 4, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
     Atlas& atlas = Atlas::Instance();
     atlas.load(tempDir() / "index.json");
     const auto colourOf = [&](const char* name) { return renderer_.capture(*atlas.get(name), {2, 2}).at(0, 0); };
+    const auto endFrame = [&] {
+        do {
+            renderer_.tendCaches();
+        } while (!atlas.wantedPages().empty());
+    };
     Image({8, 8}, kRed).savePng(tempDir() / "page.png");
     colourOf("under");
     const std::vector<std::shared_ptr<Texture>> before = atlas.residentPages();
     ASSERT_EQ(before.size(), 1u);
 
-    // The screen draws its own pages, then goes; what stays draws the shared one, and one more is on its way.
+    // The screen draws its own pages, then goes; this frame draws the shared one, one page of the screen is wanted
+    // again, and the next screen's page is read as the frame ends.
     for (const char* name : {"own", "shared", "wanted"}) {
         colourOf(name);
     }
-    atlas.releaseIdlePagesSince(before);
+    atlas.releaseUndrawnPagesSince(before);
     atlas.preload("wanted");
+    atlas.preload("next");
     colourOf("shared");
+    renderer_.tendCaches();
+    EXPECT_EQ(atlas.residentPages().size(), 3u) << "its own page went before the next one came";
+    endFrame();
+    // The next screen's page has not yet been drawn when two more frames end.
+    for (int frame = 0; frame < 2; ++frame) {
+        colourOf("shared");
+        endFrame();
+    }
     Image({8, 8}, kBlue).savePng(tempDir() / "page.png");
-    atlas.releaseIdlePagesSince(before);
 
     EXPECT_EQ(colourOf("under"), kRed);
     EXPECT_EQ(colourOf("own"), kBlue);
     EXPECT_EQ(colourOf("shared"), kRed);
     EXPECT_EQ(colourOf("wanted"), kRed);
+    EXPECT_EQ(colourOf("next"), kRed);
 }
 
 TEST_F(RendererTest, ASpriteAsksOnlyForItsOwnPageAndAPrefixForThoseOfEverySpriteItBegins) {
