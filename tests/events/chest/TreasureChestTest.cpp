@@ -54,6 +54,19 @@ protected:
     }
 
     static void winLevel() { ApiLevel::setLevelScore(playerNextLevel(), 100); }
+    static void winLevels(int count) {
+        for (int win = 1; win <= count; ++win) {
+            winLevel();
+        }
+    }
+
+    /// A player past level 39 starts a chest, online.
+    void startChest() {
+        startGame();
+        setRecord(39);
+        startGame();
+        chest().startEvent();
+    }
     static bool hasFeature() {
         MainLevelInfoExtra level(nullptr, LevelAssistanceType::None);
         return TreasureChestLevelFeature::createIfActive(level) != nullptr;
@@ -140,13 +153,8 @@ TEST_F(TreasureChestTest, TheTenthWinPaysItsBundleOnceAndTheFeatureGoes) {
 }
 
 TEST_F(TreasureChestTest, AMissedChestIsPaidAtTheNextWinAndLostWithTheEvent) {
-    startGame();
-    setRecord(39);
-    startGame();
-    chest().startEvent();
-    for (int win = 1; win <= 12; ++win) {
-        winLevel();
-    }
+    startChest();
+    winLevels(12);
     ASSERT_TRUE(sync());
     startGame(false);
     EXPECT_TRUE(chest().isEventActive()) << "a running chest goes on offline";
@@ -158,16 +166,11 @@ TEST_F(TreasureChestTest, AMissedChestIsPaidAtTheNextWinAndLostWithTheEvent) {
 }
 
 TEST_F(TreasureChestTest, AChestWhoseBatchesDieOnTheirWayStaysStartedAndIsPaidOnce) {
-    startGame();
-    setRecord(39);
-    startGame();
-    chest().startEvent();
+    startChest();
     queue().takePendingActions();
     startGame(false);
     EXPECT_TRUE(chest().isEventActive()) << "the start outlives its batch";
-    for (int win = 1; win <= 10; ++win) {
-        winLevel();
-    }
+    winLevels(10);
     ASSERT_TRUE(chest().scoreUpGift());
     // The game dies with the chest on its way, which the server may have paid already.
     queue().takePendingActions();
@@ -179,13 +182,8 @@ TEST_F(TreasureChestTest, AChestWhoseBatchesDieOnTheirWayStaysStartedAndIsPaidOn
 }
 
 TEST_F(TreasureChestTest, ARecordAnsweredBeforeTheChestReachedTheServerDoesNotMakeItDueAgain) {
-    startGame();
-    setRecord(39);
-    startGame();
-    chest().startEvent();
-    for (int win = 1; win <= 10; ++win) {
-        winLevel();
-    }
+    startChest();
+    winLevels(10);
     ASSERT_TRUE(sync());
 
     // A request without a batch is answered from the record as it is, but its answer is late.
@@ -207,13 +205,8 @@ TEST_F(TreasureChestTest, ARecordAnsweredBeforeTheChestReachedTheServerDoesNotMa
 }
 
 TEST_F(TreasureChestTest, AChestThatReachedTheServerIsInTheSaveThatAKillLeaves) {
-    startGame();
-    setRecord(39);
-    startGame();
-    chest().startEvent();
-    for (int win = 1; win <= 10; ++win) {
-        winLevel();
-    }
+    startChest();
+    winLevels(10);
     ASSERT_TRUE(sync());
 
     // Paid, and sent at once, as a pause sends it; the game is killed while the server holds its answer back.
