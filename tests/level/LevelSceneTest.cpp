@@ -163,6 +163,13 @@ TEST_F(LevelSceneTest, PiecesThatLandAfterTheirMoveHasEndedCountOnce) {
     EXPECT_FALSE(scene.panel->aims->getSlot(0)->isMarkedAsDone());
 }
 
+TEST_F(LevelSceneTest, AnOrderForLessThanNothingShowsNothingLeftAtTheEndOfAMove) {
+    LevelScene& scene = open(prepare(R"({"tasks": {"maxActive": 1, "list": [
+        {"task": "AimFruits", "taskTag": "Red", "quantity": -2147483648}]}})"));
+    scene.animation->signalAnimationFinished.raise();
+    EXPECT_EQ(scene.panel->aims->getSlot(0)->remaining(), 0);
+}
+
 TEST_F(LevelSceneTest, BlocksAreCountedAndTheLastUnblockDisarmsABoosterAtNoCost) {
     LevelScene& scene = open(prepare());
     driver_.run("give 0 1\ntap hammer/button");

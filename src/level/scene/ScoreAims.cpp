@@ -98,7 +98,8 @@ void ScoreAim::hide() {
 }
 
 void ScoreAim::synchonizeAimScores() {
-    const int real = gameStatus_->tasks.getAim(partId_).remaining;
+    // A level may ask for less than nothing, and the rules take it as nothing left.
+    const int real = std::max(gameStatus_->tasks.getAim(partId_).remaining, 0);
     if (remaining_ < real) {
         Log::warning("Sync aims rem={} real={}", remaining_, real);
     }
