@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -151,11 +152,24 @@ std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image
     texture->mipmapped_ = true;
     texture->halfInUse_ = true;
     glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+    // Storage of the two levels alone: given the levels one by one, a driver may keep room for every smaller one.
+    auto* setStorage = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
+                           ? glFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")
+                           : nullptr;
+    if (setStorage != nullptr) {
+        setStorage(GL_TEXTURE_2D, 2, GL_RGBA8, image.size().x, image.size().y);
+    }
     int level = 0;
     for (const Image* pixels : {&image, &half}) {
-        glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level++, GL_RGBA8, pixels->size().x,
-                                                           pixels->size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                                                           &pixels->at(0, 0));
+        if (setStorage != nullptr) {
+            glFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, level++, 0, 0, pixels->size().x,
+                                                                     pixels->size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                                                                     &pixels->at(0, 0));
+        } else {
+            glFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level++, GL_RGBA8, pixels->size().x,
+                                                               pixels->size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                                                               &pixels->at(0, 0));
+        }
     }
     SDL_GL_UnbindTexture(texture->texture_);
     return texture;
