@@ -27,6 +27,10 @@
 namespace zovav {
 namespace {
 
+ChooseLevelScene* activeHub() {
+    return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+}
+
 using Phase = PointerInput::Phase;
 
 constexpr int kMostStepsToHub = 400;
@@ -68,13 +72,13 @@ bool isBoardWaiting() {
 }
 
 std::optional<glm::vec2> hubPlayButton() {
-    const auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    const auto* hub = activeHub();
     return hub && Screen::isLoaded() && Screen::layers().size() == 1 ? Screen::tapPoint("playButton") : std::nullopt;
 }
 
 /// What stands between a tap on the hub's play button and the level's pop-up.
 std::string whyPlayIsDead() {
-    auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    auto* hub = activeHub();
     std::vector<std::string> popUps;
     for (const LevelPopUp* popUp : Stage::Instance().root().findAll<LevelPopUp>()) {
         const Node& node = popUp->node();
@@ -91,7 +95,7 @@ std::string whyPlayIsDead() {
 }
 
 WorldRenderer* findMap() {
-    auto* hub = dynamic_cast<ChooseLevelScene*>(GameScene::activeScene());
+    auto* hub = activeHub();
     return hub && Screen::isLoaded() ? hub->node().findFirst<WorldRenderer>() : nullptr;
 }
 

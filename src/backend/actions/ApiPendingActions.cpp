@@ -210,8 +210,7 @@ Routine ApiPendingActions::saveToStorageInBackground() {
     co_await std::move(writing);
     if (!*written) {
         // Refused while this thread held a transaction, or the disk fails: here no transaction is open.
-        isDirty_ = true;
-        forceSaveToStorage();
+        isDirty_ = !KeyValue::flush();
     }
 }
 

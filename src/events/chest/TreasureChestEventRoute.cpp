@@ -22,7 +22,7 @@ void TreasureChestEventRoute::openEventPopUp(GameScene& scene, const CallbackVoi
     const TreasureChestEventManager& chest = TreasureChestEventManager::Instance();
     TreasureChestPopUp::createPopUp(scene,
                                     {.eventEnd = chest.getEventEnd(), .gift = TreasureChestEventManager::getGift()})
-        .then([callback, onPopUpCreated = std::move(onPopUpCreated)](TreasureChestPopUp& popUp) {
+        .then([onPopUpCreated = std::move(onPopUpCreated)](TreasureChestPopUp& popUp) {
             configureEventPopUp(popUp);
             callIfSet(onPopUpCreated);
         })

@@ -158,10 +158,7 @@ JSONObject siblingGamesPromotion(DevServer& server) {
     for (const SiblingGame& game : kSiblingGames) {
         const auto serve = [&](const std::string& folder, std::string_view kind) {
             const std::string name = fmt::format("{}-{}", game.id, kind);
-            std::string picture = folder;
-            picture += '/';
-            picture += name;
-            return server.serveFile(name + ".png", pictureOf(atlas, picture));
+            return server.serveFile(name + ".png", pictureOf(atlas, fmt::format("{}/{}", folder, name)));
         };
         ids.Add(game.id);
         JSONObject translated;

@@ -135,7 +135,7 @@ void PopUpHolder::hide(CallbackVoid callback) {
 
 // A chain that is stopped or loses its manager drops its callbacks, and the pop-up's waiters would wait for good.
 void PopUpHolder::onUpdate(float /*seconds*/) {
-    if (onHidden_ && !(exitManager_ && exitManager_->isRunning(exit_))) {
+    if (onHidden_ && !(exitManager_ && exitManager_->isLive(exit_))) {
         takeAndCall(onHidden_);
     }
 }

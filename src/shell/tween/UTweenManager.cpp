@@ -123,7 +123,7 @@ void UTweenManager::finishTask(Run run) {
     play(std::move(run));
 }
 
-bool UTweenManager::isRunning(ActionId id) const {
+bool UTweenManager::isLive(ActionId id) const {
     auto isLive = [id](const Run& run) { return run.id == id && !run.isAbandoned(); };
     return std::ranges::any_of(running_, isLive) || std::ranges::any_of(finished_, isLive);
 }

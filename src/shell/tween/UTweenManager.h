@@ -19,7 +19,7 @@ public:
     ActionId delayTime(float delay, CallbackVoid callback);
 
     /// Whether the chain of that run still has steps to come: false once it has ended, been stopped or abandoned.
-    bool isRunning(ActionId id) const;
+    bool isLive(ActionId id) const;
 
     // Stopping leaves the property where it is, and drops the rest of the chain with its callbacks.
     void stopAction(ActionId id);

@@ -108,7 +108,7 @@ const Sprite* Atlas::get(std::string_view name) const {
 }
 
 const Sprite* Atlas::iconOf(const Sprite* sprite) const {
-    const Sprite* icon = sprite != nullptr ? find(sprite->name + "-icon") : nullptr;
+    const Sprite* icon = sprite != nullptr ? find(sprite->name + std::string(kIconSuffix)) : nullptr;
     return icon != nullptr ? icon : sprite;
 }
 
@@ -135,7 +135,7 @@ void Atlas::preload(const Sprite& sprite) {
 
 void Atlas::releaseIdlePages() {
     for (const std::shared_ptr<Texture>& page : pages_) {
-        if (!page->takeWasUsed() && std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
+        if (!page->takeWasUsed() && !isWanted(page)) {
             page->release();
         }
     }
@@ -162,7 +162,7 @@ void Atlas::releaseUndrawnPages() {
     bool released = false;
     for (const std::shared_ptr<Texture>& page : std::exchange(leaving_, {})) {
         // Peeked, not taken: the use still counts for `releaseIdlePages`.
-        if (!page->wasUsed() && std::ranges::find(wantedPages_, page) == wantedPages_.end()) {
+        if (!page->wasUsed() && !isWanted(page)) {
             page->release();
             released = true;
         }

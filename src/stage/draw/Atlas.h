@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -31,6 +32,8 @@ public:
     /// The small copy of `sprite` that the art makes for menus, on a page of its own, so that a menu does not read
     /// the large page of the original; `sprite` itself where there is none.
     const Sprite* iconOf(const Sprite* sprite) const;
+    /// What the art adds to a sprite's name for its small copy.
+    static constexpr std::string_view kIconSuffix = "-icon";
 
     /// The sprites whose names begin with `prefix`, sorted by name.
     std::vector<const Sprite*> withPrefix(std::string_view prefix) const;
@@ -58,6 +61,10 @@ public:
     void releaseUndrawnPages();
 
 private:
+    bool isWanted(const std::shared_ptr<Texture>& page) const {
+        return std::ranges::find(wantedPages_, page) != wantedPages_.end();
+    }
+
     std::map<std::string, Sprite, std::less<>> sprites_;
     std::vector<std::shared_ptr<Texture>> wantedPages_;
     std::vector<std::shared_ptr<Texture>> pages_;

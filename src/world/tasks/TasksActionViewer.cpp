@@ -391,8 +391,7 @@ void TasksActionViewer::bigDialog(const SerTaskAction& action, const CallbackVoi
     };
     // The black card would stand between the player and the faces; it goes first, and a night's tint stays.
     if (someTimeLaterViewer && someTimeLaterViewer->hidesMap()) {
-        isSomeTimeLaterVisible_ = false;
-        return someTimeLaterViewer->hide(owned(this, start));
+        return hideSomeTimeLater(owned(this, start));
     }
     start();
 }
