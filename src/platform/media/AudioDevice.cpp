@@ -1,6 +1,7 @@
 #include "platform/media/AudioDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -55,8 +56,8 @@ AudioDevice::AudioDevice() : voices_(kVoices) {
 AudioDevice::~AudioDevice() {
     Mix_SetPostMix(nullptr, nullptr);
     stopMusic();
-    for (Mix_Chunk* effect : voices_) {
-        Mix_FreeChunk(effect);
+    for (Effect* effect : decoded_) {
+        Mix_FreeChunk(effect->decoded);
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -65,31 +66,47 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::preloadEffect(const std::filesystem::path& file) {
     if (!effects_.contains(file)) {
-        effects_[file] = readFile(file).value_or("");
+        effects_[file].bytes = readFile(file).value_or("");
     }
 }
 
 void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
     preloadEffect(file);
-    const std::string& bytes = effects_[file];
-    Mix_Chunk* effect = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (effect == nullptr) {
-        Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
-        return;
-    }
-    // A busy level leaves every voice holding its last effect, decoded, which adds up to many megabytes.
-    for (int idle = 0; idle < kVoices; ++idle) {
-        if (Mix_Playing(idle) == 0) {
-            Mix_FreeChunk(std::exchange(voices_[static_cast<std::size_t>(idle)], nullptr));
+    Effect& effect = effects_[file];
+    for (int voice = 0; voice < kVoices; ++voice) {
+        if (Mix_Playing(voice) == 0) {
+            voices_[static_cast<std::size_t>(voice)] = nullptr;
         }
+    }
+    freeUnplayedEffects(effect);
+    if (effect.decoded == nullptr) {
+        effect.decoded =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(effect.bytes.data(), static_cast<int>(effect.bytes.size())), 1);
+        if (effect.decoded == nullptr) {
+            Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
+            return;
+        }
+        decoded_.push_back(&effect);
     }
     int voice = Mix_GroupAvailable(-1);
     if (voice < 0) {
         voice = std::max(0, Mix_GroupOldest(-1));
     }
-    Mix_FreeChunk(std::exchange(voices_[static_cast<std::size_t>(voice)], effect));
+    voices_[static_cast<std::size_t>(voice)] = &effect;
     Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(voice, effect, 0);
+    Mix_PlayChannel(voice, effect.decoded, 0);
+}
+
+// A busy level would otherwise leave many megabytes decoded. The mixer stops every voice that plays a chunk it frees,
+// so one that any voice plays stays.
+void AudioDevice::freeUnplayedEffects(const Effect& keep) {
+    std::erase_if(decoded_, [this, &keep](Effect* effect) {
+        if (effect == &keep || std::ranges::find(voices_, effect) != voices_.end()) {
+            return false;
+        }
+        Mix_FreeChunk(std::exchange(effect->decoded, nullptr));
+        return true;
+    });
 }
 
 void AudioDevice::playMusic(const std::filesystem::path& file) {

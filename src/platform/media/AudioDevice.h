@@ -35,10 +35,21 @@ public:
 private:
     AudioDevice();
 
-    /// The files as they are: in the mixer's format, stereo floats, they would take four times the memory.
-    std::map<std::filesystem::path, std::string> effects_;
-    /// What each voice plays, in the mixer's format; one that has ended is freed when the next effect starts.
-    std::vector<Mix_Chunk*> voices_;
+    struct Effect {
+        /// The file as it is: in the mixer's format, stereo floats, it takes four times the memory.
+        std::string bytes;
+        /// In the mixer's format, one copy for every voice that plays it.
+        Mix_Chunk* decoded = nullptr;
+    };
+
+    /// Frees the decoded copy of each effect that no voice plays but `keep`.
+    void freeUnplayedEffects(const Effect& keep);
+
+    std::map<std::filesystem::path, Effect> effects_;
+    /// The effects that have a decoded copy.
+    std::vector<Effect*> decoded_;
+    /// What each voice plays; null once it has ended and the next effect has started.
+    std::vector<Effect*> voices_;
     _Mix_Music* music_ = nullptr;
     /// Used by the mixer's thread only.
     Limiter limiter_;

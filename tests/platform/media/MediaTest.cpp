@@ -1,6 +1,12 @@
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include <SDL_mixer.h>
+
+#include "platform/media/AudioDevice.h"
 #include "platform/media/Image.h"
 #include "platform/media/Limiter.h"
 #include "support/AppTest.h"
@@ -58,6 +64,60 @@ TEST(LimiterTest, AnOverloadIsTurnedDownInShapeAndTheRestIsLeftAlone) {
     std::vector<float> calm(88200, 0.5f);
     limiter.process(calm);
     EXPECT_NEAR(calm.back(), 0.5f, 0.001f);
+}
+
+/// A wave file of silence, mono and 16 bits as the game's effects are.
+void writeSilence(const std::filesystem::path& file, double seconds) {
+    constexpr std::uint32_t kRate = 44100;
+    const auto dataBytes = static_cast<std::uint32_t>(seconds * kRate) * 2;
+    std::ofstream out(file, std::ios::binary);
+    const auto put = [&out](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
+    out << "RIFF";
+    put(36 + dataBytes);
+    out << "WAVEfmt ";
+    put(std::uint32_t{16});
+    put(std::uint16_t{1});
+    put(std::uint16_t{1});
+    put(kRate);
+    put(kRate * 2);
+    put(std::uint16_t{2});
+    put(std::uint16_t{16});
+    out << "data";
+    put(dataBytes);
+    out << std::string(dataBytes, '\0');
+}
+
+using AudioDeviceTest = AppTest;
+
+TEST_F(AudioDeviceTest, AnEffectOnManyVoicesSoundsOnEachWhileOthersStartEndAndTakeTheOldest) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<AudioDevice> device = AudioDevice::open();
+    ASSERT_TRUE(device);
+    writeSilence(tempDir() / "long.wav", 20);
+    writeSilence(tempDir() / "short.wav", 0.01);
+    const auto waitUntilPlaying = [](int voices) {
+        for (int wait = 0; wait < 500 && Mix_Playing(-1) != voices; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Mix_Playing(-1);
+    };
+
+    for (int copy = 0; copy < 5; ++copy) {
+        device->playEffect(tempDir() / "long.wav", 1);
+    }
+    device->playEffect(tempDir() / "short.wav", 1);
+    EXPECT_EQ(waitUntilPlaying(5), 5) << "the short one ends";
+    device->playEffect(tempDir() / "short.wav", 1);
+    EXPECT_EQ(Mix_Playing(-1), 6) << "the long one still sounds on every voice";
+
+    for (int copy = 0; copy < 30; ++copy) {
+        device->playEffect(tempDir() / "long.wav", 1);
+    }
+    const int voices = Mix_AllocateChannels(-1);
+    EXPECT_EQ(Mix_Playing(-1), voices) << "every voice, the oldest taken over";
+    device->playEffect(tempDir() / "missing.wav", 1);
+    EXPECT_EQ(takeErrors("missing.wav"), 1);
+    EXPECT_EQ(Mix_Playing(-1), voices);
 }
 
 } // namespace
