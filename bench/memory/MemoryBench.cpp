@@ -15,7 +15,6 @@
 #include "soak/ChildProcess.h"
 #include "stage/audio/Audio.h"
 #include "stage/draw/Atlas.h"
-#include "stage/draw/Texture.h"
 #include "world/tasks/TaskManager.h"
 
 namespace zovav {
@@ -179,11 +178,7 @@ private:
 
     void draw() {
         const DrawList& list = driver_.game().draw();
-        for (const DrawList::Batch& batch : list.batches()) {
-            if (batch.texture != nullptr) {
-                batch.texture->upload(renderer_.gpu());
-            }
-        }
+        renderer_.upload(list);
         // After the uploads, as presenting may free the list's glyph pages.
         if (++frames_ % kFramesPerBlank == 0) {
             renderer_.present(frames_ % kFramesPerPicture == 0 ? list : DrawList());
@@ -193,9 +188,6 @@ private:
         renderer_.tendCaches();
         // Pages are read in real time, which the virtual clock must not outrun.
         while (!Atlas::Instance().wantedPages().empty()) {
-            if (LoadingScene::IsInteractiveLoadingActive()) {
-                std::ranges::for_each(Atlas::Instance().wantedPages(), &Texture::prefetch);
-            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             renderer_.tendCaches();
         }

@@ -61,14 +61,26 @@ Image Renderer::capture(const Sprite& sprite, glm::ivec2 size) {
     return picture;
 }
 
-void Renderer::draw(const DrawList& list, Rgba background) {
+void Renderer::upload(const DrawList& list) {
+    prefetch(list);
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (batch.texture != nullptr) {
+            batch.texture->upload(gpu_);
+        }
+    }
+}
+
+void Renderer::prefetch(const DrawList& list) {
     // Pages that a new screen needs are decoded side by side.
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture != nullptr) {
             batch.texture->prefetch();
         }
     }
+}
 
+void Renderer::draw(const DrawList& list, Rgba background) {
+    prefetch(list);
     const Viewport& viewport = list.viewport();
     gpu_.clear(background);
     for (const DrawList::Batch& batch : list.batches()) {

@@ -19,6 +19,9 @@ public:
     /// Draws the list and shows it in the window.
     void present(const DrawList& list);
 
+    /// Brings every texture that the list draws to the GPU, as `present` does before it draws.
+    void upload(const DrawList& list);
+
     /// What follows every frame: uploads a page that was asked for ahead, and trims the glyphs. `present` calls it.
     void tendCaches();
 
@@ -36,6 +39,7 @@ private:
     /// afterwards.
     void drawPictures(const DrawList& list);
     void uploadWantedPage();
+    void prefetch(const DrawList& list);
 
     Gpu gpu_;
     std::vector<Vertex> inPixels_;

@@ -1,4 +1,6 @@
+#include <array>
 #include <fstream>
+#include <utility>
 
 #include "platform/media/Window.h"
 #include "stage/draw/Atlas.h"
@@ -76,6 +78,31 @@ TEST_F(RendererTest, DrawsATrimmedSpriteUprightAndReadsItsPageOnlyThen) {
     EXPECT_EQ(pixelAt(picture, {-100, 100}), kBlack);
     EXPECT_EQ(pixelAt(picture, {100, -100}), kBlack);
     EXPECT_EQ(takeErrors("gone.png"), 1);
+}
+
+TEST_F(RendererTest, UploadingAListReadsEachPageThatItDrawsOnceAndDrawingItReadsNothingMore) {
+    std::ofstream(tempDir() / "index.json") << R"({
+        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
+                  {"file": "page.png", "width": 8, "height": 8}],
+        "sprites": {"a": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "b": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
+                    "c": {"page": 2, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
+    Atlas& atlas = Atlas::Instance();
+    atlas.load(tempDir() / "index.json");
+    constexpr std::array kDrawn{std::pair("a", -150.0f), std::pair("b", 0.0f), std::pair("a", 150.0f)};
+    for (const auto& [name, x] : kDrawn) {
+        list_.addSprite(*atlas.get(name), Rect::centered({x, 0}, {100, 100}), {});
+    }
+    Image({8, 8}, kRed).savePng(tempDir() / "page.png");
+
+    renderer_.upload(list_);
+    EXPECT_EQ(atlas.residentPages().size(), 2u) << "only the pages that the list draws";
+    Image({8, 8}, kBlue).savePng(tempDir() / "page.png");
+    const Image picture = renderer_.capture(list_);
+
+    for (const auto& [name, x] : kDrawn) {
+        EXPECT_EQ(pixelAt(picture, {x, 0}), kRed) << name;
+    }
 }
 
 TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
