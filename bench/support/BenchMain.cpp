@@ -37,6 +37,7 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
+    // A filter that matches nothing has measured nothing either.
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    return ran == 0 || reporter.failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

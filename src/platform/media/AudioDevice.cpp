@@ -56,8 +56,8 @@ AudioDevice::AudioDevice() : voices_(kVoices) {
 AudioDevice::~AudioDevice() {
     Mix_SetPostMix(nullptr, nullptr);
     stopMusic();
-    for (Effect* effect : decoded_) {
-        Mix_FreeChunk(effect->decoded);
+    for (auto& entry : effects_) {
+        Mix_FreeChunk(entry.second.decoded);
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -86,7 +86,6 @@ void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
             Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
             return;
         }
-        decoded_.push_back(&effect);
     }
     int voice = Mix_GroupAvailable(-1);
     if (voice < 0) {
@@ -100,13 +99,12 @@ void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
 // A busy level would otherwise leave many megabytes decoded. The mixer stops every voice that plays a chunk it frees,
 // so one that any voice plays stays.
 void AudioDevice::freeUnplayedEffects(const Effect& keep) {
-    std::erase_if(decoded_, [this, &keep](Effect* effect) {
-        if (effect == &keep || std::ranges::find(voices_, effect) != voices_.end()) {
-            return false;
+    for (auto& entry : effects_) {
+        Effect& effect = entry.second;
+        if (effect.decoded != nullptr && &effect != &keep && std::ranges::find(voices_, &effect) == voices_.end()) {
+            Mix_FreeChunk(std::exchange(effect.decoded, nullptr));
         }
-        Mix_FreeChunk(std::exchange(effect->decoded, nullptr));
-        return true;
-    });
+    }
 }
 
 void AudioDevice::playMusic(const std::filesystem::path& file) {

@@ -38,7 +38,7 @@ private:
     struct Effect {
         /// The file as it is: in the mixer's format, stereo floats, it takes four times the memory.
         std::string bytes;
-        /// In the mixer's format, one copy for every voice that plays it.
+        /// In the mixer's format, shared by every voice that plays it; null while none does.
         Mix_Chunk* decoded = nullptr;
     };
 
@@ -46,8 +46,6 @@ private:
     void freeUnplayedEffects(const Effect& keep);
 
     std::map<std::filesystem::path, Effect> effects_;
-    /// The effects that have a decoded copy.
-    std::vector<Effect*> decoded_;
     /// What each voice plays; null once it has ended and the next effect has started.
     std::vector<Effect*> voices_;
     _Mix_Music* music_ = nullptr;

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -89,12 +90,11 @@ void writeSilence(const std::filesystem::path& file, double seconds) {
 
 using AudioDeviceTest = AppTest;
 
-TEST_F(AudioDeviceTest, AnEffectOnManyVoicesSoundsOnEachWhileOthersStartEndAndTakeTheOldest) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+TEST_F(AudioDeviceTest, AnEffectOnManyVoicesIsDecodedOnceAndSoundsOnEachWhileOthersStartEndAndTakeTheOldest) {
     const std::unique_ptr<AudioDevice> device = AudioDevice::open();
     ASSERT_TRUE(device);
     writeSilence(tempDir() / "long.wav", 20);
-    writeSilence(tempDir() / "short.wav", 0.01);
+    writeSilence(tempDir() / "short.wav", 0.5);
     const auto waitUntilPlaying = [](int voices) {
         for (int wait = 0; wait < 500 && Mix_Playing(-1) != voices; ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -105,6 +105,13 @@ TEST_F(AudioDeviceTest, AnEffectOnManyVoicesSoundsOnEachWhileOthersStartEndAndTa
     for (int copy = 0; copy < 5; ++copy) {
         device->playEffect(tempDir() / "long.wav", 1);
     }
+    std::set<Mix_Chunk*> decoded;
+    for (int voice = 0; voice < Mix_AllocateChannels(-1); ++voice) {
+        if (Mix_Playing(voice) != 0) {
+            decoded.insert(Mix_GetChunk(voice));
+        }
+    }
+    EXPECT_EQ(decoded.size(), 1u) << "one decoded copy for every voice";
     device->playEffect(tempDir() / "short.wav", 1);
     EXPECT_EQ(waitUntilPlaying(5), 5) << "the short one ends";
     device->playEffect(tempDir() / "short.wav", 1);
