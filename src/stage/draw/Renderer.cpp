@@ -62,7 +62,6 @@ Image Renderer::capture(const Sprite& sprite, glm::ivec2 size) {
 }
 
 void Renderer::upload(const DrawList& list) {
-    drawPictures(list);
     prefetch(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture != nullptr) {

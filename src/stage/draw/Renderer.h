@@ -19,7 +19,8 @@ public:
     /// Draws the list and shows it in the window.
     void present(const DrawList& list);
 
-    /// Brings every texture that the list draws to the GPU, pictures drawn, as `present` does before it draws.
+    /// Brings every texture that the list draws to the GPU, as `present` does before it draws. A picture that waits to
+    /// be drawn waits on.
     void upload(const DrawList& list);
 
     /// What follows every frame: uploads a page that was asked for ahead, and trims the glyphs. `present` calls it.
