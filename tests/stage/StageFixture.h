@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/core/EachSecond.h"
+#include "platform/media/Image.h"
 #include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
+#include "stage/draw/Texture.h"
 #include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
 #include "support/AppTest.h"
@@ -35,6 +38,11 @@ public:
             throw std::runtime_error("Nothing fitting has the id " + std::string(id));
         }
         return *found;
+    }
+
+    /// Adds a sprite of that name on a page of its own, and returns the page.
+    static std::shared_ptr<Texture> addPage(const char* name) {
+        return Atlas::Instance().add({name, std::make_shared<Texture>(Image({1, 1})), {1, 1}}).texture;
     }
 
     static void tap(glm::vec2 position) {

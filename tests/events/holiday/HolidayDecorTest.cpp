@@ -5,7 +5,6 @@
 #include "events/campaign/BonusCollectionScene.h"
 #include "events/holiday/HolidayDecorPopUp.h"
 #include "events/holiday/HolidayEventManager.h"
-#include "hub/scene/ChooseLevelScene.h"
 #include "shell/widgets/StateLayout.h"
 #include "world/tasks/ChooseDecorPopUp.h"
 #include "world/tasks/TasksFixture.h"
@@ -41,7 +40,6 @@ protected:
         book->fromJSON(JSONObject(json));
         WorldHolder::Instance().holidayTasks = std::move(book);
     }
-    WorldRenderer& map() { return *dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer; }
     static PlayerHolidayEvent& record() { return player().holidayEvent; }
 
     /// The task book's own choice of route for the bench.

@@ -51,13 +51,10 @@ TEST_F(WidgetsTest, StateLayoutsShowAndAlterOnlyTheirOwnNodes) {
 
 TEST_F(WidgetsTest, AStateLayoutsPagesAreReadAheadOnlyForTheVariantThatItShowsFirst) {
     Atlas& atlas = Atlas::Instance();
-    const auto pageOf = [&atlas](const char* name) {
-        return atlas.add({name, std::make_shared<Texture>(Image({1, 1})), {1, 1}}).texture;
-    };
-    const std::shared_ptr<Texture> frame = pageOf("test/frame");
-    const std::shared_ptr<Texture> small = pageOf("test/cake-small");
-    pageOf("test/cake-big");
-    const std::shared_ptr<Texture> unset = pageOf("test/unset");
+    const std::shared_ptr<Texture> frame = addPage("test/frame");
+    const std::shared_ptr<Texture> small = addPage("test/cake-small");
+    addPage("test/cake-big");
+    const std::shared_ptr<Texture> unset = addPage("test/unset");
     Templates::Instance().define("test-cakes", R"(<node>
               <sprite sprite="test/frame"/>
               <states variants="Small Big" state="Small">

@@ -1,6 +1,11 @@
 #include <array>
 #include <fstream>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "platform/media/Window.h"
 #include "stage/draw/Atlas.h"
@@ -50,6 +55,25 @@ protected:
         return picture.at(pixel.x, pixel.y);
     }
 
+    /// Loads an index of sprites of those names, each the whole of a page of its own read from page.png.
+    Atlas& loadPages(std::initializer_list<std::string_view> names) {
+        std::string pages;
+        std::string sprites;
+        int page = 0;
+        for (const std::string_view name : names) {
+            pages += fmt::format(R"({}{{"file": "page.png", "width": 8, "height": 8}})", page == 0 ? "" : ",");
+            sprites +=
+                fmt::format(R"({}"{}": {{"page": {}, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}})",
+                            page == 0 ? "" : ",", name, page);
+            ++page;
+        }
+        std::ofstream(tempDir() / "index.json")
+            << fmt::format(R"({{"pages": [{}], "sprites": {{{}}}}})", pages, sprites);
+        Atlas& atlas = Atlas::Instance();
+        atlas.load(tempDir() / "index.json");
+        return atlas;
+    }
+
     Window window_{{.size = {64, 64}, .offscreen = true}};
     Renderer renderer_{window_};
     DrawList list_{Viewport({480, 270})};
@@ -81,14 +105,7 @@ TEST_F(RendererTest, DrawsATrimmedSpriteUprightAndReadsItsPageOnlyThen) {
 }
 
 TEST_F(RendererTest, UploadingAListReadsEachPageThatItDrawsOnceAndDrawingItReadsNothingMore) {
-    std::ofstream(tempDir() / "index.json") << R"({
-        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
-                  {"file": "page.png", "width": 8, "height": 8}],
-        "sprites": {"a": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "b": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "c": {"page": 2, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
-    Atlas& atlas = Atlas::Instance();
-    atlas.load(tempDir() / "index.json");
+    Atlas& atlas = loadPages({"a", "b", "c"});
     constexpr std::array kDrawn{std::pair("a", -150.0f), std::pair("b", 0.0f), std::pair("a", 150.0f)};
     for (const auto& [name, x] : kDrawn) {
         list_.addSprite(*atlas.get(name), Rect::centered({x, 0}, {100, 100}), {});
@@ -106,12 +123,7 @@ TEST_F(RendererTest, UploadingAListReadsEachPageThatItDrawsOnceAndDrawingItReads
 }
 
 TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
-    std::ofstream(tempDir() / "index.json") << R"({
-        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8}],
-        "sprites": {"idle": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "busy": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
-    Atlas& atlas = Atlas::Instance();
-    atlas.load(tempDir() / "index.json");
+    Atlas& atlas = loadPages({"idle", "busy"});
     const auto colourOf = [&](const char* name) { return renderer_.capture(*atlas.get(name), {2, 2}).at(0, 0); };
     Image({8, 8}, kRed).savePng(tempDir() / "page.png");
     for (const char* name : {"idle", "busy"}) {
@@ -128,17 +140,7 @@ TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
 }
 
 TEST_F(RendererTest, AScreenThatGoesTakesAwayOnlyItsOwnPagesThatTheFrameAfterItDoesNotDraw) {
-    std::ofstream(tempDir() / "index.json") << R"({
-        "pages": [{"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
-                  {"file": "page.png", "width": 8, "height": 8}, {"file": "page.png", "width": 8, "height": 8},
-                  {"file": "page.png", "width": 8, "height": 8}],
-        "sprites": {"under": {"page": 0, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "own": {"page": 1, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "shared": {"page": 2, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "wanted": {"page": 3, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]},
-                    "next": {"page": 4, "rect": [0, 0, 8, 8], "size": [8, 8], "trim": [0, 0, 8, 8]}}})";
-    Atlas& atlas = Atlas::Instance();
-    atlas.load(tempDir() / "index.json");
+    Atlas& atlas = loadPages({"under", "own", "shared", "wanted", "next"});
     const auto colourOf = [&](const char* name) { return renderer_.capture(*atlas.get(name), {2, 2}).at(0, 0); };
     const auto endFrame = [&] {
         do {

@@ -151,11 +151,8 @@ TEST_F(TemplatesTest, ALoadArrivesInALaterFrameAndOnlyWhenAllowed) {
 
 TEST_F(TemplatesTest, ALoadReadsAheadThePagesOfItsSpritesBarThoseThatWaitToBeShown) {
     Atlas& atlas = Atlas::Instance();
-    const auto pageOf = [&atlas](const char* name) {
-        return atlas.add({name, std::make_shared<Texture>(Image({1, 1})), {1, 1}}).texture;
-    };
-    const std::shared_ptr<Texture> shown = pageOf("test/shown");
-    pageOf("test/later");
+    const std::shared_ptr<Texture> shown = addPage("test/shown");
+    addPage("test/later");
     templates.define("test-pictures", R"(<node>
               <sprite sprite="test/shown"/>
               <Optional><node><sprite sprite="test/later"/></node></Optional>

@@ -2,7 +2,6 @@
 
 #include "framework/json/Json.h"
 #include "framework/storage/KeyValue.h"
-#include "hub/scene/ChooseLevelScene.h"
 #include "services/analytics/FirstSession.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
@@ -32,8 +31,6 @@ protected:
         TasksFixture::SetUp();
         useBook(kBook);
     }
-
-    WorldRenderer& map() { return *dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer; }
 
     ChooseDecorPopUp* start(Mode mode, int taskId = 5) {
         ChooseDecorParams params;
@@ -314,7 +311,7 @@ TEST_F(ShippedDecorChoiceTest, EveryLookOnOfferFillsMostOfItsCard) {
                 }
                 ChooseDecorParams params;
                 params.groupId = *task.groupId;
-                params.map = &*dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer;
+                params.map = &map();
                 params.task = task;
                 params.variants = step;
                 params.pricingMode = Mode::FreeEditExisting;

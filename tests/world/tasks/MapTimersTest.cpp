@@ -1,6 +1,5 @@
 #include "framework/loading/LoadingTask.h"
 #include "framework/util/TimeUtilsMS.h"
-#include "hub/scene/ChooseLevelScene.h"
 #include "world/map/Isometric.h"
 #include "world/map/WorldRenderer.h"
 #include "world/map/WorldStateInfo.h"
@@ -32,7 +31,6 @@ protected:
         useBook(kBook);
     }
 
-    WorldRenderer& map() { return *dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer; }
     BuildingTimer* timerOver(const std::string& groupId) { return map().getStateGroup(groupId)->timer.get(); }
 
     /// Draws the map again, as the hub does when it opens.

@@ -5,9 +5,11 @@
 #include "drive/Camera.h"
 #include "drive/Driver.h"
 #include "framework/json/Json.h"
+#include "hub/scene/ChooseLevelScene.h"
 #include "shell/scenes/GameScene.h"
 #include "support/SourceDir.h"
 #include "world/map/WorldHolder.h"
+#include "world/map/WorldRenderer.h"
 #include "world/tasks/TaskManager.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +45,8 @@ protected:
 
     void run(std::string_view script) { driver.run(script); }
     GameScene& scene() { return driver.scene(); }
+    /// The hub's map, where the hub is the scene.
+    WorldRenderer& map() { return *dynamic_cast<ChooseLevelScene&>(scene()).worldRenderer; }
     static Player& player() { return Api::Instance().currentPlayer(); }
     static TaskManager& manager() { return TaskManager::Instance(); }
 
