@@ -1,6 +1,7 @@
 #include "backend/actions/ApiPendingActions.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "backend/client/Api.h"
 #include "backend/client/ApiUserId.h"
@@ -206,11 +207,18 @@ Routine ApiPendingActions::saveToStorageInBackground() {
     // Cleared first: a save made while the worker writes sets it again.
     isDirty_ = false;
     const auto written = std::make_shared<bool>(false);
-    Routine writing = SeparateThread::executeInSeparateThreadAndWait([written] { *written = KeyValue::flush(); });
-    co_await std::move(writing);
+    const auto giveUpAt = std::chrono::steady_clock::now() + kSavePatience;
+    while (true) {
+        Routine writing = SeparateThread::executeInSeparateThreadAndWait([written] { *written = KeyValue::flush(); });
+        co_await std::move(writing);
+        // Refused while a transaction of the main thread was open, which lasts one block of code: the worker tries
+        // again a frame later. A disk that still fails is reported, and the batch leaves without waiting for it.
+        if (*written || KeyValue::isSaveHeldBack() || std::chrono::steady_clock::now() >= giveUpAt) {
+            break;
+        }
+    }
     if (!*written) {
-        // Refused while this thread held a transaction, or the disk fails: here no transaction is open.
-        isDirty_ = !KeyValue::flush();
+        isDirty_ = true;
     }
 }
 

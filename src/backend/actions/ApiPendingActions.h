@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ class LoadingTask;
 class ApiPendingActions : public Singleton<ApiPendingActions> {
 public:
     static constexpr float kSendDelay = 15;
+    /// How long a batch waits for its save to reach the disk.
+    static constexpr std::chrono::seconds kSavePatience{1};
 
     /// The actions that one request carries; empty when it carries none.
     using Batch = PendingActionList;
@@ -74,7 +77,8 @@ public:
 
     /// Waits until the latest save is on disk. It gets there within a second anyway.
     void forceSaveToStorage();
-    /// The same, written on a worker thread while the caller waits.
+    /// The same, written on a worker thread while the caller waits: never on the main thread, so a disk that fails
+    /// costs no frame. It gives up after `kSavePatience` and leaves the save dirty.
     Routine saveToStorageInBackground();
     static std::shared_ptr<LoadingTask> createForceSaveLoadingTask();
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -72,11 +74,6 @@ public:
         check(sqlite3_bind_text64(statement.get(), position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
 
-    std::int64_t number(const char* sql) {
-        const Statement statement = prepare(sql);
-        return step(statement) ? sqlite3_column_int64(statement.get(), 0) : 0;
-    }
-
 private:
     int check(int status) {
         if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) {
@@ -98,10 +95,23 @@ std::string_view textOf(const Statement& statement, int column) {
     return text ? std::string_view(text, size) : std::string_view("");
 }
 
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::size_t kPageSizeAt = 16;
+constexpr std::size_t kChangeCounterAt = 24;
+constexpr std::size_t kPageCountAt = 28;
+constexpr std::size_t kValidForAt = 92;
+
+std::size_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
+    std::size_t value = 0;
+    for (const char byte : bytes.substr(at, size)) {
+        value = (value << 8) | static_cast<unsigned char>(byte);
+    }
+    return value;
+}
+
 /// A file's pages as far as they are whole, with its header counting only those, so that a page beyond them reads
 /// as missing rather than as zeros.
 std::string wholePages(std::string_view file, std::size_t pageSize) {
-    constexpr std::size_t kPageCountAt = 28;
     const std::size_t pages = file.size() / pageSize;
     std::string image(file.substr(0, pages * pageSize));
     if (pages > 0) {
@@ -121,6 +131,35 @@ void visitRows(Database& database, const std::function<void(const PreferenceFile
             visit({textOf(rows, 0), textOf(rows, 1)});
         }
     }
+}
+
+/// A file shorter than its header counts is cut short. SQLite reads the missing end as zeros, which can pass every
+/// check as rows of its own, and refuses the file outright once a whole page is missing: so the rows are read from its
+/// whole pages alone, and then it is reported as damaged.
+void throwIfCutShort(const fs::path& file, const std::function<void(const PreferenceFile::Row&)>& visit) {
+    std::string header(kHeaderSize, '\0');
+    std::ifstream(file, std::ios::binary).read(header.data(), static_cast<std::streamsize>(kHeaderSize));
+    // The count is only kept when the two numbers match; otherwise SQLite counts the pages itself.
+    if (bigEndian(header, kChangeCounterAt, 4) != bigEndian(header, kValidForAt, 4)) {
+        return;
+    }
+    const std::size_t sizeField = bigEndian(header, kPageSizeAt, 2);
+    const std::size_t pageSize = sizeField == 1 ? 65536 : sizeField;
+    const std::size_t expected = pageSize * bigEndian(header, kPageCountAt, 4);
+    std::error_code gone;
+    const std::size_t size = fs::file_size(file, gone);
+    if (pageSize == 0 || gone || size >= expected) {
+        return;
+    }
+    try {
+        if (const std::optional<std::string> image = readFile(file)) {
+            Database whole(Database::Image{wholePages(*image, pageSize)});
+            visitRows(whole, visit);
+        }
+    } catch (const std::runtime_error&) {
+        // A row on a missing page ends what can be read.
+    }
+    throw DamagedPreferenceFile(fmt::format("it holds {} of its {} bytes", size, expected));
 }
 
 /// SQLite would let everyone read a file of its own making; its journal takes the rights of this one.
@@ -144,24 +183,15 @@ bool PreferenceFile::exists() const {
 
 void PreferenceFile::read(const std::function<void(const Row&)>& visit) const {
     Database database(path_);
-    if (!database.step(database.prepare("SELECT 1 FROM sqlite_master")) && !exists()) {
-        return; // Opening it rolled an interrupted first write back.
-    }
-    // SQLite reads the missing end of a file cut short as zeros, which can pass every check as rows of its own.
-    const std::int64_t pageSize = database.number("PRAGMA page_size");
-    const std::int64_t expected = pageSize * database.number("PRAGMA page_count");
-    if (const auto size = static_cast<std::int64_t>(fs::file_size(path_)); size < expected) {
-        if (const auto image = readFile(path_); image && pageSize > 0) {
-            try {
-                const std::string pages = wholePages(*image, static_cast<std::size_t>(pageSize));
-                Database whole(Database::Image{pages});
-                visitRows(whole, visit);
-            } catch (const std::runtime_error&) {
-                // A row on a missing page ends what can be read.
-            }
+    try {
+        if (!database.step(database.prepare("SELECT 1 FROM sqlite_master")) && !exists()) {
+            return; // Opening it rolled an interrupted first write back.
         }
-        throw DamagedPreferenceFile(fmt::format("it holds {} of its {} bytes", size, expected));
+    } catch (const DamagedPreferenceFile&) {
+        throwIfCutShort(path_, visit);
+        throw;
     }
+    throwIfCutShort(path_, visit);
     visitRows(database, visit);
     const Statement verdict = database.prepare("PRAGMA integrity_check(1)");
     if (!database.step(verdict) || textOf(verdict, 0) != "ok") {

@@ -2,7 +2,6 @@
 
 #include "framework/json/JsonResource.h"
 #include "framework/loading/LoadingTasks.h"
-#include "platform/Log.h"
 #include "world/map/WorldStateInfo.h"
 #include "world/tasks/TaskManager.h"
 
@@ -115,8 +114,8 @@ Routine WorldHolder::readTasksFromFileAsync(std::string fileName, std::string de
                                                                       std::move(percents), result);
     co_await std::move(reading);
     // The reader has reported what went wrong, and the game stops at the end of the frame.
-    auto book = std::make_unique<SerAllTasks>(result.value ? std::move(*result.value) : SerAllTasks());
-    (type == DecorType::Holiday ? holidayTasks : tasks) = std::move(book);
+    (type == DecorType::Holiday ? holidayTasks : tasks) =
+        result.value ? std::make_unique<SerAllTasks>(std::move(*result.value)) : nullptr;
 }
 
 Routine WorldHolder::readDialogsFromFileAsync(CallbackPercents percents) {
@@ -124,7 +123,7 @@ Routine WorldHolder::readDialogsFromFileAsync(CallbackPercents percents) {
     Routine reading =
         JsonResource::readResourceFromFileMultithreaded(SerAllDialogs::kResource, std::move(percents), result);
     co_await std::move(reading);
-    dialogs = std::make_unique<SerAllDialogs>(result.value ? std::move(*result.value) : SerAllDialogs());
+    dialogs = result.value ? std::make_unique<SerAllDialogs>(std::move(*result.value)) : nullptr;
 }
 
 void WorldHolder::loadWorld(const CallbackVoid& callback, bool is_debug) {
@@ -151,33 +150,20 @@ void WorldHolder::loadWorld(const CallbackVoid& callback, bool is_debug) {
     callIfSet(callback);
 }
 
+// The reader reports a file that it cannot read before it throws, so the game stops on it as a start does.
 void WorldHolder::readWorldFromFile() {
-    try {
-        world = std::make_unique<SerWorld>(JsonResource::readResourceFromFile<SerWorld>(worldName()));
-    } catch (const std::exception& failure) {
-        Log::exception(failure);
-        world.reset();
-    }
+    world = std::make_unique<SerWorld>(JsonResource::readResourceFromFile<SerWorld>(worldName()));
 }
 
 void WorldHolder::readTasksFromFile(const std::string& fileName, const std::string& debugFile, DecorType type) {
     SerAllTasks::init();
-    auto book = std::make_unique<SerAllTasks>();
-    try {
-        *book = JsonResource::readResourceFromFile<SerAllTasks>(isDebug ? debugFile : fileName);
-    } catch (const std::exception& failure) {
-        Log::exception(failure);
-    }
-    (type == DecorType::Holiday ? holidayTasks : tasks) = std::move(book);
+    (type == DecorType::Holiday ? holidayTasks : tasks) =
+        std::make_unique<SerAllTasks>(JsonResource::readResourceFromFile<SerAllTasks>(isDebug ? debugFile : fileName));
 }
 
 void WorldHolder::readDialogsFromFile() {
-    dialogs = std::make_unique<SerAllDialogs>();
-    try {
-        *dialogs = JsonResource::readResourceFromFile<SerAllDialogs>(SerAllDialogs::kResource);
-    } catch (const std::exception& failure) {
-        Log::exception(failure);
-    }
+    dialogs =
+        std::make_unique<SerAllDialogs>(JsonResource::readResourceFromFile<SerAllDialogs>(SerAllDialogs::kResource));
 }
 
 WorldHolder::WorldState WorldHolder::getWorldState(const SerAllTasks* book, const std::vector<CompletedTask>& list) {

@@ -20,8 +20,8 @@ class IWorldStateInfo;
 struct TimerInfo;
 
 /// Keeps the map's read-only resources, read once at start-up, and turns a player's completed tasks into the look
-/// of the map. A book that cannot be read is an empty book and a world that cannot be read stays null, until the game
-/// stops for it at the end of the frame (`UnreadableResources`).
+/// of the map. A world or book that cannot be read is reported to `UnreadableResources` and stays null: the game stops
+/// for it at the end of the frame.
 class WorldHolder : public Singleton<WorldHolder> {
 public:
     enum class DecorType { Ordinary = 0, Holiday = 1 };
@@ -42,6 +42,7 @@ public:
     Routine loadProductionWorldAsync(CallbackPercents percents);
 
     /// At once, for tools. A change of `is_debug` reads the world and the task books again, but not the dialogs.
+    /// Throws at the first file that cannot be read, without calling back.
     void loadWorld(const CallbackVoid& callback, bool is_debug);
 
     /// State-group id to state, for one book: later entries for a group replace earlier ones.

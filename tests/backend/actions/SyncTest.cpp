@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "backend/BackendFixture.h"
 #include "backend/actions/PlayerActions.h"
@@ -7,6 +9,7 @@
 #include "framework/core/EachSecond.h"
 #include "framework/storage/KeyValue.h"
 #include "platform/Settings.h"
+#include "platform/files/DiskObstruction.h"
 
 namespace zovav {
 namespace {
@@ -41,6 +44,15 @@ protected:
 
     std::vector<int> lastBatch(const char* path = kUpdate) { return levelsIn(server().received(path).back()); }
     Player onServer() { return server().player("p1"); }
+
+    /// The main thread's part of a frame, without the waits for workers and the network around it.
+    void runFrame(float deltaTime) override {
+        const auto start = std::chrono::steady_clock::now();
+        BackendFixture::runFrame(deltaTime);
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+    }
+
+    std::chrono::steady_clock::duration longestFrame{};
 };
 
 TEST_F(SyncTest, LevelsWonOfflineArriveOnceAndInOrderAtTheFirstLogIn) {
@@ -197,6 +209,43 @@ TEST_F(SyncTest, ASaveTakenTheMomentABatchIsConfirmedHoldsItOnce) {
     startOffline();
     EXPECT_EQ(player().coins, 1043);
     EXPECT_THAT(queue().getPendingActions(), IsEmpty());
+}
+
+TEST_F(SyncTest, ABatchWaitsForItsSaveWhileTheMainThreadHoldsATransaction) {
+    startSettled();
+    ApiLevel::setLevelScore(1, 50);
+    // Stands for a transaction that the main thread happens to hold as the worker flushes.
+    std::optional<KeyValue::Transaction> open(std::in_place);
+    queue().flush();
+    runFrames(10);
+    EXPECT_EQ(server().received(kUpdate).size(), 1u);
+
+    open.reset();
+    ASSERT_TRUE(runUntil([this] { return server().received(kUpdate).size() == 2; }));
+    EXPECT_THAT(lastBatch(), ElementsAre(1));
+}
+
+TEST_F(SyncTest, ASaveThatCannotReachTheDiskCostsNoFrameAndTheBatchStillLeavesOnce) {
+    startSettled();
+    ApiLevel::setLevelScore(1, 50);
+    ASSERT_TRUE(KeyValue::flush());
+    {
+        const DiskObstruction locked(DiskObstruction::Kind::Locked, environment().dataDir);
+        ApiLevel::setLevelScore(2, 50);
+        longestFrame = {};
+        ASSERT_TRUE(sync());
+        // The store waits a second for a lock before it fails.
+        EXPECT_LT(longestFrame, std::chrono::milliseconds(500));
+        EXPECT_THAT(lastBatch(), ElementsAre(1, 2));
+    }
+    EXPECT_EQ(takeErrors("Can't save the game"), 1);
+
+    startOffline();
+    EXPECT_THAT(player().level, ElementsAre(50, 50));
+    EXPECT_THAT(queue().getPendingActions(), IsEmpty());
+    startOnline();
+    EXPECT_THAT(onServer().level, ElementsAre(50, 50));
+    EXPECT_EQ(onServer().coins, player().coins);
 }
 
 TEST_F(SyncTest, AfterAKillOnlyRepeatableActionsGoAgain) {

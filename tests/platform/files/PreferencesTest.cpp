@@ -5,9 +5,11 @@
 #include "platform/files/Files.h"
 #include "support/AppTest.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -248,10 +250,25 @@ TEST_F(PreferencesTest, ASaveCutShortByAnyAmountIsSetAsideAndNoValueChanges) {
         }
     }
     const std::string whole = *readFile(file);
-    // A cut of a few bytes leaves zeros where the last page's final row was, which pass SQLite's own checks.
+    const std::size_t pageSize = (static_cast<unsigned char>(whole[16]) << 8) | static_cast<unsigned char>(whole[17]);
+    // Each row's page, found by its bytes: its key and its text, side by side.
+    std::map<std::string, std::size_t> pageOf;
+    for (const auto& [key, text] : written) {
+        const std::size_t at = whole.find(key + text);
+        ASSERT_NE(at, std::string::npos) << key;
+        ASSERT_EQ(at, whole.rfind(key + text)) << key;
+        pageOf[key] = at / pageSize;
+    }
+    // A cut of a few bytes leaves zeros where the last page's final row was, which pass SQLite's own checks; one of a
+    // whole page makes SQLite refuse the file.
     for (const std::size_t cut : {1, 13, 14, 512, 4096, 4097}) {
         SCOPED_TRACE(cut);
         const std::string shortened = whole.substr(0, whole.size() - cut);
+        const std::size_t wholePages = shortened.size() / pageSize;
+        // Within the last page, some rows still lie on the pages before it.
+        if (cut <= pageSize) {
+            ASSERT_TRUE(std::ranges::any_of(pageOf, [&](const auto& row) { return row.second < wholePages; }));
+        }
         writeFileAtomically(file, shortened);
         std::vector<fs::path> copies;
         Preferences(file, {}, [&](const fs::path& copy) { copies.push_back(copy); }).setInt("fresh", 1);
@@ -262,9 +279,9 @@ TEST_F(PreferencesTest, ASaveCutShortByAnyAmountIsSetAsideAndNoValueChanges) {
 
         const Preferences salvaged(file);
         EXPECT_EQ(salvaged.getInt("fresh"), 1);
+        // The rows of the whole pages are kept as they were; those of the page that the cut reached are not trusted.
         for (const auto& [key, text] : written) {
-            const std::string found = textOf(salvaged, key);
-            EXPECT_TRUE(found == text || found == "(absent)") << key;
+            EXPECT_EQ(textOf(salvaged, key), pageOf[key] < wholePages ? text : "(absent)") << key;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "world/map/WorldHolder.h"
 
+#include "framework/loading/UnreadableResources.h"
 #include "platform/Environment.h"
 #include "platform/files/Files.h"
 #include "support/AppTest.h"
@@ -9,7 +10,9 @@ namespace zovav {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::Pair;
+using ::testing::ThrowsMessage;
 using ::testing::UnorderedElementsAre;
 
 constexpr std::string_view kWorld = R"({"root": {"g": [{"sgi": "fence"}, {"sgi": "bed"}, {"sgi": "gate"}]},
@@ -74,7 +77,7 @@ TEST_F(WorldHolderTest, LoadsTheBooksOneAfterAnotherWithTheirShares) {
     EXPECT_NE(holder().world, nullptr);
 }
 
-TEST_F(WorldHolderTest, ADamagedBookIsEmptyAndADamagedWorldIsNone) {
+TEST_F(WorldHolderTest, ADamagedBookOrWorldIsHeldAsNoneAndStopsTheStart) {
     resource("world", R"({"graph": {}, "graphAccessibility": {}})");
     resource("tasks", R"({"d": [{"di": 1, "d": "perhaps"}]})");
     std::filesystem::remove(environment().resourceDir / "dialogs.json");
@@ -84,17 +87,18 @@ TEST_F(WorldHolderTest, ADamagedBookIsEmptyAndADamagedWorldIsNone) {
     EXPECT_EQ(takeErrors("boolean"), 1);
     EXPECT_EQ(takeErrors("Can't load Resource dialogs"), 1);
     EXPECT_EQ(holder().world, nullptr);
-    ASSERT_NE(holder().tasks, nullptr);
-    EXPECT_TRUE(holder().tasks->days.empty());
-    ASSERT_NE(holder().dialogs, nullptr);
-    EXPECT_EQ(holder().dialogs->getDialog("hello"), nullptr);
+    EXPECT_EQ(holder().tasks, nullptr);
+    EXPECT_EQ(holder().dialogs, nullptr);
     EXPECT_NE(holder().holidayTasks->getTaskById(1), nullptr);
     // The dialogs never reach their share.
     EXPECT_THAT(percents, ElementsAre(5, 50, 52, 70, 71, 80, 100));
+    EXPECT_THAT([] { UnreadableResources::throwIfAny(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("world.json cannot be read")));
 
-    // Nothing to draw, and nothing breaks for asking.
+    // Until the game stops, nothing breaks for asking.
     EXPECT_TRUE(holder().getOrdinaryWorldState({{1, 10}}).empty());
     EXPECT_TRUE(holder().getHeroSpawningPoints({}, PlayersWorldStateInfo()).empty());
+    EXPECT_EQ(holder().getCurrentDayId({}), 1);
 }
 
 TEST_F(WorldHolderTest, CompletedTasksSetTheGroupsOrdinaryBookFirstHolidayOver) {
@@ -166,12 +170,40 @@ TEST_F(WorldHolderTest, TheDebugSwitchReadsTheTwinsAndKeepsTheDialogs) {
     EXPECT_NE(holder().tasks->getTaskById(77), nullptr);
     EXPECT_TRUE(holder().holidayTasks->days.empty());
     EXPECT_NE(holder().dialogs->getDialog("hello"), nullptr);
+}
 
-    std::filesystem::remove(environment().resourceDir / "world.json");
-    holder().loadWorld({}, false);
-    EXPECT_EQ(takeErrors("Can't load Resource world"), 1);
-    EXPECT_EQ(holder().world, nullptr);
-    EXPECT_NE(holder().tasks->getTaskById(5), nullptr);
+TEST_F(WorldHolderTest, AFileThatCannotBeReadStopsTheDebugSwitchAsItStopsTheStart) {
+    struct Damage {
+        std::string resource;
+        std::string text; ///< Empty for a file that is not there.
+        std::string report;
+    };
+    const std::vector<Damage> damages{
+        {"world_test", R"({"root": {"g": [)", "world_test.json cannot be read"},
+        {"world_test", "", "world_test is missing"},
+        {"tasks_test", R"({"d": [{"di": 1, "d": "perhaps"}]})", "tasks_test.json cannot be read"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.resource + ": " + damage.text);
+        restart();
+        resource("world_test", kWorld);
+        resource("tasks_test", kTasks);
+        resource("holidayTasks_test", kHoliday);
+        if (damage.text.empty()) {
+            std::filesystem::remove(environment().resourceDir / (damage.resource + ".json"));
+        } else {
+            resource(damage.resource, damage.text);
+        }
+        bool called = false;
+        EXPECT_ANY_THROW(holder().loadWorld([&called] { called = true; }, true));
+        EXPECT_FALSE(called);
+        // Nothing is held for the file, nor for those read after it.
+        EXPECT_EQ(holder().world != nullptr, damage.resource == "tasks_test");
+        EXPECT_EQ(holder().tasks, nullptr);
+        EXPECT_EQ(holder().holidayTasks, nullptr);
+        EXPECT_THAT([] { UnreadableResources::throwIfAny(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(damage.report)));
+    }
 }
 
 } // namespace
