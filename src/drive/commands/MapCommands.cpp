@@ -234,6 +234,8 @@ public:
 private:
     static constexpr float kSettle = 2;
     static constexpr float kBubble = 1;
+    /// A scene must show someone from its first moments, not an empty spot that its characters walk into.
+    static constexpr float kFirstShot = 1.5f;
     static constexpr float kSceneLength = 300;
 
     /// A picture to keep: a bubble's once its time comes, a change's once its group is seen in its look.
@@ -323,6 +325,7 @@ private:
         }
         auto ended = std::make_shared<bool>(false);
         start([ended](bool) { *ended = true; });
+        schedule(kFirstShot, "start");
         std::optional<size_t> seen;
         int typedLine = 0;
         const float deadline = clock() + kSceneLength;
