@@ -15,6 +15,7 @@ class Texture;
 ///
 /// Only one pop-up loads at a time, and a request made meanwhile is dropped; so flows open the next one when the last
 /// has arrived or closed. A pop-up that is still open when its scene is replaced goes with it, without its signals.
+/// Until its window has come in, it takes no tap: one meant for what was there before must not press its buttons.
 class PopUp : public ISceneLayer {
 public:
     /// Opens the template `name`, whose root must be a `T`. Any `args` are passed to the pop-up's public `init` when
@@ -80,12 +81,16 @@ private:
     void arrive(PopUpTicket& ticket, GameScene& parent, std::vector<std::shared_ptr<Texture>> pagesBefore);
     void prepareContent();
     void finishHiding();
+    /// Swallows every tap on the screen until the window has come in.
+    void shieldUntilIn();
+    void dropShield();
     /// A pop-up under another shows no close button of its own, which would stand beside the other's.
     void setCovered(bool isCovered);
 
     Handle<GameScene> parentScene_;
     /// The pop-up that this one lies over.
     Handle<PopUp> covered_;
+    Handle<Node> shield_;
     bool hideStarted_ = false;
     bool closeRaised_ = false;
     bool snapshotsAllowed_ = true;
