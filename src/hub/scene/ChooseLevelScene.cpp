@@ -31,6 +31,7 @@
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskManager.h"
 #include "world/tasks/TimerPopUps.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
 
 namespace zovav {
 namespace {
@@ -76,6 +77,7 @@ void ChooseLevelScene::initScenes() {
          {"counters", "settingsButton", "leftButtons", "rightButtons", "bottomButtons", "playButton"}) {
         worldRenderer->panelsOverMap.emplace_back(&get<Node>(panel));
     }
+    get<FloatingDialogViewer>("mapBubble").keepClearOf = worldRenderer->panelsOverMap;
     scenes.hookOnTaskFinished = TutorialManager::onTaskFinished;
     // A prize comes with its chest, and the scene goes on once it has gone; one that cannot open pays all the same.
     scenes.showPrize = [this](const SerTaskAction& action, CallbackVoid closed) {
