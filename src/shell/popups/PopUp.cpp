@@ -7,6 +7,7 @@
 #include "stage/templates/TemplateLoad.h"
 #include "stage/widgets/Panel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zovav {
@@ -80,6 +81,14 @@ int PopUp::PopUpsWithSnapshotsNumber() {
 void PopUp::configure(Attributes& attributes) {
     attributes.read("hideOnBlackOverlayClick", hideOnBlackOverlayClick);
     attributes.read("snapshotsAllowed", snapshotsAllowed_);
+    attributes.read("standsBesideWindow", standsBesideWindow_);
+}
+
+bool PopUp::anyStandsBesideWindow(const GameScene& scene) {
+    return std::ranges::any_of(scene.openPopUps(), [](const ISceneLayer* layer) {
+        const auto* popUp = dynamic_cast<const PopUp*>(layer);
+        return popUp && popUp->standsBesideWindow_;
+    });
 }
 
 void PopUp::prepareContent() {

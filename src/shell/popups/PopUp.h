@@ -56,13 +56,17 @@ public:
     Signal<> signalOnHide;
 
     bool hideOnBlackOverlayClick = true;
+    /// Its content stands beside the window as well, where its scene had better keep its own buttons out of the way.
+    bool standsBesideWindow() const { return standsBesideWindow_; }
+    /// Whether one of the scene's open pop-ups does so.
+    static bool anyStandsBesideWindow(const GameScene& scene);
 
     MaybeBound<PopUpBackground> popUpBackground{this, "popUpBackground"};
     MaybeBound<BlackOverlay> blackOverlay{this, "blackOverlay"};
     MaybeBound<PopUpHolder> popUpHolder{this, "popUpHolder"};
 
 protected:
-    /// Attributes: `hideOnBlackOverlayClick`, `snapshotsAllowed`.
+    /// Attributes: `hideOnBlackOverlayClick`, `snapshotsAllowed`, `standsBesideWindow`.
     void configure(Attributes& attributes) override;
 
     /// The window has finished moving or fading in.
@@ -94,6 +98,7 @@ private:
     bool hideStarted_ = false;
     bool closeRaised_ = false;
     bool snapshotsAllowed_ = true;
+    bool standsBesideWindow_ = false;
     /// The pages in memory as it was asked for: the others came for it, and leave with it.
     std::vector<std::shared_ptr<Texture>> pagesBefore_;
 };
