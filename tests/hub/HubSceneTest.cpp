@@ -62,5 +62,24 @@ TEST_F(HubSceneTest, PlayOpensTheLevelPopUpAgainHoweverTheLastOneLeft) {
     }
 }
 
+// The girl and the events' widgets beside the pre-level pop-up's window would stand over the hub's columns of buttons.
+TEST_F(HubSceneTest, TheColumnsOfButtonsStepAsideForThePreLevelPopUpOnly) {
+    driver_.run("profile regular\npass-levels 15\nwait-loaded\nwait 1");
+    const auto alphas = [] {
+        std::vector<float> found;
+        for (const char* id : {"leftButtons", "rightButtons", "bottomButtons", "counters", "playButton"}) {
+            found.push_back(Stage::Instance().root().find<Node>(id)->alpha());
+        }
+        return found;
+    };
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1, 1));
+    driver_.run("tap playButton\nexpect-screen LevelPopUp\nwait 1");
+    EXPECT_THAT(alphas(), ElementsAre(0, 0, 0, 1, 1));
+    driver_.run("tap LevelPopUp/closeButton\nwait 1");
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1, 1));
+    driver_.run("tap settingsButton\nexpect-screen SettingsPopUp\nwait 1");
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1, 1));
+}
+
 } // namespace
 } // namespace zovav

@@ -110,6 +110,11 @@ void addWinStreakGallery(Gallery& gallery) {
         runWinStreak(3);
         BirdTreeCongratulationPopUp::createPopUp(driver.scene());
     });
+    // The first win of a streak, which is no other win in a row.
+    gallery.add("events/BirdTreeCongratulationPopUp-firstWin", [](Driver& driver) {
+        runWinStreak(1);
+        BirdTreeCongratulationPopUp::createPopUp(driver.scene());
+    });
     // The pre-level pop-up of a level that starts with the streak's first gift.
     gallery.add("events/LevelPopUp-winStreak", [](Driver& driver) {
         runWinStreak(1);

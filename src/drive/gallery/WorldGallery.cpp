@@ -269,6 +269,26 @@ void addWorldGallery(Gallery& gallery) {
         sayNearHero(driver, lines[index]);
         return true;
     };
+    // Alice by the left-hand column of the hub's buttons, which her bubble must stand clear of.
+    gallery
+        .add("world/Bubble-besideButtons",
+             [](Driver& driver) {
+                 driver.run("pass-levels 30\nrestart\nwait-loaded\nwait 3\ndismiss-until ChooseLevelScene");
+                 auto* hub = dynamic_cast<ChooseLevelScene*>(&driver.scene());
+                 Hero3D* hero = hub ? hub->worldRenderer->heroesController().mainHero() : nullptr;
+                 IsoTransform* place = hero ? hero->node().component<IsoTransform>() : nullptr;
+                 if (!place) {
+                     throw ScriptFailure("There is no Alice on the map");
+                 }
+                 hub->worldRenderer->input()->centerCameraOn(*place, false);
+                 driver.run("drag map -840 0\nwait 1");
+                 const std::vector<SerDialogPhrase> lines = bubbleLines();
+                 const auto line = std::ranges::find_if(lines, [](const SerDialogPhrase& phrase) {
+                     return phrase.text && phrase.text->starts_with("I'll pick one for Granny.");
+                 });
+                 sayNearHero(driver, line == lines.end() ? lines.front() : *line);
+             })
+        .seconds = 0.5f;
     // The first row names every task of the story in turn.
     Gallery::Entry& taskPopUp = gallery.add("world/TaskPopUp", "tap tasks-button");
     taskPopUp.seconds = 3;

@@ -18,8 +18,10 @@ void BirdTreeCongratulationPopUp::init() {
 }
 
 void BirdTreeCongratulationPopUp::initDesign() {
-    // The step that the level just won has raised.
-    prize_->init(BirdTreeEventManager::Instance().getCurrentGiftId());
+    // The step that the level just won has raised: to the first after a loss or a new run.
+    const int step = BirdTreeEventManager::Instance().getCurrentGiftId();
+    prize_->init(step);
+    heading_->setState(step <= 1 ? "FirstWin" : "NextWin");
 }
 
 void BirdTreeCongratulationPopUp::onButtonClick() {

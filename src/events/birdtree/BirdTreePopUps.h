@@ -5,6 +5,7 @@
 #include "economy/store/widgets/BackwardTimer.h"
 #include "events/birdtree/BirdTreeFeature.h"
 #include "shell/popups/PopUp.h"
+#include "shell/widgets/StateLayout.h"
 
 namespace zovav {
 
@@ -23,6 +24,7 @@ private:
     void onButtonClick();
 
     Bound<BirdTreePrize> prize_{this, "prize"};
+    Bound<StateLayout> heading_{this, "heading"};
     Bound<CandyButton> okButton_{this, "okButton"};
 };
 

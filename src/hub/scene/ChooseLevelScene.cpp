@@ -18,7 +18,9 @@
 #include "level/LevelManager.h"
 #include "level/scene/LevelScene.h"
 #include "services/promotion/CrossPromoRoute.h"
+#include "shell/popups/PopUp.h"
 #include "shell/resources/SoundManager.h"
+#include "shell/tween/UTweenManager.h"
 #include "social/friends/WendrickFriendsRoute.h"
 #include "stage/Stage.h"
 #include "stage/input/Input.h"
@@ -31,12 +33,14 @@
 #include "world/tasks/TaskIcon.h"
 #include "world/tasks/TaskManager.h"
 #include "world/tasks/TimerPopUps.h"
+#include "world/tasks/dialogs/FloatingDialogViewer.h"
 
 namespace zovav {
 namespace {
 
 constexpr std::string_view kMusic = "hub";
 constexpr int kLastLevelWithPlayArrow = 5;
+constexpr float kSidesFadeSeconds = 0.2f;
 
 std::string_view stripOf(HubButton button) {
     if (button < HubButton::Wheel) {
@@ -76,6 +80,7 @@ void ChooseLevelScene::initScenes() {
          {"counters", "settingsButton", "leftButtons", "rightButtons", "bottomButtons", "playButton"}) {
         worldRenderer->panelsOverMap.emplace_back(&get<Node>(panel));
     }
+    get<FloatingDialogViewer>("mapBubble").keepClearOf = worldRenderer->panelsOverMap;
     scenes.hookOnTaskFinished = TutorialManager::onTaskFinished;
     // A prize comes with its chest, and the scene goes on once it has gone; one that cannot open pays all the same.
     scenes.showPrize = [this](const SerTaskAction& action, CallbackVoid closed) {
@@ -136,6 +141,17 @@ void ChooseLevelScene::initButtons() {
             IsPackageInstalled::moveGameToBackground();
         }
     });
+}
+
+void ChooseLevelScene::onUpdate(float /*seconds*/) {
+    // Under the dimming they take no tap, but what such a pop-up puts beside its window would stand over them.
+    const bool clear = PopUp::anyStandsBesideWindow(*this);
+    if (std::exchange(sidesCleared_, clear) == clear) {
+        return;
+    }
+    for (const std::string_view strip : {"leftButtons", "rightButtons", "bottomButtons"}) {
+        restartTween(get<Node>(strip), UTweenAction::FadeToWidget(kSidesFadeSeconds, clear ? 0 : 1));
+    }
 }
 
 void ChooseLevelScene::onStartFullyVisible() {

@@ -59,6 +59,7 @@ public:
 protected:
     LoadingTaskPtr getBeforeStartLoadingTask() override;
     void onStartFullyVisible() override;
+    void onUpdate(float seconds) override;
 
 private:
     void initButtons();
@@ -76,6 +77,8 @@ private:
     Params params_;
     LevelRoute levelRoute_;
     bool buttonsAlwaysHidden_ = false;
+    /// The columns of buttons are faded out for a pop-up that stands beside its window.
+    bool sidesCleared_ = false;
 };
 
 } // namespace zovav

@@ -5,7 +5,9 @@
 #include "stage/draw/Atlas.h"
 #include "stage/templates/Attributes.h"
 #include "stage/templates/TemplateLoad.h"
+#include "stage/widgets/Panel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zovav {
@@ -79,6 +81,14 @@ int PopUp::PopUpsWithSnapshotsNumber() {
 void PopUp::configure(Attributes& attributes) {
     attributes.read("hideOnBlackOverlayClick", hideOnBlackOverlayClick);
     attributes.read("snapshotsAllowed", snapshotsAllowed_);
+    attributes.read("standsBesideWindow", standsBesideWindow_);
+}
+
+bool PopUp::anyStandsBesideWindow(const GameScene& scene) {
+    return std::ranges::any_of(scene.openPopUps(), [](const ISceneLayer* layer) {
+        const auto* popUp = dynamic_cast<const PopUp*>(layer);
+        return popUp && popUp->standsBesideWindow_;
+    });
 }
 
 void PopUp::prepareContent() {
@@ -94,8 +104,28 @@ void PopUp::prepareContent() {
         popUpBackground->show();
     }
     if (popUpHolder) {
-        popUpHolder->signalOnMoveInFinished.add(this, [this] { onPopUpFullyVisible(); });
+        shieldUntilIn();
+        popUpHolder->signalOnMoveInFinished.add(this, [this] {
+            dropShield();
+            onPopUpFullyVisible();
+        });
     }
+}
+
+void PopUp::shieldUntilIn() {
+    Node& shield = node().addChild();
+    shield.setAnchors(Anchors::fillScreen());
+    shield.add<Collider>();
+    // Over all that the pop-up lifts within its own depths; tutorials on it lie higher still.
+    shield.ensure<Panel>().setDepth(myDepth() + 4);
+    shield_ = &shield;
+}
+
+void PopUp::dropShield() {
+    if (Node* shield = shield_.get()) {
+        shield->destroy();
+    }
+    shield_.reset();
 }
 
 void PopUp::setTitle(const std::string& title) {
@@ -135,6 +165,7 @@ void PopUp::hide() {
     if (std::exchange(hideStarted_, true)) {
         return;
     }
+    dropShield();
     if (parentScene_) {
         parentScene_->unregisterPopUp(*this);
     }

@@ -15,6 +15,7 @@ class Texture;
 ///
 /// Only one pop-up loads at a time, and a request made meanwhile is dropped; so flows open the next one when the last
 /// has arrived or closed. A pop-up that is still open when its scene is replaced goes with it, without its signals.
+/// Until its window has come in, it takes no tap: one meant for what was there before must not press its buttons.
 class PopUp : public ISceneLayer {
 public:
     /// Opens the template `name`, whose root must be a `T`. Any `args` are passed to the pop-up's public `init` when
@@ -55,13 +56,17 @@ public:
     Signal<> signalOnHide;
 
     bool hideOnBlackOverlayClick = true;
+    /// Its content stands beside the window as well, where its scene had better keep its own buttons out of the way.
+    bool standsBesideWindow() const { return standsBesideWindow_; }
+    /// Whether one of the scene's open pop-ups does so.
+    static bool anyStandsBesideWindow(const GameScene& scene);
 
     MaybeBound<PopUpBackground> popUpBackground{this, "popUpBackground"};
     MaybeBound<BlackOverlay> blackOverlay{this, "blackOverlay"};
     MaybeBound<PopUpHolder> popUpHolder{this, "popUpHolder"};
 
 protected:
-    /// Attributes: `hideOnBlackOverlayClick`, `snapshotsAllowed`.
+    /// Attributes: `hideOnBlackOverlayClick`, `snapshotsAllowed`, `standsBesideWindow`.
     void configure(Attributes& attributes) override;
 
     /// The window has finished moving or fading in.
@@ -80,15 +85,20 @@ private:
     void arrive(PopUpTicket& ticket, GameScene& parent, std::vector<std::shared_ptr<Texture>> pagesBefore);
     void prepareContent();
     void finishHiding();
+    /// Swallows every tap on the screen until the window has come in.
+    void shieldUntilIn();
+    void dropShield();
     /// A pop-up under another shows no close button of its own, which would stand beside the other's.
     void setCovered(bool isCovered);
 
     Handle<GameScene> parentScene_;
     /// The pop-up that this one lies over.
     Handle<PopUp> covered_;
+    Handle<Node> shield_;
     bool hideStarted_ = false;
     bool closeRaised_ = false;
     bool snapshotsAllowed_ = true;
+    bool standsBesideWindow_ = false;
     /// The pages in memory as it was asked for: the others came for it, and leave with it.
     std::vector<std::shared_ptr<Texture>> pagesBefore_;
 };

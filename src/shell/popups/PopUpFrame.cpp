@@ -118,7 +118,15 @@ Routine PopUpHolder::show() {
     co_await nextFrame();
     co_await nextFrame();
     if (!hideStarted_) {
-        runTween(node(), entrance.then(Tween::CallFunc([this] { signalOnMoveInFinished.raise(); })));
+        entering_ = true;
+        entrance_ = runTween(node(), entrance.then(Tween::CallFunc([this] { finishEntrance(); })));
+        entranceManager_ = node().component<UTweenable>()->manager();
+    }
+}
+
+void PopUpHolder::finishEntrance() {
+    if (std::exchange(entering_, false)) {
+        signalOnMoveInFinished.raise();
     }
 }
 
@@ -135,6 +143,9 @@ void PopUpHolder::hide(CallbackVoid callback) {
 
 // A chain that is stopped or loses its manager drops its callbacks, and the pop-up's waiters would wait for good.
 void PopUpHolder::onUpdate(float /*seconds*/) {
+    if (entering_ && !hideStarted_ && !(entranceManager_ && entranceManager_->isLive(entrance_))) {
+        finishEntrance();
+    }
     if (onHidden_ && !(exitManager_ && exitManager_->isLive(exit_))) {
         takeAndCall(onHidden_);
     }

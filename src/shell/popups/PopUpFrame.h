@@ -46,6 +46,7 @@ public:
     /// destroyed on the way. Later calls do nothing.
     void hide(CallbackVoid callback);
 
+    /// Raised once, when the window has come in: also if its flight in is stopped on the way.
     Signal<> signalOnMoveInFinished;
 
     /// Fade in even though the size would fly in. It still flies out.
@@ -66,8 +67,14 @@ private:
     /// The position off the screen before (-1) or after (1) the window's flight.
     glm::vec2 offScreen(float side) const;
 
+    void finishEntrance();
+
     Size popUpSize_ = Size::Custom;
     bool hideStarted_ = false;
+    /// Set from the start of the flight in until its end has been told.
+    bool entering_ = false;
+    Handle<UTweenManager> entranceManager_;
+    UTweenManager::ActionId entrance_ = UTweenManager::ActionId::None;
     /// Set from the start of the exit until the callback has been called.
     CallbackVoid onHidden_;
     Handle<UTweenManager> exitManager_;

@@ -82,6 +82,16 @@ bool GameScene::hasPopUps() const {
     return std::ranges::any_of(popUps_, [](const auto& popUp) { return popUp.get() != nullptr; });
 }
 
+std::vector<ISceneLayer*> GameScene::openPopUps() const {
+    std::vector<ISceneLayer*> open;
+    for (const Handle<ISceneLayer>& popUp : popUps_) {
+        if (popUp) {
+            open.push_back(popUp.get());
+        }
+    }
+    return open;
+}
+
 ISceneLayer* GameScene::topPopUp() const {
     for (auto popUp = popUps_.rbegin(); popUp != popUps_.rend(); ++popUp) {
         if (*popUp) {

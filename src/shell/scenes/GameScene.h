@@ -88,6 +88,8 @@ public:
     bool hasPopUps() const;
     /// The pop-up opened last of those still open, or null.
     ISceneLayer* topPopUp() const;
+    /// Those still open, from the first opened.
+    std::vector<ISceneLayer*> openPopUps() const;
 
     /// Whether the scene may be replaced by a still picture while pop-ups cover it.
     virtual bool canBakeAllPopUps() const { return false; }

@@ -96,6 +96,38 @@ TEST_F(PopUpTest, TheWindowFliesFromLeftToRightAndMayIgnoreTheDimmingLayer) {
     EXPECT_NEAR(window.position().x, 858, 150);
 }
 
+// A tap meant for what was there before lands on a pop-up that has only just come: it must press nothing.
+TEST_F(PopUpTest, ItTakesNoTapUntilItsWindowHasComeIn) {
+    Templates::Instance().define("FadingQuestion", R"(<message question="true" popUpHolder.forceFadeIn="true"/>)");
+    struct Case {
+        std::string design;
+        bool stopped; ///< Its flight in is cut short, which must not leave it deaf for good.
+    };
+    for (const auto& [design, stopped] : {Case{"Question", false}, Case{"FadingQuestion", false}, {"Question", true}}) {
+        SCOPED_TRACE(design + (stopped ? " stopped" : ""));
+        notes.clear();
+        ask(design);
+        runSeconds(0.3f);
+        for (const char* id : {"yesButton", "noButton", "closeButton"}) {
+            tap(get(id));
+        }
+        tap(glm::vec2(-900, 0));
+        EXPECT_THAT(notes, ElementsAre());
+        if (stopped) {
+            stopTweens(get("popUpHolder"));
+            runFrames();
+        } else {
+            runSeconds(0.7f);
+        }
+        ASSERT_EQ(popUps().size(), 1);
+
+        tap(get("yesButton"));
+        runSeconds(0.3f);
+        EXPECT_THAT(notes, ElementsAre("yes"));
+        EXPECT_THAT(popUps(), ElementsAre());
+    }
+}
+
 TEST_F(PopUpTest, OneClosedOnArrivalStillLeaves) {
     ask().then([](PopUp& popUp) { popUp.hide(); }).whenGone(note("gone"));
     runSeconds(0.4f);

@@ -32,7 +32,7 @@ protected:
         useBook(kBook);
     }
 
-    ChooseDecorPopUp* start(Mode mode, int taskId = 5) {
+    ChooseDecorPopUp* start(Mode mode, int taskId = 5, float seconds = 1) {
         ChooseDecorParams params;
         params.groupId = "fountain";
         params.map = &map();
@@ -41,7 +41,7 @@ protected:
         params.pricingMode = mode;
         params.saveStateCallback = [this](int serverId, Mode) { saved.push_back(serverId); };
         ChooseDecorRoute::startChooseDecore(scene(), params, [this] { ++ends; });
-        driver.runSeconds(1);
+        driver.runSeconds(seconds);
         return dynamic_cast<ChooseDecorPopUp*>(scene().topPopUp());
     }
 
@@ -243,6 +243,22 @@ TEST_F(ChooseDecorTest, CancellingAnEditPutsTheLookBackAndRecordsNothing) {
     EXPECT_EQ(map().getStateGroup("fountain")->currentState, before);
     EXPECT_TRUE(saved.empty());
     EXPECT_EQ(ends, 1);
+}
+
+// A tap that closed the dialog before must not pick a look in the row that fades in after it.
+TEST_F(ChooseDecorTest, TheRowTakesNoTapUntilItHasComeIn) {
+    setProgress(10, {{.taskId = 5, .serverId = 11}});
+    ChooseDecorPopUp* popUp = start(Mode::FreeEditExisting, 5, 0.2f);
+    ASSERT_NE(popUp, nullptr);
+    const auto tapLook = [&] { driver.tapAt(popUp->items()[1]->node().worldRect().center()); };
+    tapLook();
+    tapLook();
+    EXPECT_EQ(popUp->selected(), 0);
+    EXPECT_EQ(map().getStateGroup("fountain")->currentState, "default");
+    driver.runSeconds(0.5f);
+    tapLook();
+    EXPECT_EQ(popUp->selected(), 1);
+    EXPECT_EQ(map().getStateGroup("fountain")->currentState, "working");
 }
 
 TEST_F(ChooseDecorTest, TheNewPlayersFirstChoiceIsCountedWhenItIsMade) {

@@ -137,6 +137,43 @@ TEST_F(FloatingDialogViewerTest, StandsClearOfTheSpeakersHeadAndBody) {
     EXPECT_GT(shown, 4);
 }
 
+// Over the map lie the hub's buttons, and a bubble under them would be cut off. Down the right, as on the hub, a
+// short button stands over a long row, and the bubble may stand beside the short one.
+TEST_F(FloatingDialogViewerTest, StandsClearOfThePanelsOverTheMap) {
+    show(R"(<node fill="screen">
+              <node id="leftColumn" anchor="left" x="120" size="180 640"/>
+              <column id="rightColumn" anchor="top-right" pivot="top-right" x="-40" y="-120" gap="20" align="end">
+                <node size="150"/>
+                <node size="700 150"/>
+              </column>
+            </node>)");
+    const std::vector<const Node*> items{&get("leftColumn"), get("rightColumn").children()[0],
+                                         get("rightColumn").children()[1]};
+    viewer->keepClearOf = {&get("leftColumn"), &get("rightColumn")};
+    int nearPanels = 0;
+    for (int x = -4; x <= 4; ++x) {
+        for (int z = -4; z <= 4; ++z) {
+            follow().setPosition({x, 0, z});
+            viewer->startDialog(dialogOf({"I'll pick one for Granny."}), follow(), {});
+            runSeconds(0.15f);
+            const glm::vec2 feet = follow().node().worldPosition();
+            const Rect zone = viewer->find<Node>("dialogAllowedZone")->worldRect();
+            if (!zone.contains(feet)) {
+                continue;
+            }
+            const Rect bubble = viewer->find<Node>("dialogBackground")->worldRect();
+            EXPECT_GE(bubble.min.x, zone.min.x - 0.5f);
+            EXPECT_LE(bubble.max.x, zone.max.x + 0.5f);
+            for (const Node* item : items) {
+                EXPECT_FALSE(bubble.overlaps(item->worldRect())) << "standing at " << x << ", " << z;
+                const Rect near{item->worldRect().min - 200.0f, item->worldRect().max + 200.0f};
+                nearPanels += near.contains(feet) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(nearPanels, 4);
+}
+
 TEST_F(FloatingDialogViewerTest, EveryDialogEndsOnceWhateverComesNext) {
     viewer->startDialog(dialogOf({"One"}), follow(), hear('a'));
     runSeconds(0.2f);

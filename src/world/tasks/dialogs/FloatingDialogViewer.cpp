@@ -4,6 +4,7 @@
 #include "shell/tween/UTweenManager.h"
 #include "stage/input/Collider.h"
 #include "stage/widgets/Label.h"
+#include "stage/widgets/Layouts.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/WorldRenderer.h"
@@ -17,6 +18,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 namespace zovav {
 namespace {
@@ -29,6 +31,8 @@ constexpr glm::vec2 kPadding{80, 60};
 constexpr float kLeastZoomFactor = 0.3f;
 /// Room between a bubble and the character it stands clear of.
 constexpr float kFigureGap = 12;
+/// Room between a bubble and a panel over the map.
+constexpr float kPanelGap = 10;
 
 } // namespace
 
@@ -197,7 +201,8 @@ void FloatingDialogViewer::updatePosition() {
     const glm::vec2 most = glm::max(least, high - bubble * 0.5f);
     const glm::vec2 top = panel_->toLocal(follow->node().toWorld({0, FIGURE_HEIGHT}));
     const glm::vec2 side = panel_->toLocal(follow->node().toWorld({FIGURE_HALF_WIDTH, 0}));
-    const glm::vec2 place = clearOfFigure(glm::clamp(candidate, least, most), {s, top, side}, d.x, least, most);
+    const glm::vec2 place =
+        clearOfPanels(clearOfFigure(glm::clamp(candidate, least, most), {s, top, side}, d.x, least, most), least, most);
     dialogBackground_->setPosition(place);
     // The tail points back at the character from the bubble's nearer lower or upper corner.
     const bool towardsRight = s.x > place.x;
@@ -229,6 +234,53 @@ glm::vec2 FloatingDialogViewer::clearOfFigure(glm::vec2 place, const Figure& fig
     const float second = figure.feet.x + (lean < 0 ? away : -away);
     const float x = first >= least.x && first <= most.x ? first : second;
     return glm::clamp(glm::vec2{x, place.y}, least, most);
+}
+
+glm::vec2 FloatingDialogViewer::clearOfPanels(glm::vec2 place, glm::vec2 least, glm::vec2 most) const {
+    std::vector<Rect> covering;
+    const auto add = [&](const Node& covered) {
+        const Rect world = covered.worldRect();
+        const glm::vec2 low = panel_->toLocal(world.min);
+        const glm::vec2 high = panel_->toLocal(world.max);
+        covering.push_back(Rect{glm::min(low, high) - kPanelGap, glm::max(low, high) + kPanelGap});
+    };
+    for (const Handle<Node>& panel : keepClearOf) {
+        if (!panel || !panel->isActiveInTree() || panel->effectiveAlpha() <= 0) {
+            continue;
+        }
+        if (panel->component<Layout>() == nullptr) {
+            add(*panel);
+            continue;
+        }
+        for (const Node* item : panel->children()) {
+            if (item->isActiveInTree() && item->effectiveAlpha() > 0) {
+                add(*item);
+            }
+        }
+    }
+    const glm::vec2 half = dialogBackground_->size() * 0.5f;
+    const auto fits = [&](glm::vec2 at) {
+        const float slack = 0.01f;
+        if (glm::any(glm::lessThan(at, least - slack)) || glm::any(glm::greaterThan(at, most + slack))) {
+            return false;
+        }
+        const Rect bubble{at - half, at + half};
+        return std::ranges::none_of(covering, [&](const Rect& theirs) { return bubble.overlaps(theirs); });
+    };
+    if (fits(place)) {
+        return place;
+    }
+    // Beside one panel may still be under the next, as below a column's short item and over a long one.
+    std::vector<glm::vec2> candidates;
+    for (const Rect& theirs : covering) {
+        candidates.push_back({theirs.min.x - half.x, place.y});
+        candidates.push_back({theirs.max.x + half.x, place.y});
+        candidates.push_back({place.x, theirs.min.y - half.y});
+        candidates.push_back({place.x, theirs.max.y + half.y});
+    }
+    std::ranges::stable_sort(candidates, {}, [&](glm::vec2 candidate) { return glm::length(candidate - place); });
+    const auto found = std::ranges::find_if(candidates, fits);
+    return found == candidates.end() ? place : *found;
 }
 
 HeroSpeech FloatingDialogViewer::mapSpeech(WorldRenderer& renderer) {

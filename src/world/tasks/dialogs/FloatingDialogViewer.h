@@ -31,6 +31,9 @@ public:
 
     /// The map input, for its zoom; found above the viewer when not set.
     Handle<IsoInput> input;
+    /// The panels drawn over the map, such as the hub's columns of buttons: the bubble stands where none covers it.
+    /// The items of a row or column count one by one, so that a short item leaves room beside it.
+    std::vector<Handle<Node>> keepClearOf;
     SignalVoid signalOnDialogStarted;
     /// Raised once the bubble has faded out.
     SignalVoid signalOnDialogFinished;
@@ -72,6 +75,9 @@ private:
 
     void updatePosition();
     glm::vec2 clearOfFigure(glm::vec2 place, const Figure& figure, float lean, glm::vec2 least, glm::vec2 most) const;
+    /// The nearest place to `place` within the bounds that no panel of `keepClearOf` covers, or `place` itself
+    /// where there is none.
+    glm::vec2 clearOfPanels(glm::vec2 place, glm::vec2 least, glm::vec2 most) const;
     void fadeTo(float alpha, float seconds, CallbackVoid done);
 
     Bound<Node> panel_{this, "panel"};
