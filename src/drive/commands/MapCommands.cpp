@@ -196,8 +196,8 @@ bool isBubbleFading() {
 }
 
 /// Plays a day's tasks and pictures each moment that a change is seen: the look that a `set`, `peek` or `choose`
-/// shows once nothing hides it, the first line of each dialog and bubble, every offer, name and prize on the way, and
-/// whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
+/// shows once nothing hides it, each scene's first shot, the first line of each dialog and bubble, every offer, name
+/// and prize on the way, and whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
 class DayWalk {
 public:
     DayWalk(Driver& driver, std::string picture) : driver_(driver), picture_(std::move(picture)) {}
@@ -234,6 +234,8 @@ public:
 private:
     static constexpr float kSettle = 2;
     static constexpr float kBubble = 1;
+    /// A scene's first shot, by when someone should be in it.
+    static constexpr float kOpening = 1.5f;
     static constexpr float kSceneLength = 300;
 
     /// A picture to keep: a bubble's once its time comes, a change's once its group is seen in its look.
@@ -323,6 +325,9 @@ private:
         }
         auto ended = std::make_shared<bool>(false);
         start([ended](bool) { *ended = true; });
+        if (first == 0) {
+            schedule(kOpening, "open");
+        }
         std::optional<size_t> seen;
         int typedLine = 0;
         const float deadline = clock() + kSceneLength;
