@@ -34,7 +34,7 @@ constexpr float kStopBubblesTime = 0.2f;
 constexpr float kEntryWalk = 1.2f;
 /// How long a scene that ends on a change of the map goes on, so that the change has grown in before the hub's
 /// buttons and pop-ups come back over it.
-constexpr float kLastChangeSeen = 1.5f;
+constexpr float kLastChangeSeen = 2.2f;
 
 Handle<TasksActionViewer> instance;
 

@@ -217,7 +217,7 @@ TEST_F(TasksActionViewerTest, ASceneThatEndsOnAChangeLastsUntilTheChangeHasGrown
     }
     ASSERT_TRUE(changed);
     EXPECT_FALSE(viewer().isPlaying());
-    EXPECT_GE(driver.clockSinceStart() - *changed, 1400) << "ms between the change and the scene's end";
+    EXPECT_GE(driver.clockSinceStart() - *changed, 2000) << "ms between the change and the scene's end";
 }
 
 TEST_F(TasksActionViewerTest, AStoryDialogOpensOnlyOnceTheBlackCardHasGoneAndOverANightsTint) {
