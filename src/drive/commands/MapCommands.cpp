@@ -196,8 +196,8 @@ bool isBubbleFading() {
 }
 
 /// Plays a day's tasks and pictures each moment that a change is seen: the look that a `set`, `peek` or `choose`
-/// shows once nothing hides it, the first line of each dialog and bubble, every offer, name and prize on the way, and
-/// whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
+/// shows once nothing hides it, each scene's first shot, the first line of each dialog and bubble, every offer, name
+/// and prize on the way, and whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
 class DayWalk {
 public:
     DayWalk(Driver& driver, std::string picture) : driver_(driver), picture_(std::move(picture)) {}
@@ -231,11 +231,20 @@ public:
         }
     }
 
+    /// Plays one of the scenes started by name, pictured as a task's: PICTURE.SCENE-N-WHAT.
+    void walkScene(const std::string& id) {
+        scene_ = id;
+        shot_ = 0;
+        watchScene(0,
+                   [id](const CallbackSuccess& done) { TaskManager::Instance().startCustomTaskAnimation(id, done); });
+        settleHub();
+    }
+
 private:
     static constexpr float kSettle = 2;
     static constexpr float kBubble = 1;
-    /// A scene must show someone from its first moments, not an empty spot that its characters walk into.
-    static constexpr float kFirstShot = 1.5f;
+    /// A scene's first shot, by when someone should be in it.
+    static constexpr float kOpening = 1.5f;
     static constexpr float kSceneLength = 300;
 
     /// A picture to keep: a bubble's once its time comes, a change's once its group is seen in its look.
@@ -247,7 +256,8 @@ private:
     };
 
     void shoot(std::string_view what) {
-        driver_.run(fmt::format("screenshot {}.{}-{:02}-{}", picture_, task_, ++shot_, what));
+        driver_.run(fmt::format("screenshot {}.{}-{:02}-{}", picture_, scene_.empty() ? std::to_string(task_) : scene_,
+                                ++shot_, what));
     }
 
     void schedule(float after, std::string what) {
@@ -325,8 +335,11 @@ private:
         }
         auto ended = std::make_shared<bool>(false);
         start([ended](bool) { *ended = true; });
-        schedule(kFirstShot, "start");
+        if (first == 0) {
+            schedule(kOpening, "open");
+        }
         std::optional<size_t> seen;
+        bool endsOnChange = false;
         int typedLine = 0;
         const float deadline = clock() + kSceneLength;
         while (!*ended) {
@@ -342,6 +355,7 @@ private:
                     schedule(kBubble, "say");
                 }
                 seen = step;
+                endsOnChange = *step + 1 == task->actions.size() && noteLastChange(*task, task->actions[*step]);
             }
             // A change waiting on a dialog's line is pictured before the line is tapped on.
             shootDue();
@@ -350,7 +364,7 @@ private:
             tick();
         }
         if (const SerTask* task = TaskManager::Instance().getTaskById(task_); task && seen) {
-            noteStepsEnded(*task, *seen, task->actions.size());
+            noteStepsEnded(*task, *seen, task->actions.size() - (endsOnChange ? 1 : 0));
         }
         const float settled = clock() + kSettle;
         while (clock() < settled) {
@@ -387,6 +401,25 @@ private:
             throw ScriptFailure(fmt::format("task {} changes no drawn group", task.taskId));
         }
         pending_.push_back({.what = what, .group = *task.groupId, .state = group->currentState});
+    }
+
+    /// A change that ends its scene is looked for while the scene still shows it, in the look it brings. Returns
+    /// whether the step is one.
+    bool noteLastChange(const SerTask& task, const SerTaskAction& step) {
+        std::optional<std::string> state;
+        const char* what = nullptr;
+        if (step.actionType() == TaskActionType::ChangeState) {
+            state = task.getStateByServerId(step.serverId1());
+            what = "set";
+        } else if (step.actionType() == TaskActionType::ChangeStateTemporary) {
+            state = step.stateId();
+            what = "peek";
+        }
+        if (!what || !state || !task.groupId) {
+            return false;
+        }
+        pending_.push_back({.what = what, .group = *task.groupId, .state = *state});
+        return true;
     }
 
     /// Pictures a dialog's first line once it is typed whole, and taps each typed line on. Returns the line last read.
@@ -507,6 +540,8 @@ private:
     Driver& driver_;
     std::string picture_;
     int task_ = 0;
+    /// The scene started by name that plays, if it is one.
+    std::string scene_;
     int shot_ = 0;
     /// The pop-up on top that was answered, until another is.
     std::string answered_;
@@ -545,6 +580,11 @@ void addMapCommands(Commands& commands) {
                  Loaded, [](Driver& driver, const Arguments& args) {
                      DayWalk(driver, args.text(1)).walk(storyDay(args.integer(0)));
                  });
+    commands.add("walk-scene ID PICTURE",
+                 "Plays a scene started by name, such as an event's welcome, and pictures it as walk-day does: "
+                 "PICTURE.ID-N-WHAT.png",
+                 Loaded,
+                 [](Driver& driver, const Arguments& args) { DayWalk(driver, args.text(1)).walkScene(args.text(0)); });
     commands.add("read-dialog [PICTURE]",
                  "Taps the story's dialog on at each line once it is typed, until it closes; fails on a line cut short",
                  Loaded, readDialog);

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "drive/Script.h"
+#include "events/growup/GrowUpEventRoute.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "stage/Stage.h"
@@ -235,6 +236,16 @@ void addWorldGallery(Gallery& gallery) {
         walk.seconds = 0.5f;
         walk.isOnRequest = true;
     }
+    // The events' welcomes as a new player meets them, on day 3 with the nest shown.
+    Gallery::Entry& events = gallery.add("story/events", [](Driver& driver) {
+        driver.run("wait-loaded\nstart-day 3\npass-levels 40\nrestart\nwait-loaded\nwait 3\n"
+                   "dismiss-until ChooseLevelScene");
+        GrowUpEventRoute::initNest(driver.scene(), true, [] {});
+        driver.run("walk-scene special-welcome-growupevent story/events\n"
+                   "walk-scene special-bonuscollection story/events");
+    });
+    events.seconds = 0.5f;
+    events.isOnRequest = true;
     gallery
         .add("world/StoryDialog",
              [](Driver& driver) {

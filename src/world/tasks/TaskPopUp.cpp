@@ -25,6 +25,7 @@
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/config/MapConfig.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
@@ -46,6 +47,10 @@ const Sprite* taskSprite(const std::optional<std::string>& key) {
 
 std::string title(const SerTask& task) {
     return Translation::_(task.title.value_or(""));
+}
+
+bool isOfDay(const SerTaskDay& day, int taskId) {
+    return std::ranges::any_of(day.tasks, [taskId](const SerTask& task) { return task.taskId == taskId; });
 }
 
 } // namespace
@@ -338,7 +343,8 @@ void TaskPopUp::showRows() {
     for (const int id : state.visibleTasks) {
         if (active.contains(id)) {
             shown.push_back({manager.getTaskById(id), false, false});
-        } else if (const SerTask* gone = manager.getTaskById(id)) {
+        } else if (const SerTask* gone = manager.getTaskById(id); gone && isOfDay(*day_, id)) {
+            // A task of a day since closed leaves with its day, not under the next one's title.
             shown.push_back({gone, false, true});
         }
     }

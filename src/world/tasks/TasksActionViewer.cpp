@@ -22,12 +22,19 @@
 #include "world/tasks/dialogs/MainDialogViewer.h"
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 namespace zovav {
 namespace {
 
 constexpr std::string_view kSoundChangeState = "sparkle";
 constexpr float kStopBubblesTime = 0.2f;
+/// How far along its route, in map units, a character who comes into a scene starts before its goal: its walk in
+/// lasts about a second, where from across the garden it would leave the shot empty for half a minute.
+constexpr float kEntryWalk = 1.2f;
+/// How long a scene that ends on a change of the map goes on, so that the change has grown in before the hub's
+/// buttons and pop-ups come back over it.
+constexpr float kLastChangeSeen = 2.2f;
 
 Handle<TasksActionViewer> instance;
 
@@ -65,6 +72,30 @@ bool needsTask(TaskActionType type) {
         case TaskActionType::GivePrize: return true;
         default: return false;
     }
+}
+
+/// The point `reach` short of the end of the walker's route to `to`, or none when the route is no longer.
+std::optional<glm::vec3> entryPoint(WalkController& walker, const GraphVertex& to, float reach) {
+    const std::unique_ptr<GraphTrace> trace = walker.graph() ? walker.getSupposedTrace(to) : nullptr;
+    if (!trace) {
+        return std::nullopt;
+    }
+    // The trace lists its vertices from the end backwards.
+    std::vector<glm::vec3> backwards{trace->endPoint.point};
+    for (const GraphVertex* vertex : trace->track) {
+        backwards.push_back(vertex->position);
+    }
+    backwards.push_back(trace->startPoint.point);
+    float left = reach;
+    for (size_t i = 1; i < backwards.size(); ++i) {
+        const glm::vec3 from = backwards[i - 1];
+        const float length = glm::distance(from, backwards[i]);
+        if (length > 0 && length >= left) {
+            return from + (backwards[i] - from) * (left / length);
+        }
+        left -= length;
+    }
+    return std::nullopt;
 }
 
 const SerDialog* dialogOf(const SerTaskAction& action) {
@@ -140,6 +171,8 @@ void TasksActionViewer::onTasksStarted() {
 void TasksActionViewer::startScene(const SerTask& task, size_t nextAction, CallbackSuccess done, bool editMode) {
     onTasksStarted();
     ++scene_;
+    cameraPlaced_ = false;
+    endsOnChange_ = false;
     currentTask_ = task;
     currentEditMode_ = editMode;
     nextTaskId_ = nextAction;
@@ -205,11 +238,21 @@ void TasksActionViewer::showChangeVariationForTask(const SerTask& task, Callback
 }
 
 void TasksActionViewer::showNextTask() {
+    const int scene = scene_;
     if (!currentTask_ || nextTaskId_ >= currentTask_->actions.size()) {
+        if (currentTask_ && std::exchange(endsOnChange_, false)) {
+            return EachSecond::waitSecondsInObject(this, kLastChangeSeen, owned(this, [this, scene] {
+                                                       if (scene_ == scene) {
+                                                           callCallback();
+                                                       }
+                                                   }));
+        }
         return callCallback();
     }
     const SerTaskAction action = currentTask_->actions[nextTaskId_++];
-    const int scene = scene_;
+    const TaskActionType type = action.actionType();
+    endsOnChange_ =
+        (type == TaskActionType::ChangeState || type == TaskActionType::ChangeStateTemporary) && action.animated();
     showOneAction(action, false, owned(this, [this, scene] {
                       if (scene_ == scene) {
                           showNextTask();
@@ -317,6 +360,8 @@ void TasksActionViewer::showOneAction(const SerTaskAction& action, bool editMode
 }
 
 void TasksActionViewer::moveTo(const SerTaskAction& action, const CallbackVoid& next) {
+    const Hero3D* waiting = worldRenderer->heroesController().getHero(action.heroId());
+    const bool entering = currentTask_ && waiting && waiting->isTemporaryHidden();
     Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
     if (!hero) {
         return callIfSet(next);
@@ -329,12 +374,26 @@ void TasksActionViewer::moveTo(const SerTaskAction& action, const CallbackVoid& 
     }
     WalkController& walker = *hero->walkContorller;
     const auto target = static_cast<WalkTargetAction>(action.walkTargetAction());
+    // A scene that has not put the camera anywhere yet opens on its first character.
+    if (!cameraPlaced_ && currentTask_ && input) {
+        cameraPlaced_ = true;
+        input->followTransform(walker.isoTr.get());
+    }
     if (!action.valBool1) {
         walker.walkToGraphVertexImmediate(*vertex, target);
         if (input) {
             input->updateFollow(true);
         }
         return callIfSet(next);
+    }
+    if (entering && walker.isoTr) {
+        if (const std::optional<glm::vec3> start = entryPoint(walker, *vertex, kEntryWalk)) {
+            walker.cancelCurrentWalking();
+            walker.isoTr->setPosition(*start);
+            if (input) {
+                input->updateFollow(true);
+            }
+        }
     }
     walker.canCutCorners = false;
     const bool waits = !action.parallelWalk();
@@ -567,11 +626,14 @@ void TasksActionViewer::changeStateChoose(const SerTaskAction& action, bool edit
 }
 
 void TasksActionViewer::followHero(const SerTaskAction& action) {
-    Hero3D* hero = TaskHeroSteps::sceneHero(*worldRenderer, action.heroId());
+    // Following brings nobody in: the step that does may first set them down near their goal.
+    Hero3D* hero = worldRenderer->heroesController().getHero(action.heroId());
     if (!hero) {
+        Log::warning("Hero not found {}", action.heroId());
         return;
     }
     if (input) {
+        cameraPlaced_ = true;
         input->followTransform(hero->node().component<IsoTransform>());
     }
 }
@@ -588,11 +650,13 @@ void TasksActionViewer::centerCameraOn(const SerTaskAction& action, CallbackVoid
     if (action.valBool2) {
         input->setTemporaryZoomLevel(action.zoomLevel());
     }
+    cameraPlaced_ = true;
     stopFollowing();
     input->setCameraPosition(object->screenPosition(), true, std::move(next));
 }
 
 void TasksActionViewer::centerCameraOnGroup(const SerGroup& group, CallbackVoid next) {
+    cameraPlaced_ = true;
     stopFollowing();
     const glm::vec3 position = Isometric::IsoToScreen(group.getGroupCenter());
     if (!input || position == glm::vec3(0)) {

@@ -99,6 +99,10 @@ private:
     size_t nextTaskId_ = 0;
     CallbackSuccess callback_;
     bool isSomeTimeLaterVisible_ = false;
+    /// A step of the scene has put the camera somewhere; until then the first character to come in leads it.
+    bool cameraPlaced_ = false;
+    /// The step that plays now changes the map before the eyes.
+    bool endsOnChange_ = false;
     /// Changes with every scene, so that a step of an ended scene cannot move the next one on.
     int scene_ = 0;
 };

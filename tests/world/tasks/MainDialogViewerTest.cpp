@@ -4,8 +4,10 @@
 #include "stage/StageFixture.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Label.h"
+#include "stage/widgets/SpriteWidget.h"
 #include "world/WorldClasses.h"
 #include "world/tasks/dialogs/DialogPhraseTyper.h"
+#include "world/tasks/dialogs/MapNewTask.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +102,22 @@ TEST_F(MainDialogViewerTest, TheBoxStandsAboveTheBorderAndThePortraitsRunDownBeh
         EXPECT_TRUE(box.contains({portrait.center().x, portrait.min.y})) << side;
         EXPECT_FALSE(plate.contains({portrait.center().x, plate.center().y})) << side;
     }
+}
+
+// The banner comes with the line that announces a task, so it must leave that line's speaker and words in view.
+TEST_F(MainDialogViewerTest, ANewTasksBannerCoversNeitherPortraitNorTheText) {
+    start(dialog({{"Granny", Side::Left}, {"Grandpa", Side::Right}}));
+    wait(2.5f);
+    const MapNewTask* banner = Templates::Instance().create<MapNewTask>("map-new-task", viewer.get("taskIconPlace"));
+    ASSERT_TRUE(banner);
+    stage().finishFrame();
+    const Rect plate = banner->node().worldRect();
+    EXPECT_FALSE(plate.overlaps(viewer.get("dialogBackground").worldRect()));
+    for (const std::string side : {"leftHero", "rightHero"}) {
+        EXPECT_FALSE(plate.overlaps(viewer.get(side + "/portrait").worldRect())) << side;
+    }
+    const Rect screen = viewer.node().worldRect();
+    EXPECT_TRUE(screen.contains(plate.min) && screen.contains(plate.max)) << "on the screen";
 }
 
 TEST_F(MainDialogViewerTest, OpensTypesEachPhraseAndCallsBackOnceAfterHiding) {

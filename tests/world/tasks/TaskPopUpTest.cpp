@@ -92,6 +92,21 @@ TEST_F(TaskPopUpTest, NewTasksArriveOneByOneAndADoneOneLeavesWhenShownAgain) {
     EXPECT_EQ(text(again, "dayPercentage"), "33%"); // 2 of the day's 6 stars
 }
 
+TEST_F(TaskPopUpTest, ANewDayOpensWithItsOwnTasksAndNoneOfTheDayBefore) {
+    TaskPopUp& first = open();
+    driver.runSeconds(3);
+    ASSERT_EQ(first.rows().size(), 3u);
+    close(first);
+
+    setProgress(10, {{.taskId = 1, .serverId = 10}, {.taskId = 2, .serverId = 10}, {.taskId = 3, .serverId = 10}});
+    TaskPopUp& next = open();
+    EXPECT_EQ(text(next, "dayTitle"), "Day 2");
+    EXPECT_TRUE(next.rows().empty()) << "day 1's rows stand ticked under day 2's title";
+    driver.runSeconds(3);
+    EXPECT_THAT(modes(next), testing::ElementsAre(Mode::DoIt));
+    EXPECT_THAT(manager().getShownTasksState().visibleTasks, testing::ElementsAre(4));
+}
+
 TEST_F(TaskPopUpTest, NoRowTakesATapWhileADoneRowLeavesAndTheRowsBelowMoveUp) {
     manager().setScenePlayer(nullptr, nullptr);
     FakeScenePlayer scenes;

@@ -4,13 +4,19 @@
 #include "shell/popups/MessagePopUp.h"
 #include "stage/templates/Templates.h"
 #include "world/map/IsoInput.h"
+#include "world/map/IsoTransform.h"
+#include "world/map/Isometric.h"
 #include "world/map/SnapshotPanel.h"
+#include "world/map/WorldRenderer.h"
 #include "world/map/heroes/Hero3D.h"
 #include "world/map/heroes/WorldHerosController.h"
+#include "world/map/walking/WalkController.h"
 #include "world/tasks/SomeTimeLaterViewer.h"
 #include "world/tasks/TasksFixture.h"
 #include "world/tasks/dialogs/FloatingDialogViewer.h"
 #include "world/tasks/dialogs/MainDialogViewer.h"
+
+#include <glm/geometric.hpp>
 
 namespace zovav {
 namespace {
@@ -152,6 +158,66 @@ TEST_F(TasksActionViewerTest, TheCharactersStayOutOfSightAndSayNoIdleLineThrough
     waitForEnd();
     EXPECT_TRUE(family.animationsAllowed());
     EXPECT_FALSE(family.mainHero()->isTemporaryHidden());
+}
+
+TEST_F(TasksActionViewerTest, ACharacterComingIntoASceneWalksInFromCloseByAndTheCameraGoesWithIt) {
+    WorldRenderer& map = *viewer().worldRenderer;
+    Hero3D* granny = map.heroesController().getHero("Granny");
+    ASSERT_TRUE(granny && granny->walkContorller);
+    const Graph& graph = *map.world()->graph;
+    GraphVertex& home = *graph.getVertexByTrackId("GrannyHome");
+    const glm::vec3 gate = graph.getVertexByTrackId("GrannyGate")->position;
+    granny->walkContorller->walkToGraphVertexImmediate(home, WalkTargetAction::Auto);
+    const auto where = [granny] { return granny->walkContorller->isoTr->Position(); };
+    ASSERT_GT(glm::distance(where(), gate), 8.0f);
+
+    // Granny walks to the gate from her home, nine units off, and back again.
+    SerTask task = *manager().getTaskById(7);
+    SerTaskAction walk = step(Type::MoveTo);
+    walk.heroId() = "Granny";
+    walk.trackId() = "GrannyGate";
+    walk.valBool1 = true;
+    SerTaskAction back = walk;
+    back.trackId() = "GrannyHome";
+    task.actions = {walk, back};
+    viewer().showTaskActions(task, done("scene"));
+    driver.runFrames(1);
+    EXPECT_FALSE(granny->isTemporaryHidden());
+    EXPECT_LE(glm::distance(where(), gate), 1.25f) << "she starts her walk in close by";
+    float nearest = glm::distance(where(), gate);
+    for (int i = 0; i < 40 && nearest > 0.05f; ++i) {
+        driver.runSeconds(0.05f);
+        nearest = std::min(nearest, glm::distance(where(), gate));
+    }
+    EXPECT_LT(nearest, 0.05f) << "and is there within two seconds";
+    driver.runSeconds(0.5f);
+    const glm::vec3 camera = input().getCameraPosition();
+    const glm::vec3 seen = Isometric::IsoToScreen(where());
+    EXPECT_LT(glm::distance(glm::vec2(camera), glm::vec2(seen)), 0.5f) << "the camera has gone with her";
+
+    // Once in the scene she walks all the way back.
+    EXPECT_GT(glm::distance(where(), home.position), 7.0f);
+    waitForEnd();
+    EXPECT_LT(glm::distance(where(), home.position), 0.1f);
+}
+
+TEST_F(TasksActionViewerTest, ASceneThatEndsOnAChangeLastsUntilTheChangeHasGrownIn) {
+    SerTask task = *manager().getTaskById(7);
+    SerTaskAction change = step(Type::ChangeState, 10);
+    change.animated() = true;
+    task.actions = {change};
+    viewer().showTaskActions(task, done("scene"));
+    const SerGroup& fountain = *viewer().worldRenderer->getStateGroup("fountain");
+    std::optional<int64_t> changed;
+    for (int i = 0; i < 200 && viewer().isPlaying(); ++i) {
+        if (!changed && fountain.currentState == "working") {
+            changed = driver.clockSinceStart();
+        }
+        driver.runSeconds(0.05f);
+    }
+    ASSERT_TRUE(changed);
+    EXPECT_FALSE(viewer().isPlaying());
+    EXPECT_GE(driver.clockSinceStart() - *changed, 2000) << "ms between the change and the scene's end";
 }
 
 TEST_F(TasksActionViewerTest, AStoryDialogOpensOnlyOnceTheBlackCardHasGoneAndOverANightsTint) {

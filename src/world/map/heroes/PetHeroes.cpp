@@ -55,6 +55,8 @@ constexpr Pose kMarthaPoses[] = {
     {"Jump", "jump", "", 0.1f, 1.83f},
     {"SmallPlay", "small_play", "", 0.1f, 2},
     {"SmallSniffing", "small_sniffing", "", 0.1f, 1.66f},
+    // Long enough to sit through a line said about her.
+    {"Sit", "sit", "", 0.3f, 6},
     {"Sleep", "sleep", "", 0.1f, 4},
     {"Eat", "eat", "", 0.1f, 4},
     {"TrickApport", "trick_apport", "branch", 0.2f, 2.83f},
