@@ -10,20 +10,34 @@
 namespace zovav::story {
 namespace {
 
-/// How far from the edge of a thing's box a character may stand to work on it, in map units. The map's own acts
-/// stand 0.7 from a plant's centre, and a stretch of track may use only objects within 3 units of it; beyond that a
-/// character mends, digs or waters thin air.
+/// How far from the edge of a thing's box a character's track may keep when an act walks it up to the thing, in map
+/// units: a stretch of track may use only objects within 3 units of it; beyond that a character waters thin air.
 constexpr float kReach = 3.0F;
+/// How far from the edge of each thing that a scene's work changes the nearest worker may stand, at the point where
+/// the scene brought them. The jobs that read as done by hand stand 0.5 to 1.9 from what they work on (a bench, the
+/// roof, a bed, the daisies of the lawn); from 2.9 on (the duck house across the water, a weed of the far corner)
+/// they read as done from across the garden.
+constexpr float kWorkReach = 2.0F;
+/// How far apart a character and the pet that it strokes or feeds may stand, point to point: 1.0 reads as side by
+/// side (a treat held out to the dog), 2 as stroking the air.
+constexpr float kPetReach = 1.2F;
+/// The acts that a character does with a pet beside it.
+const std::set<std::string, std::less<>> kPetActs = {"SitStrokeCat", "PlayWithCatSit", "TeachTrick"};
 /// How far across and up the screen, in map units, a character may stand from where a scene put the camera and still
 /// be seen with its bubble: the narrowest screen, 4:3, at the scenes' zoom shows 4 units of height, and the bubble
 /// needs room above the head.
 constexpr float kSeenAcross = 2.4F;
 constexpr float kSeenUp = 1.6F;
 
-/// The acts that work on something: with them a character mends, digs, paints, weeds, waters or sweeps.
+/// "name" of "Walker:name".
+std::string_view pointName(std::string_view point) {
+    return point.substr(point.find(':') + 1);
+}
+
+/// The acts that work on something: with them a character mends, digs, paints, weeds, waters, sweeps or dresses.
 bool isWork(const std::string& act) {
-    static const std::set<std::string, std::less<>> kWork = {"Watering", "SmallWatering", "Sweeping", "BendOver",
-                                                             "DustClean"};
+    static const std::set<std::string, std::less<>> kWork = {"Watering", "SmallWatering", "Sweeping",
+                                                             "BendOver", "DustClean",     "ChooseDress"};
     return act.starts_with("Work") || act.starts_with("Paint") || kWork.contains(act);
 }
 
@@ -42,21 +56,29 @@ public:
 
     void run() {
         for (const Scene& scene : index_.scenes()) {
+            std::vector<Work> work;
             index_.play(scene, {.step = [&](const AuthoredStep& step, const SceneMoment& now) {
                             if (now.line) {
                                 return;
                             }
                             if (step.action.actionType() == TaskActionType::HeroAction) {
-                                checkAct(step, scene, now.pointOf);
+                                checkAct(step, scene, now, work);
                             } else if (step.action.actionType() == TaskActionType::SmallDialog) {
                                 checkBubble(step, scene, now.camera, now.following, now.pointOf);
                             }
                         }});
+            checkWork(scene, work);
             checkEnd(scene);
         }
     }
 
 private:
+    /// A working act on the scene's group, and where its character stands.
+    struct Work {
+        const AuthoredStep* step = nullptr;
+        std::string point;
+        Spot at;
+    };
     struct TrackSpot {
         float x = 0;
         float z = 0;
@@ -81,7 +103,7 @@ private:
         return nearest;
     }
 
-    void checkAct(const AuthoredStep& step, const Scene& scene, const std::map<std::string, std::string>& pointOf) {
+    void checkAct(const AuthoredStep& step, const Scene& scene, const SceneMoment& now, std::vector<Work>& work) {
         const SerTaskAction& action = step.action;
         const auto hero = index_.cast.find(action.heroId());
         if (!index_.world || hero == index_.cast.end()) {
@@ -102,33 +124,133 @@ private:
             }
             return;
         }
-        if (!scene.task || scene.task->groupId.empty() || !isWork(action.actionId())) {
+        if (kPetActs.contains(action.actionId())) {
+            checkWithPet(step, scene, now);
             return;
         }
-        const auto boxes = index_.groupAt.find(scene.task->groupId);
-        if (boxes == index_.groupAt.end()) {
+        if (!scene.task || scene.task->groupId.empty() || !isWork(action.actionId()) ||
+            !index_.groupAt.contains(scene.task->groupId)) {
             return;
         }
-        const auto point = pointOf.find(action.heroId());
-        if (point == pointOf.end()) {
+        if (const std::optional<Spot> at = standing(step, scene, now, fmt::format("'{}'", scene.task->groupId))) {
+            work.push_back({&step, now.pointOf.at(action.heroId()), *at});
+        }
+    }
+
+    /// The scene's work changes every object of its group that the task takes away or brings, not what stays in
+    /// every state: each of them must be near one of its workers. Each object goes to its nearest worker, who is told
+    /// of the farthest of theirs.
+    void checkWork(const Scene& scene, const std::vector<Work>& work) {
+        if (work.empty()) {
+            return;
+        }
+        const std::string& group = scene.task->groupId;
+        const Possible start = index_.gardenAt(scene);
+        const auto from = start.find(group);
+        const std::set<std::string> before =
+            from == start.end() ? std::set<std::string>{std::string(kDefaultState)} : from->second;
+        const std::set<std::string> after = leaves(*scene.task);
+        const std::vector<GroupPart>& parts = index_.groupAt.at(group);
+        std::vector<const GroupPart*> changed;
+        for (const GroupPart& part : parts) {
+            if (std::ranges::any_of(before, [&](const std::string& was) {
+                    return std::ranges::any_of(
+                        after, [&](const std::string& is) { return part.drawnIn(was) != part.drawnIn(is); });
+                })) {
+                changed.push_back(&part);
+            }
+        }
+        // A change that draws the same objects in another look works on all of them.
+        if (changed.empty()) {
+            for (const GroupPart& part : parts) {
+                changed.push_back(&part);
+            }
+        }
+        // For each worker: the farthest of their objects, and how many of them lie out of reach.
+        struct Farthest {
+            float distance = 0;
+            const GroupPart* part = nullptr;
+            int beyond = 0;
+            int of = 0;
+        };
+        std::map<const Work*, Farthest> farthest;
+        for (const GroupPart* part : changed) {
+            const Work* nearest = nullptr;
+            float distance = INFINITY;
+            for (const Work& worker : work) {
+                if (const float d = part->box.distanceTo(worker.at.first, worker.at.second); d < distance) {
+                    distance = d;
+                    nearest = &worker;
+                }
+            }
+            Farthest& theirs = farthest[nearest];
+            ++theirs.of;
+            theirs.beyond += distance > kWorkReach ? 1 : 0;
+            if (!theirs.part || distance > theirs.distance) {
+                theirs = {distance, part, theirs.beyond, theirs.of};
+            }
+        }
+        for (const Work& worker : work) {
+            const auto found = farthest.find(&worker);
+            if (found == farthest.end() || found->second.beyond == 0) {
+                continue;
+            }
+            const SerTaskAction& action = worker.step->action;
+            const Farthest& theirs = found->second;
+            index_.fail(worker.step->place,
+                        fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units from the edge of its object at "
+                                    "{:g} {:g} ({} of the {} nearest to them lie beyond {:g})",
+                                    scene.name, action.heroId(), action.actionId(), group, pointName(worker.point),
+                                    theirs.distance, theirs.part->box.x, theirs.part->box.z, theirs.beyond, theirs.of,
+                                    kWorkReach));
+        }
+    }
+
+    /// Where the acting character stands: the named point where a step of the scene has brought it.
+    std::optional<Spot> standing(const AuthoredStep& step, const Scene& scene, const SceneMoment& now,
+                                 std::string_view what) {
+        const SerTaskAction& action = step.action;
+        const auto point = now.pointOf.find(action.heroId());
+        if (point == now.pointOf.end()) {
             index_.fail(step.place,
-                        fmt::format("{}: {} does {} on '{}' wherever they have wandered: no step of the scene "
+                        fmt::format("{}: {} does {} on {} wherever they have wandered: no step of the scene "
                                     "brings them there",
-                                    scene.name, action.heroId(), action.actionId(), scene.task->groupId));
-            return;
+                                    scene.name, action.heroId(), action.actionId(), what));
+            return std::nullopt;
         }
         const auto at = index_.pointAt.find(point->second);
-        if (at == index_.pointAt.end()) {
+        return at == index_.pointAt.end() ? std::nullopt : std::optional(at->second);
+    }
+
+    /// An act with a pet works on the nearest pet that the scene has brought to a point and shows.
+    void checkWithPet(const AuthoredStep& step, const Scene& scene, const SceneMoment& now) {
+        const SerTaskAction& action = step.action;
+        const std::optional<Spot> at = standing(step, scene, now, "a pet");
+        if (!at) {
             return;
         }
-        float nearest = INFINITY;
-        for (const Box& box : boxes->second) {
-            nearest = std::min(nearest, box.distanceTo(at->second.first, at->second.second));
+        std::optional<std::pair<float, std::string>> nearest;
+        for (const auto& [pet, point] : now.pointOf) {
+            const auto hero = index_.cast.find(pet);
+            const auto spot = index_.pointAt.find(point);
+            if (hero == index_.cast.end() || hero->second->petWords.empty() || !now.onScreen.contains(pet) ||
+                spot == index_.pointAt.end()) {
+                continue;
+            }
+            const float distance = std::hypot(spot->second.first - at->first, spot->second.second - at->second);
+            if (!nearest || distance < nearest->first) {
+                nearest = std::pair(distance, pet);
+            }
         }
-        if (nearest > kReach) {
-            index_.fail(step.place, fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units away", scene.name,
-                                                action.heroId(), action.actionId(), scene.task->groupId,
-                                                point->second.substr(point->second.find(':') + 1), nearest));
+        const std::string& point = now.pointOf.at(action.heroId());
+        if (!nearest) {
+            index_.fail(step.place, fmt::format("{}: {} does {} with no pet that a step of the scene has brought there",
+                                                scene.name, action.heroId(), action.actionId()));
+        } else if (nearest->first > kPetReach) {
+            const std::string& petPoint = now.pointOf.at(nearest->second);
+            index_.fail(step.place, fmt::format("{}: {} does {} at '{}', {:.1f} units from {} at '{}' (at most {:g})",
+                                                scene.name, action.heroId(), action.actionId(), pointName(point),
+                                                nearest->first, nearest->second, pointName(petPoint), kPetReach));
         }
     }
 
@@ -168,7 +290,7 @@ private:
             index_.fail(step.place,
                         fmt::format("{}: {} says a bubble at '{}', out of the camera's view ({:.1f} across, "
                                     "{:.1f} up the screen)",
-                                    scene.name, hero, point->second.substr(point->second.find(':') + 1), across, up));
+                                    scene.name, hero, pointName(point->second), across, up));
         }
     }
 

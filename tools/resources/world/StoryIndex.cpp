@@ -37,7 +37,15 @@ StoryIndex::StoryIndex(const AuthoredStory& story, const StoryWorld* world) : st
         }
         for (const std::string& entry : world->groupsAt) {
             const std::vector<std::string> words = split(entry);
-            groupAt[words.at(0)].push_back(readBox(words, 1));
+            GroupPart& part = groupAt[words.at(0)].emplace_back(GroupPart{readBox(words, 1), std::nullopt});
+            if (words.at(5) != "*") {
+                const std::vector<std::string> states = split(words[5], ",");
+                part.states.emplace(states.begin(), states.end());
+            }
+        }
+        for (const std::string& entry : world->groupCentres) {
+            const std::vector<std::string> words = split(entry);
+            groupCentre[words.at(0)] = {std::stof(words.at(1)), std::stof(words.at(2))};
         }
         for (const std::string& entry : world->pointsAt) {
             const std::vector<std::string> words = split(entry);
@@ -55,8 +63,8 @@ StoryIndex::StoryIndex(const AuthoredStory& story, const StoryWorld* world) : st
                 petFound.emplace(hero->first, std::pair(day.dayId, point.taskId));
             }
         }
-        if (day.tasks.size() >= 2) {
-            closing[day.dayId] = day.tasks.back().taskId;
+        if (!day.tasks.empty()) {
+            lastOfDay[day.dayId] = day.tasks.back().taskId;
         }
     }
     findScenes();
@@ -96,7 +104,8 @@ void StoryIndex::findScenes() {
     std::map<std::string, const TasksOneTask*> timerOwner;
     for (const TasksDay& day : story.days) {
         for (const TasksOneTask& task : day.tasks) {
-            scenes_.push_back({fmt::format("task {}", task.taskId), &task, &task.actions, day.dayId, doneBefore(task)});
+            scenes_.push_back(
+                {fmt::format("task {}", task.taskId), &task, &task.actions, nullptr, day.dayId, doneBefore(task)});
             if (!task.timerCustomAction.empty()) {
                 timerOwner.emplace(task.timerCustomAction, &task);
             }
@@ -105,7 +114,7 @@ void StoryIndex::findScenes() {
     const int firstDay = story.days.empty() ? 1 : story.days.front().dayId;
     for (const TasksOneCustomTask& custom : story.customTasks) {
         Scene& scene = scenes_.emplace_back(
-            Scene{fmt::format("the scene '{}'", custom.taskId), nullptr, &custom.actions, firstDay, {}});
+            Scene{fmt::format("the scene '{}'", custom.taskId), nullptr, &custom.actions, &custom, firstDay, {}});
         if (const auto owner = timerOwner.find(custom.taskId); owner != timerOwner.end()) {
             scene.task = owner->second;
             scene.day = dayOf.at(owner->second->taskId);
@@ -193,29 +202,15 @@ Possible StoryIndex::gardenAt(const Scene& scene) const {
     return garden;
 }
 
-std::optional<Spot> StoryIndex::groupCentre(const std::string& group) const {
-    // As the map reckons a group's centre, the mean of where its objects stand, not the middle of their bounds (a
-    // fence's long side would pull that away).
-    const auto boxes = groupAt.find(group);
-    if (boxes == groupAt.end() || boxes->second.empty()) {
-        return std::nullopt;
-    }
-    float x = 0;
-    float z = 0;
-    for (const Box& box : boxes->second) {
-        x += box.x;
-        z += box.z;
-    }
-    const auto count = static_cast<float>(boxes->second.size());
-    return Spot(x / count, z / count);
-}
-
 void StoryIndex::play(const Scene& scene, const SceneVisit& visit) const {
     SceneMoment now{.garden = gardenAt(scene)};
+    // As the map does: the camera stops following, and goes to the group's centre if it has one.
     const auto focusOnGroup = [&] {
         if (scene.task && !scene.task->groupId.empty()) {
-            now.camera = groupCentre(scene.task->groupId);
             now.following.clear();
+            if (const auto centre = groupCentre.find(scene.task->groupId); centre != groupCentre.end()) {
+                now.camera = centre->second;
+            }
         }
     };
     const auto playDialog = [&](const std::string& id) {

@@ -19,6 +19,8 @@ namespace zovav::story {
 constexpr int kTimerId = 1;
 constexpr int kFirstDoneId = 10;
 constexpr std::string_view kDefaultState = "default";
+/// The scene that plays as every day ends, before the next one starts.
+constexpr std::string_view kDayEndScene = "special-endday-end";
 
 /// A spot on the ground, x and z in map units.
 using Spot = std::pair<float, float>;
@@ -37,6 +39,14 @@ struct Box {
     }
 };
 
+/// An object of a state group: its footprint and the states of the group in which it is drawn, none for all.
+struct GroupPart {
+    Box box;
+    std::optional<std::set<std::string>> states;
+
+    bool drawnIn(const std::string& state) const { return !states || states->contains(state); }
+};
+
 /// The states that each state group may be in at a moment of the story; a group not named is in "default".
 using Possible = std::map<std::string, std::set<std::string>>;
 
@@ -48,6 +58,8 @@ struct Scene {
     std::string name;
     const TasksOneTask* task = nullptr; ///< Whose group it changes; for a timer's scene, the task it waits on.
     const std::vector<AuthoredStep>* steps = nullptr;
+    /// The scene started by name that it plays, or null for a task's own.
+    const TasksOneCustomTask* custom = nullptr;
     int day = 1;
     std::set<int> done;
     bool underTimer = false;
@@ -89,6 +101,9 @@ public:
     std::set<int> doneBefore(const TasksOneTask& task) const;
     /// Every scene: the tasks', then those started by name.
     const std::vector<Scene>& scenes() const { return scenes_; }
+    /// The garden as the scene starts: what the tasks surely done left, widened by what the day's other open
+    /// tasks may have changed meanwhile.
+    Possible gardenAt(const Scene& scene) const;
     /// Plays the scene's steps, telling `visit` of each.
     void play(const Scene& scene, const SceneVisit& visit) const;
     /// The track that the character walks, or "" for none of the cast.
@@ -102,23 +117,19 @@ public:
     std::set<std::string> customTasks;
     std::map<int, const TasksOneTask*> tasks;
     std::map<int, int> dayOf;
-    /// The task that closes each day of two tasks or more: its last.
-    std::map<int, int> closing;
+    /// The task that closes each day: its last.
+    std::map<int, int> lastOfDay;
     /// A pet's first start on the map: its day, and the task after which it comes (0 for the day's start).
     std::map<std::string, std::pair<int, int>> petFound;
 
-    /// Of the world: each object's footprint by id, the footprints of each state group's objects, and where each
-    /// named point stands.
+    /// Of the world: each object's footprint by id, each state group's objects, where a change of a group's look
+    /// puts the camera, and where each named point stands.
     std::map<std::string, Box> objectAt;
-    std::map<std::string, std::vector<Box>> groupAt;
+    std::map<std::string, std::vector<GroupPart>> groupAt;
+    std::map<std::string, Spot> groupCentre;
     std::map<std::string, Spot> pointAt;
 
 private:
-    /// Where a change of the group's look puts the camera.
-    std::optional<Spot> groupCentre(const std::string& group) const;
-    /// The garden as the scene starts: what the tasks surely done left, widened by what the day's other open
-    /// tasks may have changed meanwhile.
-    Possible gardenAt(const Scene& scene) const;
     void findScenes();
 
     mutable std::map<int, std::set<int>> ancestors_;

@@ -35,7 +35,9 @@ public:
         checkDependencies();
         checkChoices();
         checkDayEnds();
+        checkStill();
         for (const Scene& scene : index_.scenes()) {
+            checkNight(scene);
             index_.play(scene, {.line = [&](const MDialogPhrase& phrase, const SceneMoment& now) {
                             checkLine(phrase, scene, now.onScreen);
                         }});
@@ -133,6 +135,51 @@ private:
         }
     }
 
+    /// Every task but one brings a change to the garden; a second that changes nothing reads as a day marking time.
+    void checkStill() {
+        const TasksOneTask* still = nullptr;
+        for (const TasksDay& day : index_.story.days) {
+            for (const TasksOneTask& task : day.tasks) {
+                const bool changes = std::ranges::any_of(task.actions, [](const AuthoredStep& step) {
+                    const TaskActionType type = step.action.actionType();
+                    return type == TaskActionType::ChangeState || type == TaskActionType::ChangeStateWithTimer ||
+                           type == TaskActionType::ChangeStateChoose;
+                });
+                if (changes) {
+                    continue;
+                }
+                if (still) {
+                    fail(task.place, fmt::format("task {} changes nothing on the map, but task {} is already the "
+                                                 "story's one task that does not",
+                                                 task.taskId, still->taskId));
+                } else {
+                    still = &task;
+                }
+            }
+        }
+    }
+
+    /// Night falls only as a day closes: in its last task, or in the scene that ends every day. A night in the middle
+    /// of a day is followed by its other tasks in daylight.
+    void checkNight(const Scene& scene) {
+        const bool closes = scene.task ? !scene.underTimer && index_.lastOfDay.at(scene.day) == scene.task->taskId
+                                       : scene.custom && scene.custom->taskId == kDayEndScene;
+        if (closes) {
+            return;
+        }
+        for (const AuthoredStep& step : *scene.steps) {
+            if (step.action.actionType() == TaskActionType::SomeTimeLaterStart &&
+                step.action.someTimeLaterMode() == 1) {
+                fail(step.place, scene.task ? fmt::format("{} brings a night, but only the close of day {} may: "
+                                                          "task {} closes it",
+                                                          scene.name, scene.day, index_.lastOfDay.at(scene.day))
+                                            : fmt::format("{} brings a night, but only a day's close may: its last "
+                                                          "task, or the scene '{}'",
+                                                          scene.name, kDayEndScene));
+            }
+        }
+    }
+
     /// Whether the scene comes after the pet has turned up: its first start on the map, on a day or with a task.
     bool found(const std::string& pet, const Scene& scene) const {
         const auto start = index_.petFound.find(pet);
@@ -184,9 +231,9 @@ private:
                 continue;
             }
             for (const MDialogPhrase& phrase : dialog->second->phrases) {
-                const auto closing = index_.closing.find(scene.day);
+                const auto closing = index_.lastOfDay.find(scene.day);
                 if (phrase.taskId != 0 && index_.dayOf.contains(phrase.taskId) &&
-                    index_.dayOf.at(phrase.taskId) > scene.day && closing != index_.closing.end() &&
+                    index_.dayOf.at(phrase.taskId) > scene.day && closing != index_.lastOfDay.end() &&
                     closing->second != scene.task->taskId) {
                     fail(phrase.place, fmt::format("\"{}\" announces task {} of a later day, but {} does not "
                                                    "close day {}",
