@@ -211,8 +211,8 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "day2.xml:3: error: task 3: Granny does Wave on 'well' from 3.8 units away"},
         {"day1", "to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
          "to=\"far\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"WorkRake\"/>",
-         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'far', 5.5 units from the edge of its object at "
-         "0 0"},
+         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'far', 5.5 units from the nearest edge of its "
+         "thing at 0 0"},
         {"day1",
          "<walk hero=\"Hero\" to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
          "<act hero=\"Hero\" action=\"WorkRake\"/>",
@@ -263,13 +263,19 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
     const std::string rake = R"(<act hero="Hero" action="WorkRake"/>)";
     const Edit rakeHere = {"tasks/day1.xml", R"(<act hero="Hero" action="Dig" with="well"/>)", rake};
     const std::vector<Case> cases = {
-        // Every object that the work changes is measured, not only the nearest; a second spot shares the job.
+        // Every thing that the work changes is measured, not only the nearest; a second spot shares the job, and a
+        // row of pieces that touch is one thing, reached where it comes nearest.
         {{bucket, rakeHere},
-         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'start', 3.6 units from the edge of its object "
-         "at -6 1.5 (1 of the 3 nearest to them lie beyond 2)"},
+         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'start', 3.6 units from the nearest edge of its "
+         "thing at -6 1.5 (1 of the 2 things nearest to them lie beyond 2)"},
         {{bucket,
           {"tasks/day1.xml", R"(<act hero="Hero" action="Dig" with="well"/>)",
            rake + R"(<walk hero="Hero" to="far"/>)" + rake + R"(<walk hero="Hero" to="start"/>)"}},
+         ""},
+        {{{"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
+           R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>
+      <object sprite="well" at="1 0" size="1 1 1" count="6" step="1 0"/>)"},
+          rakeHere},
          ""},
         // A pet is stroked from beside it.
         {{{"tasks/cast.xml", "Dig WorkRake", "Dig WorkRake SitStrokeCat"},

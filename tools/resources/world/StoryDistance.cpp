@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
+#include <numeric>
 
 #include "Files.h"
 #include "world/StoryIndex.h"
@@ -138,8 +140,7 @@ private:
     }
 
     /// The scene's work changes every object of its group that the task takes away or brings, not what stays in
-    /// every state: each of them must be near one of its workers. Each object goes to its nearest worker, who is told
-    /// of the farthest of theirs.
+    /// every state: each of them must be near one of its workers.
     void checkWork(const Scene& scene, const std::vector<Work>& work) {
         if (work.empty()) {
             return;
@@ -166,42 +167,59 @@ private:
                 changed.push_back(&part);
             }
         }
-        // For each worker: the farthest of their objects, and how many of them lie out of reach.
-        struct Farthest {
-            float distance = 0;
-            const GroupPart* part = nullptr;
-            int beyond = 0;
-            int of = 0;
+        // Pieces that touch make one thing, such as a fence of short boards or a path of stones: a worker reaches it
+        // where it comes nearest. Things apart, such as clumps of weeds, are each reached on their own.
+        std::vector<size_t> thingOf(changed.size());
+        std::iota(thingOf.begin(), thingOf.end(), size_t{0});
+        const std::function<size_t(size_t)> root = [&](size_t at) {
+            return thingOf[at] == at ? at : thingOf[at] = root(thingOf[at]);
         };
-        std::map<const Work*, Farthest> farthest;
-        for (const GroupPart* part : changed) {
-            const Work* nearest = nullptr;
-            float distance = INFINITY;
-            for (const Work& worker : work) {
-                if (const float d = part->box.distanceTo(worker.at.first, worker.at.second); d < distance) {
-                    distance = d;
-                    nearest = &worker;
+        for (size_t a = 0; a < changed.size(); ++a) {
+            for (size_t b = a + 1; b < changed.size(); ++b) {
+                if (changed[a]->box.touches(changed[b]->box)) {
+                    thingOf[root(a)] = root(b);
                 }
             }
-            Farthest& theirs = farthest[nearest];
-            ++theirs.of;
-            theirs.beyond += distance > kWorkReach ? 1 : 0;
-            if (!theirs.part || distance > theirs.distance) {
-                theirs = {distance, part, theirs.beyond, theirs.of};
+        }
+        // Each thing goes to its nearest worker, who is told of the farthest of theirs.
+        struct Reach {
+            float distance = INFINITY;
+            const GroupPart* part = nullptr;
+            const Work* worker = nullptr;
+        };
+        std::map<size_t, Reach> things;
+        for (size_t at = 0; at < changed.size(); ++at) {
+            Reach& thing = things[root(at)];
+            for (const Work& worker : work) {
+                if (const float d = changed[at]->box.distanceTo(worker.at.first, worker.at.second);
+                    d < thing.distance) {
+                    thing = {d, changed[at], &worker};
+                }
             }
         }
         for (const Work& worker : work) {
-            const auto found = farthest.find(&worker);
-            if (found == farthest.end() || found->second.beyond == 0) {
+            const Reach* farthest = nullptr;
+            int theirs = 0;
+            int beyond = 0;
+            for (const auto& [id, thing] : things) {
+                if (thing.worker != &worker) {
+                    continue;
+                }
+                ++theirs;
+                beyond += thing.distance > kWorkReach ? 1 : 0;
+                if (!farthest || thing.distance > farthest->distance) {
+                    farthest = &thing;
+                }
+            }
+            if (beyond == 0) {
                 continue;
             }
             const SerTaskAction& action = worker.step->action;
-            const Farthest& theirs = found->second;
             index_.fail(worker.step->place,
-                        fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units from the edge of its object at "
-                                    "{:g} {:g} ({} of the {} nearest to them lie beyond {:g})",
+                        fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units from the nearest edge of its "
+                                    "thing at {:g} {:g} ({} of the {} things nearest to them lie beyond {:g})",
                                     scene.name, action.heroId(), action.actionId(), group, pointName(worker.point),
-                                    theirs.distance, theirs.part->box.x, theirs.part->box.z, theirs.beyond, theirs.of,
+                                    farthest->distance, farthest->part->box.x, farthest->part->box.z, beyond, theirs,
                                     kWorkReach));
         }
     }

@@ -37,6 +37,13 @@ struct Box {
         const float dz = std::max(0.0F, std::abs(pz - z) - halfZ);
         return std::hypot(dx, dz);
     }
+
+    /// Whether the two footprints overlap or meet edge to edge.
+    bool touches(const Box& other) const {
+        constexpr float kSlack = 0.01F;
+        return std::abs(x - other.x) <= halfX + other.halfX + kSlack &&
+               std::abs(z - other.z) <= halfZ + other.halfZ + kSlack;
+    }
 };
 
 /// An object of a state group: its footprint and the states of the group in which it is drawn, none for all.
