@@ -211,7 +211,8 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
          "day2.xml:3: error: task 3: Granny does Wave on 'well' from 3.8 units away"},
         {"day1", "to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
          "to=\"far\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"WorkRake\"/>",
-         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'far', 5.5 units away"},
+         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'far', 5.5 units from the nearest edge of its "
+         "thing at 0 0"},
         {"day1",
          "<walk hero=\"Hero\" to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
          "<act hero=\"Hero\" action=\"WorkRake\"/>",
@@ -242,6 +243,82 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
         EXPECT_FALSE(build()) << fault.to;
         EXPECT_THAT(read("errors"), HasSubstr(fault.error)) << fault.to;
         text = original;
+    }
+}
+
+TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTaskThatChangesNothing) {
+    struct Edit {
+        std::string file;
+        std::string from;
+        std::string to;
+    };
+    struct Case {
+        std::vector<Edit> edits;
+        std::string error; ///< None: the story builds.
+    };
+    // A bucket that the well's last look brings, away from where Hero works.
+    const Edit bucket = {"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
+                         R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>
+      <object sprite="well" at="-6 1.5" size="1 1 1"/>)"};
+    const std::string rake = R"(<act hero="Hero" action="WorkRake"/>)";
+    const Edit rakeHere = {"tasks/day1.xml", R"(<act hero="Hero" action="Dig" with="well"/>)", rake};
+    const std::vector<Case> cases = {
+        // Every thing that the work changes is measured, not only the nearest; a second spot shares the job, and a
+        // row of pieces that touch is one thing, reached where it comes nearest.
+        {{bucket, rakeHere},
+         "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'start', 3.6 units from the nearest edge of its "
+         "thing at -6 1.5 (1 of the 2 things nearest to them lie beyond 2)"},
+        {{bucket,
+          {"tasks/day1.xml", R"(<act hero="Hero" action="Dig" with="well"/>)",
+           rake + R"(<walk hero="Hero" to="far"/>)" + rake + R"(<walk hero="Hero" to="start"/>)"}},
+         ""},
+        {{{"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
+           R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>
+      <object sprite="well" at="1 0" size="1 1 1" count="6" step="1 0"/>)"},
+          rakeHere},
+         ""},
+        // A pet is stroked from beside it.
+        {{{"tasks/cast.xml", "Dig WorkRake", "Dig WorkRake SitStrokeCat"},
+          {"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
+           R"(<place hero="Pup" to="kennel"/><walk hero="Hero" to="later"/><act hero="Hero" action="SitStrokeCat"/>)"}},
+         "day2.xml:3: error: task 3: Hero does SitStrokeCat at 'later', 4.1 units from Pup at 'kennel' (at most 1.2)"},
+        // Night falls only as a day closes: in its last task, or in the scene of every day's end.
+        {{{"tasks/day1.xml", R"(<prize coins="100")", R"(<later night="yes"/><later-end/><prize coins="100")"}},
+         "day1.xml:10: error: task 1 brings a night, but only the close of day 1 may: task 2 closes it"},
+        {{{"tasks/day1.xml", R"(<talk dialog="hello"/>)", R"(<later night="yes"/><talk dialog="hello"/><later-end/>)"}},
+         ""},
+        {{{"tasks/special.xml", "</scenes>",
+           R"(<scene id="special-nap"><later night="yes"/><later-end/></scene></scenes>)"}},
+         "special.xml:3: error: the scene 'special-nap' brings a night, but only a day's close may"},
+        // One task of the story may change nothing; a second may not.
+        {{{"tasks/day2.xml", R"(<task id="3")",
+           R"(<task id="4" stars="1" title="Rest" icon="world/pot" after="2"><done/></task>
+  <task id="3")"},
+          {"tasks/day2.xml", R"(after="2"><act)", R"(after="4"><act)"}},
+         "day2.xml:4: error: task 3 changes nothing on the map, but task 4 is already the story's one task that does "
+         "not"},
+        // The camera goes to a group's centre as the map reckons it, the mean of its looks' centres: here (1, 1), in
+        // whose view Hero speaks, where a flat mean of the objects, (3, 3), would put Hero out of it.
+        {{{"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
+           R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/><object sprite="well" at="6 6" size="1 1 1"/>)"}},
+         ""},
+    };
+    ASSERT_TRUE(build()) << read("errors");
+    const std::map<std::string, std::string> original = files;
+    for (const Case& fault : cases) {
+        for (const Edit& edit : fault.edits) {
+            ASSERT_TRUE(files.contains(edit.file)) << edit.file;
+            std::string& text = files[edit.file];
+            ASSERT_NE(text.find(edit.from), std::string::npos) << edit.from;
+            text.replace(text.find(edit.from), edit.from.size(), edit.to);
+        }
+        if (fault.error.empty()) {
+            EXPECT_TRUE(build()) << read("errors");
+        } else {
+            EXPECT_FALSE(build()) << fault.error;
+            EXPECT_THAT(read("errors"), HasSubstr(fault.error));
+        }
+        files = original;
     }
 }
 

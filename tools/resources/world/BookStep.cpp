@@ -92,6 +92,7 @@ void buildStory(Build& build, const Path& folder, std::vector<Job>& jobs) {
                            build.names["map-object-at"],
                            build.names["map-object-shown"],
                            build.names["map-group-at"],
+                           build.names["map-group-centre"],
                            build.names["map-point-at"],
                            build.names["map-track-point"]};
     const std::vector<SourceError> errors = checkStory(story, states.empty() ? nullptr : &world);

@@ -24,8 +24,12 @@ struct StoryWorld {
     const std::set<std::string>& objectsAt;
     /// "id hideOnDay group=state,state ...": the states of the groups above it in which it is drawn.
     const std::set<std::string>& objectsShown;
-    /// "group x z halfX halfZ", one for each object of a state group, drawn in any state.
+    /// "group x z halfX halfZ states", one for each object of a state group: the states of that group in which it is
+    /// drawn, "a,b", or "*" for all.
     const std::set<std::string>& groupsAt;
+    /// "group x z": where a change of the group's look puts the camera, as the map reckons the group's centre; a
+    /// group not named leaves the camera where it is.
+    const std::set<std::string>& groupCentres;
     /// "Walker:name x z" for the named points, and "Walker x z FIRST LAST" for every point of a track.
     const std::set<std::string>& pointsAt;
     const std::set<std::string>& trackPoints;
@@ -34,10 +38,10 @@ struct StoryWorld {
 /// Every fault of the story, each at the file and line of what is wrong: a task that can never be finished or
 /// that overwrites its choice, a timer or prize with nothing to record, ids used twice, dependencies in a circle or
 /// on a later day, days that cost nothing, choices that a later task would undo, and names that the world, the cast
-/// or the dialogs lack; and what a player would meet out of order: a day's last scene before its other tasks, a
-/// line that speaks of a name or a pet before it is known, a pet spoken of while it is not on screen, and a scene
-/// that works on something not drawn at that moment or far from where its character stands. With no world, only the
-/// story's own rules are checked.
+/// or the dialogs lack; and what a player would meet out of order: a day's last scene before its other tasks, a night
+/// before a day's close, a second task that changes nothing, a line that speaks of a name or a pet before it is
+/// known, a pet spoken of while it is not on screen, and a scene that works on something not drawn at that moment or
+/// far from where its characters stand. With no world, only the story's own rules are checked.
 std::vector<SourceError> checkStory(const AuthoredStory& story, const StoryWorld* world);
 
 } // namespace zovav

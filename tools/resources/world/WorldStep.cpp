@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -207,7 +208,8 @@ void buildWorld(Build& build) {
     };
     offer(world.root);
     // Where each thing stands and when it is drawn, for the story's checks of what a scene works on:
-    // "id x z halfX halfZ", "id hideOnDay group=state,state ...", and "group x z halfX halfZ" per object of a group.
+    // "id x z halfX halfZ", "id hideOnDay group=state,state ...", and "group x z halfX halfZ states" per object of a
+    // state group, with the states of that group in which it is drawn ("*" for all).
     const auto box = [](const AuthoredObject& object) {
         return fmt::format("{} {} {} {}", object.position[0], object.position[2], object.size[0] / 2,
                            object.size[2] / 2);
@@ -231,7 +233,11 @@ void buildWorld(Build& build) {
                         fmt::format("{} {} {}", object.id, hideOnDay, fmt::join(shownIf, " ")));
                 }
                 for (const std::string& stateGroup : stateGroups) {
-                    build.names["map-group-at"].insert(stateGroup + " " + box(object));
+                    const auto shown = std::ranges::find_if(
+                        shownIf, [&](const std::string& entry) { return entry.starts_with(stateGroup + "="); });
+                    build.names["map-group-at"].insert(
+                        fmt::format("{} {} {}", stateGroup, box(object),
+                                    shown == shownIf.end() ? std::string("*") : shown->substr(stateGroup.size() + 1)));
                 }
             }
             for (const AuthoredGroup& child : group.groups) {
@@ -261,6 +267,15 @@ void buildWorld(Build& build) {
     }
     // Checked at every build, since the sprites and sounds may have changed even if the world has not.
     const std::string json = exportWorld(world);
+    // "group x z": where a change of the group's look puts the camera, by the map's own rule on the world as the game
+    // reads it; none where the map leaves the camera be.
+    SerWorld game;
+    game.fromJSON(JSONObject(json));
+    for (const auto& [id, group] : game.stateGroups) {
+        if (const glm::vec3 centre = group->getGroupCenter(); centre != glm::vec3(0)) {
+            build.names["map-group-centre"].insert(fmt::format("{} {} {}", id, centre.x, centre.z));
+        }
+    }
     std::vector<Path> inputs = build.toolSources("world/");
     for (const char* source : {"src/world/map/SerWorld.cpp", "src/world/map/walking/Graph.cpp"}) {
         if (std::filesystem::exists(build.projectDir() / source)) {

@@ -1,0 +1,337 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <numbers>
+#include <numeric>
+
+#include "Files.h"
+#include "world/StoryIndex.h"
+
+// Who works on a thing stands near it, and who speaks a bubble stands where the camera shows them.
+namespace zovav::story {
+namespace {
+
+/// How far from the edge of a thing's box a character's track may keep when an act walks it up to the thing, in map
+/// units: a stretch of track may use only objects within 3 units of it; beyond that a character waters thin air.
+constexpr float kReach = 3.0F;
+/// How far from the edge of each thing that a scene's work changes the nearest worker may stand, at the point where
+/// the scene brought them. The jobs that read as done by hand stand 0.5 to 1.9 from what they work on (a bench, the
+/// roof, a bed, the daisies of the lawn); from 2.9 on (the duck house across the water, a weed of the far corner)
+/// they read as done from across the garden.
+constexpr float kWorkReach = 2.0F;
+/// How far apart a character and the pet that it strokes or feeds may stand, point to point: 1.0 reads as side by
+/// side (a treat held out to the dog), 2 as stroking the air.
+constexpr float kPetReach = 1.2F;
+/// The acts that a character does with a pet beside it.
+const std::set<std::string, std::less<>> kPetActs = {"SitStrokeCat", "PlayWithCatSit", "TeachTrick"};
+/// How far across and up the screen, in map units, a character may stand from where a scene put the camera and still
+/// be seen with its bubble: the narrowest screen, 4:3, at the scenes' zoom shows 4 units of height, and the bubble
+/// needs room above the head.
+constexpr float kSeenAcross = 2.4F;
+constexpr float kSeenUp = 1.6F;
+
+/// "name" of "Walker:name".
+std::string_view pointName(std::string_view point) {
+    return point.substr(point.find(':') + 1);
+}
+
+/// The acts that work on something: with them a character mends, digs, paints, weeds, waters, sweeps or dresses.
+bool isWork(const std::string& act) {
+    static const std::set<std::string, std::less<>> kWork = {"Watering", "SmallWatering", "Sweeping",
+                                                             "BendOver", "DustClean",     "ChooseDress"};
+    return act.starts_with("Work") || act.starts_with("Paint") || kWork.contains(act);
+}
+
+class Distances {
+public:
+    explicit Distances(StoryIndex& index) : index_(index) {
+        if (!index.world) {
+            return;
+        }
+        for (const std::string& entry : index.world->trackPoints) {
+            const std::vector<std::string> words = split(entry);
+            trackPoints_[words.at(0)].push_back(
+                {std::stof(words.at(1)), std::stof(words.at(2)), std::stoi(words.at(3)), std::stoi(words.at(4))});
+        }
+    }
+
+    void run() {
+        for (const Scene& scene : index_.scenes()) {
+            std::vector<Work> work;
+            index_.play(scene, {.step = [&](const AuthoredStep& step, const SceneMoment& now) {
+                            if (now.line) {
+                                return;
+                            }
+                            if (step.action.actionType() == TaskActionType::HeroAction) {
+                                checkAct(step, scene, now, work);
+                            } else if (step.action.actionType() == TaskActionType::SmallDialog) {
+                                checkBubble(step, scene, now.camera, now.following, now.pointOf);
+                            }
+                        }});
+            checkWork(scene, work);
+            checkEnd(scene);
+        }
+    }
+
+private:
+    /// A working act on the scene's group, and where its character stands.
+    struct Work {
+        const AuthoredStep* step = nullptr;
+        std::string point;
+        Spot at;
+    };
+    struct TrackSpot {
+        float x = 0;
+        float z = 0;
+        int first = 0;
+        int last = 0;
+    };
+
+    /// The nearest that a character of that track comes to the box on that day.
+    std::optional<float> nearestOfTrack(const std::string& track, const Box& box, int day) const {
+        const auto points = trackPoints_.find(track);
+        if (points == trackPoints_.end()) {
+            return std::nullopt;
+        }
+        std::optional<float> nearest;
+        for (const TrackSpot& point : points->second) {
+            if ((point.first > 0 && day < point.first) || (point.last > 0 && day > point.last)) {
+                continue;
+            }
+            const float distance = box.distanceTo(point.x, point.z);
+            nearest = nearest ? std::min(*nearest, distance) : distance;
+        }
+        return nearest;
+    }
+
+    void checkAct(const AuthoredStep& step, const Scene& scene, const SceneMoment& now, std::vector<Work>& work) {
+        const SerTaskAction& action = step.action;
+        const auto hero = index_.cast.find(action.heroId());
+        if (!index_.world || hero == index_.cast.end()) {
+            return;
+        }
+        if (!action.isoId().empty()) {
+            // The act walks up to it, as near as the character's track comes.
+            const auto box = index_.objectAt.find(action.isoId());
+            if (box == index_.objectAt.end()) {
+                return;
+            }
+            const std::optional<float> nearest = nearestOfTrack(hero->second->track, box->second, scene.day);
+            if (nearest && *nearest > kReach) {
+                index_.fail(step.place, fmt::format("{}: {} does {} on '{}' from {:.1f} units away, as near as the {} "
+                                                    "track comes on day {}",
+                                                    scene.name, action.heroId(), action.actionId(), action.isoId(),
+                                                    *nearest, hero->second->track, scene.day));
+            }
+            return;
+        }
+        if (kPetActs.contains(action.actionId())) {
+            checkWithPet(step, scene, now);
+            return;
+        }
+        if (!scene.task || scene.task->groupId.empty() || !isWork(action.actionId()) ||
+            !index_.groupAt.contains(scene.task->groupId)) {
+            return;
+        }
+        if (const std::optional<Spot> at = standing(step, scene, now, fmt::format("'{}'", scene.task->groupId))) {
+            work.push_back({&step, now.pointOf.at(action.heroId()), *at});
+        }
+    }
+
+    /// The scene's work changes every object of its group that the task takes away or brings, not what stays in
+    /// every state: each of them must be near one of its workers.
+    void checkWork(const Scene& scene, const std::vector<Work>& work) {
+        if (work.empty()) {
+            return;
+        }
+        const std::string& group = scene.task->groupId;
+        const Possible start = index_.gardenAt(scene);
+        const auto from = start.find(group);
+        const std::set<std::string> before =
+            from == start.end() ? std::set<std::string>{std::string(kDefaultState)} : from->second;
+        const std::set<std::string> after = leaves(*scene.task);
+        const std::vector<GroupPart>& parts = index_.groupAt.at(group);
+        std::vector<const GroupPart*> changed;
+        for (const GroupPart& part : parts) {
+            if (std::ranges::any_of(before, [&](const std::string& was) {
+                    return std::ranges::any_of(
+                        after, [&](const std::string& is) { return part.drawnIn(was) != part.drawnIn(is); });
+                })) {
+                changed.push_back(&part);
+            }
+        }
+        // A change that draws the same objects in another look works on all of them.
+        if (changed.empty()) {
+            for (const GroupPart& part : parts) {
+                changed.push_back(&part);
+            }
+        }
+        // Pieces that touch make one thing, such as a fence of short boards or a path of stones: a worker reaches it
+        // where it comes nearest. Things apart, such as clumps of weeds, are each reached on their own.
+        std::vector<size_t> thingOf(changed.size());
+        std::iota(thingOf.begin(), thingOf.end(), size_t{0});
+        const std::function<size_t(size_t)> root = [&](size_t at) {
+            return thingOf[at] == at ? at : thingOf[at] = root(thingOf[at]);
+        };
+        for (size_t a = 0; a < changed.size(); ++a) {
+            for (size_t b = a + 1; b < changed.size(); ++b) {
+                if (changed[a]->box.touches(changed[b]->box)) {
+                    thingOf[root(a)] = root(b);
+                }
+            }
+        }
+        // Each thing goes to its nearest worker, who is told of the farthest of theirs.
+        struct Reach {
+            float distance = INFINITY;
+            const GroupPart* part = nullptr;
+            const Work* worker = nullptr;
+        };
+        std::map<size_t, Reach> things;
+        for (size_t at = 0; at < changed.size(); ++at) {
+            Reach& thing = things[root(at)];
+            for (const Work& worker : work) {
+                if (const float d = changed[at]->box.distanceTo(worker.at.first, worker.at.second);
+                    d < thing.distance) {
+                    thing = {d, changed[at], &worker};
+                }
+            }
+        }
+        for (const Work& worker : work) {
+            const Reach* farthest = nullptr;
+            int theirs = 0;
+            int beyond = 0;
+            for (const auto& [id, thing] : things) {
+                if (thing.worker != &worker) {
+                    continue;
+                }
+                ++theirs;
+                beyond += thing.distance > kWorkReach ? 1 : 0;
+                if (!farthest || thing.distance > farthest->distance) {
+                    farthest = &thing;
+                }
+            }
+            if (beyond == 0) {
+                continue;
+            }
+            const SerTaskAction& action = worker.step->action;
+            index_.fail(worker.step->place,
+                        fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units from the nearest edge of its "
+                                    "thing at {:g} {:g} ({} of the {} things nearest to them lie beyond {:g})",
+                                    scene.name, action.heroId(), action.actionId(), group, pointName(worker.point),
+                                    farthest->distance, farthest->part->box.x, farthest->part->box.z, beyond, theirs,
+                                    kWorkReach));
+        }
+    }
+
+    /// Where the acting character stands: the named point where a step of the scene has brought it.
+    std::optional<Spot> standing(const AuthoredStep& step, const Scene& scene, const SceneMoment& now,
+                                 std::string_view what) {
+        const SerTaskAction& action = step.action;
+        const auto point = now.pointOf.find(action.heroId());
+        if (point == now.pointOf.end()) {
+            index_.fail(step.place,
+                        fmt::format("{}: {} does {} on {} wherever they have wandered: no step of the scene "
+                                    "brings them there",
+                                    scene.name, action.heroId(), action.actionId(), what));
+            return std::nullopt;
+        }
+        const auto at = index_.pointAt.find(point->second);
+        return at == index_.pointAt.end() ? std::nullopt : std::optional(at->second);
+    }
+
+    /// An act with a pet works on the nearest pet that the scene has brought to a point and shows.
+    void checkWithPet(const AuthoredStep& step, const Scene& scene, const SceneMoment& now) {
+        const SerTaskAction& action = step.action;
+        const std::optional<Spot> at = standing(step, scene, now, "a pet");
+        if (!at) {
+            return;
+        }
+        std::optional<std::pair<float, std::string>> nearest;
+        for (const auto& [pet, point] : now.pointOf) {
+            const auto hero = index_.cast.find(pet);
+            const auto spot = index_.pointAt.find(point);
+            if (hero == index_.cast.end() || hero->second->petWords.empty() || !now.onScreen.contains(pet) ||
+                spot == index_.pointAt.end()) {
+                continue;
+            }
+            const float distance = std::hypot(spot->second.first - at->first, spot->second.second - at->second);
+            if (!nearest || distance < nearest->first) {
+                nearest = std::pair(distance, pet);
+            }
+        }
+        const std::string& point = now.pointOf.at(action.heroId());
+        if (!nearest) {
+            index_.fail(step.place, fmt::format("{}: {} does {} with no pet that a step of the scene has brought there",
+                                                scene.name, action.heroId(), action.actionId()));
+        } else if (nearest->first > kPetReach) {
+            const std::string& petPoint = now.pointOf.at(nearest->second);
+            index_.fail(step.place, fmt::format("{}: {} does {} at '{}', {:.1f} units from {} at '{}' (at most {:g})",
+                                                scene.name, action.heroId(), action.actionId(), pointName(point),
+                                                nearest->first, nearest->second, pointName(petPoint), kPetReach));
+        }
+    }
+
+    /// A speech bubble is read on the map, so its speaker must stand where the scene has brought them and within
+    /// the camera's view; a scene starts with the camera wherever the player left it.
+    void checkBubble(const AuthoredStep& step, const Scene& scene, std::optional<std::pair<float, float>> camera,
+                     const std::string& following, const std::map<std::string, std::string>& pointOf) {
+        const std::string& hero = step.action.heroId();
+        if (!index_.world || hero.empty() || hero == following) {
+            return;
+        }
+        // The camera goes where the character that it follows has been brought.
+        if (const auto led = pointOf.find(following); !following.empty() && led != pointOf.end()) {
+            if (const auto at = index_.pointAt.find(led->second); at != index_.pointAt.end()) {
+                camera = at->second;
+            }
+        }
+        if (!camera) {
+            index_.fail(step.place, fmt::format("{}: {}'s bubble is said before any step puts the camera on the scene",
+                                                scene.name, hero));
+            return;
+        }
+        const auto point = pointOf.find(hero);
+        const auto at = point == pointOf.end() ? index_.pointAt.end() : index_.pointAt.find(point->second);
+        if (at == index_.pointAt.end()) {
+            index_.fail(step.place,
+                        fmt::format("{}: {}'s bubble is said wherever they have wandered: no step of the scene "
+                                    "brings them there",
+                                    scene.name, hero));
+            return;
+        }
+        const float dx = at->second.first - camera->first;
+        const float dz = at->second.second - camera->second;
+        const float across = std::abs(dx - dz) * std::numbers::sqrt2_v<float> / 2;
+        const float up = std::abs(dx + dz) * std::numbers::sqrt2_v<float> / 4;
+        if (across > kSeenAcross || up > kSeenUp) {
+            index_.fail(step.place,
+                        fmt::format("{}: {} says a bubble at '{}', out of the camera's view ({:.1f} across, "
+                                    "{:.1f} up the screen)",
+                                    scene.name, hero, pointName(point->second), across, up));
+        }
+    }
+
+    void checkEnd(const Scene& scene) {
+        // A bubble that the scene does not wait for outlives it: the hub comes back and the speaker is left to wander
+        // off, so the line is read with nobody under it.
+        if (!scene.underTimer && !scene.steps->empty()) {
+            const AuthoredStep& last = scene.steps->back();
+            if (last.action.actionType() == TaskActionType::SmallDialog && !last.action.blocked()) {
+                index_.fail(last.place, fmt::format("{} ends on {}'s bubble without waiting for it to be read",
+                                                    scene.name, last.action.heroId()));
+            }
+        }
+    }
+
+    StoryIndex& index_;
+    std::map<std::string, std::vector<TrackSpot>> trackPoints_;
+};
+
+} // namespace
+
+void checkDistances(StoryIndex& index) {
+    Distances(index).run();
+}
+
+} // namespace zovav::story
