@@ -7,6 +7,7 @@
 #include "framework/core/Threads.h"
 #include "framework/device/DeviceServices.h"
 #include "platform/Environment.h"
+#include "platform/Memory.h"
 #include "platform/media/AudioDevice.h"
 #include "platform/media/Desktop.h"
 #include "platform/ports/Ports.h"
@@ -33,12 +34,14 @@ void requestExitOnSignals() {
     }
 }
 
-/// Starting OpenGL and decoding the first screens' pictures take about equally long, so they run side by side.
+/// Starting OpenGL and decoding the loading screen's background take about equally long, so they run side by side.
+/// The pages of the screens after it are asked for by those screens as they are built: asking for whole folders here
+/// held the interface's and the map's pages beside the hub's own, the launch's peak.
 Window openWindow(glm::ivec2 size) {
+    shareFewAllocatorPools();
+    returnLargeBlocksWhenFreed();
     Atlas& atlas = Atlas::Instance();
-    for (const char* prefix : {"ui/", "backgrounds/loading", "world/"}) {
-        atlas.preload(prefix);
-    }
+    atlas.preload("backgrounds/loading");
     for (const std::shared_ptr<Texture>& page : atlas.wantedPages()) {
         page->prefetch();
     }

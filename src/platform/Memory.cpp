@@ -13,6 +13,13 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+// The software renderer draws on a thread a core, each of which would otherwise hold megabytes freed long ago.
+void shareFewAllocatorPools() {
+#ifdef M_ARENA_MAX
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void returnFreedMemory() {
 #ifdef M_MMAP_THRESHOLD
     malloc_trim(0);
