@@ -32,6 +32,8 @@ constexpr float kStopBubblesTime = 0.2f;
 /// How far along its route, in map units, a character who comes into a scene starts before its goal: its walk in
 /// lasts about a second, where from across the garden it would leave the shot empty for half a minute.
 constexpr float kEntryWalk = 1.2f;
+/// How far apart two characters stand at the least, so that one never comes in inside another.
+constexpr float kPersonalSpace = 0.9f;
 /// How long a scene that ends on a change of the map goes on, so that the change has grown in before the hub's
 /// buttons and pop-ups come back over it.
 constexpr float kLastChangeSeen = 2.2f;
@@ -387,7 +389,23 @@ void TasksActionViewer::moveTo(const SerTaskAction& action, const CallbackVoid& 
         return callIfSet(next);
     }
     if (entering && walker.isoTr) {
-        if (const std::optional<glm::vec3> start = entryPoint(walker, *vertex, kEntryWalk)) {
+        const std::vector<Hero3D*> others = worldRenderer->heroesController().getVisibleHeroes();
+        const auto isClear = [&](const glm::vec3& point) {
+            return std::ranges::none_of(others, [&](const Hero3D* other) {
+                return other != hero && other->walkContorller && other->walkContorller->isoTr &&
+                       glm::distance(other->walkContorller->isoTr->Position(), point) < kPersonalSpace;
+            });
+        };
+        // Where someone already stands on the last stretch, the character comes in nearer its goal, or at it.
+        std::optional<glm::vec3> start;
+        for (const float reach : {kEntryWalk, kEntryWalk / 2, 0.0f}) {
+            start = entryPoint(walker, *vertex, reach);
+            if (start && isClear(*start)) {
+                break;
+            }
+            start.reset();
+        }
+        if (start) {
             walker.cancelCurrentWalking();
             walker.isoTr->setPosition(*start);
             if (input) {

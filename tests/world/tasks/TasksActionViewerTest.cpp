@@ -201,6 +201,40 @@ TEST_F(TasksActionViewerTest, ACharacterComingIntoASceneWalksInFromCloseByAndThe
     EXPECT_LT(glm::distance(where(), home.position), 0.1f);
 }
 
+TEST_F(TasksActionViewerTest, ACharacterComingIntoASceneKeepsClearOfWhoeverStandsThere) {
+    WorldRenderer& map = *viewer().worldRenderer;
+    Hero3D* granny = map.heroesController().getHero("Granny");
+    Hero3D* grandpa = map.heroesController().getVisibleHero("Grandpa");
+    ASSERT_TRUE(granny && granny->walkContorller && grandpa && grandpa->walkContorller);
+    const Graph& graph = *map.world()->graph;
+    GraphVertex& home = *graph.getVertexByTrackId("GrannyHome");
+    const glm::vec3 gate = graph.getVertexByTrackId("GrannyGate")->position;
+    const auto where = [](const Hero3D* hero) { return hero->walkContorller->isoTr->Position(); };
+
+    SerTask task = *manager().getTaskById(7);
+    SerTaskAction walk = step(Type::MoveTo);
+    walk.heroId() = "Granny";
+    walk.trackId() = "GrannyGate";
+    walk.valBool1 = true;
+    task.actions = {walk};
+    const auto comeIn = [&] {
+        granny->walkContorller->walkToGraphVertexImmediate(home, WalkTargetAction::Auto);
+        viewer().showTaskActions(task, done("scene"));
+        driver.runFrames(1);
+        const glm::vec3 start = where(granny);
+        waitForEnd();
+        return start;
+    };
+
+    // Grandpa stands just where she would come in.
+    const glm::vec3 usual = comeIn();
+    grandpa->walkContorller->cancelCurrentWalking();
+    grandpa->walkContorller->isoTr->setPosition(usual);
+    const glm::vec3 start = comeIn();
+    EXPECT_GE(glm::distance(start, where(grandpa)), 0.9f) << "she does not come in inside him";
+    EXPECT_LE(glm::distance(start, gate), 1.25f) << "and still comes in close by";
+}
+
 TEST_F(TasksActionViewerTest, ASceneThatEndsOnAChangeLastsUntilTheChangeHasGrownIn) {
     SerTask task = *manager().getTaskById(7);
     SerTaskAction change = step(Type::ChangeState, 10);
