@@ -4,14 +4,18 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +70,19 @@ double bareWindowMegabytes(const fs::path& folder) {
         throw std::runtime_error("The bare window failed: " + bare.output());
     }
     return megabytesIn(bare.output(), "VmHWM:");
+}
+
+/// A port that nothing listens on just now.
+int freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("no free port");
+    }
+    close(probe);
+    return ntohs(address.sin_port);
 }
 
 /// One of the game's programs, with a pipe to its standard input and one from its output.
@@ -220,11 +237,18 @@ public:
     PlayedGame(const fs::path& folder, std::vector<std::string> options)
         : folder_(folder), game_(arguments(folder, std::move(options)), folder / "game.log", variables(folder)) {}
 
-    State state() { return State::parse(game_.ask("state")); }
+    State state() {
+        State now = State::parse(ask("state"));
+        seen_.insert(now.layers.begin(), now.layers.end());
+        return now;
+    }
+
+    /// Every scene and pop-up that the game has shown when asked.
+    const std::set<std::string>& seen() const { return seen_; }
 
     /// Taps the first of `names` that takes a tap.
     bool tap(const std::vector<std::string>& names) {
-        const std::string answer = game_.ask(fmt::format("tap {}", fmt::join(names, " ")));
+        const std::string answer = ask(fmt::format("tap {}", fmt::join(names, " ")));
         if (answer.starts_with("error")) {
             throw std::runtime_error(answer);
         }
@@ -251,7 +275,7 @@ public:
     /// Makes moves until the level ends, and returns true for a win.
     bool playOut(std::string_view how) {
         for (int moves = 0; moves < 300; ++moves) {
-            const std::string answer = game_.ask(fmt::format("move {}", how));
+            const std::string answer = ask(fmt::format("move {}", how));
             if (answer == "won" || answer == "lost") {
                 return answer == "won";
             }
@@ -314,19 +338,35 @@ public:
         std::ostringstream status;
         status << std::ifstream(fmt::format("/proc/{}/status", game_.id())).rdbuf();
         const double peak = megabytesIn(status.str(), "VmHWM:");
-        if (game_.ask("quit") != "bye" || game_.wait() != 0) {
+        if (ask("quit") != "bye" || game_.wait() != 0) {
             throw std::runtime_error("the game did not end well\n" + log());
         }
         return peak;
     }
 
+    /// The last commands with their answers, and the end of the game's log.
     std::string log() const {
         std::ostringstream text;
         text << std::ifstream(folder_ / "game.log").rdbuf();
-        return text.str();
+        const std::string all = text.str();
+        std::size_t start = all.size();
+        for (int lines = 0; lines < 20 && start > 0; ++lines) {
+            start = all.rfind('\n', start - 1);
+            start = start == std::string::npos ? 0 : start;
+        }
+        return fmt::format("{}\n{}", fmt::join(transcript_, "\n"), all.substr(start));
     }
 
 private:
+    std::string ask(const std::string& line) {
+        std::string answer = game_.ask(line);
+        transcript_.push_back(fmt::format("> {}\n< {}", line, answer));
+        if (transcript_.size() > 20) {
+            transcript_.pop_front();
+        }
+        return answer;
+    }
+
     static std::vector<std::string> arguments(const fs::path& folder, std::vector<std::string> options) {
         std::vector<std::string> words{"zovav", "--played-from-stdin", "--data-dir", folder / "data"};
         std::ranges::move(options, std::back_inserter(words));
@@ -342,6 +382,8 @@ private:
 
     fs::path folder_;
     PipedProcess game_;
+    std::deque<std::string> transcript_;
+    std::set<std::string> seen_;
 };
 
 fs::path benchFolder(std::string_view name) {
@@ -382,6 +424,7 @@ void newPlayer(benchmark::State& state) {
             [](const State& now) { return now.level == 3; }, "level 3");
         game.loseLevel();
         game.skipDialogs();
+        fmt::print("The new player saw {}\n", fmt::join(game.seen(), ", "));
         peak = game.quit();
     }
     state.counters["played_floor_mb"] = floor;
@@ -389,7 +432,81 @@ void newPlayer(benchmark::State& state) {
     fs::remove_all(folder);
 }
 
+constexpr int kVeteranLevel = 60;
+constexpr int kVeteranLevels = 20;
+
+/// What the hub opens from its buttons and stickers.
+const std::vector<std::string> kHubPopUps = {"magicBallsButton", "bonus-event-sticker", "settingsButton",
+                                             "coinsButton",      "livesButton",         "tasks-button"};
+
+/// Plays `script` offline, so that all progress waits in the save, and keeps that save in `folder`.
+void prepareSave(const fs::path& folder, std::string_view script) {
+    Camera camera;
+    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
+    driver.run(script);
+    driver.finish();
+    fs::copy(environment().dataDir, folder, fs::copy_options::recursive);
+}
+
+/// Goes through the pop-ups that the hub and its events bring, until the hub is left alone.
+void settleOnHub(PlayedGame& game) {
+    std::vector<std::string> names = kDialogs;
+    names.insert(names.end(), {"okButton", "exitButton", "PiggyEventPopUp/okButton"});
+    game.tapOnUntil(
+        names, [](const State& now) { return now.isOnHub(); }, "the hub");
+    game.skipDialogs();
+}
+
+/// Online against a development server of its own, past level 60, with the events that brings: the hub and its
+/// pop-ups, and twenty levels in and out.
+void veteran(benchmark::State& state) {
+    const fs::path folder = benchFolder("veteran");
+    const double floor = bareWindowMegabytes(folder);
+    prepareSave(
+        folder / "data",
+        fmt::format("profile consenting\npass-levels {}\nstart-day 4\ngive coins 1000000\nwait 3", kVeteranLevel));
+    // A release build talks only to its HTTPS host, so the game plays in the sandbox, as a debug build does.
+    std::ofstream(folder / "zovav/settings.conf") << fmt::format(
+        "debug.host = 127.0.0.1\ndebug.apiPort = {}\ndebug.pushPort = {}\ndebug.levelAnalyticsPort = {}\n", freePort(),
+        freePort(), freePort());
+    PipedProcess server({"zovav-devserver", "--data-dir", folder / "server"}, folder / "server.log",
+                        {"XDG_CONFIG_HOME=" + folder.string()});
+    server.readLine();
+    {
+        // The first launch online hands the save's progress to the server, which starts the events at the next.
+        PlayedGame first(folder, {"--sandbox"});
+        settleOnHub(first);
+        std::this_thread::sleep_for(20s);
+        first.quit();
+    }
+    double peak = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        PlayedGame game(folder, {"--sandbox"});
+        settleOnHub(game);
+        for (const std::string& name : kHubPopUps) {
+            if (game.tap({name})) {
+                std::this_thread::sleep_for(2s);
+                settleOnHub(game);
+            }
+        }
+        for (int level = kVeteranLevel + 1; level <= kVeteranLevel + kVeteranLevels; ++level) {
+            std::vector<std::string> names = kWayOn;
+            names.emplace_back("playButton");
+            game.tapOnUntil(
+                names, [level](const State& now) { return now.level == level && now.loaded; },
+                fmt::format("level {}", level));
+            game.winLevel();
+        }
+        settleOnHub(game);
+        fmt::print("The veteran saw {}\n", fmt::join(game.seen(), ", "));
+        peak = game.quit();
+    }
+    state.counters["played_veteran_mb_over_floor"] = peak - floor;
+    fs::remove_all(folder);
+}
+
 BENCHMARK(newPlayer)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(veteran)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace zovav
