@@ -309,10 +309,12 @@ public:
         if (tap({"buttonPlayOn"})) {
             std::this_thread::sleep_for(2s);
             // With coins enough the level goes on, to be lost again; else the shop is closed.
+            const auto end = std::chrono::steady_clock::now() + kPatience;
             for (State now = state(); !now.lost; now = state()) {
-                if (now.layers.size() == 1) {
-                    playOut("smallest");
-                } else {
+                if (std::chrono::steady_clock::now() > end || (now.layers.size() == 1 && playOut("smallest"))) {
+                    throw std::runtime_error("the level did not come back to its lose pop-up\n" + log());
+                }
+                if (now.layers.size() > 1) {
                     tap({"popUpBackground/closeButton", "closeButton"});
                 }
             }
@@ -436,8 +438,10 @@ constexpr int kVeteranLevel = 60;
 constexpr int kVeteranLevels = 20;
 
 /// What the hub opens from its buttons and stickers.
-const std::vector<std::string> kHubPopUps = {"magicBallsButton", "bonus-event-sticker", "settingsButton",
-                                             "coinsButton",      "livesButton",         "tasks-button"};
+const std::vector<std::string> kHubPopUps = {
+    "magicBallsButton", "bonus-event-sticker", "piggy-icon",   "settingsButton",
+    "coinsButton",      "livesButton",         "tasks-button",
+};
 
 /// Plays `script` offline, so that all progress waits in the save, and keeps that save in `folder`.
 void prepareSave(const fs::path& folder, std::string_view script) {
@@ -452,9 +456,9 @@ void prepareSave(const fs::path& folder, std::string_view script) {
 void settleOnHub(PlayedGame& game) {
     std::vector<std::string> names = kDialogs;
     names.insert(names.end(), {"okButton", "exitButton", "PiggyEventPopUp/okButton"});
-    game.tapOnUntil(
-        names, [](const State& now) { return now.isOnHub(); }, "the hub");
     game.skipDialogs();
+    game.tapOnUntil(
+        names, [](const State& now) { return now.isOnHub() && now.layers.size() == 1; }, "the hub alone");
 }
 
 /// Online against a development server of its own, past level 60, with the events that brings: the hub and its
