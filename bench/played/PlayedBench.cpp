@@ -325,9 +325,9 @@ public:
     }
 
     /// Until none has come for a while: a scene walks its heroes between its lines.
-    void skipDialogs() {
+    void skipDialogs(const std::vector<std::string>& names = kDialogs) {
         for (auto last = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - last < 4s;) {
-            if (tap(kDialogs)) {
+            if (tap(names)) {
                 last = std::chrono::steady_clock::now();
             } else {
                 std::this_thread::sleep_for(50ms);
@@ -454,9 +454,11 @@ void prepareSave(const fs::path& folder, std::string_view script) {
 
 /// Goes through the pop-ups that the hub and its events bring, until the hub is left alone.
 void settleOnHub(PlayedGame& game) {
-    std::vector<std::string> names = kDialogs;
-    names.insert(names.end(), {"okButton", "exitButton", "PiggyEventPopUp/okButton"});
-    game.skipDialogs();
+    // The campaign's trail is walked into once, as its pop-up asks, and left.
+    std::vector<std::string> names = {"BonusLevelInfoPopUp/playButton", "PiggyEventPopUp/okButton"};
+    names.insert(names.end(), kDialogs.begin(), kDialogs.end());
+    names.insert(names.end(), {"okButton", "exitButton"});
+    game.skipDialogs(names);
     game.tapOnUntil(
         names, [](const State& now) { return now.isOnHub() && now.layers.size() == 1; }, "the hub alone");
 }
@@ -490,6 +492,8 @@ void veteran(benchmark::State& state) {
         for (const std::string& name : kHubPopUps) {
             if (game.tap({name})) {
                 std::this_thread::sleep_for(2s);
+                // Looked at, so that it counts among what was seen.
+                game.state();
                 settleOnHub(game);
             }
         }
