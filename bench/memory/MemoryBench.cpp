@@ -4,11 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "autoplay/Screen.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/progress/PlayerProgress.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "level/scene/LevelScene.h"
 #include "platform/media/AudioDevice.h"
 #include "shell/scenes/LoadingScene.h"

@@ -70,9 +70,9 @@ MainLoop::~MainLoop() {
     ports().device = std::make_shared<DevicePort>();
 }
 
-void MainLoop::run(const std::function<bool()>& isDone) {
+void MainLoop::run(const std::function<bool()>& isDone, const std::function<void(std::vector<InputEvent>&)>& play) {
     while (!exitRequested) {
-        const Window::Events events = window_.poll();
+        Window::Events events = window_.poll();
         if (events.closeRequested) {
             break;
         }
@@ -80,6 +80,9 @@ void MainLoop::run(const std::function<bool()>& isDone) {
         if (application_->isPaused()) {
             std::this_thread::sleep_for(50ms);
         } else {
+            if (play) {
+                play(events.input);
+            }
             runFrame(events.input);
             if (isDone && isDone()) {
                 break;

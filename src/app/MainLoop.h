@@ -18,7 +18,9 @@ public:
     ~MainLoop();
 
     /// Returns when the window is closed, on SIGINT or SIGTERM, or after a frame at whose end `isDone` holds.
-    void run(const std::function<bool()>& isDone = nullptr);
+    /// `play`, where given, adds to the window's input before each frame.
+    void run(const std::function<bool()>& isDone = nullptr,
+             const std::function<void(std::vector<InputEvent>&)>& play = nullptr);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -2,8 +2,11 @@
 #include <csignal>
 #include <fmt/core.h>
 
+#include <iostream>
+
 #include "app/MainLoop.h"
 #include "app/WindowSize.h"
+#include "autoplay/Autoplayer.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
@@ -23,7 +26,7 @@ bool isHubOpen() {
     return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene()) && !LoadingScene::IsInteractiveLoadingActive();
 }
 
-void play(glm::ivec2 windowSize, bool quitAtHub) {
+void play(glm::ivec2 windowSize, bool quitAtHub, bool playedFromStdin) {
     const Environment& env = environment();
     if (!std::filesystem::exists(env.resourceDir / "sprites.json")) {
         throw std::runtime_error("The game's resources are missing from " + env.resourceDir.string());
@@ -31,6 +34,15 @@ void play(glm::ivec2 windowSize, bool quitAtHub) {
     const DataFolder claim(env.dataDir);
     settings().overrideFrom(Settings::userFile());
     MainLoop loop(windowSize);
+    if (playedFromStdin) {
+        const auto player = std::make_shared<Autoplayer>([](const std::string& answer) {
+            fmt::print("{}\n", answer);
+            std::fflush(stdout);
+        });
+        readCommands(std::cin, player);
+        loop.run([&] { return player->hasQuit(); }, [&](std::vector<InputEvent>& input) { player->play(input); });
+        return;
+    }
     loop.run(quitAtHub ? isHubOpen : nullptr);
     if (quitAtHub && isHubOpen()) {
         fmt::print("The hub is open\n");
@@ -48,6 +60,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     bool sandbox = false;
     bool quitAtHub = false;
+    bool playedFromStdin = false;
 
     CLI::App options("Zovav, a tap-to-clear puzzle game", "zovav");
     options.set_version_flag("--version", fmt::format("zovav {}", applicationVersion()));
@@ -59,6 +72,9 @@ int main(int argc, char** argv) {
                      "Behave as a debug build: local servers, a fuller log, the test panel and the frame time");
     options.add_flag("--sandbox", sandbox, "Play against zovav-devserver, in debug mode and with a save of its own");
     options.add_flag("--quit-at-hub", quitAtHub, "Say when the hub takes taps, and quit: for timing the start");
+    options.add_flag("--played-from-stdin", playedFromStdin,
+                     "Take a player's commands on standard input, one a line, and answer each on standard output: "
+                     "for measuring the game as played (send \"help\" for the commands)");
     CLI11_PARSE(options, argc, argv);
     if (sandbox) {
         environment().debugBuild = true;
@@ -75,7 +91,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         environment().dataDir = std::filesystem::absolute(dataDir);
-        play(parseWindowSize(size), quitAtHub);
+        play(parseWindowSize(size), quitAtHub, playedFromStdin);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "zovav: {}\n", failure.what());

@@ -7,9 +7,9 @@
 #include <glm/geometric.hpp>
 
 #include "app/ActionKinds.h"
+#include "autoplay/Screen.h"
 #include "drive/Camera.h"
 #include "drive/Commands.h"
-#include "drive/Screen.h"
 #include "framework/core/Threads.h"
 #include "framework/network/NetworkRequest.h"
 #include "framework/storage/KeyValue.h"

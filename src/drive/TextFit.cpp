@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "drive/Screen.h"
+#include "autoplay/Screen.h"
 #include "framework/text/Translation.h"
 #include "shell/widgets/Buttons.h"
 #include "stage/Stage.h"

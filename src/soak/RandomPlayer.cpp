@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "autoplay/Screen.h"
 #include "backend/client/Api.h"
 #include "devtools/GameTestDevice.h"
-#include "drive/Screen.h"
 #include "economy/wallet/lives/LifeManager.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "level/popups/LevelPopUp.h"

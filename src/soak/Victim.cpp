@@ -2,13 +2,13 @@
 
 #include <sstream>
 
+#include "autoplay/Screen.h"
 #include "backend/actions/ApiPendingActions.h"
 #include "backend/actions/PlayerActions.h"
 #include "backend/client/Api.h"
 #include "backend/facades/ApiLevel.h"
 #include "backend/progress/PlayerProgress.h"
 #include "devtools/widgets/BonusCollectionGameTest.h"
-#include "drive/Screen.h"
 #include "economy/store/offers/DecorDailyBonusOffer.h"
 #include "economy/wallet/billboard/MultipleRewardedVideoManager.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"

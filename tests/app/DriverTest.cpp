@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
+#include "autoplay/Screen.h"
 #include "drive/Camera.h"
-#include "drive/Screen.h"
 #include "drive/gallery/FilmStrip.h"
 #include "framework/core/EachSecond.h"
 #include "framework/storage/KeyValue.h"

@@ -1,7 +1,7 @@
 #include "events/OpenGiftPopUp.h"
+#include "autoplay/Screen.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "match3/engine/Booster.h"
 #include "support/SourceDir.h"
 

@@ -1,8 +1,8 @@
 #include "level/scene/LevelScene.h"
 
+#include "autoplay/Screen.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "framework/loading/LoadingTask.h"
 #include "level/LevelManager.h"
 #include "level/LevelRoute.h"

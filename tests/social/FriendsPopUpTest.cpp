@@ -1,6 +1,6 @@
+#include "autoplay/Screen.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "sandbox/server/DevServer.h"
 #include "shell/scenes/GameScene.h"
 #include "support/SourceDir.h"

@@ -1,6 +1,6 @@
+#include "autoplay/Screen.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "events/holiday/HolidayDecorPopUp.h"
 #include "events/holiday/HolidayEventManager.h"
 #include "events/holiday/HolidayHub.h"

@@ -1,15 +1,12 @@
 // Opening levels and playing them, by taps on the board.
 
+#include "autoplay/Board.h"
+#include "autoplay/Screen.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "level/LevelManager.h"
 #include "level/LevelSceneLoader.h"
-#include "level/scene/MouseInput.h"
 #include "match3/engine/VevidOrare3Core.h"
-#include "match3/presentation/BasicAnimation.h"
-#include "match3/solver/SolverAlgorithm.h"
-#include "match3/solver/SolverStrategy.h"
 
 #include <algorithm>
 
@@ -21,24 +18,13 @@ using enum Commands::Needs;
 /// More than any level can last, even with bought moves.
 constexpr int kMostTaps = 200;
 
-constexpr std::string_view kContinue = "tutorialContent/continueButton";
+using Board::isLost;
+using Board::isWon;
+using Board::MoveChooser;
+using Board::takesTaps;
 
 LevelScene* findLevel() {
-    auto* scene = dynamic_cast<LevelScene*>(GameScene::activeScene());
-    return scene && scene->hasGame() ? scene : nullptr;
-}
-
-bool takesTaps() {
-    const LevelScene* scene = findLevel();
-    return scene && scene->userInput->isTrackingTouch() && Screen::layers().size() == 1;
-}
-
-bool isLost() {
-    return Screen::tapPoint("LoseLevelPopUp/closePopUpButton").has_value() && findLevel()->hasPopUps();
-}
-
-bool isWon() {
-    return findLevel() && findLevel()->manager().gameRunner.mainLevelFinished();
+    return Board::level();
 }
 
 LevelScene& waitForBoard(Driver& driver) {
@@ -47,40 +33,26 @@ LevelScene& waitForBoard(Driver& driver) {
 }
 
 void tapCell(Driver& driver, Point cell) {
-    driver.tapAt(waitForBoard(driver).animation->tablePointToRealWorldSpace(cell.toVector()));
+    driver.tapAt(Board::cellCenter(waitForBoard(driver), cell));
     driver.runFrames(2);
-}
-
-using MoveChooser = Point (*)(VevidOrare3Core&);
-
-Point chooseSmallestGroup(VevidOrare3Core& game) {
-    // Special pieces make small groups, but are far from harmless.
-    const auto harm = [](const GameMove& move) { return move.detonateCount() + (move.combo ? 100 : 0); };
-    return std::ranges::min(game.findMoves.moves(), {}, harm).clickPoint;
-}
-
-Point chooseBest(VevidOrare3Core& game) {
-    const std::optional<GameMove> move = SolverAlgorithm(std::make_shared<BasicStrategy>()).getNextMove(game);
-    return move ? move->clickPoint : chooseSmallestGroup(game);
 }
 
 /// Does as a tutorial says, if one is speaking.
 void makeMove(Driver& driver, MoveChooser choose) {
-    LevelScene& scene = waitForBoard(driver);
-    const std::optional<std::vector<Point>>& allowed = scene.userInput->onlyClickPoints();
-    if (!Screen::find(kContinue).empty()) {
+    const Board::Move move = Board::nextMove(waitForBoard(driver), choose);
+    if (move.button == Board::kTutorialContinue) {
         // The tutorial may end while its button comes to rest, and then the move is left to the next call.
         const auto button = driver.waitForTargetUnless(
-            "the tutorial's button to be tappable", [] { return Screen::tapPoint(kContinue); },
-            [] { return Screen::find(kContinue).empty(); });
+            "the tutorial's button to be tappable", [] { return Screen::tapPoint(Board::kTutorialContinue); },
+            [] { return Screen::find(Board::kTutorialContinue).empty(); });
         if (button) {
             driver.tapAt(*button);
             driver.runSeconds(0.6f);
         }
-    } else if (allowed && allowed->empty()) {
-        driver.run("tap tutorialContent/skipButton\nwait 0.6");
+    } else if (!move.button.empty()) {
+        driver.run(fmt::format("tap {}\nwait 0.6", move.button));
     } else {
-        tapCell(driver, allowed ? allowed->front() : choose(scene.manager()));
+        tapCell(driver, move.cell);
     }
 }
 
@@ -97,7 +69,7 @@ bool playOut(Driver& driver, MoveChooser choose) {
 }
 
 void winLevel(Driver& driver, const Arguments&) {
-    while (!playOut(driver, chooseBest)) {
+    while (!playOut(driver, Board::chooseBest)) {
         if (driver.options().verbose) {
             fmt::print("    (win-level plays on with more moves)\n");
         }
@@ -107,7 +79,7 @@ void winLevel(Driver& driver, const Arguments&) {
 }
 
 void loseLevel(Driver& driver, const Arguments&) {
-    if (playOut(driver, chooseSmallestGroup)) {
+    if (playOut(driver, Board::chooseSmallestGroup)) {
         throw ScriptFailure("the level was won all the same");
     }
 }
@@ -174,7 +146,7 @@ void addLevelCommands(Commands& commands) {
                      tapCell(driver, {args.integer(0), args.integer(1)});
                  });
     commands.add("tap-best", "Taps the solver's move, or the one that a tutorial shows", Launched,
-                 [](Driver& driver, const Arguments&) { makeMove(driver, chooseBest); });
+                 [](Driver& driver, const Arguments&) { makeMove(driver, Board::chooseBest); });
     commands.add("win-level", "Taps the solver's moves until the level is won, buying more if need be", Launched,
                  winLevel);
     commands.add("lose-level", "Taps the smallest groups until the lose pop-up comes", Launched, loseLevel);

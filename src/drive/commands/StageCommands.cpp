@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "autoplay/Screen.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "shell/scenes/LoadingScene.h"
 #include "stage/Stage.h"
 #include "stage/widgets/Label.h"

@@ -1,8 +1,8 @@
 // Doing as a level's tutorial says.
 
+#include "autoplay/Screen.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "level/scene/BoosterPanel.h"
 #include "level/scene/LevelScene.h"
 #include "level/scene/ScorePanel.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "autoplay/Screen.h"
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
-#include "drive/Screen.h"
 #include "framework/text/Translation.h"
 #include "shell/scenes/GameScene.h"
 #include "shell/scenes/LoadingBar.h"

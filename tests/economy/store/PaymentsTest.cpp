@@ -1,7 +1,7 @@
 #include <utility>
 
+#include "autoplay/Screen.h"
 #include "backend/client/ApiAuth.h"
-#include "drive/Screen.h"
 #include "economy/store/StoreFixture.h"
 #include "economy/store/payments/PaymentProvider.h"
 #include "economy/store/payments/PaymentRoute.h"

@@ -1,5 +1,5 @@
+#include "autoplay/Screen.h"
 #include "backend/BackendFixture.h"
-#include "drive/Screen.h"
 #include "economy/wallet/Wallet.h"
 #include "economy/wallet/WalletFixture.h"
 #include "economy/wallet/decor/DecorDailyBonusManager.h"

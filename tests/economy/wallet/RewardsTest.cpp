@@ -1,4 +1,4 @@
-#include "drive/Screen.h"
+#include "autoplay/Screen.h"
 #include "economy/wallet/WalletFixture.h"
 #include "economy/wallet/achievements/AchievementRoute.h"
 #include "economy/wallet/achievements/AchievementsManager.h"

@@ -1,7 +1,7 @@
+#include "autoplay/Screen.h"
 #include "backend/progress/PlayerProgress.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "events/chest/TreasureChestEventManager.h"
 #include "events/chest/TreasureChestLevelFeature.h"
 #include "level/LevelManager.h"

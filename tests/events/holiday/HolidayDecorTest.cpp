@@ -1,7 +1,7 @@
 #include "events/holiday/HolidayDecorRoutes.h"
 
+#include "autoplay/Screen.h"
 #include "backend/player/Player.h"
-#include "drive/Screen.h"
 #include "events/campaign/BonusCollectionScene.h"
 #include "events/holiday/HolidayDecorPopUp.h"
 #include "events/holiday/HolidayEventManager.h"

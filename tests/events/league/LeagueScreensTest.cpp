@@ -1,7 +1,7 @@
+#include "autoplay/Screen.h"
 #include "backend/client/Api.h"
 #include "drive/Camera.h"
 #include "drive/Driver.h"
-#include "drive/Screen.h"
 #include "events/birdtree/BirdTreeEventManager.h"
 #include "events/league/MagicBallsEventManager.h"
 #include "events/league/MagicBallsPopUps.h"

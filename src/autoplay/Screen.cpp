@@ -1,4 +1,4 @@
-#include "drive/Screen.h"
+#include "autoplay/Screen.h"
 
 #include <algorithm>
 #include <charconv>
