@@ -1,5 +1,8 @@
 #include "stage/draw/Renderer.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <glm/common.hpp>
 
 #include "stage/draw/Atlas.h"
@@ -62,7 +65,7 @@ Image Renderer::capture(const Sprite& sprite, glm::ivec2 size) {
 }
 
 void Renderer::upload(const DrawList& list) {
-    prefetch(list);
+    readPages(list);
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.texture != nullptr) {
             batch.texture->upload(gpu_);
@@ -70,17 +73,32 @@ void Renderer::upload(const DrawList& list) {
     }
 }
 
-void Renderer::prefetch(const DrawList& list) {
-    // Pages that a new screen needs are decoded side by side.
+std::vector<Texture*> Renderer::pagesToRead(const DrawList& list) {
+    std::vector<Texture*> pages;
     for (const DrawList::Batch& batch : list.batches()) {
-        if (batch.texture != nullptr) {
-            batch.texture->prefetch();
+        if (batch.texture != nullptr && batch.texture->bytesToRead() > 0 &&
+            std::ranges::find(pages, batch.texture) == pages.end()) {
+            pages.push_back(batch.texture);
         }
+    }
+    std::ranges::stable_sort(pages, std::greater{}, &Texture::bytesToRead);
+    return pages;
+}
+
+void Renderer::readPages(const DrawList& list) {
+    // A page is held twice while it goes to the GPU, decoded and uploaded; a new screen's pages decoded side by side
+    // were all held twice at once. So they go one decode ahead, the largest first, while little else is held.
+    const std::vector<Texture*> pages = pagesToRead(list);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i + 1 < pages.size()) {
+            pages[i + 1]->prefetch();
+        }
+        pages[i]->upload(gpu_);
     }
 }
 
 void Renderer::draw(const DrawList& list, Rgba background) {
-    prefetch(list);
+    readPages(list);
     const Viewport& viewport = list.viewport();
     gpu_.clear(background);
     for (const DrawList::Batch& batch : list.batches()) {

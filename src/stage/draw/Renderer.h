@@ -34,13 +34,18 @@ public:
 
     Gpu& gpu() { return gpu_; }
 
+    /// The pages that the list draws and that are still to be read from their files, each once, the largest first:
+    /// the order in which a frame reads them.
+    static std::vector<Texture*> pagesToRead(const DrawList& list);
+
 private:
     void draw(const DrawList& list, Rgba background);
     /// Draws each picture that the list is the first to show into a texture of its own. The window is the target
     /// afterwards.
     void drawPictures(const DrawList& list);
     void uploadWantedPage();
-    void prefetch(const DrawList& list);
+    /// Uploads the pages that the list draws and that are still to be read from their files.
+    void readPages(const DrawList& list);
 
     Gpu gpu_;
     std::vector<Vertex> inPixels_;

@@ -113,6 +113,14 @@ bool Texture::prefetch() {
     return state.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+std::size_t Texture::bytesToRead() const {
+    const State& state = *state_;
+    if (state.file.empty() || state.unreadable || state.isUploaded()) {
+        return 0;
+    }
+    return static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) * 4;
+}
+
 void Texture::release() {
     if (!state_->file.empty()) {
         state_->uploaded.reset();

@@ -48,6 +48,9 @@ public:
     /// Starts decoding the file on another thread. True once `upload` would not have to wait.
     bool prefetch();
 
+    /// The bytes of pixels that `upload` has yet to read from the file; 0 when it reads none.
+    std::size_t bytesToRead() const;
+
     /// The up-to-date copy on `gpu`; null when the file cannot be read, which is logged once.
     GpuTexture* upload(Gpu& gpu);
 

@@ -122,6 +122,32 @@ TEST_F(RendererTest, UploadingAListReadsEachPageThatItDrawsOnceAndDrawingItReads
     }
 }
 
+TEST_F(RendererTest, AFramesNewPagesAreReadOnceEachTheLargestFirstAndTheRestAsBefore) {
+    Image({8, 8}, kRed).savePng(tempDir() / "page.png");
+    Image({16, 16}, kBlue).savePng(tempDir() / "large.png");
+    Texture small(tempDir() / "page.png", {8, 8});
+    Texture large(tempDir() / "large.png", {16, 16});
+    Texture resident(tempDir() / "page.png", {8, 8});
+    Texture missing(tempDir() / "missing.png", {32, 32});
+    Texture inMemory(Image({64, 64}, kRed));
+    resident.upload(renderer_.gpu());
+    missing.upload(renderer_.gpu());
+    EXPECT_EQ(takeErrors("missing.png"), 1);
+    const std::array drawn{&small, &resident, &inMemory, &large, &small, &missing};
+    float x = -200;
+    for (Texture* texture : drawn) {
+        list_.addRect(texture, Rect::centered({x += 60, 0}, {50, 50}), Rect{{0, 0}, {1, 1}}, {},
+                      Rgba{255, 255, 255, 255});
+    }
+
+    EXPECT_EQ(Renderer::pagesToRead(list_), (std::vector<Texture*>{&large, &small}));
+    const Image picture = renderer_.capture(list_);
+    EXPECT_TRUE(Renderer::pagesToRead(list_).empty());
+    EXPECT_EQ(large.bytesToRead(), 0u);
+    EXPECT_EQ(pixelAt(picture, {-140, 0}), kRed);
+    EXPECT_EQ(pixelAt(picture, {40, 0}), kBlue);
+}
+
 TEST_F(RendererTest, OnlyAPageThatNothingUsesIsFreedAndItIsReadAgainWhenDrawn) {
     Atlas& atlas = loadPages({"idle", "busy"});
     const auto colourOf = [&](const char* name) { return renderer_.capture(*atlas.get(name), {2, 2}).at(0, 0); };
