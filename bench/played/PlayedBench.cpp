@@ -89,15 +89,7 @@ int freePort() {
 class PipedProcess {
 public:
     PipedProcess(std::vector<std::string> arguments, const fs::path& errorFile, std::vector<std::string> variables) {
-        arguments[0] = fs::read_symlink("/proc/self/exe").replace_filename(arguments[0]);
-        std::string launcher = "/usr/bin/env";
-        std::vector<char*> words{launcher.data()};
-        for (std::vector<std::string>* list : {&variables, &arguments}) {
-            for (std::string& word : *list) {
-                words.push_back(word.data());
-            }
-        }
-        words.push_back(nullptr);
+        std::vector<char*> words = commandLine(arguments, variables);
         int toChild[2];
         int fromChild[2];
         const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -12,11 +12,9 @@
 
 namespace zovav {
 
-ChildProcess::ChildProcess(std::vector<std::string> arguments, std::filesystem::path outputFile,
-                           std::vector<std::string> variables)
-    : outputFile_(std::move(outputFile)) {
+std::vector<char*> commandLine(std::vector<std::string>& arguments, std::vector<std::string>& variables) {
+    static std::string launcher = "/usr/bin/env";
     arguments[0] = std::filesystem::read_symlink("/proc/self/exe").replace_filename(arguments[0]);
-    std::string launcher = "/usr/bin/env";
     std::vector<char*> words{launcher.data()};
     for (std::vector<std::string>* list : {&variables, &arguments}) {
         for (std::string& word : *list) {
@@ -24,6 +22,13 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::filesystem::
         }
     }
     words.push_back(nullptr);
+    return words;
+}
+
+ChildProcess::ChildProcess(std::vector<std::string> arguments, std::filesystem::path outputFile,
+                           std::vector<std::string> variables)
+    : outputFile_(std::move(outputFile)) {
+    std::vector<char*> words = commandLine(arguments, variables);
 
     const int output = open(outputFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
     id_ = output < 0 ? -1 : fork();

@@ -9,6 +9,10 @@
 
 namespace zovav {
 
+/// The words of `env VARIABLES PROGRAM ARGUMENTS...` for execv, where `arguments` begins with the name of a program
+/// that lies beside this one, which it is made the path of. They point into the two lists, which must outlive them.
+std::vector<char*> commandLine(std::vector<std::string>& arguments, std::vector<std::string>& variables);
+
 /// One of the game's programs, running with its output in a file. It ends with this object, and with this process.
 class ChildProcess {
 public:
