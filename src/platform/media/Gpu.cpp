@@ -40,6 +40,12 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+bool isOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return std::string_view(info.name) == "opengl";
+}
+
 } // namespace
 
 GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, glm::ivec2 size)
@@ -47,9 +53,24 @@ GpuTexture::GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* textur
 
 GpuTexture::~GpuTexture() {
     // A renderer takes its textures with it.
-    if (isValid()) {
-        SDL_DestroyTexture(texture_);
+    if (!isValid()) {
+        return;
     }
+    // SDL draws into targets through a framebuffer that it keeps for each size. The driver holds the textures of a
+    // framebuffer's last drawing, freed or not, until it is drawn into again, and a texture deleted while attached to
+    // one that is not bound lives on: a picture of the map held itself and the map's pages until the next picture of
+    // that size. So it is cleared and taken off first.
+    const std::shared_ptr<SDL_Renderer> renderer = renderer_.lock();
+    auto* attach = glFunction<std::remove_pointer_t<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>>("glFramebufferTexture2DEXT");
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer.get());
+    if (target_ && attach != nullptr && previous != texture_ && isOpenGl(renderer.get()) &&
+        SDL_SetRenderTarget(renderer.get(), texture_) == 0) {
+        SDL_RenderClear(renderer.get());
+        SDL_RenderFlush(renderer.get());
+        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+        SDL_SetRenderTarget(renderer.get(), previous);
+    }
+    SDL_DestroyTexture(texture_);
 }
 
 void GpuTexture::update(const Image& pixels, glm::ivec2 origin) {
@@ -178,6 +199,7 @@ std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image
 std::unique_ptr<GpuTexture> Gpu::createTarget(glm::ivec2 size) {
     std::unique_ptr<GpuTexture> texture = create(size, SDL_TEXTUREACCESS_TARGET);
     if (texture) {
+        texture->target_ = true;
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
         setTarget(texture.get());
         clear({});

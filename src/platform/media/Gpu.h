@@ -48,6 +48,8 @@ private:
     bool halfInUse_ = false;
     /// Whether it keeps one byte a pixel, in storage that SDL does not know of.
     bool ownCoverage_ = false;
+    /// Whether it is drawn into.
+    bool target_ = false;
 };
 
 /// Draws textured triangles with premultiplied alpha. Positions are pixels from the top left corner.

@@ -1,0 +1,92 @@
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+
+#include <malloc.h>
+
+#include "platform/media/Gpu.h"
+#include "platform/media/Image.h"
+#include "platform/media/Window.h"
+#include "support/AppTest.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count: it keeps freed blocks aside, out of the C library's sight.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace zovav {
+namespace {
+
+/// The bytes that the process has allocated and not freed, the driver's textures among them.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr std::size_t kPageBytes = std::size_t{2048} * 2048 * 4;
+
+class GpuTest : public AppTest {
+protected:
+    std::unique_ptr<GpuTexture> mipmapped(const Image& full) { return gpu.createMipmapped(full, full.halved()); }
+
+    /// The whole of `texture` over the whole of what is drawn into, `size` pixels large.
+    void drawOver(GpuTexture& texture, glm::vec2 size) {
+        const std::array<Vertex, 4> corners{{
+            {{0, 0}, kWhite, {0, 0}},
+            {{size.x, 0}, kWhite, {1, 0}},
+            {{size.x, size.y}, kWhite, {1, 1}},
+            {{0, size.y}, kWhite, {0, 1}},
+        }};
+        gpu.draw(&texture, corners, std::array{0, 1, 2, 0, 2, 3}, Gpu::Blend::Opaque);
+    }
+
+    /// Frames of another texture, and a wait for the driver to have drawn them.
+    void drawFrames() {
+        for (int frame = 0; frame < 3; ++frame) {
+            gpu.clear({});
+            drawOver(*other, {64, 64});
+            gpu.present();
+        }
+        gpu.read({{0, 0}, {1, 1}});
+    }
+
+    Window window{{.size = {64, 64}, .offscreen = std::getenv("DISPLAY") == nullptr}};
+    Gpu gpu{window};
+    const std::unique_ptr<GpuTexture> other = mipmapped(Image({64, 64}, kWhite));
+};
+
+// A picture of the map is drawn from the map's pages, and both go with the hub: the driver held the pages for as long
+// as it held the picture's target, which outlived its texture until the next picture of that size.
+TEST_F(GpuTest, APageDrawnIntoAPictureLeavesMemoryWithThePicture) {
+    // What the driver compiles to draw with, once, and keeps.
+    {
+        const std::unique_ptr<GpuTexture> page = mipmapped(Image({64, 64}, kWhite));
+        const std::unique_ptr<GpuTexture> picture = gpu.createTarget({8, 8});
+        gpu.setTarget(picture.get());
+        drawOver(*page, {8, 8});
+        gpu.setTarget(nullptr);
+        drawFrames();
+    }
+    const std::size_t before = heapInUse();
+    std::unique_ptr<GpuTexture> page = mipmapped(Image({2048, 2048}, kWhite));
+    std::unique_ptr<GpuTexture> picture = gpu.createTarget({8, 8});
+    ASSERT_TRUE(page && picture);
+    gpu.setTarget(picture.get());
+    drawOver(*page, {8, 8});
+    gpu.setTarget(nullptr);
+    drawFrames();
+    EXPECT_GT(heapInUse(), before + kPageBytes);
+
+    picture.reset();
+    page.reset();
+    drawFrames();
+    EXPECT_LT(heapInUse(), before + kPageBytes / 4);
+}
+
+} // namespace
+} // namespace zovav
