@@ -107,7 +107,7 @@ void GpuTexture::updateCoverage(std::span<const std::uint8_t> coverage, const Pi
     SDL_GL_UnbindTexture(texture_);
 }
 
-Gpu::Gpu(Window& window) {
+Gpu::Gpu(Window& window) : waitsForFrames_(window.isOffscreen()) {
     returnLargeBlocksWhenFreed();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
@@ -304,6 +304,11 @@ void Gpu::present() {
     holdsTextures_ = drewTextures_;
     drewTextures_ = false;
     SDL_RenderPresent(renderer_.get());
+    // A window's present waits for the frame to be drawn, and only then does the driver let go of what the frame drew.
+    // Offscreen it waits for nothing, and every texture drawn since the last wait was held, freed or not.
+    if (waitsForFrames_) {
+        glFunction<decltype(glFinish)>("glFinish")();
+    }
 }
 
 } // namespace zovav

@@ -97,6 +97,8 @@ private:
     /// Whether a texture has been drawn since the last present, and by the frame before.
     bool drewTextures_ = false;
     bool holdsTextures_ = false;
+    /// Whether presenting waits for the frame to be drawn, as it does in a window.
+    bool waitsForFrames_ = false;
 };
 
 } // namespace zovav

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -91,8 +92,10 @@ std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
 
 } // namespace
 
-Window::Window(const Options& options) : offscreen_(options.offscreen) {
+Window::Window(const Options& options) {
     startVideo(options.offscreen);
+    // SDL_VIDEODRIVER may have chosen it too.
+    offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -45,24 +45,26 @@ protected:
         gpu.draw(&texture, corners, std::array{0, 1, 2, 0, 2, 3}, Gpu::Blend::Opaque);
     }
 
-    /// Frames of another texture, and a wait for the driver to have drawn them.
+    /// Frames of another texture.
     void drawFrames() {
         for (int frame = 0; frame < 3; ++frame) {
             gpu.clear({});
             drawOver(*other, {64, 64});
             gpu.present();
         }
-        gpu.read({{0, 0}, {1, 1}});
     }
 
+    // A real window where there is a display: there the driver waits at each present, and the picture's target alone
+    // held the page.
     Window window{{.size = {64, 64}, .offscreen = std::getenv("DISPLAY") == nullptr}};
     Gpu gpu{window};
     const std::unique_ptr<GpuTexture> other = mipmapped(Image({64, 64}, kWhite));
 };
 
 // A picture of the map is drawn from the map's pages, and both go with the hub: the driver held the pages for as long
-// as it held the picture's target, which outlived its texture until the next picture of that size.
-TEST_F(GpuTest, APageDrawnIntoAPictureLeavesMemoryWithThePicture) {
+// as it held the picture's target, which outlived its texture until the next picture of that size. Offscreen, where
+// presenting waits for nothing, it held whatever the window had drawn since it last waited.
+TEST_F(GpuTest, APageDrawnIntoAPictureOrTheWindowLeavesMemoryOnceBothAreGone) {
     // What the driver compiles to draw with, once, and keeps.
     {
         const std::unique_ptr<GpuTexture> page = mipmapped(Image({64, 64}, kWhite));
@@ -70,22 +72,30 @@ TEST_F(GpuTest, APageDrawnIntoAPictureLeavesMemoryWithThePicture) {
         gpu.setTarget(picture.get());
         drawOver(*page, {8, 8});
         gpu.setTarget(nullptr);
+        drawOver(*page, {64, 64});
         drawFrames();
     }
-    const std::size_t before = heapInUse();
-    std::unique_ptr<GpuTexture> page = mipmapped(Image({2048, 2048}, kWhite));
-    std::unique_ptr<GpuTexture> picture = gpu.createTarget({8, 8});
-    ASSERT_TRUE(page && picture);
-    gpu.setTarget(picture.get());
-    drawOver(*page, {8, 8});
-    gpu.setTarget(nullptr);
-    drawFrames();
-    EXPECT_GT(heapInUse(), before + kPageBytes);
+    for (const bool intoPicture : {true, false}) {
+        SCOPED_TRACE(intoPicture ? "into a picture" : "into the window");
+        const std::size_t before = heapInUse();
+        std::unique_ptr<GpuTexture> page = mipmapped(Image({2048, 2048}, kWhite));
+        std::unique_ptr<GpuTexture> picture = gpu.createTarget({8, 8});
+        ASSERT_TRUE(page && picture);
+        if (intoPicture) {
+            gpu.setTarget(picture.get());
+            drawOver(*page, {8, 8});
+            gpu.setTarget(nullptr);
+        } else {
+            drawOver(*page, {64, 64});
+        }
+        drawFrames();
+        EXPECT_GT(heapInUse(), before + kPageBytes);
 
-    picture.reset();
-    page.reset();
-    drawFrames();
-    EXPECT_LT(heapInUse(), before + kPageBytes / 4);
+        picture.reset();
+        page.reset();
+        drawFrames();
+        EXPECT_LT(heapInUse(), before + kPageBytes / 4);
+    }
 }
 
 } // namespace
