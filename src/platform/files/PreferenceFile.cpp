@@ -152,7 +152,8 @@ void throwIfCutShort(const fs::path& file, const std::function<void(const Prefer
         return;
     }
     try {
-        if (const std::optional<std::string> image = readFile(file)) {
+        // Short of a whole page there is nothing to take, and SQLite has no memory to give for nothing.
+        if (const std::optional<std::string> image = readFile(file); image && image->size() >= pageSize) {
             Database whole(Database::Image{wholePages(*image, pageSize)});
             visitRows(whole, visit);
         }

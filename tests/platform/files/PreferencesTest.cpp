@@ -260,8 +260,10 @@ TEST_F(PreferencesTest, ASaveCutShortByAnyAmountIsSetAsideAndNoValueChanges) {
         pageOf[key] = at / pageSize;
     }
     // A cut of a few bytes leaves zeros where the last page's final row was, which pass SQLite's own checks; one of a
-    // whole page makes SQLite refuse the file.
-    for (const std::size_t cut : {1, 13, 14, 512, 4096, 4097}) {
+    // whole page makes SQLite refuse the file; one that leaves less than the first page, its header perhaps, leaves no
+    // row at all.
+    for (const std::size_t cut : {std::size_t{1}, std::size_t{13}, std::size_t{14}, std::size_t{512}, std::size_t{4096},
+                                  std::size_t{4097}, whole.size() - pageSize + 1, whole.size() - 100}) {
         SCOPED_TRACE(cut);
         const std::string shortened = whole.substr(0, whole.size() - cut);
         const std::size_t wholePages = shortened.size() / pageSize;
