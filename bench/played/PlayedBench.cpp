@@ -22,11 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "drive/Camera.h"
-#include "drive/Driver.h"
-#include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "soak/ChildProcess.h"
+#include "support/PreparedSave.h"
 
 namespace zovav {
 namespace {
@@ -434,15 +432,6 @@ const std::vector<std::string> kHubPopUps = {
     "magicBallsButton", "bonus-event-sticker", "piggy-icon",   "settingsButton",
     "coinsButton",      "livesButton",         "tasks-button",
 };
-
-/// Plays `script` offline, so that all progress waits in the save, and keeps that save in `folder`.
-void prepareSave(const fs::path& folder, std::string_view script) {
-    Camera camera;
-    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
-    driver.run(script);
-    driver.finish();
-    fs::copy(environment().dataDir, folder, fs::copy_options::recursive);
-}
 
 /// Goes through the pop-ups that the hub and its events bring, until the hub is left alone.
 void settleOnHub(PlayedGame& game) {

@@ -4,10 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "drive/Camera.h"
-#include "drive/Driver.h"
-#include "platform/Environment.h"
 #include "soak/ChildProcess.h"
+#include "support/PreparedSave.h"
 
 namespace zovav {
 namespace {
@@ -15,15 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLaunches = 7;
-
-/// Plays `script` with no server, so that all progress waits in the save, and keeps that save in `folder`.
-void prepareSave(const fs::path& folder, std::string_view script) {
-    Camera camera;
-    Driver driver({.profileDir = ZOVAV_PROFILE_DIR}, camera);
-    driver.run(script);
-    driver.finish();
-    fs::copy(environment().dataDir, folder, fs::copy_options::recursive);
-}
 
 /// Launches the real game on a fresh copy of `save`, and times it from outside.
 double secondsToHub(const fs::path& save) {
