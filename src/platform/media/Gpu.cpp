@@ -56,21 +56,28 @@ GpuTexture::~GpuTexture() {
     if (!isValid()) {
         return;
     }
-    // SDL draws into targets through a framebuffer that it keeps for each size. The driver holds the textures of a
-    // framebuffer's last drawing, freed or not, until it is drawn into again, and a texture deleted while attached to
-    // one that is not bound lives on: a picture of the map held itself and the map's pages until the next picture of
-    // that size. So it is cleared and taken off first.
+    if (target_) {
+        leaveFramebuffer();
+    }
+    SDL_DestroyTexture(texture_);
+}
+
+// SDL draws into targets through a framebuffer that it keeps for each size. The driver holds the textures of a
+// framebuffer's last drawing, freed or not, until it is drawn into again, and a texture deleted while attached to one
+// that is not bound lives on: a picture of the map held itself and the map's pages until the next picture of that
+// size. So it is cleared and taken off first.
+void GpuTexture::leaveFramebuffer() {
     const std::shared_ptr<SDL_Renderer> renderer = renderer_.lock();
     auto* attach = glFunction<std::remove_pointer_t<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>>("glFramebufferTexture2DEXT");
     SDL_Texture* previous = SDL_GetRenderTarget(renderer.get());
-    if (target_ && attach != nullptr && previous != texture_ && isOpenGl(renderer.get()) &&
-        SDL_SetRenderTarget(renderer.get(), texture_) == 0) {
-        SDL_RenderClear(renderer.get());
-        SDL_RenderFlush(renderer.get());
-        attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
-        SDL_SetRenderTarget(renderer.get(), previous);
+    if (attach == nullptr || previous == texture_ || !isOpenGl(renderer.get()) ||
+        SDL_SetRenderTarget(renderer.get(), texture_) != 0) {
+        return;
     }
-    SDL_DestroyTexture(texture_);
+    SDL_RenderClear(renderer.get());
+    SDL_RenderFlush(renderer.get());
+    attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(renderer.get(), previous);
 }
 
 void GpuTexture::update(const Image& pixels, glm::ivec2 origin) {

@@ -39,6 +39,8 @@ public:
 private:
     friend class Gpu;
     GpuTexture(std::weak_ptr<SDL_Renderer> renderer, SDL_Texture* texture, glm::ivec2 size);
+    /// Takes a target off the framebuffer that SDL draws into it through.
+    void leaveFramebuffer();
 
     std::weak_ptr<SDL_Renderer> renderer_;
     SDL_Texture* texture_;
