@@ -257,6 +257,12 @@ void Gpu::chooseLevels(GpuTexture& texture, std::span<const Vertex> vertices, st
     texture.halfInUse_ = shrinks;
 }
 
+glm::ivec2 Gpu::windowSize() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(SDL_RenderGetWindow(renderer_.get()), &size.x, &size.y);
+    return size;
+}
+
 void Gpu::setTarget(GpuTexture* target) {
     SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture_ : nullptr);
 }

@@ -73,6 +73,9 @@ public:
     /// too keeps one byte a pixel rather than four.
     std::unique_ptr<GpuTexture> createCoverage(glm::ivec2 size, std::span<const std::uint8_t> coverage);
 
+    /// The window's size in pixels.
+    glm::ivec2 windowSize() const;
+
     /// Sends the drawing that follows to `target`, or to the window when it is null.
     void setTarget(GpuTexture* target);
     void clear(Rgba color);

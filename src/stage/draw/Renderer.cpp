@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "stage/draw/Atlas.h"
 #include "stage/draw/DrawList.h"
@@ -126,15 +127,27 @@ void Renderer::drawPictures(const DrawList& list) {
             continue;
         }
         drawPictures(*pending);
-        std::unique_ptr<GpuTexture> surface = gpu_.createTarget(pending->viewport().pixelSize());
-        if (surface) {
-            gpu_.setTarget(surface.get());
-            draw(*pending, kBlack);
-            gpu_.setTarget(nullptr);
-        }
         // One that the GPU refused, which is logged, is left out rather than tried again every frame.
-        batch.texture->setPicture(std::move(surface));
+        batch.texture->setPicture(drawPicture(*pending));
     }
+}
+
+// The driver keeps every texture drawn into a target, freed or not, until that target is drawn into again: a picture
+// of the map kept as a target held the map's pages for as long as it stood in for the map. So a picture that fits is
+// drawn where the frame is about to be, and read back.
+std::unique_ptr<GpuTexture> Renderer::drawPicture(const DrawList& pending) {
+    const glm::ivec2 size = pending.viewport().pixelSize();
+    if (glm::all(glm::lessThanEqual(size, gpu_.windowSize()))) {
+        draw(pending, kBlack);
+        return gpu_.createTexture(gpu_.read({{}, size}));
+    }
+    std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);
+    if (surface) {
+        gpu_.setTarget(surface.get());
+        draw(pending, kBlack);
+        gpu_.setTarget(nullptr);
+    }
+    return surface;
 }
 
 void Renderer::uploadWantedPage() {

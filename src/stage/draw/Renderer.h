@@ -43,6 +43,7 @@ private:
     /// Draws each picture that the list is the first to show into a texture of its own. The window is the target
     /// afterwards.
     void drawPictures(const DrawList& list);
+    std::unique_ptr<GpuTexture> drawPicture(const DrawList& pending);
     void uploadWantedPage();
     /// Uploads the pages that the list draws and that are still to be read from their files.
     void readPages(const DrawList& list);

@@ -2,30 +2,14 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include <malloc.h>
-
 #include "platform/media/Gpu.h"
 #include "platform/media/Image.h"
 #include "platform/media/Window.h"
 #include "support/AppTest.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer's own count: it keeps freed blocks aside, out of the C library's sight.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/HeapInUse.h"
 
 namespace zovav {
 namespace {
-
-/// The bytes that the process has allocated and not freed, the driver's textures among them.
-std::size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr std::size_t kPageBytes = std::size_t{2048} * 2048 * 4;

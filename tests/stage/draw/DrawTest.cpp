@@ -14,6 +14,7 @@
 #include "stage/draw/Renderer.h"
 #include "stage/draw/Texture.h"
 #include "support/AppTest.h"
+#include "support/HeapInUse.h"
 
 namespace zovav {
 namespace {
@@ -348,6 +349,40 @@ TEST_F(RendererTest, APictureIsDrawnFromItsListAtItsOwnSizeTheFirstTimeItIsShown
         EXPECT_EQ(pixelAt(shown, {-480, 270}), kRed);
         EXPECT_EQ(pixelAt(shown, {-480, -270}), kBlack);
         EXPECT_EQ(pixelAt(shown, {480, 270}), kBlack);
+    }
+}
+
+// A pop-up stands on a picture of the map while the map's pages go: the picture must not keep them in the driver.
+TEST_F(RendererTest, APictureThatFitsTheWindowHoldsNoneOfThePagesItWasDrawnFrom) {
+    constexpr std::size_t kPageBytes = std::size_t{1024} * 1024 * 4;
+    // Not opaque, so that the page has its half-sized level, as the map's do.
+    constexpr Rgba kHalfRed{128, 0, 0, 128};
+    // The first rounds grow what the driver draws with, once, and keeps. A target of a size drawn into for the first
+    // time held its pages the longest, so each round's picture has a size of its own.
+    for (const glm::ivec2 size : {glm::ivec2(48, 27), glm::ivec2(56, 32), glm::ivec2(60, 34)}) {
+        const int side = size.x == 48 ? 16 : 1024;
+        Image({side, side}, kHalfRed).savePng(tempDir() / "page.png");
+        const std::size_t before = heapInUse();
+        auto page = std::make_shared<Texture>(tempDir() / "page.png", glm::ivec2(side));
+        auto scene = std::make_unique<DrawList>(Viewport(size));
+        // Texel for pixel, as the map is drawn when it is near.
+        const glm::vec2 drawn = glm::vec2(scene->viewport().pixelSize()) / static_cast<float>(side);
+        scene->addRect(page.get(), scene->viewport().bounds(), {{0, drawn.y}, {drawn.x, 0}}, {}, premultiplied({}));
+        const std::unique_ptr<Texture> picture = Texture::picture(std::move(scene));
+
+        list_.reset(list_.viewport());
+        list_.addRect(picture.get(), list_.viewport().bounds(), {{0, 1}, {1, 0}}, {}, premultiplied({}));
+        // The pages go some frames after the picture was drawn.
+        for (int frame = 0; frame < 6; ++frame) {
+            if (frame == 3) {
+                page.reset();
+            }
+            renderer_.present(list_);
+        }
+        if (size.x == 60) {
+            EXPECT_LT(heapInUse(), before + kPageBytes / 4);
+        }
+        EXPECT_EQ(pixelAt(renderer_.capture(list_), {}), (Rgba{128, 0, 0, 255}));
     }
 }
 
