@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/media/Image.h"
+#include "platform/media/Window.h"
 #include "shell/ShellFixture.h"
 #include "shell/popups/MessagePopUp.h"
 #include "stage/WorldCamera.h"
 #include "stage/draw/DrawList.h"
+#include "stage/draw/Renderer.h"
+#include "stage/draw/Sprite.h"
 #include "stage/draw/Texture.h"
 #include "stage/widgets/ColorWidget.h"
+#include "stage/widgets/SpriteWidget.h"
 #include "world/map/SnapshotHandler.h"
 
 namespace zovav {
@@ -102,6 +107,47 @@ TEST_F(SnapshotPanelTest, ThePictureIsOneTextureOfWhatTheCameraDrewAndTheCameraD
     EXPECT_EQ(shown->vertices.size(), 4u);
     EXPECT_EQ(shown->bounds, stage().viewport().bounds());
     EXPECT_FALSE(showsRed(frozen)) << "the map is drawn behind its picture";
+}
+
+/// The same hub drawn by a renderer, with a page of its own on the map.
+class SnapshotPanelPagesTest : public SnapshotPanelTest {
+protected:
+    SnapshotPanelPagesTest() {
+        // Not opaque, so that the page has its half-sized level, as the map's do.
+        Image({256, 256}, {128, 0, 0, 128}).savePng(tempDir() / "map.png");
+        page = std::make_shared<Texture>(tempDir() / "map.png", glm::ivec2(256, 256));
+        sprite = Sprite::whole(page);
+        Node& ground = handler->node().addChild("ground");
+        ground.setSize({100, 100});
+        ground.add<SpriteWidget>().setSprite(&sprite);
+        panel->signalOnThaw.add(nullptr, [this] { pageOnThaw = page->isResident(); });
+    }
+
+    void runFrame(float deltaTime) override {
+        SnapshotPanelTest::runFrame(deltaTime);
+        DrawList list(stage().viewport());
+        stage().draw(list);
+        renderer.present(list);
+    }
+
+    Window window{{.size = {64, 64}, .offscreen = true}};
+    Renderer renderer{window};
+    std::shared_ptr<Texture> page;
+    Sprite sprite;
+    bool pageOnThaw = false;
+};
+
+TEST_F(SnapshotPanelPagesTest, TheMapsPagesLeaveWhileItsPictureStandsInAndAreBackWhenItReturns) {
+    runFrames(2);
+    ASSERT_TRUE(page->isResident());
+    MessagePopUp* note = open();
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(panel->isSnapshotCreated());
+    EXPECT_FALSE(page->isResident());
+
+    note->hideInitiated();
+    ASSERT_TRUE(runUntil([this] { return handler->isCameraOn(); }, 3));
+    EXPECT_TRUE(pageOnThaw) << "the map's first frame reads its pages itself";
 }
 
 TEST(SnapshotHandlerTest, APictureIsAtMost1024PixelsOnItsLongerSide) {

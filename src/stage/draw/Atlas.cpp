@@ -128,8 +128,12 @@ void Atlas::preload(std::string_view prefix) {
 }
 
 void Atlas::preload(const Sprite& sprite) {
-    if (sprite.texture && std::ranges::find(wantedPages_, sprite.texture) == wantedPages_.end()) {
-        wantedPages_.push_back(sprite.texture);
+    preload(sprite.texture);
+}
+
+void Atlas::preload(const std::shared_ptr<Texture>& page) {
+    if (page && !isWanted(page)) {
+        wantedPages_.push_back(page);
     }
 }
 

@@ -42,6 +42,8 @@ public:
     void preload(std::string_view prefix);
     /// The same for the page of this one sprite.
     void preload(const Sprite& sprite);
+    /// The same for a page that was let go.
+    void preload(const std::shared_ptr<Texture>& page);
 
     /// The pages that `preload` asked for; the renderer takes them out as they arrive.
     std::vector<std::shared_ptr<Texture>>& wantedPages() { return wantedPages_; }

@@ -4,6 +4,7 @@
 #include "stage/widgets/Widget.h"
 
 #include <memory>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -42,10 +43,15 @@ public:
     /// Hands over a picture of the camera's world, which the renderer draws once, when it is first shown; nothing
     /// without a camera or while it is off.
     void takeSnapshot(const GenericCallback<std::unique_ptr<Texture>>& callback);
+    /// The pages that the last picture was drawn from, the largest first.
+    const std::vector<std::shared_ptr<Texture>>& pagesDrawn() const { return pagesDrawn_; }
     /// The camera draws nothing until `returnCameraParams`.
     void configureCameraParams();
     void returnCameraParams();
     bool isCameraOn() const { return node().isActive(); }
+
+private:
+    std::vector<std::shared_ptr<Texture>> pagesDrawn_;
 };
 
 } // namespace zovav

@@ -1,7 +1,11 @@
 #include "world/map/SnapshotPanel.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "shell/popups/PopUp.h"
 #include "stage/Stage.h"
+#include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
 #include "world/map/IsoInput.h"
 #include "world/map/SnapshotHandler.h"
@@ -79,10 +83,31 @@ Routine SnapshotPanel::makeSnapshot() {
     }
     isSnapshotCreated_ = true;
     isAddSnapshotRunning_ = false;
+    // The map's pages that a frame without the map does not draw go until it returns.
+    for (const std::shared_ptr<Texture>& page : handler_->pagesDrawn()) {
+        page->takeWasUsed();
+    }
+    co_await nextFrame();
+    if (isSnapshotCreated_ && !isRemovalPending_ && handler_) {
+        for (const std::shared_ptr<Texture>& page : handler_->pagesDrawn()) {
+            if (page->isResident() && !page->takeWasUsed()) {
+                page->release();
+                mapPages_.push_back(page);
+            }
+        }
+    }
 }
 
 Routine SnapshotPanel::removeAfterPause() {
+    for (const std::shared_ptr<Texture>& page : mapPages_) {
+        Atlas::Instance().preload(page);
+    }
     co_await seconds(PAUSE_BEFORE_SNAPSHOT_REMOVE);
+    // Read in the background while the pop-up leaves, so that the map's first frame has them all.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<float>(LONGEST_WAIT_FOR_PAGES);
+    co_await until([this, giveUp] {
+        return std::ranges::all_of(mapPages_, &Texture::isResident) || std::chrono::steady_clock::now() > giveUp;
+    });
     isRemovalPending_ = false;
     if (PopUp::PopUpsWithSnapshotsNumber() == 0 && isSnapshotCreated_ && !isAddSnapshotRunning_) {
         removeSnapshot();
@@ -90,6 +115,7 @@ Routine SnapshotPanel::removeAfterPause() {
 }
 
 void SnapshotPanel::removeSnapshot() {
+    mapPages_.clear();
     if (picture_) {
         picture_->setVisible(false);
         picture_->clear();
