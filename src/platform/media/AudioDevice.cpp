@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 
 #include "platform/Log.h"
-#include "platform/files/Files.h"
 
 namespace zovav {
 namespace {
@@ -64,14 +63,7 @@ AudioDevice::~AudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::preloadEffect(const std::filesystem::path& file) {
-    if (!effects_.contains(file)) {
-        effects_[file].bytes = readFile(file).value_or("");
-    }
-}
-
 void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
-    preloadEffect(file);
     Effect& effect = effects_[file];
     for (int voice = 0; voice < kVoices; ++voice) {
         if (Mix_Playing(voice) == 0) {
@@ -80,8 +72,7 @@ void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
     }
     freeUnplayedEffects(effect);
     if (effect.decoded == nullptr) {
-        effect.decoded =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(effect.bytes.data(), static_cast<int>(effect.bytes.size())), 1);
+        effect.decoded = Mix_LoadWAV(file.c_str());
         if (effect.decoded == nullptr) {
             Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
             return;

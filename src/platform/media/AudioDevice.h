@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/media/Limiter.h"
@@ -23,10 +22,8 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    /// Reads an effect now, so that playing it later does not touch the disk.
-    void preloadEffect(const std::filesystem::path& file);
-
-    /// When every voice is busy the oldest effect gives way.
+    /// When every voice is busy the oldest effect gives way. The file is read as it is decoded: the system's cache
+    /// keeps it at hand, where holding every effect's bytes cost megabytes for the few that play.
     void playEffect(const std::filesystem::path& file, float volume);
     void playMusic(const std::filesystem::path& file);
     void stopMusic();
@@ -36,9 +33,7 @@ private:
     AudioDevice();
 
     struct Effect {
-        /// The file as it is: in the mixer's format, stereo floats, it takes four times the memory.
-        std::string bytes;
-        /// In the mixer's format, shared by every voice that plays it; null while none does.
+        /// In the mixer's format, stereo floats, shared by every voice that plays it; null while none does.
         Mix_Chunk* decoded = nullptr;
     };
 

@@ -18,9 +18,6 @@ Audio::~Audio() {
 
 void Audio::attach(AudioDevice& device) {
     device_ = &device;
-    for (const auto& [name, file] : effects_) {
-        device.preloadEffect(file);
-    }
 }
 
 void Audio::playEffect(std::string_view name, float volume) {
