@@ -1,6 +1,9 @@
 #include "stage/draw/DrawList.h"
 
+#include <algorithm>
+
 #include "stage/draw/Sprite.h"
+#include "stage/draw/Texture.h"
 
 namespace zovav {
 namespace {
@@ -166,6 +169,17 @@ DrawList::Batch* DrawList::batchFor(Texture* texture, std::span<const Vertex> ve
     batch.vertices.clear();
     batch.indices.clear();
     return &batch;
+}
+
+std::vector<std::shared_ptr<Texture>> DrawList::sharedTextures() const {
+    std::vector<std::shared_ptr<Texture>> found;
+    for (const Batch& batch : batches()) {
+        std::shared_ptr<Texture> texture = batch.texture != nullptr ? batch.texture->weak_from_this().lock() : nullptr;
+        if (texture && std::ranges::find(found, texture) == found.end()) {
+            found.push_back(std::move(texture));
+        }
+    }
+    return found;
 }
 
 } // namespace zovav

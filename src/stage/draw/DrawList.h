@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
                       const Affine& transform = {}, Color tint = {}, bool opaque = false);
 
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
+    /// The textures that the batches draw from and that a `shared_ptr` owns, each once, in the order drawn.
+    std::vector<std::shared_ptr<Texture>> sharedTextures() const;
 
 private:
     /// Copies the vertices to `placed_`, transformed and tinted.

@@ -77,17 +77,8 @@ std::unique_ptr<Texture> Texture::picture(std::unique_ptr<DrawList> list) {
     std::unique_ptr<Texture> texture(new Texture(list->viewport().pixelSize()));
     texture->opaque_ = true;
     // Once a list, not every frame: the frame's own list needs no owners, as it is drawn before anything is freed.
-    std::vector<std::shared_ptr<const Texture>>& sources = texture->state_->pictureSources;
-    for (const DrawList::Batch& batch : list->batches()) {
-        if (batch.texture == nullptr) {
-            continue;
-        }
-        if (std::shared_ptr<const Texture> source = batch.texture->weak_from_this().lock()) {
-            if (std::ranges::find(sources, source) == sources.end()) {
-                sources.push_back(std::move(source));
-            }
-        }
-    }
+    const std::vector<std::shared_ptr<Texture>> sources = list->sharedTextures();
+    texture->state_->pictureSources.assign(sources.begin(), sources.end());
     texture->state_->picture = std::move(list);
     return texture;
 }

@@ -51,13 +51,7 @@ void SnapshotHandler::takeSnapshot(const GenericCallback<std::unique_ptr<Texture
     const glm::ivec2 size = textureSize(Stage::Instance().viewport().pixelSize());
     auto picture = std::make_unique<DrawList>(Viewport(glm::max(size, glm::ivec2(1))));
     camera->render(*picture);
-    pagesDrawn_.clear();
-    for (const DrawList::Batch& batch : picture->batches()) {
-        std::shared_ptr<Texture> page = batch.texture != nullptr ? batch.texture->weak_from_this().lock() : nullptr;
-        if (page && std::ranges::find(pagesDrawn_, page) == pagesDrawn_.end()) {
-            pagesDrawn_.push_back(std::move(page));
-        }
-    }
+    pagesDrawn_ = picture->sharedTextures();
     std::ranges::stable_sort(pagesDrawn_, std::greater{},
                              [](const std::shared_ptr<Texture>& page) { return page->size().x * page->size().y; });
     callback(Texture::picture(std::move(picture)));
