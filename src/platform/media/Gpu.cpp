@@ -303,6 +303,11 @@ Image Gpu::read(const PixelRect& area) {
     return image;
 }
 
+void Gpu::finish() {
+    SDL_RenderFlush(renderer_.get());
+    glFunction<decltype(glFinish)>("glFinish")();
+}
+
 void Gpu::present() {
     // The driver holds on to the textures of the last draw, freed or not, until a draw replaces them: frames that only
     // clear would keep the pages of the scene before them. An empty draw with a texture of one pixel lets go of them.
@@ -320,7 +325,7 @@ void Gpu::present() {
     // A window's present waits for the frame to be drawn, and only then does the driver let go of what the frame drew.
     // Offscreen it waits for nothing, and every texture drawn since the last wait was held, freed or not.
     if (waitsForFrames_) {
-        glFunction<decltype(glFinish)>("glFinish")();
+        finish();
     }
 }
 

@@ -87,6 +87,8 @@ public:
 
     /// Waits for the drawing and returns that part of the current target.
     Image read(const PixelRect& area);
+    /// Waits for all the drawing so far.
+    void finish();
     void present();
 
 private:

@@ -134,10 +134,12 @@ void Renderer::drawPictures(const DrawList& list) {
 
 // The driver keeps every texture drawn into a target, freed or not, until that target is drawn into again: a picture
 // of the map kept as a target held the map's pages for as long as it stood in for the map. So a picture that fits is
-// drawn where the frame is about to be, and read back.
+// drawn where the frame is about to be, and read back. It waits for the driver first: drawn while frames before it were
+// still being finished, its pages were held the longer, on a busy machine above all.
 std::unique_ptr<GpuTexture> Renderer::drawPicture(const DrawList& pending) {
     const glm::ivec2 size = pending.viewport().pixelSize();
     if (glm::all(glm::lessThanEqual(size, gpu_.windowSize()))) {
+        gpu_.finish();
         draw(pending, kBlack);
         return gpu_.createTexture(gpu_.read({{}, size}));
     }
