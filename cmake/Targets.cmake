@@ -77,8 +77,11 @@ function(zovav_tests name folder)
   if(arg_NEEDS)
     add_dependencies(${name}_tests ${arg_NEEDS})
   endif()
+  # Suites named *MemoryTest read what the driver holds, which its threads leave late on a busy machine: they run alone.
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT 900)
+                       TEST_FILTER -*MemoryTest.* NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT 900)
+  gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       TEST_FILTER *MemoryTest.* NO_PRETTY_VALUES PROPERTIES LABELS ${name} TIMEOUT 900 RUN_SERIAL TRUE)
 endfunction()
 
 # zovav_sweep(name command...): a long test, run on the optimised build.

@@ -48,7 +48,9 @@ protected:
 // A picture of the map is drawn from the map's pages, and both go with the hub: the driver held the pages for as long
 // as it held the picture's target, which outlived its texture until the next picture of that size. Offscreen, where
 // presenting waits for nothing, it held whatever the window had drawn since it last waited.
-TEST_F(GpuTest, APageDrawnIntoAPictureOrTheWindowLeavesMemoryOnceBothAreGone) {
+using GpuMemoryTest = GpuTest;
+
+TEST_F(GpuMemoryTest, APageDrawnIntoAPictureOrTheWindowLeavesMemoryOnceBothAreGone) {
     // What the driver compiles to draw with, once, and keeps.
     {
         const std::unique_ptr<GpuTexture> page = mipmapped(Image({64, 64}, kWhite));
