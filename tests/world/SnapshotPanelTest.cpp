@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/loading/LoadingTasks.h"
 #include "platform/media/Image.h"
 #include "platform/media/Window.h"
 #include "shell/ShellFixture.h"
@@ -148,6 +149,27 @@ TEST_F(SnapshotPanelPagesTest, TheMapsPagesLeaveWhileItsPictureStandsInAndAreBac
     note->hideInitiated();
     ASSERT_TRUE(runUntil([this] { return handler->isCameraOn(); }, 3));
     EXPECT_TRUE(pageOnThaw) << "the map's first frame reads its pages itself";
+}
+
+// A pop-up closed as another scene comes: the map would be read again only to fade out beneath it.
+TEST_F(SnapshotPanelPagesTest, AMapWhoseSceneIsReplacedStaysAPictureAndReadsNoPageAgain) {
+    runFrames(2);
+    MessagePopUp* note = open();
+    ASSERT_TRUE(note);
+    ASSERT_FALSE(page->isResident());
+    const Handle<GameScene> old = &scene;
+    LoadingTaskExecutor::execute(sampleTask());
+    ASSERT_TRUE(runUntil([&old] { return GameScene::activeScene() != old.get(); }));
+    note->hideInitiated();
+
+    bool readAgain = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            readAgain = readAgain || page->isResident() || (old && handler->isCameraOn());
+            return !old;
+        },
+        3));
+    EXPECT_FALSE(readAgain);
 }
 
 TEST(SnapshotHandlerTest, APictureIsAtMost1024PixelsOnItsLongerSide) {

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "shell/popups/PopUp.h"
+#include "shell/scenes/GameScene.h"
 #include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
@@ -44,10 +45,15 @@ void SnapshotPanel::onUpdate(float /*seconds*/) {
     const int count = PopUp::PopUpsWithSnapshotsNumber();
     if (count > 0 && !isSnapshotCreated_ && !isScenePlaying()) {
         addSnapshot();
-    } else if (count == 0 && isSnapshotCreated_ && !isRemovalPending_) {
+    } else if (count == 0 && isSnapshotCreated_ && !isRemovalPending_ && isOnShownScene()) {
         isRemovalPending_ = true;
         startRoutine(this, removeAfterPause());
     }
+}
+
+bool SnapshotPanel::isOnShownScene() const {
+    const GameScene* shown = GameScene::activeScene();
+    return shown != nullptr && node().isDescendantOf(shown->node());
 }
 
 void SnapshotPanel::addSnapshot() {
@@ -109,7 +115,7 @@ Routine SnapshotPanel::removeAfterPause() {
         return std::ranges::all_of(mapPages_, &Texture::isResident) || std::chrono::steady_clock::now() > giveUp;
     });
     isRemovalPending_ = false;
-    if (PopUp::PopUpsWithSnapshotsNumber() == 0 && isSnapshotCreated_ && !isAddSnapshotRunning_) {
+    if (PopUp::PopUpsWithSnapshotsNumber() == 0 && isSnapshotCreated_ && !isAddSnapshotRunning_ && isOnShownScene()) {
         removeSnapshot();
     }
 }

@@ -17,7 +17,7 @@ class Texture;
 /// Freezes the map behind pop-ups, where its drawing would cost time for nothing: while at least one open pop-up
 /// allows it, the map is shown as a still picture of itself and its camera is switched off, and the map's pages leave
 /// memory. When the last such pop-up has been closed for 0.3 seconds and the pages are back, the picture is freed and
-/// the map comes back.
+/// the map comes back, unless another scene has taken its scene's place meanwhile.
 class SnapshotPanel : public Component {
 public:
     static constexpr bool USE_SNAPSHOT_FEATURE = true;
@@ -49,6 +49,9 @@ protected:
 
 private:
     bool isScenePlaying() const { return isTaskScenePlaying && isTaskScenePlaying(); }
+    /// Whether the map's scene is the active one. Behind a scene that replaces it, the map stays a picture: read again
+    /// for the frames that it fades out in, its pages came on top of the new scene's.
+    bool isOnShownScene() const;
     Routine makeSnapshot();
     Routine removeAfterPause();
     void removeSnapshot();
