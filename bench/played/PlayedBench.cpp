@@ -236,6 +236,17 @@ public:
     /// Every scene and pop-up that the game has shown when asked.
     const std::set<std::string>& seen() const { return seen_; }
 
+    /// A session that missed one of these, offline or cut short, would measure less than it says.
+    void expectSeen(const std::vector<std::string>& layers) const {
+        std::vector<std::string> missing;
+        std::ranges::copy_if(layers, std::back_inserter(missing),
+                             [this](const std::string& layer) { return !seen_.contains(layer); });
+        if (!missing.empty()) {
+            throw std::runtime_error(fmt::format("the session never showed {}; it saw {}\n{}", fmt::join(missing, ", "),
+                                                 fmt::join(seen_, ", "), log()));
+        }
+    }
+
     /// Taps the first of `names` that takes a tap.
     bool tap(const std::vector<std::string>& names) {
         const std::string answer = ask(fmt::format("tap {}", fmt::join(names, " ")));
@@ -417,6 +428,8 @@ void newPlayer(benchmark::State& state) {
         game.loseLevel();
         game.skipDialogs();
         fmt::print("The new player saw {}\n", fmt::join(game.seen(), ", "));
+        game.expectSeen({"TermsOfServicePopUp", "GameStoryPopUp", "LevelScene", "EndLevelScene", "ChooseLevelScene",
+                         "TaskPopUp", "LoseLevelPopUp", "CoinsPacksPopUp"});
         peak = game.quit();
     }
     state.counters["played_floor_mb"] = floor;
@@ -488,6 +501,9 @@ void veteran(benchmark::State& state) {
         }
         settleOnHub(game);
         fmt::print("The veteran saw {}\n", fmt::join(game.seen(), ", "));
+        // The hub's events, the league's from the server among them.
+        game.expectSeen({"ChooseLevelScene", "LevelScene", "EndLevelScene", "PiggyEventPopUp", "TreasureChestPopUp",
+                         "CollectMagicBallsPopUp", "BirdTreeEventPopUp"});
         peak = game.quit();
     }
     state.counters["played_veteran_mb_over_floor"] = peak - floor;
