@@ -37,13 +37,14 @@ protected:
   </group>
 </group>)"},
             {"world/tracks.xml", R"(<tracks>
-  <track hero="MainHero"><point id="a" at="-2 0" to="b c" name="start"/>
-    <point id="b" at="0 -2" to="a" name="later" days="2-"/><point id="c" at="-6 0" to="a" name="far"/></track>
+  <track hero="MainHero"><point id="a" at="-2 0" to="b c d" name="start"/>
+    <point id="b" at="0 -2" to="a" name="later" days="2-"/><point id="c" at="-6 0" to="a" name="far"/>
+    <point id="d" at="2 3" to="a" name="pot"/></track>
   <track hero="Granny"><point id="g" at="-2 -4" to="h" name="granny"/><point id="h" at="-4 -2" to="g"/></track>
   <track hero="Other"><point id="p" at="4 -3" to="q" name="kennel"/><point id="q" at="6 -1" to="p"/></track>
 </tracks>)"},
             {"tasks/cast.xml", R"(<cast>
-  <hero id="Hero" track="MainHero" actions="Wave Dig WorkRake"/>
+  <hero id="Hero" track="MainHero" actions="Wave WorkDig WorkRake"/>
   <hero id="Granny" track="Granny" actions="Wave"/>
   <speaker id="Hero" title="Alice" portrait="world/well" moods="happy"/>
   <hero id="Pup" track="Other" pet="{dog} puppy" actions="Jump"/>
@@ -53,7 +54,7 @@ protected:
   <task id="1" stars="2" title="Dig the well" icon="world/well" group="well" parts="3" partsDone="1">
     <state name="building" id="1"/><state name="full" id="10"/>
     <walk hero="Hero" to="start" facing="camera"/>
-    <act hero="Hero" action="Dig" with="well"/>
+    <act hero="Hero" action="WorkDig" with="well"/>
     <timer seconds="600" animated="yes"/>
     <say hero="Hero" dialog="hello" wait="yes"/>
     <set id="10" animated="yes"/>
@@ -63,8 +64,8 @@ protected:
     <state name="red" id="11"/><state name="blue" id="12"/><state name="green" id="13"/>
     <decor id="15" state="gold" price="300"/>
     <decor id="16" state="plain" price="2500"/>
-    <talk dialog="hello"/>
-    <choose ids="11 12 13"/>
+    <walk hero="Hero" to="pot"/><talk dialog="hello"/>
+    <act hero="Hero" action="WorkRake"/><choose ids="11 12 13"/>
   </task>
   <dialog id="hello">
     <line hero="Hero" mood="happy" side="right" text="Hello, Granny!"><act hero="Hero" action="Wave"/><auto/></line>
@@ -177,7 +178,7 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
         // Names that the world, the cast or the dialogs lack.
         {"day1", R"(<state name="full" id="10"/>)", R"(<state name="dry" id="10"/>)",
          "day1.xml:3: error: task 1 sets 'well' to 'dry', a state that the world lacks"},
-        {"day1", R"(action="Dig")", R"(action="Swim")", "day1.xml:6: error: Hero knows no act 'Swim'"},
+        {"day1", R"(action="WorkDig")", R"(action="Swim")", "day1.xml:6: error: Hero knows no act 'Swim'"},
         {"day1", R"(<walk hero="Hero")", R"(<walk hero="Cat")", "day1.xml:5: error: 'Cat' is no character of the cast"},
         {"day1", R"(to="start" facing)", R"(to="granny" facing)",
          "day1.xml:5: error: 'granny' is no named point of the MainHero track, where Hero walks"},
@@ -205,16 +206,17 @@ TEST_F(StoryBuilderTest, RefusesAStoryThatCannotBePlayedOrNamesWhatTheGardenLack
         {"day1", R"(<line text="Splash!"/>)", R"(<line text="Splash!" task="3"/>)",
          "day1.xml:21: error: \"Splash!\" announces task 3 of a later day, but task 1 does not close day 1"},
         // Work on what is not drawn at that moment, or far from where its character stands.
-        {"day1", R"(<talk dialog="hello"/>)", R"(<act hero="Hero" action="Dig" with="well"/>)",
-         "day1.xml:16: error: task 2 has Hero Dig 'well', which is not drawn at that moment of the story"},
+        {"day1", R"(<talk dialog="hello"/>)", R"(<act hero="Hero" action="WorkDig" with="well"/>)",
+         "day1.xml:16: error: task 2 has Hero WorkDig 'well', which is not drawn at that moment of the story"},
         {"day2", R"(<act hero="Granny" action="Wave"/>)", R"(<act hero="Granny" action="Wave" with="well"/>)",
          "day2.xml:3: error: task 3: Granny does Wave on 'well' from 3.8 units away"},
-        {"day1", "to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
+        {"day1", "to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"WorkDig\" with=\"well\"/>",
          "to=\"far\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"WorkRake\"/>",
          "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'far', 5.5 units from the nearest edge of its "
          "thing at 0 0"},
         {"day1",
-         "<walk hero=\"Hero\" to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"Dig\" with=\"well\"/>",
+         "<walk hero=\"Hero\" to=\"start\" facing=\"camera\"/>\n    <act hero=\"Hero\" action=\"WorkDig\" "
+         "with=\"well\"/>",
          "<act hero=\"Hero\" action=\"WorkRake\"/>",
          "day1.xml:5: error: task 1: Hero does WorkRake on 'well' wherever they have wandered"},
         // A bubble said where the camera is not, by someone that no step has brought anywhere, or left as its scene
@@ -261,7 +263,7 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
                          R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>
       <object sprite="well" at="-6 1.5" size="1 1 1"/>)"};
     const std::string rake = R"(<act hero="Hero" action="WorkRake"/>)";
-    const Edit rakeHere = {"tasks/day1.xml", R"(<act hero="Hero" action="Dig" with="well"/>)", rake};
+    const Edit rakeHere = {"tasks/day1.xml", R"(<act hero="Hero" action="WorkDig" with="well"/>)", rake};
     const std::vector<Case> cases = {
         // Every thing that the work changes is measured, not only the nearest; a second spot shares the job, and a
         // row of pieces that touch is one thing, reached where it comes nearest.
@@ -269,7 +271,7 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
          "day1.xml:6: error: task 1: Hero does WorkRake on 'well' from 'start', 3.6 units from the nearest edge of its "
          "thing at -6 1.5 (1 of the 2 things nearest to them lie beyond 2)"},
         {{bucket,
-          {"tasks/day1.xml", R"(<act hero="Hero" action="Dig" with="well"/>)",
+          {"tasks/day1.xml", R"(<act hero="Hero" action="WorkDig" with="well"/>)",
            rake + R"(<walk hero="Hero" to="far"/>)" + rake + R"(<walk hero="Hero" to="start"/>)"}},
          ""},
         {{{"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
@@ -277,8 +279,51 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
       <object sprite="well" at="1 0" size="1 1 1" count="6" step="1 0"/>)"},
           rakeHere},
          ""},
+        // A change is made by someone who works beside it: an act with an object works from where its walk up to
+        // the object ends, and a change that no working act comes before is nobody's.
+        {{{"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
+           R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>
+      <object id="stone" sprite="well" at="-7 -1" size="1 1 1"/>)"},
+          {"tasks/day1.xml", R"(with="well")", R"(with="stone")"}},
+         "day1.xml:6: error: task 1: Hero does WorkDig on 'well' from beside 'stone', 5.5 units from the nearest edge "
+         "of its thing at 0 0"},
+        {{{"tasks/day1.xml", R"(<act hero="Hero" action="WorkDig" with="well"/>)",
+           R"(<act hero="Hero" action="Wave"/>)"}},
+         "day1.xml:7: error: task 1: the change of 'well' brings or takes away the thing at 0 0, but nobody makes it"},
+        {{{"tasks/day1.xml", R"(<act hero="Hero" action="WorkRake"/><choose)", "<choose"}},
+         "day1.xml:17: error: task 2: the change of 'pot' brings or takes away the thing at 3 3, but nobody makes it"},
+        // Under the "Some time later" cover nobody walks: who is elsewhere afterwards is placed there.
+        {{{"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
+           R"(<later/><walk hero="Granny" to="granny"/><later-end/><act hero="Granny" action="Wave"/>)"}},
+         "day2.xml:3: error: task 3: Granny walks to 'granny' under the cover: a place puts them there"},
+        {{{"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
+           R"(<later/><place hero="Granny" to="granny"/><later-end/><act hero="Granny" action="Wave"/>)"}},
+         ""},
+        // A speaker of a dialog with portraits is brought on by the scene, as the speaker of a bubble is.
+        {{{"tasks/day1.xml", R"(<walk hero="Hero" to="pot"/><talk)", "<talk"}},
+         "day1.xml:20: error: \"Hello, Granny!\" (task 2): Hero speaks, but no step of the scene brings them on"},
+        // Two characters of a shot stand clear of each other, and of what is drawn where they stand.
+        {{{"world/tracks.xml", R"(<point id="q" at="6 -1" to="p"/>)",
+           R"(<point id="q" at="6 -1" to="p r"/><point id="r" at="-2.3 -3.7" to="q" name="byGranny"/>)"},
+          {"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
+           R"(<place hero="Granny" to="granny"/><place hero="Pup" to="byGranny"/><act hero="Granny" action="Wave"/>)"}},
+         "day2.xml:3: error: task 3: Pup stands at 'byGranny', 0.42 units from Granny at 'granny', so that one hides "
+         "the other (at least 0.6 apart)"},
+        {{{"world/tracks.xml", R"(<point id="d" at="2 3" to="a" name="pot"/>)",
+           R"(<point id="d" at="2 3" to="a" name="pot"/><point id="e" at="0 -0.75" to="f" name="brink"/>
+    <point id="f" at="0 -3" to="a e"/>)"},
+          {"world/tracks.xml", R"(to="b c d")", R"(to="b c d f")"},
+          {"tasks/day1.xml", R"(<walk hero="Hero" to="start" facing="camera"/>)", R"(<walk hero="Hero" to="brink"/>)"}},
+         "day1.xml:5: error: task 1: Hero stands at 'brink', 0.25 units from the edge of the 'well' object at 0 0 "
+         "(at least 0.3)"},
+        // What a day's close announces for the next day is a task that opens it.
+        {{{"tasks/day1.xml", R"(<line text="Splash!"/>)", R"(<line text="Splash!" task="3"/>)"},
+          {"tasks/day2.xml", R"(<task id="3" stars="1" title="Wave" icon="world/pot" after="2">)",
+           R"(<task id="4" stars="1" title="Rest" icon="world/pot" after="2"><done/></task>
+  <task id="3" stars="1" title="Wave" icon="world/pot" after="4">)"}},
+         "day1.xml:21: error: \"Splash!\" announces task 3, but day 2 does not open with it: it waits for task 4"},
         // A pet is stroked from beside it.
-        {{{"tasks/cast.xml", "Dig WorkRake", "Dig WorkRake SitStrokeCat"},
+        {{{"tasks/cast.xml", "WorkDig WorkRake", "WorkDig WorkRake SitStrokeCat"},
           {"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
            R"(<place hero="Pup" to="kennel"/><walk hero="Hero" to="later"/><act hero="Hero" action="SitStrokeCat"/>)"}},
          "day2.xml:3: error: task 3: Hero does SitStrokeCat at 'later', 4.1 units from Pup at 'kennel' (at most 1.2)"},
@@ -298,9 +343,15 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
          "day2.xml:4: error: task 3 changes nothing on the map, but task 4 is already the story's one task that does "
          "not"},
         // The camera goes to a group's centre as the map reckons it, the mean of its looks' centres: here (1, 1), in
-        // whose view Hero speaks, where a flat mean of the objects, (3, 3), would put Hero out of it.
+        // whose view Hero speaks, where a flat mean of the objects, (3, 3), would put Hero out of it. Hero then works
+        // on the far piece that the last look brings.
         {{{"world/garden.xml", R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/>)",
-           R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/><object sprite="well" at="6 6" size="1 1 1"/>)"}},
+           R"(<object id="well-full" sprite="well" at="0 0" size="1 1 1"/><object sprite="well" at="6 6" size="1 1 1"/>)"},
+          {"world/tracks.xml", R"(<point id="d" at="2 3" to="a" name="pot"/>)",
+           R"(<point id="d" at="2 3" to="a" name="pot"/><point id="k" at="5 6.5" to="a" name="corner"/>)"},
+          {"world/tracks.xml", R"(to="b c d")", R"(to="b c d k")"},
+          {"tasks/day1.xml", R"(<set id="10" animated="yes"/>)",
+           R"(<walk hero="Hero" to="corner"/><act hero="Hero" action="WorkRake"/><set id="10" animated="yes"/>)"}},
          ""},
     };
     ASSERT_TRUE(build()) << read("errors");

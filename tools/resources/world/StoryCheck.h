@@ -24,8 +24,8 @@ struct StoryWorld {
     const std::set<std::string>& objectsAt;
     /// "id hideOnDay group=state,state ...": the states of the groups above it in which it is drawn.
     const std::set<std::string>& objectsShown;
-    /// "group x z halfX halfZ states", one for each object of a state group: the states of that group in which it is
-    /// drawn, "a,b", or "*" for all.
+    /// "group x z halfX halfZ states stands|low", one for each object of a state group: the states of that group in
+    /// which it is drawn, "a,b", or "*" for all, and whether a walker could bump into it.
     const std::set<std::string>& groupsAt;
     /// "group x z": where a change of the group's look puts the camera, as the map reckons the group's centre; a
     /// group not named leaves the camera where it is.
@@ -40,8 +40,10 @@ struct StoryWorld {
 /// on a later day, days that cost nothing, choices that a later task would undo, and names that the world, the cast
 /// or the dialogs lack; and what a player would meet out of order: a day's last scene before its other tasks, a night
 /// before a day's close, a second task that changes nothing, a line that speaks of a name or a pet before it is
-/// known, a pet spoken of while it is not on screen, and a scene that works on something not drawn at that moment or
-/// far from where its characters stand. With no world, only the story's own rules are checked.
+/// known, a pet spoken of while it is not on screen, a look ahead to a task that the next morning does not offer, a
+/// walk under the "Some time later" cover, a speaker that no step brings on, characters that stand into each other or
+/// into an object, and a scene that works on something not drawn at that moment or changes what nobody works beside.
+/// With no world, only the story's own rules are checked.
 std::vector<SourceError> checkStory(const AuthoredStory& story, const StoryWorld* world);
 
 } // namespace zovav

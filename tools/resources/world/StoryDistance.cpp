@@ -8,17 +8,18 @@
 #include "Files.h"
 #include "world/StoryIndex.h"
 
-// Who works on a thing stands near it, and who speaks a bubble stands where the camera shows them.
+// What a change brings or takes away is made by someone who works beside it, who speaks a bubble stands where the
+// camera shows them, and who stands in a shot stands clear of the others and of what is drawn there.
 namespace zovav::story {
 namespace {
 
 /// How far from the edge of a thing's box a character's track may keep when an act walks it up to the thing, in map
 /// units: a stretch of track may use only objects within 3 units of it; beyond that a character waters thin air.
 constexpr float kReach = 3.0F;
-/// How far from the edge of each thing that a scene's work changes the nearest worker may stand, at the point where
-/// the scene brought them. The jobs that read as done by hand stand 0.5 to 1.9 from what they work on (a bench, the
-/// roof, a bed, the daisies of the lawn); from 2.9 on (the duck house across the water, a weed of the far corner)
-/// they read as done from across the garden.
+/// How far from the edge of each thing that a task's change brings or takes away the nearest worker may stand, at the
+/// point where the scene brought them or beside what they worked on. The jobs that read as done by hand stand 0.5
+/// to 1.9 from what they work on (a bench, the roof, a bed, the daisies of the lawn); from 2.9 on (the duck house
+/// across the water, a weed of the far corner) they read as done from across the garden.
 constexpr float kWorkReach = 2.0F;
 /// How far apart a character and the pet that it strokes or feeds may stand, point to point: 1.0 reads as side by
 /// side (a treat held out to the dog), 2 as stroking the air.
@@ -30,16 +31,23 @@ const std::set<std::string, std::less<>> kPetActs = {"SitStrokeCat", "PlayWithCa
 /// needs room above the head.
 constexpr float kSeenAcross = 2.4F;
 constexpr float kSeenUp = 1.6F;
+/// How near two characters of one shot may stand, point to point: a figure is about 0.6 wide, so nearer than that one
+/// stands in front of the other and hides its face.
+constexpr float kApart = 0.6F;
+/// How near the edge of an object's box a character may stand: half a figure's width, less than which the figure is
+/// drawn into the object.
+constexpr float kClear = 0.3F;
 
 /// "name" of "Walker:name".
 std::string_view pointName(std::string_view point) {
     return point.substr(point.find(':') + 1);
 }
 
-/// The acts that work on something: with them a character mends, digs, paints, weeds, waters, sweeps or dresses.
+/// The acts that work on something: with them a character mends, digs, paints, weeds, waters, sweeps, dresses or lays
+/// a table.
 bool isWork(const std::string& act) {
-    static const std::set<std::string, std::less<>> kWork = {"Watering", "SmallWatering", "Sweeping",
-                                                             "BendOver", "DustClean",     "ChooseDress"};
+    static const std::set<std::string, std::less<>> kWork = {"Watering",  "SmallWatering", "Sweeping",  "BendOver",
+                                                             "DustClean", "ChooseDress",   "ServeTable"};
     return act.starts_with("Work") || act.starts_with("Paint") || kWork.contains(act);
 }
 
@@ -60,25 +68,33 @@ public:
         for (const Scene& scene : index_.scenes()) {
             std::vector<Work> work;
             index_.play(scene, {.step = [&](const AuthoredStep& step, const SceneMoment& now) {
-                            if (now.line) {
-                                return;
-                            }
-                            if (step.action.actionType() == TaskActionType::HeroAction) {
-                                checkAct(step, scene, now, work);
-                            } else if (step.action.actionType() == TaskActionType::SmallDialog) {
-                                checkBubble(step, scene, now.camera, now.following, now.pointOf);
+                            switch (step.action.actionType()) {
+                                case TaskActionType::HeroAction:
+                                    if (!now.line) {
+                                        checkAct(step, scene, now, work);
+                                    }
+                                    break;
+                                case TaskActionType::SmallDialog:
+                                    checkBubble(step, scene, now.camera, now.following, now.pointOf);
+                                    break;
+                                case TaskActionType::MoveTo: checkStand(step, scene, now); break;
+                                case TaskActionType::ChangeState:
+                                case TaskActionType::ChangeStateWithTimer:
+                                case TaskActionType::ChangeStateChoose:
+                                case TaskActionType::ChangeStateTemporary: checkChange(step, scene, now, work); break;
+                                default: break;
                             }
                         }});
-            checkWork(scene, work);
             checkEnd(scene);
         }
     }
 
 private:
-    /// A working act on the scene's group, and where its character stands.
+    /// A working act on the scene's group, and where its character stands: "'HeroDoor'" for a named point, or
+    /// "beside 'lantern'" for the object that the act walked up to.
     struct Work {
         const AuthoredStep* step = nullptr;
-        std::string point;
+        std::string where;
         Spot at;
     };
     struct TrackSpot {
@@ -88,19 +104,21 @@ private:
         int last = 0;
     };
 
-    /// The nearest that a character of that track comes to the box on that day.
-    std::optional<float> nearestOfTrack(const std::string& track, const Box& box, int day) const {
+    /// The point of that track that comes nearest to the box on that day, where an act with the object ends its walk,
+    /// and how far it lies from the box.
+    std::optional<std::pair<float, Spot>> nearestOfTrack(const std::string& track, const Box& box, int day) const {
         const auto points = trackPoints_.find(track);
         if (points == trackPoints_.end()) {
             return std::nullopt;
         }
-        std::optional<float> nearest;
+        std::optional<std::pair<float, Spot>> nearest;
         for (const TrackSpot& point : points->second) {
             if ((point.first > 0 && day < point.first) || (point.last > 0 && day > point.last)) {
                 continue;
             }
-            const float distance = box.distanceTo(point.x, point.z);
-            nearest = nearest ? std::min(*nearest, distance) : distance;
+            if (const float distance = box.distanceTo(point.x, point.z); !nearest || distance < nearest->first) {
+                nearest = std::pair(distance, Spot(point.x, point.z));
+            }
         }
         return nearest;
     }
@@ -111,18 +129,23 @@ private:
         if (!index_.world || hero == index_.cast.end()) {
             return;
         }
+        const bool works = scene.task && !scene.task->groupId.empty() && isWork(action.actionId()) &&
+                           index_.groupAt.contains(scene.task->groupId);
         if (!action.isoId().empty()) {
-            // The act walks up to it, as near as the character's track comes.
+            // The act walks up to it, as near as the character's track comes, and works from there.
             const auto box = index_.objectAt.find(action.isoId());
             if (box == index_.objectAt.end()) {
                 return;
             }
-            const std::optional<float> nearest = nearestOfTrack(hero->second->track, box->second, scene.day);
-            if (nearest && *nearest > kReach) {
+            const auto nearest = nearestOfTrack(hero->second->track, box->second, scene.day);
+            if (nearest && nearest->first > kReach) {
                 index_.fail(step.place, fmt::format("{}: {} does {} on '{}' from {:.1f} units away, as near as the {} "
                                                     "track comes on day {}",
                                                     scene.name, action.heroId(), action.actionId(), action.isoId(),
-                                                    *nearest, hero->second->track, scene.day));
+                                                    nearest->first, hero->second->track, scene.day));
+            }
+            if (nearest && works) {
+                work.push_back({&step, fmt::format("beside '{}'", action.isoId()), nearest->second});
             }
             return;
         }
@@ -130,27 +153,43 @@ private:
             checkWithPet(step, scene, now);
             return;
         }
-        if (!scene.task || scene.task->groupId.empty() || !isWork(action.actionId()) ||
-            !index_.groupAt.contains(scene.task->groupId)) {
+        if (!works) {
             return;
         }
         if (const std::optional<Spot> at = standing(step, scene, now, fmt::format("'{}'", scene.task->groupId))) {
-            work.push_back({&step, now.pointOf.at(action.heroId()), *at});
+            work.push_back({&step, fmt::format("'{}'", pointName(now.pointOf.at(action.heroId()))), *at});
         }
     }
 
-    /// The scene's work changes every object of its group that the task takes away or brings, not what stays in
-    /// every state: each of them must be near one of its workers.
-    void checkWork(const Scene& scene, const std::vector<Work>& work) {
-        if (work.empty()) {
+    /// The states that the step gives the task's group, or none if it leaves the group be.
+    static std::set<std::string> given(const SerTaskAction& action, const TasksOneTask& task) {
+        std::optional<std::string> state;
+        switch (action.actionType()) {
+            case TaskActionType::ChangeState: state = task.getStateByServerId(action.serverId1()); break;
+            case TaskActionType::ChangeStateWithTimer: state = task.getStateByServerId(kTimerId); break;
+            case TaskActionType::ChangeStateTemporary: state = action.stateId(); break;
+            case TaskActionType::ChangeStateChoose: return choices(task);
+            default: break;
+        }
+        return state ? std::set<std::string>{*state} : std::set<std::string>{};
+    }
+
+    /// Every object of its group that a change brings or takes away, not what stays in every state, is made by
+    /// someone: it must lie near one of the working acts that the scene has played before it.
+    void checkChange(const AuthoredStep& step, const Scene& scene, const SceneMoment& now,
+                     const std::vector<Work>& work) {
+        if (!index_.world || !scene.task || scene.task->groupId.empty() ||
+            !index_.groupAt.contains(scene.task->groupId)) {
             return;
         }
         const std::string& group = scene.task->groupId;
-        const Possible start = index_.gardenAt(scene);
-        const auto from = start.find(group);
+        const auto from = now.garden.find(group);
         const std::set<std::string> before =
-            from == start.end() ? std::set<std::string>{std::string(kDefaultState)} : from->second;
-        const std::set<std::string> after = leaves(*scene.task);
+            from == now.garden.end() ? std::set<std::string>{std::string(kDefaultState)} : from->second;
+        const std::set<std::string> after = given(step.action, *scene.task);
+        if (after.empty() || after == before) {
+            return;
+        }
         const std::vector<GroupPart>& parts = index_.groupAt.at(group);
         std::vector<const GroupPart*> changed;
         for (const GroupPart& part : parts) {
@@ -166,6 +205,13 @@ private:
             for (const GroupPart& part : parts) {
                 changed.push_back(&part);
             }
+        }
+        if (work.empty()) {
+            const Box& box = changed.front()->box;
+            index_.fail(step.place, fmt::format("{}: the change of '{}' brings or takes away the thing at {:g} {:g}, "
+                                                "but nobody makes it: no working act of the scene comes before it",
+                                                scene.name, group, box.x, box.z));
+            return;
         }
         // Pieces that touch make one thing, such as a fence of short boards or a path of stones: a worker reaches it
         // where it comes nearest. Things apart, such as clumps of weeds, are each reached on their own.
@@ -215,12 +261,53 @@ private:
                 continue;
             }
             const SerTaskAction& action = worker.step->action;
-            index_.fail(worker.step->place,
-                        fmt::format("{}: {} does {} on '{}' from '{}', {:.1f} units from the nearest edge of its "
-                                    "thing at {:g} {:g} ({} of the {} things nearest to them lie beyond {:g})",
-                                    scene.name, action.heroId(), action.actionId(), group, pointName(worker.point),
-                                    farthest->distance, farthest->part->box.x, farthest->part->box.z, beyond, theirs,
-                                    kWorkReach));
+            const std::string message =
+                fmt::format("{}: {} does {} on '{}' from {}, {:.1f} units from the nearest edge of its thing at {:g} "
+                            "{:g} ({} of the {} things nearest to them lie beyond {:g})",
+                            scene.name, action.heroId(), action.actionId(), group, worker.where, farthest->distance,
+                            farthest->part->box.x, farthest->part->box.z, beyond, theirs, kWorkReach);
+            if (told_.insert({worker.step, message}).second) {
+                index_.fail(worker.step->place, message);
+            }
+        }
+    }
+
+    /// Where a step brings a character, it stands clear of the others of the shot and of the objects drawn there.
+    void checkStand(const AuthoredStep& step, const Scene& scene, const SceneMoment& now) {
+        const std::string& hero = step.action.heroId();
+        const std::string point = index_.trackOf(hero) + ":" + step.action.trackId();
+        const auto at = index_.pointAt.find(point);
+        if (!index_.world || at == index_.pointAt.end()) {
+            return;
+        }
+        const auto [x, z] = at->second;
+        for (const auto& [other, otherPoint] : now.pointOf) {
+            const auto spot = index_.pointAt.find(otherPoint);
+            if (other == hero || !now.onScreen.contains(other) || spot == index_.pointAt.end()) {
+                continue;
+            }
+            if (const float d = std::hypot(spot->second.first - x, spot->second.second - z); d < kApart) {
+                index_.fail(step.place,
+                            fmt::format("{}: {} stands at '{}', {:.2f} units from {} at '{}', so that one hides the "
+                                        "other (at least {:g} apart)",
+                                        scene.name, hero, pointName(point), d, other, pointName(otherPoint), kApart));
+            }
+        }
+        for (const auto& [group, parts] : index_.groupAt) {
+            const auto states = now.garden.find(group);
+            for (const GroupPart& part : parts) {
+                const bool drawn =
+                    states == now.garden.end()
+                        ? part.drawnIn(std::string(kDefaultState))
+                        : std::ranges::any_of(states->second, [&](const std::string& s) { return part.drawnIn(s); });
+                if (part.stands && drawn && part.box.distanceTo(x, z) < kClear) {
+                    index_.fail(step.place, fmt::format("{}: {} stands at '{}', {:.2f} units from the edge of the "
+                                                        "'{}' object at {:g} {:g} (at least {:g})",
+                                                        scene.name, hero, pointName(point), part.box.distanceTo(x, z),
+                                                        group, part.box.x, part.box.z, kClear));
+                    return;
+                }
+            }
         }
     }
 
@@ -326,6 +413,8 @@ private:
 
     StoryIndex& index_;
     std::map<std::string, std::vector<TrackSpot>> trackPoints_;
+    /// What each worker has been told already, for a job that several changes make.
+    std::set<std::pair<const AuthoredStep*, std::string>> told_;
 };
 
 } // namespace

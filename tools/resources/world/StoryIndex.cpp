@@ -37,7 +37,8 @@ StoryIndex::StoryIndex(const AuthoredStory& story, const StoryWorld* world) : st
         }
         for (const std::string& entry : world->groupsAt) {
             const std::vector<std::string> words = split(entry);
-            GroupPart& part = groupAt[words.at(0)].emplace_back(GroupPart{readBox(words, 1), std::nullopt});
+            GroupPart& part =
+                groupAt[words.at(0)].emplace_back(GroupPart{readBox(words, 1), std::nullopt, words.at(6) == "stands"});
             if (words.at(5) != "*") {
                 const std::vector<std::string> states = split(words[5], ",");
                 part.states.emplace(states.begin(), states.end());
@@ -213,19 +214,24 @@ void StoryIndex::play(const Scene& scene, const SceneVisit& visit) const {
             }
         }
     };
-    const auto playDialog = [&](const std::string& id) {
+    const auto playDialog = [&](const std::string& id, bool talk) {
         const auto dialog = dialogById.find(id);
         if (dialog == dialogById.end()) {
             return;
         }
+        now.talk = talk;
         for (const MDialogPhrase& phrase : dialog->second->phrases) {
             now.line = &phrase;
             for (const AuthoredStep& step : phrase.actions) {
-                if (!step.action.heroId().empty()) {
-                    now.onScreen.insert(step.action.heroId());
+                const std::string& hero = step.action.heroId();
+                if (!hero.empty()) {
+                    now.onScreen.insert(hero);
                 }
                 if (visit.step) {
                     visit.step(step, now);
+                }
+                if (step.action.actionType() == TaskActionType::MoveTo) {
+                    now.pointOf[hero] = trackOf(hero) + ":" + step.action.trackId();
                 }
             }
             if (visit.line) {
@@ -233,6 +239,7 @@ void StoryIndex::play(const Scene& scene, const SceneVisit& visit) const {
             }
             now.line = nullptr;
         }
+        now.talk = false;
     };
     for (const AuthoredStep& step : *scene.steps) {
         const SerTaskAction& action = step.action;
@@ -285,8 +292,8 @@ void StoryIndex::play(const Scene& scene, const SceneVisit& visit) const {
                 }
                 break;
             case TaskActionType::CameraFollowHero: now.following = hero; break;
-            case TaskActionType::SmallDialog:
-            case TaskActionType::BigDialog: playDialog(action.dialogId()); break;
+            case TaskActionType::SmallDialog: playDialog(action.dialogId(), false); break;
+            case TaskActionType::BigDialog: playDialog(action.dialogId(), true); break;
             default: break;
         }
     }

@@ -50,6 +50,8 @@ struct Box {
 struct GroupPart {
     Box box;
     std::optional<std::set<std::string>> states;
+    /// It rises into a walker's way, rather than lying on the ground or hanging above.
+    bool stands = false;
 
     bool drawnIn(const std::string& state) const { return !states || states->contains(state); }
 };
@@ -85,6 +87,8 @@ struct SceneMoment {
     std::string following;
     /// The dialog line whose acts play, or null for the scene's own steps.
     const MDialogPhrase* line = nullptr;
+    /// Whether that line is of a dialog with portraits, rather than a bubble.
+    bool talk = false;
 };
 
 /// What a check looks at as a scene plays: each step (a hidden character's excepted) and each dialog line once its
@@ -155,7 +159,7 @@ void checkNames(StoryIndex& index);
 void checkOrder(StoryIndex& index);
 /// That what a scene aims at is drawn at that moment of the story.
 void checkTargets(StoryIndex& index);
-/// That who works on a thing stands near it, and who speaks stands in view.
+/// That what a change makes is worked on from near it, who speaks stands in view, and nobody stands into another.
 void checkDistances(StoryIndex& index);
 
 } // namespace zovav::story

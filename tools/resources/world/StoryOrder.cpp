@@ -6,7 +6,8 @@
 #include "world/StoryIndex.h"
 
 // What a player would meet out of order: tasks that wait for each other or for later days, a day's close before
-// its other tasks, a choice that a later task undoes, and lines that speak of what is not yet known or not there.
+// its other tasks, a choice that a later task undoes, lines that speak of what is not yet known or not there or by
+// someone not brought on, and walks that hold up the "Some time later" cover.
 namespace zovav::story {
 namespace {
 
@@ -38,8 +39,10 @@ public:
         checkStill();
         for (const Scene& scene : index_.scenes()) {
             checkNight(scene);
+            checkCover(scene);
             index_.play(scene, {.line = [&](const MDialogPhrase& phrase, const SceneMoment& now) {
                             checkLine(phrase, scene, now.onScreen);
+                            checkSpeaker(phrase, scene, now);
                         }});
             checkAnnouncements(scene);
         }
@@ -180,6 +183,38 @@ private:
         }
     }
 
+    /// The "Some time later" cover stands for time passing: who is elsewhere once it lifts is placed there. A walk
+    /// under it keeps the player looking at the card until the walker arrives.
+    void checkCover(const Scene& scene) {
+        bool covered = false;
+        for (const AuthoredStep& step : *scene.steps) {
+            const SerTaskAction& action = step.action;
+            if (action.actionType() == TaskActionType::SomeTimeLaterStart) {
+                covered = true;
+            } else if (action.actionType() == TaskActionType::SomeTimeLaterHide) {
+                covered = false;
+            } else if (covered && action.actionType() == TaskActionType::MoveTo && action.valBool1) {
+                fail(step.place, fmt::format("{}: {} walks to '{}' under the cover: a place puts them there",
+                                             scene.name, action.heroId(), action.trackId()));
+            } else if (covered && action.actionType() == TaskActionType::HeroAction && !action.isoId().empty()) {
+                fail(step.place, fmt::format("{}: {} walks up to '{}' to {} under the cover: a place puts them there",
+                                             scene.name, action.heroId(), action.isoId(), action.actionId()));
+            }
+        }
+    }
+
+    /// A speaker of a dialog with portraits is seen on the map beside their portrait; the scene hides a character
+    /// that no step of it names, so a step must have brought them on.
+    void checkSpeaker(const MDialogPhrase& phrase, const Scene& scene, const SceneMoment& now) {
+        if (!now.talk || phrase.hero.empty() || !index_.cast.contains(phrase.hero)) {
+            return;
+        }
+        if (!now.pointOf.contains(phrase.hero) || !now.onScreen.contains(phrase.hero)) {
+            fail(phrase.place, fmt::format("\"{}\" ({}): {} speaks, but no step of the scene brings them on",
+                                           phrase.text, scene.name, phrase.hero));
+        }
+    }
+
     /// Whether the scene comes after the pet has turned up: its first start on the map, on a day or with a task.
     bool found(const std::string& pet, const Scene& scene) const {
         const auto start = index_.petFound.find(pet);
@@ -232,13 +267,36 @@ private:
             }
             for (const MDialogPhrase& phrase : dialog->second->phrases) {
                 const auto closing = index_.lastOfDay.find(scene.day);
-                if (phrase.taskId != 0 && index_.dayOf.contains(phrase.taskId) &&
-                    index_.dayOf.at(phrase.taskId) > scene.day && closing != index_.lastOfDay.end() &&
-                    closing->second != scene.task->taskId) {
+                if (phrase.taskId == 0 || !index_.dayOf.contains(phrase.taskId) ||
+                    index_.dayOf.at(phrase.taskId) <= scene.day) {
+                    continue;
+                }
+                if (closing != index_.lastOfDay.end() && closing->second != scene.task->taskId) {
                     fail(phrase.place, fmt::format("\"{}\" announces task {} of a later day, but {} does not "
                                                    "close day {}",
                                                    phrase.text, phrase.taskId, scene.name, scene.day));
+                    continue;
                 }
+                checkOpens(phrase, scene.day);
+            }
+        }
+    }
+
+    /// What the close of a day announces is a task that the next morning offers: of the next day, and waiting for
+    /// none of its own day.
+    void checkOpens(const MDialogPhrase& phrase, int day) {
+        const int announced = phrase.taskId;
+        if (const int its = index_.dayOf.at(announced); its != day + 1) {
+            fail(phrase.place, fmt::format("\"{}\" announces task {} of day {}, but the next day is day {}",
+                                           phrase.text, announced, its, day + 1));
+            return;
+        }
+        for (const int before : index_.ancestors(announced)) {
+            if (const auto its = index_.dayOf.find(before); its != index_.dayOf.end() && its->second == day + 1) {
+                fail(phrase.place, fmt::format("\"{}\" announces task {}, but day {} does not open with it: it waits "
+                                               "for task {}",
+                                               phrase.text, announced, day + 1, before));
+                return;
             }
         }
     }

@@ -25,6 +25,11 @@ constexpr float kGroundMargin = 1.2F;
 constexpr float kSin45 = 0.70710678F;
 constexpr float kHalfSin45 = 0.35355339F;
 
+/// Whether the object rises from the ground into a walker's height, and so can hide or be hidden by one.
+bool stands(const AuthoredObject& object) {
+    return object.size[1] >= kLowest && object.position[1] - object.size[1] / 2 < kWalkerHeight;
+}
+
 /// A border line in scene coordinates: y = slope * x + intercept.
 struct Line {
     float slope = 0;
@@ -394,7 +399,7 @@ private:
         }
         for (const AuthoredObject& object : group.objects) {
             // Litter and the like are too low to hide anyone; things up in the trees are above the walkers.
-            if (object.size[1] >= kLowest && object.position[1] - object.size[1] / 2 < kWalkerHeight) {
+            if (stands(object)) {
                 standing.push_back(&object);
             }
         }
@@ -505,6 +510,10 @@ void daysOfGroup(const AuthoredGroup& group, int& last) {
 }
 
 } // namespace
+
+bool standsInTheWay(const AuthoredObject& object) {
+    return stands(object) && !object.floor && !object.passable;
+}
 
 int lastWorldDay(const AuthoredWorld& world) {
     int last = 1;

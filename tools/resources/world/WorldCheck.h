@@ -29,6 +29,10 @@ struct ViewLimits {
     float widest = 2560.0F / 1080;
 };
 
+/// Whether a walker could bump into the object: it stands up from the ground to a walker's height and is neither
+/// ground nor passable. Litter and the like are too low, things up in the trees above the walkers.
+bool standsInTheWay(const AuthoredObject& object);
+
 /// The latest day that any record of the world names: the days through which the checks go.
 int lastWorldDay(const AuthoredWorld& world);
 

@@ -208,8 +208,9 @@ void buildWorld(Build& build) {
     };
     offer(world.root);
     // Where each thing stands and when it is drawn, for the story's checks of what a scene works on:
-    // "id x z halfX halfZ", "id hideOnDay group=state,state ...", and "group x z halfX halfZ states" per object of a
-    // state group, with the states of that group in which it is drawn ("*" for all).
+    // "id x z halfX halfZ", "id hideOnDay group=state,state ...", and "group x z halfX halfZ states stands|low" per
+    // object of a state group, with the states of that group in which it is drawn ("*" for all) and whether a walker
+    // could bump into it.
     const auto box = [](const AuthoredObject& object) {
         return fmt::format("{} {} {} {}", object.position[0], object.position[2], object.size[0] / 2,
                            object.size[2] / 2);
@@ -236,8 +237,9 @@ void buildWorld(Build& build) {
                     const auto shown = std::ranges::find_if(
                         shownIf, [&](const std::string& entry) { return entry.starts_with(stateGroup + "="); });
                     build.names["map-group-at"].insert(
-                        fmt::format("{} {} {}", stateGroup, box(object),
-                                    shown == shownIf.end() ? std::string("*") : shown->substr(stateGroup.size() + 1)));
+                        fmt::format("{} {} {} {}", stateGroup, box(object),
+                                    shown == shownIf.end() ? std::string("*") : shown->substr(stateGroup.size() + 1),
+                                    standsInTheWay(object) ? "stands" : "low"));
                 }
             }
             for (const AuthoredGroup& child : group.groups) {
