@@ -17,6 +17,10 @@ public:
     /// What `list` draws, as many pixels large as its viewport.
     Image capture(const DrawList& list);
 
+    /// After a frame that is not drawn, reads a page that was asked for ahead, as the game's loop does after each
+    /// frame, once OpenGL has started. A page that a picture drew and the game let go comes back so.
+    void tend();
+
 private:
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;

@@ -273,6 +273,7 @@ void Driver::step(std::span<const InputEvent> input) {
     nowMicroseconds_ += std::lround(options_.frame * 1e6);
     signalBeforeFrame.raise();
     game_->step(options_.frame, input);
+    camera_.tend();
     signalAfterFrame.raise();
     failOnErrors();
 }

@@ -9,6 +9,7 @@
 #include "stage/input/Collider.h"
 #include "stage/templates/Templates.h"
 #include "support/SourceDir.h"
+#include "world/map/SnapshotPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,22 @@ TEST_F(DriverTest, AFilmOfAClosingPopUpOutlivesTheMapsPictureBehindIt) {
     // The first frame's middle shows the game, not the bare board under it.
     const Image sheet = driver_.capture();
     EXPECT_NE(sheet.at(sheet.size().x / 8, sheet.size().y / 4), (Rgba{0x41, 0x35, 0x72, 255}));
+}
+
+// A picture brings the map's pages in; frozen behind a pop-up, the map lets them go, and gets them back between frames
+// that are not drawn, as in the game, rather than after a second of the machine's time.
+TEST_F(DriverTest, TheMapFrozenBehindAPopUpComesBackSoonAfterItClosesAsInTheGame) {
+    driver_.run("profile regular\nwait-loaded\nwait 3\ndismiss-until ChooseLevelScene");
+    driver_.capture();
+    driver_.run("tap settingsButton\nwait 1");
+    const auto isFrozen = [] {
+        const SnapshotPanel* still = Stage::Instance().root().findFirst<SnapshotPanel>();
+        return still && still->isSnapshotCreated();
+    };
+    ASSERT_TRUE(isFrozen());
+    driver_.run("tap closeButton");
+    driver_.waitUntil(
+        "the map to come back", [&] { return !isFrozen(); }, 1);
 }
 
 TEST_F(DriverTest, ClosingRunsThePausePathOnceAndTheSaveOutlivesARestart) {

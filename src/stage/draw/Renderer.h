@@ -26,6 +26,9 @@ public:
     /// What follows every frame: uploads a page that was asked for ahead, and trims the glyphs. `present` calls it.
     void tendCaches();
 
+    /// Uploads the first page that was asked for ahead, once it is decoded.
+    void uploadWantedPage();
+
     /// Draws the list aside and returns the picture, whatever the window's own size.
     Image capture(const DrawList& list);
 
@@ -44,7 +47,6 @@ private:
     /// afterwards.
     void drawPictures(const DrawList& list);
     std::unique_ptr<GpuTexture> drawPicture(const DrawList& pending);
-    void uploadWantedPage();
     /// Uploads the pages that the list draws and that are still to be read from their files.
     void readPages(const DrawList& list);
 
