@@ -195,14 +195,16 @@ bool isBubbleFading() {
     return panel && panel->isActiveInTree() && panel->alpha() > 0 && panel->alpha() < 1;
 }
 
-/// Plays a day's tasks and pictures each moment that a change is seen: the look that a `set`, `peek` or `choose`
-/// shows once nothing hides it, each scene's first shot, the first line of each dialog and bubble, every offer, name
-/// and prize on the way, and whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
+/// Plays a day's tasks and pictures each moment that a change is seen: the morning's tasks, the look that a `set`,
+/// `peek` or `choose` shows once nothing hides it, each scene's first shot and its first after a "Some time later"
+/// card, the first line of each dialog and bubble and each line that announces a task, every offer, name and prize on
+/// the way, and whatever the hub shows after each scene. A picture is named PICTURE.TASK-N-WHAT.
 class DayWalk {
 public:
     DayWalk(Driver& driver, std::string picture) : driver_(driver), picture_(std::move(picture)) {}
 
     void walk(const SerTaskDay& day) {
+        showMorningTasks();
         while (const SerTask* task = nextOpenTask(day)) {
             task_ = task->taskId;
             shot_ = 0;
@@ -243,6 +245,8 @@ public:
 private:
     static constexpr float kSettle = 2;
     static constexpr float kBubble = 1;
+    /// The first shot after a "Some time later" card, once the camera has had a moment.
+    static constexpr float kAfterCard = 1;
     /// A scene's first shot, by when someone should be in it.
     static constexpr float kOpening = 1.5f;
     static constexpr float kSceneLength = 300;
@@ -327,6 +331,34 @@ private:
                                            : static_cast<size_t>(timer - task.actions.begin()) + 1;
     }
 
+    /// The tasks that the day opens with, as the tasks pop-up lists them: PICTURE.morning-01-tasks.
+    void showMorningTasks() {
+        scene_ = "morning";
+        shot_ = 0;
+        driver_.run("tap tasks-button\nexpect-screen TaskPopUp");
+        // Its rows come in one by one.
+        driver_.runSeconds(3);
+        shoot("tasks");
+        settleHub();
+        scene_.clear();
+    }
+
+    /// Whether the black "Some time later" card hides the map.
+    static bool isCarded() {
+        const TasksActionViewer* viewer = TasksActionViewer::Instance();
+        return viewer && viewer->someTimeLaterViewer && viewer->someTimeLaterViewer->hidesMap();
+    }
+
+    /// The map is pictured a moment after a card has lifted.
+    void noteCard() {
+        if (const bool now = isCarded(); now != carded_) {
+            carded_ = now;
+            if (!carded_) {
+                schedule(kAfterCard, "later");
+            }
+        }
+    }
+
     /// Plays a scene from its step `first`, answering and picturing what it shows on the way.
     void watchScene(size_t first, const std::function<void(CallbackSuccess)>& start) {
         TasksActionViewer* viewer = TasksActionViewer::Instance();
@@ -340,6 +372,7 @@ private:
         }
         std::optional<size_t> seen;
         bool endsOnChange = false;
+        carded_ = isCarded();
         int typedLine = 0;
         const float deadline = clock() + kSceneLength;
         while (!*ended) {
@@ -357,6 +390,7 @@ private:
                 seen = step;
                 endsOnChange = *step + 1 == task->actions.size() && noteLastChange(*task, task->actions[*step]);
             }
+            noteCard();
             // A change waiting on a dialog's line is pictured before the line is tapped on.
             shootDue();
             typedLine = readDialogLine(typedLine);
@@ -368,6 +402,7 @@ private:
         }
         const float settled = clock() + kSettle;
         while (clock() < settled) {
+            noteCard();
             answerPopUps();
             shootDue();
             tick();
@@ -422,7 +457,8 @@ private:
         return true;
     }
 
-    /// Pictures a dialog's first line once it is typed whole, and taps each typed line on. Returns the line last read.
+    /// Pictures a dialog's first line and each line that announces a task once it is typed whole, and taps each typed
+    /// line on. Returns the line last read.
     int readDialogLine(int read) {
         MainDialogViewer* viewer = Stage::Instance().root().findFirst<MainDialogViewer>();
         if (!viewer || !viewer->isRunning()) {
@@ -433,7 +469,9 @@ private:
         if (!typer || !typer->hasPhrase() || typer->isTyping() || line == read) {
             return read;
         }
-        if (line == 1) {
+        if (const SerDialogPhrase* phrase = viewer->currentPhrase(); phrase && phrase->taskId != 0) {
+            shoot("task");
+        } else if (line == 1) {
             shoot("talk");
         }
         driver_.tapAt(viewer->node().findNode("dialogBackground")->worldPosition());
@@ -546,6 +584,7 @@ private:
     /// The pop-up on top that was answered, until another is.
     std::string answered_;
     std::vector<Pending> pending_;
+    bool carded_ = false;
 };
 
 } // namespace
@@ -575,8 +614,8 @@ void addMapCommands(Commands& commands) {
         "those days",
         Loaded, [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
     commands.add("walk-day DAY PICTURE",
-                 "Plays each task of the day in its order from the hub, answering what it asks, and pictures each "
-                 "change as it is seen: PICTURE.TASK-N-WHAT.png",
+                 "Pictures the tasks that the day opens with, plays each task of the day in its order from the hub, "
+                 "answering what it asks, and pictures each change as it is seen: PICTURE.TASK-N-WHAT.png",
                  Loaded, [](Driver& driver, const Arguments& args) {
                      DayWalk(driver, args.text(1)).walk(storyDay(args.integer(0)));
                  });

@@ -5,6 +5,7 @@
 #include "framework/util/TimeUtilsMS.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "stage/Stage.h"
+#include "tutorials/hub/Tutorial_Friends.h"
 #include "world/map/IsoInput.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/Isometric.h"
@@ -212,6 +213,17 @@ void sayNearHero(Driver& driver, const SerDialogPhrase& line) {
     driver.runSeconds(FloatingDialogViewer::START_DELAY * 2);
 }
 
+/// The levels won by the time the player reaches the day: enough for the stars of its tasks and of every day before.
+int levelsForDay(int day) {
+    int stars = 0;
+    for (const SerTaskDay& each : TaskManager::Instance().tasks().days) {
+        for (const SerTask& task : each.dayId <= day ? each.tasks : std::vector<SerTask>()) {
+            stars += task.stars;
+        }
+    }
+    return std::max(stars, 2);
+}
+
 } // namespace
 
 void addHeroesGallery(Gallery& gallery);
@@ -223,19 +235,22 @@ void addWorldGallery(Gallery& gallery) {
     for (int day = 1; day <= 8; ++day) {
         Gallery::Entry& walk = gallery.add(fmt::format("story/day{}", day), [day](Driver& driver) {
             driver.run("wait-loaded");
-            int stars = 0;
-            for (const SerTaskDay& each : TaskManager::Instance().tasks().days) {
-                for (const SerTask& task : each.dayId <= day ? each.tasks : std::vector<SerTask>()) {
-                    stars += task.stars;
-                }
-            }
             driver.run(fmt::format("start-day {0}\npass-levels {1}\nrestart\nwait-loaded\nwait 3\n"
                                    "dismiss-until ChooseLevelScene\nwalk-day {0} story/day{0}",
-                                   day, std::max(stars, 2)));
+                                   day, levelsForDay(day)));
         });
         walk.seconds = 0.5f;
         walk.isOnRequest = true;
     }
+    // The visit to the friends' gardens, which the hub plays after task 44 online, to a player with friends.
+    Gallery::Entry& friends = gallery.add("story/friends", [](Driver& driver) {
+        driver.run("wait-loaded");
+        driver.run(fmt::format("finish-tasks 44\npass-levels {}\nrestart\nwait-loaded\nwait 3\n"
+                               "dismiss-until ChooseLevelScene\nwalk-scene {} story/friends",
+                               levelsForDay(5), Tutorial_Friends::kVisitScene));
+    });
+    friends.seconds = 0.5f;
+    friends.isOnRequest = true;
     // The events' welcomes as a new player meets them, on day 3 with the nest shown.
     Gallery::Entry& events = gallery.add("story/events", [](Driver& driver) {
         driver.run("wait-loaded\nstart-day 3\npass-levels 40\nrestart\nwait-loaded\nwait 3\n"
