@@ -203,7 +203,8 @@ class DayWalk {
 public:
     DayWalk(Driver& driver, std::string picture) : driver_(driver), picture_(std::move(picture)) {}
 
-    void walk(const SerTaskDay& day) {
+    /// Walks the day, or only up to its task `last`.
+    void walk(const SerTaskDay& day, std::optional<int> last = std::nullopt) {
         showMorningTasks();
         while (const SerTask* task = nextOpenTask(day)) {
             task_ = task->taskId;
@@ -225,6 +226,12 @@ public:
             }
             settleHub();
             awaitChanges();
+            if (task_ == last) {
+                return;
+            }
+        }
+        if (last) {
+            throw ScriptFailure(fmt::format("task {} of day {} never opened", *last, day.dayId));
         }
         for (const SerTask& task : day.tasks) {
             if (!TaskManager::Instance().isTaskDone(task.taskId)) {
@@ -613,11 +620,14 @@ void addMapCommands(Commands& commands) {
         "Records every task of the days before that one as done, each choice with the look given free, and closes "
         "those days",
         Loaded, [](Driver& driver, const Arguments& args) { finishStory(driver, std::nullopt, args.integer(0)); });
-    commands.add("walk-day DAY PICTURE",
+    commands.add("walk-day DAY PICTURE [LAST]",
                  "Pictures the tasks that the day opens with, plays each task of the day in its order from the hub, "
-                 "answering what it asks, and pictures each change as it is seen: PICTURE.TASK-N-WHAT.png",
+                 "answering what it asks, and pictures each change as it is seen: PICTURE.TASK-N-WHAT.png; with LAST, "
+                 "stops after that task",
                  Loaded, [](Driver& driver, const Arguments& args) {
-                     DayWalk(driver, args.text(1)).walk(storyDay(args.integer(0)));
+                     DayWalk(driver, args.text(1))
+                         .walk(storyDay(args.integer(0)),
+                               args.size() > 2 ? std::optional(args.integer(2)) : std::nullopt);
                  });
     commands.add("walk-scene ID PICTURE",
                  "Plays a scene started by name, such as an event's welcome, and pictures it as walk-day does: "

@@ -242,12 +242,13 @@ void addWorldGallery(Gallery& gallery) {
         walk.seconds = 0.5f;
         walk.isOnRequest = true;
     }
-    // The visit to the friends' gardens, which the hub plays after task 44 online, to a player with friends.
+    // The visit to the friends' gardens, which the hub plays online right after task 44, to a player with friends.
     Gallery::Entry& friends = gallery.add("story/friends", [](Driver& driver) {
         driver.run("wait-loaded");
-        driver.run(fmt::format("finish-tasks 44\npass-levels {}\nrestart\nwait-loaded\nwait 3\n"
-                               "dismiss-until ChooseLevelScene\nwalk-scene {} story/friends",
-                               levelsForDay(5), Tutorial_Friends::kVisitScene));
+        driver.run(
+            fmt::format("finish-tasks 43\npass-levels {}\nrestart\nwait-loaded\nwait 3\n"
+                        "dismiss-until ChooseLevelScene\nwalk-day 5 story/friends 44\nwalk-scene {} story/friends",
+                        levelsForDay(5), Tutorial_Friends::kVisitScene));
     });
     friends.seconds = 0.5f;
     friends.isOnRequest = true;
