@@ -307,8 +307,14 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
            R"(<point id="q" at="6 -1" to="p r"/><point id="r" at="-2.3 -3.7" to="q" name="byGranny"/>)"},
           {"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
            R"(<place hero="Granny" to="granny"/><place hero="Pup" to="byGranny"/><act hero="Granny" action="Wave"/>)"}},
-         "day2.xml:3: error: task 3: Pup stands at 'byGranny', 0.42 units from Granny at 'granny', so that one hides "
-         "the other (at least 0.6 apart)"},
+         "day2.xml:3: error: task 3: Pup stands at 'byGranny', 0.42 across and 0.00 up the screen from Granny at "
+         "'granny', so that Granny hides the face of Pup (at least 0.6 across)"},
+        // A pet in front of a person leaves the face clear.
+        {{{"world/tracks.xml", R"(<point id="q" at="6 -1" to="p"/>)",
+           R"(<point id="q" at="6 -1" to="p r"/><point id="r" at="-2.6 -4.4" to="q" name="byGranny"/>)"},
+          {"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
+           R"(<place hero="Granny" to="granny"/><place hero="Pup" to="byGranny"/><act hero="Granny" action="Wave"/>)"}},
+         ""},
         {{{"world/tracks.xml", R"(<point id="d" at="2 3" to="a" name="pot"/>)",
            R"(<point id="d" at="2 3" to="a" name="pot"/><point id="e" at="0 -0.75" to="f" name="brink"/>
     <point id="f" at="0 -3" to="a e"/>)"},

@@ -31,9 +31,13 @@ const std::set<std::string, std::less<>> kPetActs = {"SitStrokeCat", "PlayWithCa
 /// needs room above the head.
 constexpr float kSeenAcross = 2.4F;
 constexpr float kSeenUp = 1.6F;
-/// How near two characters of one shot may stand, point to point: a figure is about 0.6 wide, so nearer than that one
-/// stands in front of the other and hides its face.
-constexpr float kApart = 0.6F;
+/// How far apart across the screen two characters of one shot stand at the least, in map units, unless the one in front
+/// stands low enough on the screen to leave the face of the one behind clear: a figure is about 0.6 wide, a person 1.5
+/// high and a pet 0.6, with the face at three quarters of the height.
+constexpr float kApartAcross = 0.6F;
+constexpr float kPersonHigh = 1.5F;
+constexpr float kPetHigh = 0.6F;
+constexpr float kFaceAt = 0.75F;
 /// How near the edge of an object's box a character may stand: half a figure's width, less than which the figure is
 /// drawn into the object.
 constexpr float kClear = 0.3F;
@@ -41,6 +45,14 @@ constexpr float kClear = 0.3F;
 /// "name" of "Walker:name".
 std::string_view pointName(std::string_view point) {
     return point.substr(point.find(':') + 1);
+}
+
+/// How far a spot lies from another across the screen and up it, in map units, as the map's isometric view draws the
+/// ground: x to the right and up, z to the left and up.
+std::pair<float, float> onScreen(Spot from, Spot to) {
+    const float dx = to.first - from.first;
+    const float dz = to.second - from.second;
+    return {std::abs(dx - dz) * std::numbers::sqrt2_v<float> / 2, std::abs(dx + dz) * std::numbers::sqrt2_v<float> / 4};
 }
 
 /// The acts that work on something: with them a character mends, digs, paints, weeds, waters, sweeps, dresses or lays
@@ -272,6 +284,12 @@ private:
         }
     }
 
+    /// How high the character stands on the screen.
+    float high(const std::string& hero) const {
+        const auto found = index_.cast.find(hero);
+        return found != index_.cast.end() && !found->second->petWords.empty() ? kPetHigh : kPersonHigh;
+    }
+
     /// Where a step brings a character, it stands clear of the others of the shot and of the objects drawn there.
     void checkStand(const AuthoredStep& step, const Scene& scene, const SceneMoment& now) {
         const std::string& hero = step.action.heroId();
@@ -286,11 +304,18 @@ private:
             if (other == hero || !now.onScreen.contains(other) || spot == index_.pointAt.end()) {
                 continue;
             }
-            if (const float d = std::hypot(spot->second.first - x, spot->second.second - z); d < kApart) {
-                index_.fail(step.place,
-                            fmt::format("{}: {} stands at '{}', {:.2f} units from {} at '{}', so that one hides the "
-                                        "other (at least {:g} apart)",
-                                        scene.name, hero, pointName(point), d, other, pointName(otherPoint), kApart));
+            // The one nearer the bottom of the screen stands in front; its head may not reach the other's face.
+            const bool ahead = x + z < spot->second.first + spot->second.second;
+            const float front = high(ahead ? hero : other);
+            const float behind = high(ahead ? other : hero);
+            if (const auto [across, up] = onScreen(spot->second, at->second);
+                across < kApartAcross && front - up > kFaceAt * behind) {
+                index_.fail(
+                    step.place,
+                    fmt::format("{}: {} stands at '{}', {:.2f} across and {:.2f} up the screen from {} at '{}', "
+                                "so that {} hides the face of {} (at least {:g} across)",
+                                scene.name, hero, pointName(point), across, up, other, pointName(otherPoint),
+                                ahead ? hero : other, ahead ? other : hero, kApartAcross));
             }
         }
         for (const auto& [group, parts] : index_.groupAt) {
@@ -387,11 +412,7 @@ private:
                                     scene.name, hero));
             return;
         }
-        const float dx = at->second.first - camera->first;
-        const float dz = at->second.second - camera->second;
-        const float across = std::abs(dx - dz) * std::numbers::sqrt2_v<float> / 2;
-        const float up = std::abs(dx + dz) * std::numbers::sqrt2_v<float> / 4;
-        if (across > kSeenAcross || up > kSeenUp) {
+        if (const auto [across, up] = onScreen(*camera, at->second); across > kSeenAcross || up > kSeenUp) {
             index_.fail(step.place,
                         fmt::format("{}: {} says a bubble at '{}', out of the camera's view ({:.1f} across, "
                                     "{:.1f} up the screen)",
