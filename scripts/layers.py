@@ -19,7 +19,7 @@ THIRD_PARTY = {
     "fmt/": "fmt", "spdlog/": "spdlog", "simdjson.h": "simdjson", "pugixml.hpp": "pugixml", "utf8proc.h": "utf8proc",
     "sqlite3.h": "sqlite", "openssl/": "openssl", "curl/": "curl", "httplib.h": "httplib", "SDL": "sdl",
     "ft2build.h": "glyphs", "hb.h": "glyphs", "hb-": "glyphs", "freetype/": "glyphs", "librsvg/": "rsvg",
-    "cairo.h": "rsvg", "png.h": "png", "imgui": "imgui", "gtest/": "gtest", "gmock/": "gtest",
+    "cairo.h": "rsvg", "png.h": "png", "squish.h": "squish", "imgui": "imgui", "gtest/": "gtest", "gmock/": "gtest",
     "benchmark/": "benchmark",
 }
 HEADER_ONLY = ("glm/", "CLI/", "stb/", "tsl/")

@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-#include <png.h>
 
 #include <cmath>
 #include <cstring>
@@ -7,6 +6,7 @@
 #include <numeric>
 #include <sstream>
 
+#include "platform/media/BlockImage.h"
 #include "support/AppTest.h"
 #include "support/SourceDir.h"
 
@@ -36,8 +36,23 @@ protected:
     bool run(std::string_view argument) {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("zovav-resources");
         const std::string command =
-            fmt::format("'{0}' '{1}' {2} 2>'{1}/errors'", program.string(), tempDir().string(), argument);
+            fmt::format("'{0}' '{1}' {2} >'{1}/said' 2>'{1}/errors'", program.string(), tempDir().string(), argument);
         return std::system(command.c_str()) == 0;
+    }
+
+    /// The file of a page, in blocks or, where they would show, a PNG; the first when there is neither.
+    fs::path pageFile(const std::string& name) {
+        const fs::path png = tempDir() / "out/art" / (name + ".png");
+        return fs::exists(png) ? png : tempDir() / "out/art" / (name + ".blocks");
+    }
+
+    /// A page as the game draws it where the driver cannot sample blocks.
+    Image readPage(const std::string& name) {
+        const fs::path file = pageFile(name);
+        if (file.extension() == ".png") {
+            return Image::load(file).value();
+        }
+        return BlockImage::load(file).value().decode(0);
     }
 };
 
@@ -55,12 +70,62 @@ TEST_F(ResourceBuilderTest, PacksTrimmedPremultipliedVariants) {
     EXPECT_THAT(index,
                 HasSubstr(R"("b/veil":{"page":1,"rect":[2,2,4,4],"size":[4,4],"trim":[0,0,4,4],"border":[1,1,1,1]})"));
 
-    png_image page{.version = PNG_IMAGE_VERSION};
-    ASSERT_TRUE(png_image_begin_read_from_file(&page, (tempDir() / "out/art/b-0.png").c_str()));
-    std::vector<unsigned char> channels(PNG_IMAGE_SIZE(page));
-    ASSERT_TRUE(png_image_finish_read(&page, nullptr, channels.data(), 0, nullptr));
-    EXPECT_EQ(channels.size(), 8 * 8 * 4);
-    EXPECT_THAT(channels, testing::Each(128)) << "half-clear white, out to the edge of the padding";
+    const Image page = readPage("b-0");
+    ASSERT_EQ(page.size(), glm::ivec2(8, 8));
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            // Half-clear white, out to the edge of the padding, as near as blocks come.
+            for (const std::uint8_t channel : {page.at(x, y).r, page.at(x, y).g, page.at(x, y).b, page.at(x, y).a}) {
+                EXPECT_NEAR(channel, 128, 2) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ResourceBuilderTest, APageIsKeptInBlocksUnlessTheyWouldShowAndSaysWhich) {
+    write("art/plain/sheet.svg", R"(<svg size="64" scale="1">
+        <sprite name="wall" trim="no"><path d="R-32-32 64 64" fill="#4a8"/></sprite></svg>)");
+    write("art/soft/sheet.svg", R"(<svg size="64" scale="1">
+        <sprite name="glow"><circle r="30" fill="radial #fff #fff/0"/></sprite></svg>)");
+    // Lines of a pixel in three colours, which no block of two ends between them can hold.
+    write("art/fine/sheet.svg", R"(<svg size="64" scale="1"><sprite name="lines">
+        <path for="i in 0..20" d="R{i*3-32}-32 1 64" fill="#f00"/><path for="i in 0..20" d="R{i*3-31}-32 1 64" fill="#0f0"/>
+        <path for="i in 0..20" d="R{i*3-30}-32 1 64" fill="#00f"/></sprite></svg>)");
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::string index = read("out/sprites.json");
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/plain-0.blocks","width":68,"height":68})"));
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/soft-0.blocks",)"));
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/fine-0.png",)"));
+    EXPECT_FALSE(fs::exists(tempDir() / "out/art/fine-0.blocks"));
+    const std::string said = read("said");
+    EXPECT_THAT(said, testing::ContainsRegex(R"(art/plain-0.blocks: BC1 68x68, as blocks [0-9.]+ dB)"));
+    EXPECT_THAT(said, testing::ContainsRegex(R"(art/soft-0.blocks: BC3 [0-9]+x[0-9]+, as blocks [0-9.]+ dB)"));
+    EXPECT_THAT(said,
+                testing::ContainsRegex(R"(art/fine-0.png: PNG [0-9]+x[0-9]+, as blocks (1[0-9]|2[0-9])\.[0-9] dB)"));
+
+    // An opaque page is a background, never drawn small; one with alpha keeps its half level.
+    const std::optional<BlockImage> plain = BlockImage::load(pageFile("plain-0"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->format(), BlockImage::Format::Bc1);
+    EXPECT_EQ(plain->levelCount(), 1);
+    const std::optional<BlockImage> soft = BlockImage::load(pageFile("soft-0"));
+    ASSERT_TRUE(soft);
+    EXPECT_EQ(soft->format(), BlockImage::Format::Bc3);
+    ASSERT_EQ(soft->levelCount(), 2);
+    // Premultiplied: the clear corner stays clear, so that it adds no light, and the middle is white.
+    for (int level = 0; level < 2; ++level) {
+        const Image pixels = soft->decode(level);
+        EXPECT_EQ(pixels.at(0, 0), Rgba{}) << level;
+        const Rgba middle = pixels.at(pixels.size().x / 2, pixels.size().y / 2);
+        EXPECT_GT(middle.r, 200) << level;
+        EXPECT_LE(middle.r, middle.a + 2) << level;
+    }
+    const Rgba wall = readPage("plain-0").at(30, 30);
+    EXPECT_NEAR(wall.r, 0x44, 4);
+    EXPECT_NEAR(wall.g, 0xaa, 4);
+    EXPECT_NEAR(wall.b, 0x88, 4);
+    EXPECT_EQ(wall.a, 255);
 }
 
 TEST_F(ResourceBuilderTest, MarksTheCellsOfASpriteThatHaveSomethingToDraw) {
@@ -110,13 +175,13 @@ TEST_F(ResourceBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     write("art/a/sheet.svg", sheet);
     write("art/b/sheet.svg", sheet);
     ASSERT_TRUE(build()) << read("errors");
-    const fs::path page = tempDir() / "out/art/a-0.png";
+    const fs::path page = pageFile("a-0");
     const auto drawnAt = fs::last_write_time(page);
 
     fs::remove_all(tempDir() / "content/art/b");
     ASSERT_TRUE(build());
     EXPECT_EQ(fs::last_write_time(page), drawnAt);
-    EXPECT_FALSE(fs::exists(tempDir() / "out/art/b-0.png"));
+    EXPECT_FALSE(fs::exists(pageFile("b-0")));
     EXPECT_THAT(read("out/sprites.json"), Not(HasSubstr("b/dot")));
 
     write("art/shared.svg", "<svg/>");

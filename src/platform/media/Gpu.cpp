@@ -12,6 +12,7 @@
 
 #include "platform/Log.h"
 #include "platform/Memory.h"
+#include "platform/media/BlockImage.h"
 #include "platform/media/Window.h"
 
 namespace zovav {
@@ -162,23 +163,31 @@ std::unique_ptr<GpuTexture> Gpu::createCoverage(glm::ivec2 size, std::span<const
     return texture;
 }
 
-std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image& half) {
-    if (!allowsOwnStorage(image.size())) {
-        return createTexture(image);
-    }
-    // SDL has no mipmaps, so its texture of one pixel is given new storage, which it addresses by fractions alone.
+std::unique_ptr<GpuTexture> Gpu::createOwnStorage(glm::ivec2 size, int levels) {
+    // SDL has no mipmaps nor blocks, so its texture of one pixel is given new storage, which it addresses by fractions
+    // alone.
     std::unique_ptr<GpuTexture> texture = create({1, 1}, SDL_TEXTUREACCESS_STATIC);
     if (!texture || SDL_GL_BindTexture(texture->texture_, nullptr, nullptr) != 0) {
-        return createTexture(image);
+        return nullptr;
     }
     // Smaller copies would bleed across the padding between sprites.
     auto* setParameter = glFunction<decltype(glTexParameterf)>("glTexParameterf");
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLodBias);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    texture->size_ = image.size();
-    texture->mipmapped_ = true;
-    texture->halfInUse_ = true;
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(levels - 1));
+    if (levels > 1) {
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLodBias);
+        setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        texture->mipmapped_ = true;
+        texture->halfInUse_ = true;
+    }
+    texture->size_ = size;
+    return texture;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image& half) {
+    std::unique_ptr<GpuTexture> texture = allowsOwnStorage(image.size()) ? createOwnStorage(image.size(), 2) : nullptr;
+    if (!texture) {
+        return createTexture(image);
+    }
     glFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
     // Storage of the two levels alone: given the levels one by one, a driver may keep room for every smaller one.
     auto* setStorage = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
@@ -201,6 +210,60 @@ std::unique_ptr<GpuTexture> Gpu::createMipmapped(const Image& image, const Image
     }
     SDL_GL_UnbindTexture(texture->texture_);
     return texture;
+}
+
+bool Gpu::samplesBlocks() {
+    if (!samplesBlocks_) {
+        samplesBlocks_ = isOpenGl(renderer_.get()) &&
+                         SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc") == SDL_TRUE &&
+                         SDL_GL_GetProcAddress("glCompressedTexImage2D") != nullptr;
+    }
+    return *samplesBlocks_;
+}
+
+std::unique_ptr<GpuTexture> Gpu::createBlocks(const BlockImage& blocks) {
+    const int levels = blocks.levelCount();
+    std::unique_ptr<GpuTexture> texture =
+        samplesBlocks() && allowsOwnStorage(blocks.size()) ? createOwnStorage(blocks.size(), levels) : nullptr;
+    if (texture) {
+        // Opaque blocks have no alpha, and their fourth colour is black, not clear.
+        const GLenum format = blocks.format() == BlockImage::Format::Bc1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
+                                                                         : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+        // Errors of SDL's own calls are not this texture's.
+        auto* getError = glFunction<decltype(glGetError)>("glGetError");
+        for (int earlier = 0; earlier < 8 && getError() != GL_NO_ERROR; ++earlier) {
+        }
+        auto* setStorage = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
+                               ? glFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")
+                               : nullptr;
+        if (setStorage != nullptr) {
+            setStorage(GL_TEXTURE_2D, levels, format, blocks.size().x, blocks.size().y);
+        }
+        for (int level = 0; level < levels; ++level) {
+            const glm::ivec2 size = BlockImage::sizeOfLevel(blocks.size(), level);
+            const std::span<const std::uint8_t> bytes = blocks.level(level);
+            const auto length = static_cast<GLsizei>(bytes.size());
+            if (setStorage != nullptr) {
+                glFunction<std::remove_pointer_t<PFNGLCOMPRESSEDTEXSUBIMAGE2DPROC>>("glCompressedTexSubImage2D")(
+                    GL_TEXTURE_2D, level, 0, 0, size.x, size.y, format, length, bytes.data());
+            } else {
+                glFunction<std::remove_pointer_t<PFNGLCOMPRESSEDTEXIMAGE2DPROC>>("glCompressedTexImage2D")(
+                    GL_TEXTURE_2D, level, format, size.x, size.y, 0, length, bytes.data());
+            }
+        }
+        const GLenum error = getError();
+        SDL_GL_UnbindTexture(texture->texture_);
+        if (error == GL_NO_ERROR) {
+            return texture;
+        }
+        Log::error("[Gpu] The driver refuses a {}x{} texture of blocks ({:#x}): it is decoded", blocks.size().x,
+                   blocks.size().y, error);
+    }
+    // Decoded here rather than on the loading thread, as only a driver that lacks the formats takes this way.
+    if (levels > 1) {
+        return createMipmapped(blocks.decode(0), blocks.decode(1));
+    }
+    return createTexture(blocks.decode(0));
 }
 
 std::unique_ptr<GpuTexture> Gpu::createTarget(glm::ivec2 size) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/media/Image.h"
@@ -11,6 +12,7 @@ struct SDL_Texture;
 
 namespace zovav {
 
+class BlockImage;
 class Window;
 
 /// A corner of a triangle. The colour is premultiplied; `uv` runs from the texture's top left corner.
@@ -69,6 +71,10 @@ public:
     /// A texture that is never updated. Where it is drawn so small that its edges would crawl, `half` is used.
     std::unique_ptr<GpuTexture> createMipmapped(const Image& image, const Image& half);
 
+    /// A texture that is never updated, of blocks that the GPU samples as they are, with all the levels that `blocks`
+    /// has. Where the driver cannot sample them, they are decoded here.
+    std::unique_ptr<GpuTexture> createBlocks(const BlockImage& blocks);
+
     /// Premultiplied white of the coverage given, one byte a pixel, as glyphs are: where the driver allows, the GPU
     /// too keeps one byte a pixel rather than four.
     std::unique_ptr<GpuTexture> createCoverage(glm::ivec2 size, std::span<const std::uint8_t> coverage);
@@ -93,11 +99,16 @@ public:
 
 private:
     std::unique_ptr<GpuTexture> create(glm::ivec2 size, int access);
+    /// A texture of `levels` levels, the first `size` pixels large, in storage of OpenGL's that is bound for its
+    /// levels to be given. Null where SDL's texture cannot be bound.
+    std::unique_ptr<GpuTexture> createOwnStorage(glm::ivec2 size, int levels);
     /// Lets sampling reach the half-sized level only while some triangle of the draw shrinks the texture enough
     /// to pick it, as sampling the full level alone costs a software renderer much less.
     void chooseLevels(GpuTexture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Whether textures can be given storage of our own through OpenGL, which SDL cannot make.
     bool allowsOwnStorage(glm::ivec2 size) const;
+    /// Whether the driver samples the blocks of `BlockImage` itself.
+    bool samplesBlocks();
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<GpuTexture> blank_;
@@ -106,6 +117,8 @@ private:
     bool holdsTextures_ = false;
     /// Whether presenting waits for the frame to be drawn, as it does in a window.
     bool waitsForFrames_ = false;
+    /// Known once asked.
+    std::optional<bool> samplesBlocks_;
 };
 
 } // namespace zovav

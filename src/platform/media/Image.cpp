@@ -121,14 +121,26 @@ std::optional<Image> Image::load(const std::filesystem::path& file) {
 }
 
 void Image::savePng(const std::filesystem::path& file) const {
+    const std::string bytes = encodePng();
+    std::ofstream stream(file, std::ios::binary);
+    if (!stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !stream.flush()) {
+        throw std::runtime_error(fmt::format("Can't write {}", file.string()));
+    }
+}
+
+std::string Image::encodePng() const {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(size_.x),
                   .height = static_cast<png_uint_32>(size_.y),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
-    if (png_image_write_to_file(&png, file.c_str(), 0, pixels_.data(), 0, nullptr) == 0) {
-        throw std::runtime_error(fmt::format("Can't write {}: {}", file.string(), png.message));
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels_.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(fmt::format("Can't encode a picture: {}", png.message));
     }
+    bytes.resize(size);
+    return bytes;
 }
 
 void Image::premultiply() {

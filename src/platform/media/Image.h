@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
 
     /// Throws std::runtime_error when the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
+    std::string encodePng() const;
 
     /// Multiplies the colours by alpha, the form in which the GPU blends.
     void premultiply();

@@ -1,6 +1,7 @@
 #include "sandbox/server/ServicePaths.h"
 
 #include "platform/files/Resources.h"
+#include "platform/media/BlockImage.h"
 #include "sandbox/server/DevServer.h"
 #include "services/push/NotificationsInfoHolder.h"
 
@@ -127,10 +128,14 @@ std::string readResource(const std::string& name) {
     return std::move(*bytes);
 }
 
-/// The file of a sprite that has an atlas page to itself.
+/// The picture of a sprite that has an atlas page to itself, as a PNG.
 std::string pictureOf(const JSONObject& atlas, const std::string& sprite) {
     const int page = atlas.getObject("sprites").value().getObject(sprite).value().getInt("page");
-    return readResource(atlas.getArray("pages").value().getObject(page).value().getString("file").value());
+    std::string bytes = readResource(atlas.getArray("pages").value().getObject(page).value().getString("file").value());
+    if (const std::optional<BlockImage> blocks = BlockImage::parse(bytes)) {
+        return blocks->decode(0).encodePng();
+    }
+    return bytes;
 }
 
 } // namespace

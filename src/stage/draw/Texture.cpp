@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 
 #include "platform/Log.h"
+#include "platform/media/BlockImage.h"
 #include "platform/media/Gpu.h"
 #include "stage/draw/DrawList.h"
 
@@ -16,9 +17,14 @@ namespace {
 struct Decoded {
     std::optional<Image> image;
     std::optional<Image> half;
+    /// A page that the GPU takes as it is.
+    std::optional<BlockImage> blocks;
     bool opaque = false;
 
     std::unique_ptr<GpuTexture> upload(Gpu& gpu) const {
+        if (blocks) {
+            return gpu.createBlocks(*blocks);
+        }
         if (!image) {
             return nullptr;
         }
@@ -27,6 +33,12 @@ struct Decoded {
 };
 
 Decoded decode(const std::filesystem::path& file) {
+    if (file.extension() == ".blocks") {
+        Decoded decoded{.blocks = BlockImage::load(file)};
+        // Only an opaque page keeps no alpha; it has no half level either, as below.
+        decoded.opaque = decoded.blocks && decoded.blocks->format() == BlockImage::Format::Bc1;
+        return decoded;
+    }
     Decoded decoded{Image::load(file)};
     decoded.opaque = decoded.image && decoded.image->isOpaque();
     // Opaque pages are backgrounds, which are never drawn small.

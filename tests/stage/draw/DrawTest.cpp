@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/media/BlockImage.h"
 #include "platform/media/Window.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/DrawList.h"
@@ -102,6 +103,41 @@ TEST_F(RendererTest, DrawsATrimmedSpriteUprightAndReadsItsPageOnlyThen) {
     EXPECT_EQ(pixelAt(picture, {-100, 100}), kBlack);
     EXPECT_EQ(pixelAt(picture, {100, -100}), kBlack);
     EXPECT_EQ(takeErrors("gone.png"), 1);
+}
+
+TEST_F(RendererTest, APageInBlocksIsDrawnAsItsPixelsWithOrWithoutAlpha) {
+    // Blocks of one colour each, both ends alike: red above, blue below.
+    const auto colour = [](char low, char high) { return std::string{low, high, low, high, 0, 0, 0, 0}; };
+    const std::string red = colour('\x00', '\xf8');
+    const std::string blue = colour('\x1f', '\x00');
+    const std::string opaque = "\xff\xff" + std::string(6, '\0');
+    const std::string half = "\x80\x80" + std::string(6, '\0');
+    for (const bool withAlpha : {false, true}) {
+        SCOPED_TRACE(withAlpha ? "BC3" : "BC1");
+        const std::string alpha = withAlpha ? opaque : "";
+        std::string blocks;
+        for (const std::string* colour : {&red, &red, &blue, &blue}) {
+            blocks += alpha;
+            blocks += *colour;
+        }
+        const std::string quarter = withAlpha ? half + red : "";
+        std::ofstream(tempDir() / "page.blocks", std::ios::binary)
+            << BlockImage(withAlpha ? BlockImage::Format::Bc3 : BlockImage::Format::Bc1, {8, 8},
+                          withAlpha ? std::vector{blocks, quarter} : std::vector{blocks})
+                   .serialize();
+        std::ofstream(tempDir() / "index.json") << R"({"pages": [{"file": "page.blocks", "width": 8, "height": 8}],
+            "sprites": {"flag": {"page": 0, "rect": [0, 0, 8, 8], "size": [400, 400], "trim": [0, 0, 400, 400]}}})";
+        Atlas& atlas = Atlas::Instance();
+        atlas.load(tempDir() / "index.json");
+        DrawList list(Viewport({480, 270}));
+        list.addSprite(*atlas.get("flag"), Rect::centered({}, {400, 400}), {});
+        const Image picture = renderer_.capture(list);
+
+        EXPECT_EQ(pixelAt(picture, {0, 150}), kRed);
+        EXPECT_EQ(pixelAt(picture, {0, -150}), kBlue);
+        EXPECT_EQ(pixelAt(picture, {-300, 0}), kBlack);
+        EXPECT_EQ(atlas.get("flag")->texture->isOpaque(), !withAlpha);
+    }
 }
 
 TEST_F(RendererTest, UploadingAListReadsEachPageThatItDrawsOnceAndDrawingItReadsNothingMore) {

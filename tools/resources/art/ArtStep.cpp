@@ -7,6 +7,7 @@
 #include "Build.h"
 #include "art/Library.h"
 #include "art/PackedAtlas.h"
+#include "art/PageFile.h"
 
 namespace zovav {
 namespace {
@@ -97,12 +98,15 @@ void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Output
     if (name == kMapAtlas) {
         checkNothingCut(library, atlas);
     }
-    std::vector<std::string> files(atlas.pages.size());
-    parallelFor(files.size(), [&](size_t page) { files[page] = atlas.pages[page].encodePng(); });
+    std::vector<PageFile> files(atlas.pages.size());
+    parallelFor(files.size(), [&](size_t page) { files[page] = PageFile::encode(atlas.pages[page]); });
     std::string listing;
+    std::string said;
     for (size_t page = 0; page < files.size(); ++page) {
-        const std::string file = fmt::format("art/{}-{}.png", name, page);
-        outputs.write(file, files[page]);
+        const std::string file = fmt::format("art/{}-{}{}", name, page, files[page].extension);
+        outputs.write(file, files[page].bytes);
+        said += fmt::format("{}: {} {}x{}, as blocks {:.1f} dB\n", file, files[page].format, atlas.pages[page].width,
+                            atlas.pages[page].height, files[page].psnr);
         listing += fmt::format(R"({{"file":"{}","width":{},"height":{}}})", file, atlas.pages[page].width,
                                atlas.pages[page].height);
         listing += '\n';
@@ -115,6 +119,8 @@ void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Output
         }
     }
     outputs.write(listingName(name), listing);
+    // In one piece, as atlases are drawn side by side.
+    fmt::print("{}", said);
 }
 
 } // namespace
