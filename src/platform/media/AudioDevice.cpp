@@ -50,11 +50,15 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
 AudioDevice::AudioDevice() : voices_(kVoices) {
     Mix_AllocateChannels(kVoices);
     Mix_SetPostMix(limit, &limiter_);
+    worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
 }
 
 AudioDevice::~AudioDevice() {
+    // What is still asked for is dropped: the game is ending.
+    worker_.request_stop();
+    worker_.join();
     Mix_SetPostMix(nullptr, nullptr);
-    stopMusic();
+    haltMusic();
     for (auto& entry : effects_) {
         Mix_FreeChunk(entry.second.decoded);
     }
@@ -64,6 +68,48 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
+    ask([this, file, volume] { startEffect(file, volume); });
+}
+
+void AudioDevice::playMusic(const std::filesystem::path& file) {
+    ask([this, file] { startMusic(file); });
+}
+
+void AudioDevice::stopMusic() {
+    ask([this] { haltMusic(); });
+}
+
+void AudioDevice::setPaused(bool paused) {
+    ask([paused] {
+        if (paused) {
+            Mix_PauseMusic();
+            Mix_HaltChannel(-1);
+        } else {
+            Mix_ResumeMusic();
+        }
+    });
+}
+
+void AudioDevice::ask(std::function<void()> job) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    asked_.notify_one();
+}
+
+void AudioDevice::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (asked_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+        const std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+    // SDL keeps each thread's last error in memory of that thread's own, freed only for a thread that it started.
+    SDL_TLSCleanup();
+}
+
+void AudioDevice::startEffect(const std::filesystem::path& file, float volume) {
     Effect& effect = effects_[file];
     for (int voice = 0; voice < kVoices; ++voice) {
         if (Mix_Playing(voice) == 0) {
@@ -72,7 +118,13 @@ void AudioDevice::playEffect(const std::filesystem::path& file, float volume) {
     }
     freeUnplayedEffects(effect);
     if (effect.decoded == nullptr) {
-        effect.decoded = Mix_LoadWAV(file.c_str());
+        // Read whole, then decoded: the decoder seeks, which a pipe would refuse.
+        std::size_t size = 0;
+        void* bytes = SDL_LoadFile(file.c_str(), &size);
+        if (bytes != nullptr) {
+            effect.decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1);
+            SDL_free(bytes);
+        }
         if (effect.decoded == nullptr) {
             Log::error("[Audio] Can't read {}: {}", file.string(), Mix_GetError());
             return;
@@ -98,27 +150,19 @@ void AudioDevice::freeUnplayedEffects(const Effect& keep) {
     }
 }
 
-void AudioDevice::playMusic(const std::filesystem::path& file) {
-    stopMusic();
+void AudioDevice::startMusic(const std::filesystem::path& file) {
+    haltMusic();
+    // Streamed: the mixer's thread reads on from the file as it plays.
     music_ = Mix_LoadMUS(file.c_str());
     if (music_ == nullptr || Mix_FadeInMusic(music_, -1, kMusicFadeInMs) != 0) {
         Log::error("[Audio] Can't play {}: {}", file.string(), Mix_GetError());
     }
 }
 
-void AudioDevice::stopMusic() {
+void AudioDevice::haltMusic() {
     Mix_HaltMusic();
     Mix_FreeMusic(music_);
     music_ = nullptr;
-}
-
-void AudioDevice::setPaused(bool paused) {
-    if (paused) {
-        Mix_PauseMusic();
-        Mix_HaltChannel(-1);
-    } else {
-        Mix_ResumeMusic();
-    }
 }
 
 } // namespace zovav

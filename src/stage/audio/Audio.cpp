@@ -1,5 +1,6 @@
 #include "stage/audio/Audio.h"
 
+#include "framework/core/Threads.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
 #include "platform/media/AudioDevice.h"
@@ -10,7 +11,12 @@
 namespace zovav {
 
 Audio::Audio()
-    : effects_(list(environment().resourceDir / "sounds")), tunes_(list(environment().resourceDir / "music")) {}
+    : effects_(list(environment().resourceDir / "sounds")), tunes_(list(environment().resourceDir / "music")) {
+    auto lengths = std::make_shared<std::promise<Lengths>>();
+    lengths_ = lengths->get_future().share();
+    SeparateThread::executeInSeparateThread([lengths, effects = effects_] { lengths->set_value(readLengths(effects)); },
+                                            nullptr);
+}
 
 Audio::~Audio() {
     stopMusic();
@@ -35,39 +41,10 @@ void Audio::playEffect(std::string_view name, float volume) {
     signalOnEffect.raise(effect->first);
 }
 
-float Audio::effectSeconds(std::string_view name) {
-    if (const auto known = lengths_.find(name); known != lengths_.end()) {
-        return known->second;
-    }
-    const auto effect = effects_.find(name);
-    if (effect == effects_.end()) {
-        return 0;
-    }
-    // A wave file: the data chunk's size over the format chunk's bytes a second.
-    float seconds = 0;
-    std::ifstream file(effect->second, std::ios::binary);
-    char riff[12];
-    std::uint32_t byteRate = 0;
-    if (file.read(riff, sizeof riff) && std::memcmp(riff, "RIFF", 4) == 0) {
-        char chunk[8];
-        while (file.read(chunk, sizeof chunk)) {
-            std::uint32_t size = 0;
-            std::memcpy(&size, chunk + 4, 4);
-            if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 12) {
-                char format[12];
-                file.read(format, sizeof format);
-                std::memcpy(&byteRate, format + 8, 4);
-                file.seekg(size - sizeof format + (size & 1), std::ios::cur);
-            } else if (std::memcmp(chunk, "data", 4) == 0) {
-                seconds = byteRate > 0 ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
-                break;
-            } else {
-                file.seekg(size + (size & 1), std::ios::cur);
-            }
-        }
-    }
-    lengths_.emplace(effect->first, seconds);
-    return seconds;
+float Audio::effectSeconds(std::string_view name) const {
+    const Lengths& lengths = lengths_.get();
+    const auto known = lengths.find(name);
+    return known != lengths.end() ? known->second : 0;
 }
 
 void Audio::playMusic(std::string_view name) {
@@ -104,6 +81,38 @@ Audio::Files Audio::list(const std::filesystem::path& folder) {
         files.emplace(entry.path().stem().string(), entry.path());
     }
     return files;
+}
+
+Audio::Lengths Audio::readLengths(const Files& effects) {
+    Lengths lengths;
+    for (const auto& [name, path] : effects) {
+        // A wave file: the data chunk's size over the format chunk's bytes a second. Read on, never sought, as a
+        // pipe can only be.
+        float seconds = 0;
+        std::ifstream file(path, std::ios::binary);
+        char riff[12];
+        std::uint32_t byteRate = 0;
+        if (file.read(riff, sizeof riff) && std::memcmp(riff, "RIFF", 4) == 0) {
+            char chunk[8];
+            while (file.read(chunk, sizeof chunk)) {
+                std::uint32_t size = 0;
+                std::memcpy(&size, chunk + 4, 4);
+                if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 12) {
+                    char format[12];
+                    file.read(format, sizeof format);
+                    std::memcpy(&byteRate, format + 8, 4);
+                    file.ignore(size - sizeof format + (size & 1));
+                } else if (std::memcmp(chunk, "data", 4) == 0) {
+                    seconds = byteRate > 0 ? static_cast<float>(size) / static_cast<float>(byteRate) : 0;
+                    break;
+                } else {
+                    file.ignore(size + (size & 1));
+                }
+            }
+        }
+        lengths.emplace(name, seconds);
+    }
+    return lengths;
 }
 
 } // namespace zovav

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ public:
     /// Plays over whatever is playing. An unknown name is logged and plays nothing.
     void playEffect(std::string_view name, float volume = 1.0f);
 
-    /// How long an effect sounds; 0 for one that is unknown or cannot be read.
-    float effectSeconds(std::string_view name);
+    /// How long an effect sounds; 0 for one that is unknown or cannot be read. Read for every effect on a worker as
+    /// the game starts; asked before that is done, it waits.
+    float effectSeconds(std::string_view name) const;
 
     /// Loops the tune from its start, in place of the one playing. An unknown name is logged and plays nothing.
     void playMusic(std::string_view name);
@@ -43,12 +45,14 @@ public:
 
 private:
     using Files = std::map<std::string, std::filesystem::path, std::less<>>;
+    using Lengths = std::map<std::string, float, std::less<>>;
 
     static Files list(const std::filesystem::path& folder);
+    static Lengths readLengths(const Files& effects);
 
     Files effects_;
     Files tunes_;
-    std::map<std::string, float, std::less<>> lengths_;
+    std::shared_future<Lengths> lengths_;
     AudioDevice* device_ = nullptr;
     std::string music_;
     bool paused_ = false;

@@ -11,6 +11,7 @@
 #include "platform/media/Image.h"
 #include "platform/media/Limiter.h"
 #include "support/AppTest.h"
+#include "support/HeldBackFile.h"
 
 namespace zovav {
 namespace {
@@ -67,25 +68,15 @@ TEST(LimiterTest, AnOverloadIsTurnedDownInShapeAndTheRestIsLeftAlone) {
     EXPECT_NEAR(calm.back(), 0.5f, 0.001f);
 }
 
-/// A wave file of silence, mono and 16 bits as the game's effects are.
 void writeSilence(const std::filesystem::path& file, double seconds) {
-    constexpr std::uint32_t kRate = 44100;
-    const auto dataBytes = static_cast<std::uint32_t>(seconds * kRate) * 2;
-    std::ofstream out(file, std::ios::binary);
-    const auto put = [&out](auto value) { out.write(reinterpret_cast<const char*>(&value), sizeof value); };
-    out << "RIFF";
-    put(36 + dataBytes);
-    out << "WAVEfmt ";
-    put(std::uint32_t{16});
-    put(std::uint16_t{1});
-    put(std::uint16_t{1});
-    put(kRate);
-    put(kRate * 2);
-    put(std::uint16_t{2});
-    put(std::uint16_t{16});
-    out << "data";
-    put(dataBytes);
-    out << std::string(dataBytes, '\0');
+    std::ofstream(file, std::ios::binary) << waveOfSilence(seconds);
+}
+
+int playingWhenSettled(int voices) {
+    for (int wait = 0; wait < 500 && Mix_Playing(-1) != voices; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return Mix_Playing(-1);
 }
 
 using AudioDeviceTest = AppTest;
@@ -95,16 +86,11 @@ TEST_F(AudioDeviceTest, AnEffectOnManyVoicesIsDecodedOnceAndSoundsOnEachWhileOth
     ASSERT_TRUE(device);
     writeSilence(tempDir() / "long.wav", 20);
     writeSilence(tempDir() / "short.wav", 0.5);
-    const auto waitUntilPlaying = [](int voices) {
-        for (int wait = 0; wait < 500 && Mix_Playing(-1) != voices; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Mix_Playing(-1);
-    };
 
     for (int copy = 0; copy < 5; ++copy) {
         device->playEffect(tempDir() / "long.wav", 1);
     }
+    ASSERT_EQ(playingWhenSettled(5), 5);
     std::set<Mix_Chunk*> decoded;
     for (int voice = 0; voice < Mix_AllocateChannels(-1); ++voice) {
         if (Mix_Playing(voice) != 0) {
@@ -113,18 +99,44 @@ TEST_F(AudioDeviceTest, AnEffectOnManyVoicesIsDecodedOnceAndSoundsOnEachWhileOth
     }
     EXPECT_EQ(decoded.size(), 1u) << "one decoded copy for every voice";
     device->playEffect(tempDir() / "short.wav", 1);
-    EXPECT_EQ(waitUntilPlaying(5), 5) << "the short one ends";
+    EXPECT_EQ(playingWhenSettled(6), 6);
+    EXPECT_EQ(playingWhenSettled(5), 5) << "the short one ends";
     device->playEffect(tempDir() / "short.wav", 1);
-    EXPECT_EQ(Mix_Playing(-1), 6) << "the long one still sounds on every voice";
+    EXPECT_EQ(playingWhenSettled(6), 6) << "the long one still sounds on every voice";
 
     for (int copy = 0; copy < 30; ++copy) {
         device->playEffect(tempDir() / "long.wav", 1);
     }
     const int voices = Mix_AllocateChannels(-1);
-    EXPECT_EQ(Mix_Playing(-1), voices) << "every voice, the oldest taken over";
+    EXPECT_EQ(playingWhenSettled(voices), voices) << "every voice, the oldest taken over";
     device->playEffect(tempDir() / "missing.wav", 1);
+    for (int wait = 0; wait < 500 && logText().find("missing.wav") == std::string::npos; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(takeErrors("missing.wav"), 1);
     EXPECT_EQ(Mix_Playing(-1), voices);
+}
+
+TEST_F(AudioDeviceTest, AnEffectOrATuneIsReadFromDiskOffTheCallersThread) {
+    const std::unique_ptr<AudioDevice> device = AudioDevice::open();
+    ASSERT_TRUE(device);
+    {
+        HeldBackFile slow(tempDir() / "slow.wav", waveOfSilence(5));
+        device->playEffect(tempDir() / "slow.wav", 1);
+        slow.goneOn();
+        EXPECT_EQ(slow.howRead(), HeldBackFile::Read::Elsewhere);
+        EXPECT_EQ(playingWhenSettled(1), 1) << "and it sounds once read";
+    }
+    {
+        HeldBackFile slow(tempDir() / "slow.ogg", "not a tune");
+        device->playMusic(tempDir() / "slow.ogg");
+        slow.goneOn();
+        EXPECT_EQ(slow.howRead(), HeldBackFile::Read::Elsewhere);
+    }
+    for (int wait = 0; wait < 500 && logText().find("slow.ogg") == std::string::npos; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(takeErrors("slow.ogg"), 1);
 }
 
 } // namespace
