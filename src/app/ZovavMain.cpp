@@ -7,10 +7,12 @@
 #include "app/MainLoop.h"
 #include "app/WindowSize.h"
 #include "autoplay/Autoplayer.h"
+#include "framework/config/LocalServer.h"
 #include "hub/scene/ChooseLevelScene.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
 #include "platform/files/DataFolder.h"
+#include "platform/network/HttpClient.h"
 #include "platform/ports/Ports.h"
 #include "sandbox/SandboxFolders.h"
 #include "sandbox/StandInSocial.h"
@@ -26,13 +28,30 @@ bool isHubOpen() {
     return dynamic_cast<ChooseLevelScene*>(GameScene::activeScene()) && !LoadingScene::IsInteractiveLoadingActive();
 }
 
-void play(glm::ivec2 windowSize, bool quitAtHub, bool playedFromStdin) {
+/// The commands win level after level unattended, the league's included: they are for measuring the game, in a game
+/// that plays against this machine's development server alone.
+void refuseCommandsOutsideTheSandbox(bool sandbox) {
+    if (!sandbox) {
+        throw std::runtime_error("--played-from-stdin works only with --sandbox, in a game that talks to no server but "
+                                 "this machine's development server");
+    }
+    if (const std::string host = LocalServer::getServerUrl().value_or("localhost"); !isLoopback(host)) {
+        throw std::runtime_error(fmt::format("--played-from-stdin works only against this machine's development "
+                                             "server, and the setting debug.host names {}",
+                                             host));
+    }
+}
+
+void play(glm::ivec2 windowSize, bool quitAtHub, bool playedFromStdin, bool sandbox) {
     const Environment& env = environment();
     if (!std::filesystem::exists(env.resourceDir / "sprites.json")) {
         throw std::runtime_error("The game's resources are missing from " + env.resourceDir.string());
     }
-    const DataFolder claim(env.dataDir);
     settings().overrideFrom(Settings::userFile());
+    if (playedFromStdin) {
+        refuseCommandsOutsideTheSandbox(sandbox);
+    }
+    const DataFolder claim(env.dataDir);
     MainLoop loop(windowSize);
     if (playedFromStdin) {
         const auto player = std::make_shared<Autoplayer>([](const std::string& answer) {
@@ -73,8 +92,8 @@ int main(int argc, char** argv) {
     options.add_flag("--sandbox", sandbox, "Play against zovav-devserver, in debug mode and with a save of its own");
     options.add_flag("--quit-at-hub", quitAtHub, "Say when the hub takes taps, and quit: for timing the start");
     options.add_flag("--played-from-stdin", playedFromStdin,
-                     "Take a player's commands on standard input, one a line, and answer each on standard output: "
-                     "for measuring the game as played (send \"help\" for the commands)");
+                     "With --sandbox: take a player's commands on standard input, one a line, and answer each on "
+                     "standard output, for measuring the game as played (send \"help\" for the commands)");
     CLI11_PARSE(options, argc, argv);
     if (sandbox) {
         environment().debugBuild = true;
@@ -91,7 +110,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         environment().dataDir = std::filesystem::absolute(dataDir);
-        play(parseWindowSize(size), quitAtHub, playedFromStdin);
+        play(parseWindowSize(size), quitAtHub, playedFromStdin, sandbox);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "zovav: {}\n", failure.what());

@@ -23,10 +23,11 @@ protected:
         return std::filesystem::read_symlink("/proc/self/exe").replace_filename("zovav");
     }
 
-    pid_t launch(const std::string& variables = "", const std::filesystem::path& program = builtProgram()) {
-        const std::string command = fmt::format(
-            "cd / && exec env {0} XDG_CONFIG_HOME='{2}' '{1}' --size 640x360 --data-dir '{2}/data' >'{2}/out' 2>&1",
-            variables, program.string(), tempDir().string());
+    pid_t launch(const std::string& variables = "", const std::filesystem::path& program = builtProgram(),
+                 const std::string& options = "") {
+        const std::string command = fmt::format("cd / && exec env {0} XDG_CONFIG_HOME='{2}' '{1}' --size 640x360 "
+                                                "--data-dir '{2}/data' {3} </dev/null >'{2}/out' 2>&1",
+                                                variables, program.string(), tempDir().string(), options);
         const pid_t child = fork();
         if (child == 0) {
             execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
@@ -91,6 +92,35 @@ TEST_F(ProgramTest, RunsWithOrWithoutASoundCardAndEndsCleanlyOnASignal) {
         kill(game, signal);
         EXPECT_EQ(exitCode(game), 0) << output();
         EXPECT_THAT(output(), testing::Not(HasSubstr("error")));
+    }
+}
+
+TEST_F(ProgramTest, TakesAPlayersCommandsOnlyInTheSandboxAgainstThisMachine) {
+    // Ports that no one listens on, lest another development server on this machine answer.
+    const std::string ports = "debug.apiPort = 1\ndebug.pushPort = 1\ndebug.levelAnalyticsPort = 1\n";
+    struct Case {
+        std::string options;
+        std::string settings;
+        int exitCode;
+        std::string said;
+    };
+    for (const Case& run : {
+             Case{"--played-from-stdin", ports, 1,
+                  "zovav: --played-from-stdin works only with --sandbox, in a game "
+                  "that talks to no server but this machine's development server\n"},
+             Case{"--played-from-stdin --debug", ports, 1, "works only with --sandbox"},
+             Case{"--played-from-stdin --sandbox", ports + "debug.host = example.org\n", 1,
+                  "against this machine's development server, and the setting debug.host names example.org"},
+             Case{"--played-from-stdin --sandbox", ports + "debug.host = 127.0.0.1\n", 0, "bye\n"},
+         }) {
+        std::filesystem::create_directories(tempDir() / "zovav");
+        std::ofstream(tempDir() / "zovav/settings.conf") << run.settings;
+        std::filesystem::remove_all(tempDir() / "data");
+        EXPECT_EQ(exitCodeWithin(launch("", builtProgram(), run.options), 120), run.exitCode) << run.options;
+        EXPECT_THAT(output(), HasSubstr(run.said)) << run.options;
+        if (run.exitCode != 0) {
+            EXPECT_FALSE(hasSave()) << "a refused game starts nothing";
+        }
     }
 }
 

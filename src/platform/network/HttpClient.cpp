@@ -56,10 +56,6 @@ bool isSameHost(std::string one, std::string other) {
     return !one.empty() && one == other;
 }
 
-bool isLoopback(std::string_view host) {
-    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
-}
-
 bool hasNetworkInterface() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
@@ -243,6 +239,10 @@ private:
 };
 
 } // namespace
+
+bool isLoopback(std::string_view host) {
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
 
 bool HttpTransfer::isDone() const {
     const std::lock_guard lock(mutex_);

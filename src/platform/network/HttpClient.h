@@ -5,8 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 namespace zovav {
+
+/// Whether a URL's host names this machine.
+bool isLoopback(std::string_view host);
 
 /// A request on its way. Dropping it abandons the request.
 class HttpTransfer {
