@@ -1,6 +1,7 @@
 #include "events/league/MagicBallsFeature.h"
 
 #include "events/league/MagicBallsEventManager.h"
+#include "framework/text/Translation.h"
 #include "level/popups/LoseLevelPopUp.h"
 #include "level/scene/LevelScene.h"
 #include "match3/engine/VevidOrare3Core.h"
@@ -47,7 +48,7 @@ void MagicBallsLevelSceneDecorator::onLevelWin(int /*finalScore*/) {
 }
 
 void MagicBallsLoseLevelPopUpComponent::showPopUp(LoseLevelPopUp& popup) {
-    ballsCount_->setText(std::to_string(ballsOfActiveLevel()));
+    ballsCount_->setText(Translation::_("Super balls: {count}", {{"count", std::to_string(ballsOfActiveLevel())}}));
     popup.setStateLayoutEvent(LoseLevelPopUp::Events::MagicBallsEvent);
     magicBallsLayout_->setState(MagicBallsMode::Standard);
 }

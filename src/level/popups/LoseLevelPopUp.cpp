@@ -74,6 +74,7 @@ void LoseLevelPopUp::showMissingAims() {
 }
 
 void LoseLevelPopUp::showFruitsOffer() {
+    offerText_->setState(OfferText::MovesOnly);
     if (!params_.fruitsOffer || params_.watchVideo || params_.noAdditionalMoves || isFree_) {
         return;
     }
@@ -82,6 +83,7 @@ void LoseLevelPopUp::showFruitsOffer() {
     for (std::size_t i = 0; i < std::min(fruits.size(), slots.size()); ++i) {
         slots[i]->setVisible(true);
         slots[i]->setState(fruits[i]);
+        offerText_->setState(OfferText::MovesAndPieces);
     }
     callIfSet(params_.fruitsOffer->hookOnOfferPresented);
 }

@@ -21,6 +21,8 @@ public:
     enum class LifeSticker { NoSticker = 1, LastLife, FreeSticker };
     enum class LoseButtons { Close = 1, PlayOnWithCoins, PlayOn, PlayOnWithWatchVideo };
     enum class Events { NoEvent = 1, BonusCollection, BirdEvent, HolidayEvent, MagicBallsEvent };
+    /// What the five moves bring.
+    enum class OfferText { MovesOnly = 1, MovesAndPieces };
 
     struct Params {
         LevelPtr level{};
@@ -86,6 +88,7 @@ private:
     Bound<SpriteWidget> timeLeft_{this, "timeLeft"};
     Bound<Node> aimsPanel_{this, "aimsPanel"};
     Bound<Node> bonusSpecialFruits_{this, "bonusSpecialFruits"};
+    Bound<StateLayout> offerText_{this, "offerText"};
 
     Params params_;
     Decorators<ILoseLevelPopUpDecorator> decorators_;

@@ -237,7 +237,7 @@ TEST_F(LeagueScreensTest, GivingUpALevelWithBallsWarnsOnceByTheCloseButtonOrTheO
         }
         driver_.run(fmt::format(R"(set-moves 1
                                    lose-level
-                                   expect-label ballsCount 4
+                                   expect-label ballsCount "Super balls: 4"
                                    expect-no-text "Give up and your super balls are lost!"
                                    {0}
                                    expect-text "Give up and your super balls are lost!"
@@ -273,7 +273,7 @@ TEST_F(LeagueScreensTest, WithTheWinStreakBesideItTheLosePopUpShowsTheLeagueAndE
         for (int i = 0; i < c.balls; ++i) {
             level.manager().fruitCounter.countSuperFruitsByLevel();
         }
-        driver_.run(fmt::format("set-moves 1\nlose-level\nexpect-label ballsCount {}", c.balls));
+        driver_.run(fmt::format("set-moves 1\nlose-level\nexpect-label ballsCount \"Super balls: {}\"", c.balls));
         for (const char* warning : c.warnings) {
             driver_.run(fmt::format(R"(expect-no-text "{0}"
                                        tap LoseLevelPopUp/closePopUpButton
