@@ -50,6 +50,7 @@
 #include "services/promotion/CrossPromoRoute.h"
 #include "services/push/PushPermissionRoute.h"
 #include "shell/popups/SavingNotice.h"
+#include "shell/routes/ExternalPages.h"
 #include "shell/scenes/LoadingScene.h"
 #include "social/SocialLinks.h"
 #include "social/avatars/AvatarSocialLinks.h"
@@ -84,6 +85,10 @@ namespace {
 void connectSaving() {
     KeyValue::signalOnSavingChanged().add(&SavingNotice::Instance(), &SavingNotice::onSavingChanged);
     SaveTroubleNotice::Instance();
+}
+
+void connectLinks() {
+    IsPackageInstalled::setUnopenedNotice(ExternalPages::sayUnopened);
 }
 
 void connectLogin() {
@@ -347,6 +352,7 @@ void connectEvents() {
 void connectFolders() {
     EverySceneLoading::Instance().connect();
     connectSaving();
+    connectLinks();
     connectLogin();
     connectTroubleshooting();
     connectAvatars();

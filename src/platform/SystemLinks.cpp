@@ -12,7 +12,7 @@
 
 namespace zovav {
 
-void openWithSystem(const std::string& url) {
+void openWithSystem(const std::string& url, std::function<void()> unopened) {
     // In a session of its own, the browser survives a Ctrl-C meant for the game.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -31,9 +31,12 @@ void openWithSystem(const std::string& url) {
         throw std::system_error(error, std::generic_category(), "Can't open " + url + " with xdg-open");
     }
     // The handler may run for as long as the browser does.
-    std::thread([child, url] {
+    std::thread([child, url, unopened = std::move(unopened)] {
         if (int status = 0; waitpid(child, &status, 0) == child && status != 0) {
             Log::warning("Can't open {}: no application took it", url);
+            if (unopened) {
+                unopened();
+            }
         }
     }).detach();
 }

@@ -6,6 +6,7 @@
 #include "support/RecordingBrowser.h"
 #include "support/SourceDir.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace zovav {
@@ -53,6 +54,30 @@ TEST_F(ConsentTest, APageNameCannotReachOutOfTheGamesFolder) {
         driver_.run("expect-text \"This page is not available.\"\nwait 2");
     }
     EXPECT_THAT(browser_->opened, ElementsAre());
+}
+
+TEST_F(ConsentTest, ALinkThatNothingHereOpensIsToldWithAnAddressToOpenElsewhere) {
+    browser_->findsNothing = true;
+    const std::string said = "Nothing on this computer can open this link. Its address:";
+    driver_.run(fmt::format(R"(expect-screen TermsOfServicePopUp
+                               tap linkTermsOfService
+                               expect-screen UnopenedLinkPopUp
+                               expect-text "{}"
+                               expect-label secondaryLabel "{}"
+                               tap continueButton
+                               expect-screen TermsOfServicePopUp)",
+                            said, (environment().resourceDir / "pages/terms.html").string()));
+    ExternalPages::open("https://example.org/terms");
+    driver_.run(R"(expect-label UnopenedLinkPopUp/secondaryLabel "https://example.org/terms"
+                   tap continueButton
+                   expect-screen TermsOfServicePopUp)");
+    // A store's link has no address that a browser would open.
+    IsPackageInstalled::openStore({.androidPackage = "other"});
+    driver_.run(fmt::format(R"(expect-screen UnopenedLinkPopUp
+                               expect-text "Nothing on this computer can open this link."
+                               expect-no-text "{}")",
+                            said));
+    EXPECT_EQ(browser_->opened.size(), 3u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/loading/LoadingTasks.h"
 #include "framework/text/Translation.h"
 #include "level/scene/LevelScene.h"
+#include "platform/Environment.h"
 #include "shell/popups/MessagePopUp.h"
 #include "shell/routes/ExternalPages.h"
 #include "shell/scenes/LoadingOverlay.h"
@@ -72,6 +73,11 @@ void addShellGallery(Gallery& gallery) {
     gallery.add("shell/InWorkPopUp", [](Driver& driver) { InWorkPopUp::create(driver.scene()); });
     gallery.add("shell/CannotSavePopUp", [](Driver& driver) { CannotSavePopUp::create(driver.scene()); });
     gallery.add("shell/NoInternetPopUp", [](Driver& driver) { NoInternetPopUp::createWithCancel(driver.scene()); });
+    // A page that comes with the game, whose address is as long as they come, and a store's link, which has none.
+    gallery.add("shell/UnopenedLinkPopUp", [](Driver& driver) {
+        UnopenedLinkPopUp::create(driver.scene(), (environment().resourceDir / "pages/privacy.html").string());
+    });
+    gallery.add("shell/UnopenedLinkPopUp-store", [](Driver& driver) { UnopenedLinkPopUp::create(driver.scene(), ""); });
     gallery.add("shell/NoInternetPopUp-retry",
                 [](Driver& driver) { NoInternetPopUp::createWithRetry(driver.scene(), {}, {}); });
 

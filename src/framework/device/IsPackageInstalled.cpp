@@ -1,6 +1,8 @@
 #include "framework/device/IsPackageInstalled.h"
 
+#include "framework/core/Callbacks.h"
 #include "framework/core/Singleton.h"
+#include "framework/core/Threads.h"
 #include "framework/network/UrlEscape.h"
 #include "platform/Log.h"
 #include "platform/ports/DevicePort.h"
@@ -16,6 +18,7 @@ namespace {
 struct OtherApplications : Singleton<OtherApplications> {
     std::optional<std::vector<std::string>> installed;
     IsPackageInstalled::CrossPromoOpener crossPromoOpener;
+    IsPackageInstalled::UnopenedNotice unopenedNotice;
 };
 
 /// Links come from servers too, and the system would as gladly open a local file or run a script.
@@ -24,6 +27,25 @@ bool isSafeLink(std::string_view url) {
     const auto isControl = [](unsigned char character) { return character < ' ' || character == 0x7f; };
     return std::ranges::any_of(kSchemes, [url](std::string_view scheme) { return url.starts_with(scheme); }) &&
            std::ranges::none_of(url, isControl);
+}
+
+void tellUnopened(const std::string& address) {
+    if (OtherApplications* links = OtherApplications::existing()) {
+        callIfSet(links->unopenedNotice, address);
+    }
+}
+
+/// `address` is what the player may open elsewhere, if anything.
+void handToSystem(const std::string& url, const std::string& address) {
+    const bool handed = guarded(
+        [&] {
+            ports().device->openUrl(url,
+                                    [address] { UIThread::switchToUiThread([address] { tellUnopened(address); }); });
+        },
+        Log::Level::Warning);
+    if (!handed) {
+        tellUnopened(address);
+    }
 }
 
 } // namespace
@@ -78,9 +100,14 @@ void IsPackageInstalled::setCrossPromoOpener(CrossPromoOpener opener) {
     OtherApplications::Instance().crossPromoOpener = std::move(opener);
 }
 
+void IsPackageInstalled::setUnopenedNotice(UnopenedNotice notice) {
+    OtherApplications::Instance().unopenedNotice = std::move(notice);
+}
+
 void IsPackageInstalled::openUrl(const std::string& url) {
     if (isSafeLink(url)) {
-        guarded([&] { ports().device->openUrl(url); }, Log::Level::Warning);
+        const bool isWebLink = url.starts_with("http://") || url.starts_with("https://");
+        handToSystem(url, isWebLink ? url : "");
     } else if (!url.empty()) {
         Log::warning("Refused to open {:?}: not a web or store link", url);
     }
@@ -91,7 +118,7 @@ void IsPackageInstalled::openShippedFile(const std::filesystem::path& file) {
     for (const std::filesystem::path& part : file.relative_path()) {
         url += "/" + escapeUrlComponent(part.string());
     }
-    guarded([&] { ports().device->openUrl(url); }, Log::Level::Warning);
+    handToSystem(url, file.string());
 }
 
 void IsPackageInstalled::moveGameToBackground() {

@@ -17,6 +17,9 @@ public:
 
     /// Answers whether it has opened the package's store page.
     using CrossPromoOpener = std::function<bool(const std::string& campaign, const ApplicationPackage&)>;
+    /// Tells the player that a link could not be opened. `address` is one to open elsewhere: the web address of a web
+    /// link, or the file of a page that comes with the game; empty for a store's link, which has none.
+    using UnopenedNotice = std::function<void(const std::string& address)>;
 
     static GameStore currentGameStore();
 
@@ -35,7 +38,11 @@ public:
     /// Lets the attribution service open store pages in `openStoreCrossPromo`.
     static void setCrossPromoOpener(CrossPromoOpener opener);
 
-    /// Hands a web or store link to the system. An empty link opens nothing; any other scheme, or a failure, is logged.
+    /// Says so, on the main thread, when a link cannot be opened, at once or once the system has found nothing for it.
+    static void setUnopenedNotice(UnopenedNotice notice);
+
+    /// Hands a web or store link to the system. An empty link opens nothing; any other scheme is logged. A failure is
+    /// logged and told to the player.
     static void openUrl(const std::string& url);
     /// Opens a file that comes with the game, such as one of its pages, as `openUrl` opens a link.
     static void openShippedFile(const std::filesystem::path& file);

@@ -8,8 +8,8 @@
 
 namespace zovav {
 
-void Desktop::openUrl(const std::string& url) {
-    openWithSystem(url);
+void Desktop::openUrl(const std::string& url, std::function<void()> unopened) {
+    openWithSystem(url, std::move(unopened));
 }
 
 void Desktop::share(const Share& content) {

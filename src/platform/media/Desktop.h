@@ -13,7 +13,7 @@ public:
     /// Unplug it from the ports before the window goes.
     explicit Desktop(const Window& window) : window_(window) {}
 
-    void openUrl(const std::string& url) override;
+    void openUrl(const std::string& url, std::function<void()> unopened) override;
     void share(const Share& content) override;
     void moveToBackground() override;
     Area safeArea() const override;

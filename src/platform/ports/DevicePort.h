@@ -35,8 +35,10 @@ public:
 
     virtual ~DevicePort() = default;
 
-    /// Called by `IsPackageInstalled::openUrl` with a link that it has checked. Throws on failure.
-    virtual void openUrl(const std::string& /*url*/) {}
+    /// Called by `IsPackageInstalled::openUrl` with a link that it has checked. Throws when the link cannot be handed
+    /// on; calls `unopened`, on any thread, when the system finds later that nothing opens it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overriders keep it
+    virtual void openUrl(const std::string& /*url*/, std::function<void()> /*unopened*/) {}
     virtual void share(const Share&) {}
     virtual void moveToBackground() {}
     virtual Area safeArea() const { return {}; }

@@ -73,4 +73,13 @@ PopUpRequest<MessagePopUp> NoInternetPopUp::createWithCancel(GameScene& parent, 
     return openNoInternet(parent, Translation::_("OK"), close, close);
 }
 
+PopUpRequest<MessagePopUp> UnopenedLinkPopUp::create(GameScene& parent, const std::string& address) {
+    MessagePopUp::Params params{.title = Translation::_("Can't open the link")};
+    if (!address.empty()) {
+        params.message = Translation::_("Nothing on this computer can open this link. Its address:");
+        params.secondaryMessage = address;
+    }
+    return openNotice(parent, "UnopenedLinkPopUp", std::move(params));
+}
+
 } // namespace zovav

@@ -50,4 +50,9 @@ struct NoInternetPopUp {
     static PopUpRequest<MessagePopUp> createWithCancel(GameScene& parent, const CallbackVoid& close = {});
 };
 
+/// Says that nothing on this computer opens a link, with an address to open elsewhere where there is one.
+struct UnopenedLinkPopUp {
+    static PopUpRequest<MessagePopUp> create(GameScene& parent, const std::string& address);
+};
+
 } // namespace zovav

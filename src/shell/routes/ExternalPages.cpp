@@ -4,6 +4,7 @@
 #include "framework/text/Translation.h"
 #include "platform/Environment.h"
 #include "platform/Log.h"
+#include "shell/popups/MessagePopUp.h"
 #include "shell/scenes/GameScene.h"
 
 namespace zovav {
@@ -46,6 +47,12 @@ void ExternalPages::open(const std::string& url) {
     } else {
         Log::warning("The game has no page {:?}", url);
         reportMissingPage();
+    }
+}
+
+void ExternalPages::sayUnopened(const std::string& address) {
+    if (GameScene* scene = GameScene::activeScene()) {
+        UnopenedLinkPopUp::create(*scene, address);
     }
 }
 

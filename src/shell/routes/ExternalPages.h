@@ -11,6 +11,9 @@ struct ExternalPages {
 
     /// The game's own page in the store.
     static void openStorePage(IsPackageInstalled::OpenMode mode = IsPackageInstalled::OpenMode::StoreListing);
+
+    /// Says that nothing here opens a link, with an address to open elsewhere where there is one.
+    static void sayUnopened(const std::string& address);
 };
 
 } // namespace zovav

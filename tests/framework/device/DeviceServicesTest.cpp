@@ -4,17 +4,20 @@
 #include "support/AppTest.h"
 #include "support/RecordingReceiver.h"
 
+#include <thread>
+
 namespace zovav {
 namespace {
 
 using testing::ElementsAre;
 
 struct Phone : DevicePort {
-    void openUrl(const std::string& url) override {
+    void openUrl(const std::string& url, std::function<void()> unopened) override {
         if (url.ends_with("fails")) {
             throw std::runtime_error("No browser");
         }
         opened.push_back(url);
+        lastUnopened = std::move(unopened);
     }
 
     std::vector<std::string> installedPackages() const override { return {"sibling"}; }
@@ -25,6 +28,7 @@ struct Phone : DevicePort {
     }
 
     std::vector<std::string> opened;
+    std::function<void()> lastUnopened;
 };
 
 class DeviceServicesTest : public AppTest {
@@ -41,6 +45,23 @@ TEST_F(DeviceServicesTest, OnlyWebAndStoreLinksReachTheSystem) {
     }
     EXPECT_THAT(phone->opened, ElementsAre("https://example.org/?q=$(x);y"));
     EXPECT_THAT(logText(), testing::HasSubstr("No browser"));
+}
+
+TEST_F(DeviceServicesTest, ALinkThatCannotBeOpenedIsToldWithAnAddressToOpenElsewhere) {
+    std::vector<std::string> told;
+    IsPackageInstalled::setUnopenedNotice([&told](const std::string& address) { told.push_back(address); });
+    IsPackageInstalled::openUrl("https://example.org/fails");
+    EXPECT_THAT(told, ElementsAre("https://example.org/fails")) << "at once";
+
+    // Found later by the system, and told on the main thread.
+    for (const auto open : {+[] { IsPackageInstalled::openShippedFile("/games/zovav/terms.html"); },
+                            +[] { IsPackageInstalled::openStore({.androidPackage = "other"}); }}) {
+        open();
+        std::thread(std::exchange(phone->lastUnopened, nullptr)).join();
+        runFrames(3);
+    }
+    EXPECT_THAT(told, ElementsAre("https://example.org/fails", "/games/zovav/terms.html", ""));
+    EXPECT_THAT(phone->opened, ElementsAre("file:///games/zovav/terms.html", "market://details?id=other"));
 }
 
 TEST_F(DeviceServicesTest, AnotherGameIsLaunchedOrElseShownInTheStore) {
