@@ -70,17 +70,39 @@ double bareWindowMegabytes(const fs::path& folder) {
     return megabytesIn(bare.output(), "VmHWM:");
 }
 
-/// A port that nothing listens on just now.
-int freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof(address);
-    if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        throw std::runtime_error("no free port");
+/// Ports that nothing listens on just now, all different: each stays bound until the last has been found.
+std::vector<int> freePorts(int count) {
+    std::vector<int> probes;
+    std::vector<int> ports;
+    for (int port = 0; port < count; ++port) {
+        const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof(address);
+        if (probe >= 0) {
+            probes.push_back(probe);
+        }
+        if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            for (const int open : probes) {
+                close(open);
+            }
+            throw std::runtime_error("no free port");
+        }
+        ports.push_back(ntohs(address.sin_port));
     }
-    close(probe);
-    return ntohs(address.sin_port);
+    for (const int open : probes) {
+        close(open);
+    }
+    return ports;
+}
+
+/// The game's own settings: its servers on this machine, on ports of the benchmark's own. Where nothing listens on
+/// them the game plays offline.
+void writeServerSettings(const fs::path& folder) {
+    const std::vector<int> ports = freePorts(3);
+    std::ofstream(folder / "zovav/settings.conf") << fmt::format(
+        "debug.host = 127.0.0.1\ndebug.apiPort = {}\ndebug.pushPort = {}\ndebug.levelAnalyticsPort = {}\n", ports[0],
+        ports[1], ports[2]);
 }
 
 /// One of the game's programs, with a pipe to its standard input and one from its output.
@@ -221,11 +243,12 @@ struct State {
     }
 };
 
-/// The real game, played by its commands as a player would, in real time.
+/// The real game, played by its commands as a player would, in real time. It takes them only in the sandbox, a debug
+/// build that talks to no server but this machine's development server, on the ports that its settings name.
 class PlayedGame {
 public:
-    PlayedGame(const fs::path& folder, std::vector<std::string> options)
-        : folder_(folder), game_(arguments(folder, std::move(options)), folder / "game.log", variables(folder)) {}
+    explicit PlayedGame(const fs::path& folder)
+        : folder_(folder), game_(arguments(folder), folder / "game.log", variables(folder)) {}
 
     State state() {
         State now = State::parse(ask("state"));
@@ -370,10 +393,8 @@ private:
         return answer;
     }
 
-    static std::vector<std::string> arguments(const fs::path& folder, std::vector<std::string> options) {
-        std::vector<std::string> words{"zovav", "--played-from-stdin", "--data-dir", folder / "data"};
-        std::ranges::move(options, std::back_inserter(words));
-        return words;
+    static std::vector<std::string> arguments(const fs::path& folder) {
+        return {"zovav", "--played-from-stdin", "--sandbox", "--data-dir", folder / "data"};
     }
 
     /// Settings of its own, so that the user's cannot name a server or change the game.
@@ -401,9 +422,11 @@ fs::path benchFolder(std::string_view name) {
 void newPlayer(benchmark::State& state) {
     const fs::path folder = benchFolder("new");
     const double floor = bareWindowMegabytes(folder);
+    // Offline: no server listens on its ports.
+    writeServerSettings(folder);
     double peak = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        PlayedGame game(folder, {});
+        PlayedGame game(folder);
         game.tapOnUntil(
             {"buttonAccept"}, [](const State& now) { return now.shows("GameStoryPopUp"); }, "the story");
         game.tapOnUntil(
@@ -465,23 +488,20 @@ void veteran(benchmark::State& state) {
     prepareSave(
         folder / "data",
         fmt::format("profile consenting\npass-levels {}\nstart-day 4\ngive coins 1000000\nwait 3", kVeteranLevel));
-    // A release build talks only to its HTTPS host, so the game plays in the sandbox, as a debug build does.
-    std::ofstream(folder / "zovav/settings.conf") << fmt::format(
-        "debug.host = 127.0.0.1\ndebug.apiPort = {}\ndebug.pushPort = {}\ndebug.levelAnalyticsPort = {}\n", freePort(),
-        freePort(), freePort());
+    writeServerSettings(folder);
     PipedProcess server({"zovav-devserver", "--data-dir", folder / "server"}, folder / "server.log",
                         {"XDG_CONFIG_HOME=" + folder.string()});
     server.readLine();
     {
         // The first launch online hands the save's progress to the server, which starts the events at the next.
-        PlayedGame first(folder, {"--sandbox"});
+        PlayedGame first(folder);
         settleOnHub(first);
         std::this_thread::sleep_for(20s);
         first.quit();
     }
     double peak = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        PlayedGame game(folder, {"--sandbox"});
+        PlayedGame game(folder);
         settleOnHub(game);
         for (const std::string& name : kHubPopUps) {
             if (game.tap({name})) {
