@@ -9,7 +9,9 @@
 #include "platform/Environment.h"
 #include "platform/files/Files.h"
 #include "platform/ports/Ports.h"
+#include "shell/popups/TapShield.h"
 #include "shell/scenes/GameScene.h"
+#include "shell/tween/UTweenManager.h"
 #include "stage/Stage.h"
 #include "stage/templates/Templates.h"
 #include "stage/widgets/Button.h"
@@ -55,12 +57,21 @@ std::string nameOf(const InAppProduct& product, const BonusGift& gift) {
     return Translation::_("Special offer");
 }
 
-/// Asks whether to buy. It lies above everything of the game's, the busy overlay included.
+/// How long the sheet takes to come up.
+constexpr float kComeInSeconds = 0.25f;
+
+/// Asks whether to buy. It lies above everything of the game's, the busy overlay included. A store's sheet asks for a
+/// deliberate tap: it takes none until it has come in and the taps that opened it have settled, so that the second
+/// of a double tap on a price neither buys nor cancels.
 class StandInStoreSheet : public Component {
 public:
     void ask(const InAppProduct& product, CallbackSuccess onAnswer) {
         onAnswer_ = std::move(onAnswer);
         node().ensure<Panel>().setDepth(GameScene::TopMostDepth() + 1);
+        TapShield& shield = TapShield::raise(node(), GameScene::TopMostDepth() + 2);
+        frame_->setScale(0.6f);
+        runTween(*frame_, UTweenAction::Ease(Easing::EaseOutBack, UTweenAction::ScaleTo(kComeInSeconds, 1))
+                              .withCallback(owned(&shield, [&shield] { shield.liftWhenSettled(); })));
         const BonusGift gift = giftOf(product);
         coins_->setActive(gift.coins > 0);
         shop_->setActive(gift.coins == 0);
@@ -76,6 +87,7 @@ private:
         takeAndCall(onAnswer_, isBought);
     }
 
+    Bound<Node> frame_{this, "frame"};
     Bound<Node> coins_{this, "coins"};
     Bound<Node> shop_{this, "shop"};
     Bound<Label> product_{this, "product"};

@@ -2,10 +2,10 @@
 
 #include "platform/Log.h"
 #include "shell/popups/PopUps.h"
+#include "shell/popups/TapShield.h"
 #include "stage/draw/Atlas.h"
 #include "stage/templates/Attributes.h"
 #include "stage/templates/TemplateLoad.h"
-#include "stage/widgets/Panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -106,24 +106,22 @@ void PopUp::prepareContent() {
     if (popUpHolder) {
         shieldUntilIn();
         popUpHolder->signalOnMoveInFinished.add(this, [this] {
-            dropShield();
+            if (auto* shield = shield_.get()) {
+                shield->liftWhenSettled();
+            }
             onPopUpFullyVisible();
         });
     }
 }
 
 void PopUp::shieldUntilIn() {
-    Node& shield = node().addChild();
-    shield.setAnchors(Anchors::fillScreen());
-    shield.add<Collider>();
     // Over all that the pop-up lifts within its own depths; tutorials on it lie higher still.
-    shield.ensure<Panel>().setDepth(myDepth() + 4);
-    shield_ = &shield;
+    shield_ = &TapShield::raise(node(), myDepth() + 4);
 }
 
 void PopUp::dropShield() {
-    if (Node* shield = shield_.get()) {
-        shield->destroy();
+    if (TapShield* shield = shield_.get()) {
+        shield->node().destroy();
     }
     shield_.reset();
 }

@@ -9,13 +9,15 @@
 
 namespace zovav {
 
+class TapShield;
 class Texture;
 
 /// A window over a scene. docs/screens.md has a worked example.
 ///
 /// Only one pop-up loads at a time, and a request made meanwhile is dropped; so flows open the next one when the last
 /// has arrived or closed. A pop-up that is still open when its scene is replaced goes with it, without its signals.
-/// Until its window has come in, it takes no tap: one meant for what was there before must not press its buttons.
+/// Until its window has come in and the taps have settled, it takes no tap (`TapShield`): one meant for what was there
+/// before, or the rest of a quick series begun there, must not press its buttons.
 class PopUp : public ISceneLayer {
 public:
     /// Opens the template `name`, whose root must be a `T`. Any `args` are passed to the pop-up's public `init` when
@@ -85,7 +87,7 @@ private:
     void arrive(PopUpTicket& ticket, GameScene& parent, std::vector<std::shared_ptr<Texture>> pagesBefore);
     void prepareContent();
     void finishHiding();
-    /// Swallows every tap on the screen until the window has come in.
+    /// Swallows every tap on the screen until the window has come in and the taps have settled.
     void shieldUntilIn();
     void dropShield();
     /// A pop-up under another shows no close button of its own, which would stand beside the other's.
@@ -94,7 +96,7 @@ private:
     Handle<GameScene> parentScene_;
     /// The pop-up that this one lies over.
     Handle<PopUp> covered_;
-    Handle<Node> shield_;
+    Handle<TapShield> shield_;
     bool hideStarted_ = false;
     bool closeRaised_ = false;
     bool snapshotsAllowed_ = true;

@@ -3,6 +3,7 @@
 #include "shell/ShellFixture.h"
 #include "shell/popups/InfoPopUp.h"
 #include "shell/popups/MessagePopUp.h"
+#include "shell/popups/TapShield.h"
 #include "shell/routes/Route.h"
 #include "shell/tween/UTweenManager.h"
 
@@ -115,7 +116,7 @@ TEST_F(PopUpTest, ItTakesNoTapUntilItsWindowHasComeIn) {
         EXPECT_THAT(notes, ElementsAre());
         if (stopped) {
             stopTweens(get("popUpHolder"));
-            runFrames();
+            runSeconds(TapShield::kSettleSeconds);
         } else {
             runSeconds(0.7f);
         }
@@ -125,6 +126,27 @@ TEST_F(PopUpTest, ItTakesNoTapUntilItsWindowHasComeIn) {
         runSeconds(0.3f);
         EXPECT_THAT(notes, ElementsAre("yes"));
         EXPECT_THAT(popUps(), ElementsAre());
+    }
+}
+
+// Quick taps that go on as the window comes in are the rest of the series that opened it: the pop-up waits for them
+// to stop, and then takes the next.
+TEST_F(PopUpTest, ItTakesNoTapUntilQuickTapsHaveSettled) {
+    for (const float gap : {0.1f, 0.3f}) {
+        SCOPED_TRACE(gap);
+        notes.clear();
+        ask();
+        runFrames();
+        for (float waited = 0; waited < 1.5f; waited += gap) {
+            tap(get("yesButton"));
+            runSeconds(gap);
+        }
+        EXPECT_THAT(notes, ElementsAre());
+        ASSERT_EQ(popUps().size(), 1);
+        runSeconds(TapShield::kSettleSeconds);
+        tap(get("yesButton"));
+        runSeconds(0.3f);
+        EXPECT_THAT(notes, ElementsAre("yes"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "framework/text/Translation.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "services/analytics/FirstSession.h"
+#include "shell/popups/TapShield.h"
 #include "shell/widgets/Buttons.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
@@ -132,8 +133,8 @@ TEST_F(TaskPopUpTest, NoRowTakesATapWhileADoneRowLeavesAndTheRowsBelowMoveUp) {
         EXPECT_THAT(scenes.played, testing::IsEmpty()) << "a tap " << at << " s after the opening";
     }
     driver.waitUntil("the done row to go", [&] { return popUp.rows().size() == 2; });
-    // Laid out again, a tap reaches the row that now stands there.
-    driver.runFrames(1);
+    // Laid out again, a tap reaches the row that now stands there, once the quick taps before have settled.
+    driver.runSeconds(TapShield::kSettleSeconds);
     EXPECT_FALSE(popUp.rowsMoving());
     driver.tapAt(button("freeFinishButton"));
     driver.runSeconds(0.5f);

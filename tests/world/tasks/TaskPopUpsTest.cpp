@@ -1,3 +1,4 @@
+#include "autoplay/Screen.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "stage/draw/Atlas.h"
 #include "stage/widgets/SpriteWidget.h"
@@ -58,6 +59,27 @@ TEST_F(TaskPopUpsTest, AFinishedDayPlaysItsScenesAndPaysItsGiftAsItsPopUpCloses)
     EXPECT_EQ(ended, 1);
     TasksNewDayRoute::route(scene(), [&ended] { ++ended; });
     EXPECT_EQ(ended, 2);
+}
+
+// Quick taps on the gift's button go on as the next day's banner comes: they must not close it unseen.
+TEST_F(TaskPopUpsTest, QuickTapsOnTheGiftLeaveTheNewDayToBeSeen) {
+    setProgress(10, {{.taskId = 1, .serverId = 10}});
+    player().finishedDay = 0;
+    TasksNewDayRoute::route(scene(), {});
+    const glm::vec2 button =
+        driver.waitForTarget("the gift's button", [] { return Screen::tapPoint("CompleteDayPopUp/continueButton"); });
+    for (int tap = 0; tap < 8; ++tap) {
+        driver.tapAt(button);
+        driver.runSeconds(0.12f);
+    }
+    const Handle<NewDayPopUp> banner = dynamic_cast<NewDayPopUp*>(scene().topPopUp());
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(player().finishedDay, 1);
+    run("wait 1");
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->hideStarted());
+    run("wait 2");
+    EXPECT_FALSE(banner);
 }
 
 TEST_F(TaskPopUpsTest, TheHeroesComeBackHoweverTheNewDayEndsAndWhetherAnyoneWaitsForIt) {
