@@ -148,12 +148,10 @@ void ChooseDecorRoute::start() {
         }
         variants.back().mode = PurchaseMode::RealMoney;
     }
+    // A look on the map is not the player's for being there, as one previewed when the game was cut short: it keeps
+    // its price.
     for (DecorVariantState& variant : variants) {
         if (ownsPaidDecor(taskId, variant.serverId)) {
-            variant.mode = PurchaseMode::Free;
-            variant.price = 0;
-        } else if (variant.isActive && variant.mode != PurchaseMode::Free) {
-            ApiPendingActions::Instance().addAction(BuyNewDecorAction(taskId, variant.serverId, variant.price, true));
             variant.mode = PurchaseMode::Free;
             variant.price = 0;
         }
@@ -195,7 +193,9 @@ void ChooseDecorRouteBase::setCurrentState(const std::string& state, SerGroup::A
 }
 
 bool ChooseDecorRoute::isRouteSelectedDecorBought(int serverId) const {
-    return getPriceForServerId(serverId) == 0 && getDecorPurchaseMode(serverId) != PurchaseMode::Video;
+    // The look for money costs no coins, but it is not the player's until paid for.
+    const PurchaseMode mode = getDecorPurchaseMode(serverId);
+    return getPriceForServerId(serverId) == 0 && mode != PurchaseMode::Video && mode != PurchaseMode::RealMoney;
 }
 
 void ChooseDecorRouteBase::onApproveDecor() {

@@ -11,7 +11,10 @@
 #include "stage/widgets/SpriteWidget.h"
 #include "world/map/IsoTransform.h"
 #include "world/map/buildings/BuildingWidgets.h"
+#include "world/tasks/TaskActions.h"
 #include "world/tasks/TasksFixture.h"
+
+#include <fmt/format.h>
 
 namespace zovav {
 namespace {
@@ -25,6 +28,15 @@ constexpr std::string_view kBook = R"({"d": [{"di": 1, "t": [
             {"st": "working", "se": 15}, {"st": "working", "se": 16}],
      "a": [{"t": 9, "i1": 11, "i2": 12, "i3": 13}]}]}]})";
 
+/// The fence's three looks, of which a first choice gives one free and offers one for a video and the last for money;
+/// the mailbox's green look 15 for 300 coins.
+constexpr std::string_view kFenceBook = R"({"d": [{"di": 1, "t": [
+    {"ti": 5, "s": 1, "gi": "fence", "si": [{"st": "white", "se": 11}, {"st": "sky", "se": 12}, {"st": "mint", "se": 13}],
+     "a": [{"t": 9, "i1": 11, "i2": 12, "i3": 13}]},
+    {"ti": 7, "s": 1, "gi": "mailbox", "pdo": [15], "pdp": [{"se": 15, "pr": 300}],
+     "si": [{"st": "red", "se": 11}, {"st": "blue", "se": 12}, {"st": "yellow", "se": 13}, {"st": "green", "se": 15}],
+     "a": [{"t": 9, "i1": 11, "i2": 12, "i3": 13}]}]}]})";
+
 class ChooseDecorTest : public TasksFixture {
 protected:
     void SetUp() override {
@@ -33,8 +45,9 @@ protected:
     }
 
     ChooseDecorPopUp* start(Mode mode, int taskId = 5, float seconds = 1) {
+        const std::optional<std::string> group = manager().getTaskById(taskId)->groupId;
         ChooseDecorParams params;
-        params.groupId = "fountain";
+        params.groupId = group.value_or("fountain");
         params.map = &map();
         params.task = *manager().getTaskById(taskId);
         params.variants = params.task.actions[0];
@@ -116,6 +129,140 @@ TEST_F(ChooseDecorTest, AFirstChoiceBegunAgainOffersTheFreeLookItGaveWhateverThe
         EXPECT_EQ(offeredFree(*again), given) << shift;
         EXPECT_EQ(ownedFreeLooks(), given) << shift;
     }
+}
+
+/// The looks of a task that the player owns, in the game and, once sent, on the development server.
+std::vector<int> ownedLooks(const Player& player, int taskId) {
+    std::vector<int> owned;
+    for (const TaskPaidDecorItem& item : player.newPaidDecor) {
+        if (item.taskId == taskId) {
+            owned.push_back(item.serverId);
+        }
+    }
+    std::ranges::sort(owned);
+    return owned;
+}
+
+/// A fence whose white look is the player's already, so that the first choice offers sky for a video and mint for
+/// money, with a look on the map as a game cut short may have left it.
+class PaidLookTest : public ChooseDecorTest {
+protected:
+    void SetUp() override {
+        ChooseDecorTest::SetUp();
+        prepare();
+    }
+
+    void prepare() {
+        useBook(kFenceBook);
+        if (ownedLooks(player(), 5).empty()) {
+            ApiPendingActions::Instance().addAction(BuyNewDecorAction(5, 11, 0, true));
+        }
+    }
+
+    std::string& fence() { return map().getStateGroup("fence")->currentState; }
+
+    /// Opens the first choice, picks an item and approves it.
+    ChooseDecorPopUp* approve(size_t item) {
+        ChooseDecorPopUp* popUp = start(Mode::FirstChoice);
+        if (popUp) {
+            popUp->items().at(item)->signalOnClick.raise();
+            popUp->onYesClick();
+        }
+        return popUp;
+    }
+};
+
+// A paid look that the map shows as the choice opens, as one previewed when the game was cut short, is not the
+// player's for being there: approving it asks for its price, and a game cut short with it shown owns no more.
+TEST_F(PaidLookTest, ALookOnTheMapAsTheChoiceOpensIsNotGiven) {
+    for (const std::string shown : {"sky", "mint"}) {
+        fence() = shown;
+        ASSERT_NE(start(Mode::FirstChoice), nullptr) << shown;
+        EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11}) << shown;
+        EXPECT_EQ(fence(), shown) << shown;
+        run("restart\n wait-loaded");
+        EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11}) << shown;
+        prepare();
+    }
+    fence() = "sky";
+    start(Mode::FirstChoice)->onYesClick();
+    run("expect-text \"No video right now. Come back later!\"\n expect-screen ChooseDecorPopUp\n wait 1");
+    EXPECT_TRUE(saved.empty());
+    auto* again = dynamic_cast<ChooseDecorPopUp*>(scene().topPopUp());
+    ASSERT_NE(again, nullptr);
+    again->items()[0]->signalOnClick.raise();
+    again->onYesClick();
+    driver.runSeconds(1);
+    EXPECT_EQ(saved, std::vector<int>{11});
+    EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11});
+    EXPECT_EQ(fence(), "white");
+}
+
+// Refused or not to be had, a paid look goes from the map and the choice comes again; nothing is recorded.
+TEST_F(PaidLookTest, APaidLookRefusedIsNeitherAppliedNorRecorded) {
+    struct Case {
+        std::string way;
+        size_t item;
+        std::string refusal; ///< Script lines that refuse the purchase.
+    };
+    const Case cases[] = {
+        {"a video with none to show", 1, "expect-text \"No video right now. Come back later!\""},
+        {"money, cancelled in the store", 2, "tap StandInStoreSheet/cancelButton"},
+    };
+    run("server\n sandbox-store\n restart\n wait-loaded");
+    prepare();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        saved.clear();
+        fence() = "white";
+        ASSERT_NE(approve(c.item), nullptr);
+        run(c.refusal);
+        run("expect-screen ChooseDecorPopUp\n wait 1");
+        EXPECT_TRUE(saved.empty());
+        EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11});
+        EXPECT_EQ(fence(), "white");
+        auto* again = dynamic_cast<ChooseDecorPopUp*>(scene().topPopUp());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->selected(), 0);
+        again->onYesClick();
+        driver.runSeconds(1);
+        EXPECT_EQ(saved, std::vector<int>{11});
+        EXPECT_EQ(ends, 1);
+        ends = 0;
+    }
+    run("wait 2\n expect-on-server newDecor [[5,11]]");
+}
+
+// Paid for by a video or money the look is the player's, in the game and on the server; in an edit a look for coins
+// takes its coins.
+TEST_F(PaidLookTest, APaidLookIsAppliedOnceItIsPaidFor) {
+    run("server\n adverts\n sandbox-store\n restart\n wait-loaded");
+    prepare();
+    fence() = "white";
+    ASSERT_NE(approve(1), nullptr);
+    run("watch-video\n wait 1");
+    EXPECT_EQ(saved, std::vector<int>{12});
+    EXPECT_EQ(fence(), "sky");
+
+    saved.clear();
+    ASSERT_NE(approve(2), nullptr);
+    run("tap StandInStoreSheet/buyButton\n wait 2");
+    EXPECT_EQ(saved, std::vector<int>{13});
+    EXPECT_EQ(fence(), "mint");
+    EXPECT_EQ(ownedLooks(player(), 5), (std::vector<int>{11, 12, 13}));
+    run("expect-on-server newDecor [[5,11],[5,12],[5,13]]");
+
+    setProgress(10, {{.taskId = 7, .serverId = 11}});
+    const int coins = player().coins;
+    saved.clear();
+    ChooseDecorPopUp* edit = start(Mode::FreeEditExisting, 7);
+    ASSERT_NE(edit, nullptr);
+    edit->items()[3]->signalOnClick.raise();
+    edit->onYesClick();
+    driver.runSeconds(1);
+    EXPECT_EQ(saved, std::vector<int>{15});
+    EXPECT_EQ(ownedLooks(player(), 7), std::vector<int>{15});
+    run(fmt::format("expect-player coins {0}\n expect-on-server coins {0}", coins - 300));
 }
 
 TEST_F(ChooseDecorTest, AFreeLookAlreadyOwnedStaysTheFreeOneWhateverTheSeedPicks) {
@@ -262,7 +409,7 @@ TEST_F(ChooseDecorTest, TheRowTakesNoTapUntilItHasComeIn) {
 }
 
 TEST_F(ChooseDecorTest, TheNewPlayersFirstChoiceIsCountedWhenItIsMade) {
-    std::string book(kBook);
+    std::string book(kFenceBook);
     const std::string_view id = R"("ti": 5)";
     book.replace(book.find(id), id.size(), R"("ti": 2)");
     useBook(book);
@@ -277,7 +424,10 @@ TEST_F(ChooseDecorTest, TheNewPlayersFirstChoiceIsCountedWhenItIsMade) {
     ChooseDecorPopUp* popUp = start(Mode::FirstChoice, 2);
     ASSERT_NE(popUp, nullptr);
     EXPECT_FALSE(counted()); // offered is not chosen
-    popUp->onYesClick();     // on the map's own look, which the player has
+    const std::vector<int> free = offeredFree(*popUp);
+    ASSERT_EQ(free.size(), 1u);
+    popUp->items()[static_cast<size_t>(free[0] - 11)]->signalOnClick.raise();
+    popUp->onYesClick(); // on the look given free
     driver.runSeconds(1);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(counted());
