@@ -18,6 +18,7 @@ protected:
     void onAwake() override { events.emplace_back("awake"); }
     void onStartBeforeVisible() override { events.emplace_back("before visible"); }
     void onStartFullyVisible() override { events.emplace_back("fully visible"); }
+    void onBack() override { events.emplace_back("back"); }
 };
 
 /// A stage with the shell's classes and the game's own templates.

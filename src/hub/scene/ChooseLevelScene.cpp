@@ -22,8 +22,6 @@
 #include "shell/resources/SoundManager.h"
 #include "shell/tween/UTweenManager.h"
 #include "social/friends/WendrickFriendsRoute.h"
-#include "stage/Stage.h"
-#include "stage/input/Input.h"
 #include "stage/templates/Templates.h"
 #include "tutorials/TutorialManager.h"
 #include "world/map/IsoInput.h"
@@ -136,11 +134,10 @@ void ChooseLevelScene::initButtons() {
     for (TaskIcon* icon : node().findAll<TaskIcon>()) {
         icon->showArrow(TutorialManager::isTimeToShowTasksArrow());
     }
-    Stage::Instance().input().signalOnBack.add(this, [this] {
-        if (isActive()) {
-            IsPackageInstalled::moveGameToBackground();
-        }
-    });
+}
+
+void ChooseLevelScene::onBack() {
+    IsPackageInstalled::moveGameToBackground();
 }
 
 void ChooseLevelScene::onUpdate(float /*seconds*/) {

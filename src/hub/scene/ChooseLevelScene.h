@@ -60,6 +60,8 @@ protected:
     LoadingTaskPtr getBeforeStartLoadingTask() override;
     void onStartFullyVisible() override;
     void onUpdate(float seconds) override;
+    /// Moves the game to the background, as on a phone.
+    void onBack() override;
 
 private:
     void initButtons();

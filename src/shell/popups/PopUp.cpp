@@ -184,6 +184,15 @@ void PopUp::hide() {
     }
 }
 
+bool PopUp::closeOnBack() {
+    GGButton* close = popUpBackground ? popUpBackground->closeButton.get() : nullptr;
+    if (hideStarted_ || !close || !close->isRunning()) {
+        return false;
+    }
+    guarded([close] { close->click(); });
+    return true;
+}
+
 void PopUp::setCovered(bool isCovered) {
     if (popUpBackground && popUpBackground->closeButton) {
         popUpBackground->closeButton->node().setAlpha(isCovered ? 0 : 1);

@@ -44,6 +44,8 @@ public:
     void hideInitiated();
     /// Closes without `signalOnClose`, as after a choice. Ignored once the close has begun.
     void hide();
+    /// Clicks the close button, where the pop-up shows one and is not closing already.
+    bool closeOnBack() override;
 
     /// Runs `action` on each click of `button` until the close has begun.
     void onTap(Collider& button, CallbackVoid action);

@@ -8,6 +8,8 @@
 #include "shell/scenes/LoadingOverlay.h"
 #include "shell/scenes/Scenes.h"
 #include "shell/scenes/ToastViewer.h"
+#include "stage/Stage.h"
+#include "stage/input/Input.h"
 #include "stage/templates/TemplateLoad.h"
 #include "stage/widgets/Panel.h"
 
@@ -184,11 +186,23 @@ void GameScene::arrive(const Callback<GameScene>& setUp) {
         node().setAlpha(0);
     }
     Scenes::Instance().activeScene_ = this;
+    Stage::Instance().input().signalOnBack.add(this, [this] {
+        if (isActive()) {
+            onBackKey();
+        }
+    });
     guarded([&] {
         setUp(*this);
         onAwake();
     });
     takeNextDepth();
+}
+
+void GameScene::onBackKey() {
+    if (ISceneLayer* top = topPopUp(); top && top->closeOnBack()) {
+        return;
+    }
+    onBack();
 }
 
 LoadingTaskPtr GameScene::getFinishLoadingTask() {

@@ -109,6 +109,8 @@ protected:
     virtual void onStartFullyVisible() {}
     /// The next scene has faded in and this one is about to be destroyed.
     virtual void onBeforeDestroy() {}
+    /// The back key, while the scene is active and its top pop-up, if any, did not close on it.
+    virtual void onBack() {}
 
 private:
     struct Request {
@@ -130,6 +132,7 @@ private:
     LoadingTaskPtr getFinishLoadingTask();
     void sinkBeneath(int depth);
     void leave();
+    void onBackKey();
 
     Handle<GameScene> previousScene_;
     std::vector<Handle<ISceneLayer>> popUps_;

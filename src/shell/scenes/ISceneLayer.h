@@ -9,6 +9,10 @@ class ISceneLayer : public Component {
 public:
     int myDepth() const { return myDepth_; }
 
+    /// The back key (Escape on a desktop): closes the layer as its close button would, where it has one. Whether it
+    /// did.
+    virtual bool closeOnBack() { return false; }
+
 protected:
     /// Puts the layer above everything opened so far.
     void takeNextDepth();

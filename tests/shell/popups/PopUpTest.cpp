@@ -150,6 +150,32 @@ TEST_F(PopUpTest, ItTakesNoTapUntilQuickTapsHaveSettled) {
     }
 }
 
+// Escape closes the top pop-up as its close button would; where it has none, or is closing already, the scene hears
+// the key.
+TEST_F(PopUpTest, EscapeClosesTheTopPopUpAsItsCloseButtonWould) {
+    Templates::Instance().define("Shut", R"(<message title="Wait" closable="false"/>)");
+    ask().then([this](PopUp&) { ask("Shut"); });
+    runSeconds(1);
+    ASSERT_EQ(popUps().size(), 2);
+    input().key(Key::Back);
+    runSeconds(0.3f);
+    EXPECT_EQ(popUps().size(), 2);
+    EXPECT_THAT(scene.events, testing::Contains("back"));
+
+    scene.events.clear();
+    popUps()[1]->hide();
+    runSeconds(0.5f);
+    ASSERT_EQ(popUps().size(), 1);
+    input().key(Key::Back);
+    EXPECT_THAT(notes, ElementsAre("close"));
+    EXPECT_THAT(scene.events, ElementsAre());
+    input().key(Key::Back);
+    EXPECT_THAT(scene.events, ElementsAre("back"));
+    runSeconds(0.5f);
+    EXPECT_THAT(notes, ElementsAre("close"));
+    EXPECT_THAT(popUps(), ElementsAre());
+}
+
 TEST_F(PopUpTest, OneClosedOnArrivalStillLeaves) {
     ask().then([](PopUp& popUp) { popUp.hide(); }).whenGone(note("gone"));
     runSeconds(0.4f);
