@@ -60,9 +60,8 @@ public:
     Signal<> signalOnHide;
 
     bool hideOnBlackOverlayClick = true;
-    /// Its content stands beside the window as well, where its scene had better keep its own buttons out of the way.
-    bool standsBesideWindow() const { return standsBesideWindow_; }
-    /// Whether one of the scene's open pop-ups does so.
+    /// Whether one of the scene's open pop-ups has content beside its window as well (`standsBesideWindow`), where the
+    /// scene had better keep its own buttons out of the way.
     static bool anyStandsBesideWindow(const GameScene& scene);
 
     MaybeBound<PopUpBackground> popUpBackground{this, "popUpBackground"};
