@@ -14,17 +14,20 @@ namespace {
 /// Long enough to gather a burst of changes into one write, short enough to leave most of the second to the disk.
 constexpr std::chrono::milliseconds kGatherTime{300};
 
-/// A disk that is full or read-only is seldom mended within a second: the writer tries again after one, then waits
-/// twice as long each time, so that saving resumes within half a minute of the disk being mended.
-constexpr std::chrono::milliseconds kFirstRetry{1000};
-constexpr std::chrono::milliseconds kLongestRetry{30'000};
+/// After a write failed, whoever tried it: often enough that saving resumes within a second of the disk taking writes
+/// again, and seldom enough to cost nothing while it does not.
+constexpr std::chrono::milliseconds kRetryDelay{500};
+
+/// How long the file that was held back waits before it is tried again, at first and at most.
+constexpr std::chrono::milliseconds kFirstReopening{1000};
+constexpr std::chrono::milliseconds kLongestReopening{30'000};
 
 } // namespace
 
 Preferences::Preferences(std::filesystem::path file, TroubleListener onTrouble, DamageListener onDamage,
-                         OpeningListener onOpening)
-    : file_(std::move(file)), onTrouble_(std::move(onTrouble)), onDamage_(std::move(onDamage)),
-      onOpening_(std::move(onOpening)) {
+                         OpeningListener onOpening, std::shared_ptr<const Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<const Clock>()), file_(std::move(file)),
+      onTrouble_(std::move(onTrouble)), onDamage_(std::move(onDamage)), onOpening_(std::move(onOpening)) {
     if (!file_.path().empty()) {
         load();
         writer_ = std::thread(heldBack_ ? &Preferences::tryOpening : &Preferences::writeBehind, this);
@@ -40,6 +43,7 @@ Preferences::~Preferences() {
         closing_ = true;
     }
     changed_.notify_one();
+    settled_.notify_all();
     writer_.join();
     onTrouble_ = nullptr; // Nobody is left to tell.
     onDamage_ = nullptr;
@@ -140,34 +144,81 @@ void Preferences::setAside(std::string_view reason) {
 }
 
 void Preferences::set(const std::string& key, Value value) {
+    const Time now = clock_->now();
     const std::lock_guard lock(mutex_);
     if (pending_.empty()) {
+        pendingSince_ = now;
         changed_.notify_one();
     }
     values_[key] = value;
     pending_[key] = std::move(value);
+    ++changes_;
 }
 
 void Preferences::beginTransaction() {
     const std::lock_guard lock(mutex_);
     ++openTransactions_;
+    settled_.notify_all();
 }
 
 void Preferences::endTransaction() {
     const std::lock_guard lock(mutex_);
-    --openTransactions_;
+    // What the transaction held back may have waited long enough already.
+    if (--openTransactions_ == 0 && !pending_.empty()) {
+        changed_.notify_one();
+    }
+}
+
+std::uint64_t Preferences::writeSoon() {
+    const std::lock_guard lock(mutex_);
+    if (!pending_.empty()) {
+        writeNow_ = true;
+        changed_.notify_one();
+    }
+    return changes_;
+}
+
+Preferences::Progress Preferences::awaitProgress(std::uint64_t ticket) {
+    if (file_.path().empty()) {
+        return Progress::Written;
+    }
+    if (heldBack_) {
+        return Progress::Failed;
+    }
+    std::unique_lock lock(mutex_);
+    while (true) {
+        if (written_ >= ticket) {
+            return Progress::Written;
+        }
+        if (failed_ >= ticket || closing_) {
+            return Progress::Failed;
+        }
+        if (openTransactions_ > 0) {
+            return Progress::Waiting;
+        }
+        settled_.wait(lock);
+    }
+}
+
+std::optional<Preferences::Time> Preferences::writeDue() const {
+    if (openTransactions_ > 0) {
+        return std::nullopt;
+    }
+    // Gathered from the first change on, so that one made while a slow write went on is written right after it.
+    const Time gathered = writeNow_ ? pendingSince_ : pendingSince_ + kGatherTime;
+    return retryAt_ ? std::max(gathered, *retryAt_) : gathered;
 }
 
 void Preferences::writeBehind() {
     std::unique_lock lock(mutex_);
-    while (true) {
-        changed_.wait(lock, [this] { return closing_ || !pending_.empty(); });
-        // A retry is cut short when a flush of another thread has found the disk mended.
-        const bool isRetry = retryDelay_.count() > 0;
-        changed_.wait_for(lock, isRetry ? retryDelay_ : kGatherTime,
-                          [&] { return closing_ || (isRetry && retryDelay_.count() == 0); });
-        if (closing_) {
-            return;
+    while (!closing_) {
+        if (pending_.empty() || openTransactions_ > 0) {
+            changed_.wait(lock);
+            continue;
+        }
+        if (const Time due = *writeDue(); clock_->now() < due) {
+            clock_->waitUntil(changed_, lock, due);
+            continue;
         }
         lock.unlock();
         flushPending();
@@ -177,8 +228,8 @@ void Preferences::writeBehind() {
 
 void Preferences::tryOpening() {
     std::unique_lock lock(mutex_);
-    for (auto delay = kFirstRetry; !changed_.wait_for(lock, delay, [this] { return closing_; });
-         delay = std::min(delay * 2, kLongestRetry)) {
+    for (auto delay = kFirstReopening; !changed_.wait_for(lock, delay, [this] { return closing_; });
+         delay = std::min(delay * 2, kLongestReopening)) {
         lock.unlock();
         bool opens = true;
         try {
@@ -215,6 +266,8 @@ bool Preferences::flush(bool onlyWhenPending) {
     const std::lock_guard fileLock(fileMutex_);
     const bool startsAfresh = fileDamaged_ || !file_.exists();
     Values changes;
+    Time since;
+    std::uint64_t upTo = 0;
     {
         const std::lock_guard lock(mutex_);
         if (openTransactions_ > 0) {
@@ -224,6 +277,9 @@ bool Preferences::flush(bool onlyWhenPending) {
             return true;
         }
         changes = std::exchange(pending_, {});
+        since = pendingSince_;
+        upTo = changes_;
+        writeNow_ = false;
         if (startsAfresh) {
             changes = values_;
         }
@@ -234,20 +290,28 @@ bool Preferences::flush(bool onlyWhenPending) {
         if (dynamic_cast<const DamagedPreferenceFile*>(&failure)) {
             fileDamaged_ = true;
         }
+        const Time now = clock_->now();
         {
             const std::lock_guard lock(mutex_);
-            pending_.merge(changes); // A key that was set again meanwhile keeps its newer value.
-            retryDelay_ = std::clamp(retryDelay_ * 2, kFirstRetry, kLongestRetry);
+            // They are older than whatever was changed meanwhile, and a key that was set again keeps its newer value.
+            pendingSince_ = since;
+            pending_.merge(changes);
+            failed_ = upTo;
+            // Whichever thread tried: a failure never puts the next try further off than this.
+            retryAt_ = now + kRetryDelay;
         }
         changed_.notify_one();
+        settled_.notify_all();
         note(false, failure.what());
         return false;
     }
     bool wasRetrying = false;
     {
         const std::lock_guard lock(mutex_);
-        wasRetrying = std::exchange(retryDelay_, {}).count() > 0;
+        written_ = std::max(written_, upTo);
+        wasRetrying = std::exchange(retryAt_, std::nullopt).has_value();
     }
+    settled_.notify_all();
     if (wasRetrying) {
         changed_.notify_one();
     }

@@ -17,10 +17,27 @@
 namespace zovav {
 
 /// Integers and texts by key, held in memory and written behind by a thread of their own: a change is on disk
-/// within a second. A write that fails is logged once and tried again, less and less often, until it succeeds;
-/// nothing waiting is dropped meanwhile.
+/// within a second, or within a second of the disk taking writes again. A write that fails is logged once and tried
+/// again until it succeeds; nothing waiting is dropped meanwhile.
 class Preferences {
 public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    /// The writer's time: the machine's steady clock, or a test's that moves only when the test moves it.
+    class Clock {
+    public:
+        virtual ~Clock() = default;
+        virtual Time now() const { return std::chrono::steady_clock::now(); }
+        /// Waits on `woken` until it is notified or `deadline` has passed by this clock.
+        virtual void waitUntil(std::condition_variable& woken, std::unique_lock<std::mutex>& lock,
+                               Time deadline) const {
+            woken.wait_until(lock, deadline);
+        }
+    };
+
+    /// Where a write asked for with `writeSoon` stands.
+    enum class Progress { Waiting, Written, Failed };
+
     /// Called with false when writing starts to fail, and with true when it works again; on the thread that found
     /// out, so it must not block.
     using TroubleListener = std::function<void(bool works)>;
@@ -33,7 +50,7 @@ public:
     /// it is locked or may not be read, is held back, and tried again as a failing write is. With an empty path
     /// nothing is ever written.
     explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {}, DamageListener onDamage = {},
-                         OpeningListener onOpening = {});
+                         OpeningListener onOpening = {}, std::shared_ptr<const Clock> clock = {});
 
     /// Writes what is pending, and logs what cannot be.
     ~Preferences();
@@ -67,6 +84,12 @@ public:
     /// Inside a transaction nothing can be written yet, and the answer is false.
     bool flush();
 
+    /// Has the writer write what is pending now, without gathering more, and returns what `awaitProgress` takes.
+    std::uint64_t writeSoon();
+    /// Waits until the changes made before `writeSoon` answered `ticket` are on disk or a write of them has failed,
+    /// and says which. While a transaction holds them back it waits for nothing and answers `Waiting`.
+    Progress awaitProgress(std::uint64_t ticket);
+
     /// The changes between the two calls reach the disk together or not at all. Transactions nest.
     void beginTransaction();
     void endTransaction();
@@ -78,6 +101,8 @@ private:
     void load();
     void set(const std::string& key, Value value);
     void writeBehind();
+    /// When the writer is to write what is pending; nothing while a transaction holds it back. Under `mutex_`.
+    std::optional<Time> writeDue() const;
     /// The writer's flush, which has nothing to do once another thread has written what was pending: a file that
     /// was removed meanwhile is written anew only with the next change.
     bool flushPending();
@@ -88,14 +113,27 @@ private:
     /// Logs and reports a change between writing and failing. `reason` is why it failed.
     void note(bool works, std::string_view reason = {});
 
+    const std::shared_ptr<const Clock> clock_;
+
     mutable std::mutex mutex_;
+    /// Tells the writer that there is something to do.
     std::condition_variable changed_;
+    /// Tells `awaitProgress` that a write has ended or a transaction has begun.
+    std::condition_variable settled_;
     Values values_;
     Values pending_;
+    /// When the oldest of `pending_` was made.
+    Time pendingSince_;
     int openTransactions_ = 0;
     bool closing_ = false;
-    /// How long the writer waits before it tries again; zero while writing works.
-    std::chrono::milliseconds retryDelay_{0};
+    /// Set by `writeSoon` until a flush takes what is pending.
+    bool writeNow_ = false;
+    /// When the writer tries again after a write failed; nothing while writing works.
+    std::optional<Time> retryAt_;
+    /// Changes made so far, those that are on disk, and those that the last failed write held.
+    std::uint64_t changes_ = 0;
+    std::uint64_t written_ = 0;
+    std::uint64_t failed_ = 0;
 
     /// Held for a whole flush, so that changes land in order. Guards the four fields below.
     std::mutex fileMutex_;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <future>
 #include <map>
 
 #include <sqlite3.h>
@@ -21,6 +22,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+/// The writer's time, which moves only when the test moves it. A writer that waits for a time looks at it again every
+/// millisecond.
+class TestClock : public Preferences::Clock {
+public:
+    Preferences::Time now() const override { return Preferences::Time(std::chrono::nanoseconds(now_.load())); }
+
+    void waitUntil(std::condition_variable& woken, std::unique_lock<std::mutex>& lock,
+                   Preferences::Time /*deadline*/) const override {
+        woken.wait_for(lock, 1ms);
+    }
+
+    void advance(std::chrono::milliseconds time) { now_ += std::chrono::nanoseconds(time).count(); }
+
+private:
+    std::atomic<std::int64_t> now_ = 0;
+};
+
 class PreferencesTest : public AppTest {
 protected:
     static std::string textOf(const Preferences& preferences, std::string_view key) {
@@ -28,14 +46,16 @@ protected:
         return text ? text->get() : "(absent)";
     }
 
-    /// Reads the file as it is now, while its owner may be writing.
-    bool reachesDisk(std::string_view key) const {
+    /// Reads the file as it is now, while its owner may be writing, until the key is there, or holds `value`.
+    bool reachesDisk(std::string_view key, std::optional<std::int32_t> value = std::nullopt) const {
         bool found = false;
         for (int attempt = 0; attempt < 3000 && !found; ++attempt) {
             std::this_thread::sleep_for(10ms);
             if (const PreferenceFile onDisk(file); onDisk.exists()) {
                 try {
-                    onDisk.read([&](const PreferenceFile::Row& row) { found = found || row.key == key; });
+                    onDisk.read([&](const PreferenceFile::Row& row) {
+                        found = found || (row.key == key && (!value || row.value == PreferenceFile::Value(*value)));
+                    });
                 } catch (const std::runtime_error&) {
                     // Busy: the next attempt will see it.
                 }
@@ -43,6 +63,18 @@ protected:
         }
         return found;
     }
+
+    /// A writer on the test's clock, with a first value on disk.
+    Preferences& startOnTestClock() {
+        preferences.emplace(file, Preferences::TroubleListener(), Preferences::DamageListener(),
+                            Preferences::OpeningListener(), clock);
+        preferences->setInt("coins", 1);
+        EXPECT_TRUE(preferences->flush());
+        return *preferences;
+    }
+
+    const std::shared_ptr<TestClock> clock = std::make_shared<TestClock>();
+    std::optional<Preferences> preferences;
 
     const fs::path file = tempDir() / "save" / "preferences.db";
 };
@@ -88,6 +120,55 @@ TEST_F(PreferencesTest, WritesBehindByItselfAndMakesOnlyTheLastTextOffTheMainThr
         ASSERT_TRUE(reachesDisk("queue"));
     }
     EXPECT_THAT(makers, testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+}
+
+// No more of the writer's time passes than is said below: what it has not written by then, it would write late.
+TEST_F(PreferencesTest, AChangeHeldBackByATransactionIsWrittenAsSoonAsItEnds) {
+    Preferences& store = startOnTestClock();
+    store.setInt("coins", 2);
+    store.beginTransaction();
+    clock->advance(950ms);
+    store.endTransaction();
+    EXPECT_TRUE(reachesDisk("coins", 2));
+}
+
+TEST_F(PreferencesTest, AChangeMadeWhileAWriteWaitsOnABusyStoreIsWrittenRightAfterIt) {
+    Preferences& store = startOnTestClock();
+    std::promise<void> writing;
+    {
+        const DiskObstruction locked(DiskObstruction::Kind::Locked, file.parent_path());
+        store.setTextLater("queue", [&writing] {
+            writing.set_value();
+            return "the last batch";
+        });
+        clock->advance(300ms);
+        // The writer has taken what was pending, and SQLite waits for the lock.
+        writing.get_future().wait();
+        store.setInt("coins", 2);
+        clock->advance(600ms);
+    }
+    EXPECT_TRUE(reachesDisk("queue"));
+    EXPECT_TRUE(reachesDisk("coins", 2));
+}
+
+TEST_F(PreferencesTest, ADiskThatTakesWritesAgainIsWrittenToWithinASecondHoweverOftenItFailed) {
+    Preferences& store = startOnTestClock();
+    {
+        const DiskObstruction full(DiskObstruction::Kind::Full, file.parent_path());
+        store.setText("large", std::string(10'000, 'x'));
+        // A flush on every frame for a second, as a batch that waits for its save once made, and the writer's own.
+        for (int frame = 0; frame < 60; ++frame) {
+            EXPECT_FALSE(store.flush());
+            clock->advance(17ms);
+        }
+        for (int second = 0; second < 10; ++second) {
+            store.setInt("coins", second);
+            clock->advance(1000ms);
+        }
+    }
+    EXPECT_EQ(takeErrors("Can't save the game"), 1);
+    clock->advance(999ms);
+    EXPECT_TRUE(reachesDisk("coins", 9));
 }
 
 TEST_F(PreferencesTest, AKillDuringFlushesLeavesAWholeState) {
