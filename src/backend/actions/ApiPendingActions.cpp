@@ -1,7 +1,6 @@
 #include "backend/actions/ApiPendingActions.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "backend/client/Api.h"
 #include "backend/client/ApiUserId.h"
@@ -204,20 +203,12 @@ Routine ApiPendingActions::saveToStorageInBackground() {
     if (!isDirty_) {
         co_return;
     }
-    // Cleared first: a save made while the worker writes sets it again.
+    // Cleared first: a save made while the writer writes sets it again.
     isDirty_ = false;
-    const auto written = std::make_shared<bool>(false);
-    const auto giveUpAt = std::chrono::steady_clock::now() + kSavePatience;
-    while (true) {
-        Routine writing = SeparateThread::executeInSeparateThreadAndWait([written] { *written = KeyValue::flush(); });
-        co_await std::move(writing);
-        // Refused while a transaction of the main thread was open, which lasts one block of code: the worker tries
-        // again a frame later. A disk that still fails is reported, and the batch leaves without waiting for it.
-        if (*written || KeyValue::isSaveHeldBack() || std::chrono::steady_clock::now() >= giveUpAt) {
-            break;
-        }
-    }
-    if (!*written) {
+    bool written = false;
+    Routine writing = KeyValue::awaitWritten(written);
+    co_await std::move(writing);
+    if (!written) {
         isDirty_ = true;
     }
 }

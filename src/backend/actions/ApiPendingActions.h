@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -17,8 +16,6 @@ class LoadingTask;
 class ApiPendingActions : public Singleton<ApiPendingActions> {
 public:
     static constexpr float kSendDelay = 15;
-    /// How long a batch waits for its save to reach the disk.
-    static constexpr std::chrono::seconds kSavePatience{1};
 
     /// The actions that one request carries; empty when it carries none.
     using Batch = PendingActionList;
@@ -77,8 +74,8 @@ public:
 
     /// Waits until the latest save is on disk. It gets there within a second anyway.
     void forceSaveToStorage();
-    /// The same, written on a worker thread while the caller waits: never on the main thread, so a disk that fails
-    /// costs no frame. It gives up after `kSavePatience` and leaves the save dirty.
+    /// The same, written by the preferences' writer while the caller waits: never on the main thread, so a disk that
+    /// fails costs no frame. A write that fails leaves the save dirty.
     Routine saveToStorageInBackground();
     static std::shared_ptr<LoadingTask> createForceSaveLoadingTask();
 

@@ -1,6 +1,7 @@
 #include "framework/storage/KeyValue.h"
 
 #include "framework/core/EachSecond.h"
+#include "framework/core/Routine.h"
 #include "framework/core/Threads.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
@@ -116,6 +117,18 @@ void KeyValue::init() {
 
 bool KeyValue::flush() {
     return raw().flush();
+}
+
+Routine KeyValue::awaitWritten(bool& written) {
+    const std::uint64_t ticket = raw().writeSoon();
+    const auto progress = std::make_shared<Preferences::Progress>(Preferences::Progress::Waiting);
+    // A transaction of the main thread holds the changes back for the rest of its block: asked again a frame later.
+    do {
+        Routine waiting = SeparateThread::executeInSeparateThreadAndWait(
+            [ticket, progress] { *progress = raw().awaitProgress(ticket); });
+        co_await std::move(waiting);
+    } while (*progress == Preferences::Progress::Waiting);
+    written = *progress == Preferences::Progress::Written;
 }
 
 int KeyValue::readInt(std::string_view key, int defaultValue) {

@@ -11,6 +11,7 @@
 namespace zovav {
 
 class Preferences;
+class Routine;
 
 /// The game's small stored values, under one common prefix. A write is seen by reads at once and is on disk within
 /// a second. Main thread only.
@@ -35,6 +36,11 @@ public:
     /// Waits until every change is on disk, background writes of `SecuredKeyValue` included. False when that failed,
     /// or a transaction was open; the changes then stay pending. Also safe on a worker thread, as the writer's own is.
     static bool flush();
+
+    /// Has the writer write every change made so far, and waits on a worker until they are on disk or a write of them
+    /// has failed; `written` says which. A disk that fails or is slow costs no frame. The changes wait for a
+    /// transaction that is open.
+    static Routine awaitWritten(bool& written);
 
     static int readInt(std::string_view key, int defaultValue = 0);
     static void writeInt(std::string_view key, int value);

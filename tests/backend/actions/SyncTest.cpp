@@ -214,10 +214,11 @@ TEST_F(SyncTest, ASaveTakenTheMomentABatchIsConfirmedHoldsItOnce) {
 TEST_F(SyncTest, ABatchWaitsForItsSaveWhileTheMainThreadHoldsATransaction) {
     startSettled();
     ApiLevel::setLevelScore(1, 50);
-    // Stands for a transaction that the main thread happens to hold as the worker flushes.
+    // Stands for a transaction that the main thread happens to hold as the batch is saved: however long it stays
+    // open, the batch waits for it to end.
     std::optional<KeyValue::Transaction> open(std::in_place);
     queue().flush();
-    runFrames(10);
+    runSeconds(5);
     EXPECT_EQ(server().received(kUpdate).size(), 1u);
 
     open.reset();
