@@ -318,6 +318,10 @@ void Victim::run(Round& round) const {
         settings().overrideFrom(Settings::userFile());
     }
     driver.allowError("backend has not returned PA result");
+    if (kind == "kill") {
+        // Its round takes the disk away now and then.
+        driver.allowError("Can't save the game");
+    }
     if (kind == "events") {
         // Its round mutates the server's schedules.
         driver.allowError("The campaign's data cannot be read");

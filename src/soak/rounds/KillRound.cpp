@@ -14,6 +14,7 @@
 #include "events/league/MagicBallsActions.h"
 #include "framework/util/TimeUtilsMS.h"
 #include "platform/Environment.h"
+#include "platform/files/DiskObstruction.h"
 #include "platform/files/Files.h"
 #include "sandbox/server/Accounts.h"
 #include "sandbox/server/EventSchedule.h"
@@ -312,6 +313,19 @@ private:
         }
     }
 
+    /// The save's folder takes no writes, or another program locks the save, while the game plays on; the kill comes
+    /// two seconds after it takes writes again, by when all that was done meanwhile must be on disk.
+    void obstructThenFree(ChildProcess& game) {
+        const auto kind = random_.pick(std::array{DiskObstruction::Kind::ReadOnly, DiskObstruction::Kind::Locked});
+        {
+            const DiskObstruction obstruction(kind, save_);
+            letPlay(game, 6000);
+        }
+        await(game, kSafeAge, [] { return false; });
+        round_.count(kind == DiskObstruction::Kind::Locked ? "kills 2 s after a locked save was let go"
+                                                           : "kills 2 s after a read-only folder took writes again");
+    }
+
     void awaitSave(ChildProcess& game, Clock::duration limit) {
         await(game, limit, [this] { return fs::exists(save_ / "preferences.db-journal"); });
     }
@@ -336,7 +350,9 @@ private:
         require(await(game, kLaunchPatience, isPlaying), "the game does not start:\n{}",
                 Victim::withoutNotes(game.output()));
         letPlay(game, 5000);
-        if (round_.isOnline && random_.chance(0.7f)) {
+        if (kind_ == "kill" && random_.chance(0.3f)) {
+            obstructThenFree(game);
+        } else if (round_.isOnline && random_.chance(0.7f)) {
             awaitSync(game, "/play/update_me/", 5s);
         } else if (random_.chance(0.5f)) {
             awaitSave(game, 2s);
