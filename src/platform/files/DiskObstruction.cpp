@@ -35,6 +35,7 @@ struct Capabilities {
 /// Bytes: less than one page, so that no database or journal can grow.
 constexpr rlim_t kFullDiskSize = 1000;
 
+/// How long the other program waits for a write of the game that is under way before it takes the lock.
 constexpr int kHoldPatienceMs = 10'000;
 
 /// A connection of its own with an exclusive lock on the database, as another program would hold it.
@@ -42,7 +43,6 @@ std::shared_ptr<void> holdDatabase(const fs::path& file) {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
     std::shared_ptr<void> holder(connection, [](void* held) { sqlite3_close_v2(static_cast<sqlite3*>(held)); });
-    // A write of the game that is under way is let through first.
     sqlite3_busy_timeout(connection, kHoldPatienceMs);
     if (opened != SQLITE_OK || sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw std::runtime_error(fmt::format("Can't lock {}: {}", file.string(), sqlite3_errmsg(connection)));

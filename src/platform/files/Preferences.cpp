@@ -200,10 +200,7 @@ Preferences::Progress Preferences::awaitProgress(std::uint64_t ticket) {
     }
 }
 
-std::optional<Preferences::Time> Preferences::writeDue() const {
-    if (openTransactions_ > 0) {
-        return std::nullopt;
-    }
+Preferences::Time Preferences::writeDue() const {
     // Gathered from the first change on, so that one made while a slow write went on is written right after it.
     const Time gathered = writeNow_ ? pendingSince_ : pendingSince_ + kGatherTime;
     return retryAt_ ? std::max(gathered, *retryAt_) : gathered;
@@ -216,7 +213,7 @@ void Preferences::writeBehind() {
             changed_.wait(lock);
             continue;
         }
-        if (const Time due = *writeDue(); clock_->now() < due) {
+        if (const Time due = writeDue(); clock_->now() < due) {
             clock_->waitUntil(changed_, lock, due);
             continue;
         }

@@ -47,7 +47,7 @@ public:
     using OpeningListener = std::function<void()>;
 
     /// Loads the file. One that says it is damaged is set aside; one that cannot be opened for another reason, as when
-    /// it is locked or may not be read, is held back, and tried again as a failing write is. With an empty path
+    /// it is locked or may not be read, is held back, and tried again less and less often. With an empty path
     /// nothing is ever written.
     explicit Preferences(std::filesystem::path file, TroubleListener onTrouble = {}, DamageListener onDamage = {},
                          OpeningListener onOpening = {}, std::shared_ptr<const Clock> clock = {});
@@ -101,8 +101,8 @@ private:
     void load();
     void set(const std::string& key, Value value);
     void writeBehind();
-    /// When the writer is to write what is pending; nothing while a transaction holds it back. Under `mutex_`.
-    std::optional<Time> writeDue() const;
+    /// When the writer is to write what is pending, once no transaction holds it back. Under `mutex_`.
+    Time writeDue() const;
     /// The writer's flush, which has nothing to do once another thread has written what was pending: a file that
     /// was removed meanwhile is written anew only with the next change.
     bool flushPending();
