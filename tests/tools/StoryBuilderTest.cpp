@@ -292,6 +292,12 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
          "day1.xml:7: error: task 1: the change of 'well' brings or takes away the thing at 0 0, but nobody makes it"},
         {{{"tasks/day1.xml", R"(<act hero="Hero" action="WorkRake"/><choose)", "<choose"}},
          "day1.xml:17: error: task 2: the change of 'pot' brings or takes away the thing at 3 3, but nobody makes it"},
+        // The worker is still at the job as it changes: not gone off elsewhere, nor hidden.
+        {{{"tasks/day1.xml", R"(with="well"/>)", R"(with="well"/><walk hero="Hero" to="far"/>)"}},
+         "day1.xml:7: error: task 1: the change of 'well' brings or takes away the thing at 0 0, but nobody makes it: "
+         "Hero did WorkDig from beside 'well', and has left the job by the time it changes"},
+        {{{"tasks/day1.xml", R"(with="well"/>)", R"(with="well"/><hide hero="Hero"/>)"}},
+         "day1.xml:7: error: task 1: the change of 'well' brings or takes away the thing at 0 0, but nobody makes it"},
         // Under the "Some time later" cover nobody walks: who is elsewhere afterwards is placed there.
         {{{"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
            R"(<later/><walk hero="Granny" to="granny"/><later-end/><act hero="Granny" action="Wave"/>)"}},

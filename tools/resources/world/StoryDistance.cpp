@@ -79,9 +79,15 @@ public:
     void run() {
         for (const Scene& scene : index_.scenes()) {
             std::vector<Work> work;
+            at_.clear();
+            worked_.clear();
             index_.play(scene, {.step = [&](const AuthoredStep& step, const SceneMoment& now) {
                             switch (step.action.actionType()) {
                                 case TaskActionType::HeroAction:
+                                    // An act with an object walks its character up to it.
+                                    if (!step.action.isoId().empty()) {
+                                        at_[step.action.heroId()] = fmt::format("beside '{}'", step.action.isoId());
+                                    }
                                     if (!now.line) {
                                         checkAct(step, scene, now, work);
                                     }
@@ -89,7 +95,10 @@ public:
                                 case TaskActionType::SmallDialog:
                                     checkBubble(step, scene, now.camera, now.following, now.pointOf);
                                     break;
-                                case TaskActionType::MoveTo: checkStand(step, scene, now); break;
+                                case TaskActionType::MoveTo:
+                                    checkStand(step, scene, now);
+                                    at_[step.action.heroId()] = fmt::format("'{}'", step.action.trackId());
+                                    break;
                                 case TaskActionType::ChangeState:
                                 case TaskActionType::ChangeStateWithTimer:
                                 case TaskActionType::ChangeStateChoose:
@@ -158,6 +167,7 @@ private:
             }
             if (nearest && works) {
                 work.push_back({&step, fmt::format("beside '{}'", action.isoId()), nearest->second});
+                worked_.insert({action.heroId(), work.back().where});
             }
             return;
         }
@@ -170,6 +180,7 @@ private:
         }
         if (const std::optional<Spot> at = standing(step, scene, now, fmt::format("'{}'", scene.task->groupId))) {
             work.push_back({&step, fmt::format("'{}'", pointName(now.pointOf.at(action.heroId()))), *at});
+            worked_.insert({action.heroId(), work.back().where});
         }
     }
 
@@ -187,7 +198,9 @@ private:
     }
 
     /// Every object of its group that a change brings or takes away, not what stays in every state, is made by
-    /// someone: it must lie near one of the working acts that the scene has played before it.
+    /// someone: it must lie near one of the working acts that the scene has played before it, by a character who is
+    /// still at the job as the thing changes, shown and standing where they have worked on it. A job of several spots
+    /// is worked one after the other, and changes as a whole once the last is done.
     void checkChange(const AuthoredStep& step, const Scene& scene, const SceneMoment& now,
                      const std::vector<Work>& work) {
         if (!index_.world || !scene.task || scene.task->groupId.empty() ||
@@ -225,6 +238,25 @@ private:
                                                 scene.name, group, box.x, box.z));
             return;
         }
+        std::vector<const Work*> present;
+        for (const Work& worker : work) {
+            const std::string& hero = worker.step->action.heroId();
+            if (const auto at = at_.find(hero);
+                now.onScreen.contains(hero) && at != at_.end() && worked_.contains({hero, at->second})) {
+                present.push_back(&worker);
+            }
+        }
+        if (present.empty()) {
+            const Box& box = changed.front()->box;
+            const SerTaskAction& last = work.back().step->action;
+            index_.fail(step.place,
+                        fmt::format("{}: the change of '{}' brings or takes away the thing at {:g} {:g}, "
+                                    "but nobody makes it: {} did {} from {}, and has left the job by the time "
+                                    "it changes",
+                                    scene.name, group, box.x, box.z, last.heroId(), last.actionId(),
+                                    work.back().where));
+            return;
+        }
         // Pieces that touch make one thing, such as a fence of short boards or a path of stones: a worker reaches it
         // where it comes nearest. Things apart, such as clumps of weeds, are each reached on their own.
         std::vector<size_t> thingOf(changed.size());
@@ -248,19 +280,19 @@ private:
         std::map<size_t, Reach> things;
         for (size_t at = 0; at < changed.size(); ++at) {
             Reach& thing = things[root(at)];
-            for (const Work& worker : work) {
-                if (const float d = changed[at]->box.distanceTo(worker.at.first, worker.at.second);
+            for (const Work* worker : present) {
+                if (const float d = changed[at]->box.distanceTo(worker->at.first, worker->at.second);
                     d < thing.distance) {
-                    thing = {d, changed[at], &worker};
+                    thing = {d, changed[at], worker};
                 }
             }
         }
-        for (const Work& worker : work) {
+        for (const Work* worker : present) {
             const Reach* farthest = nullptr;
             int theirs = 0;
             int beyond = 0;
             for (const auto& [id, thing] : things) {
-                if (thing.worker != &worker) {
+                if (thing.worker != worker) {
                     continue;
                 }
                 ++theirs;
@@ -272,14 +304,14 @@ private:
             if (beyond == 0) {
                 continue;
             }
-            const SerTaskAction& action = worker.step->action;
+            const SerTaskAction& action = worker->step->action;
             const std::string message =
                 fmt::format("{}: {} does {} on '{}' from {}, {:.1f} units from the nearest edge of its thing at {:g} "
                             "{:g} ({} of the {} things nearest to them lie beyond {:g})",
-                            scene.name, action.heroId(), action.actionId(), group, worker.where, farthest->distance,
+                            scene.name, action.heroId(), action.actionId(), group, worker->where, farthest->distance,
                             farthest->part->box.x, farthest->part->box.z, beyond, theirs, kWorkReach);
-            if (told_.insert({worker.step, message}).second) {
-                index_.fail(worker.step->place, message);
+            if (told_.insert({worker->step, message}).second) {
+                index_.fail(worker->step->place, message);
             }
         }
     }
@@ -434,6 +466,11 @@ private:
 
     StoryIndex& index_;
     std::map<std::string, std::vector<TrackSpot>> trackPoints_;
+    /// Where each character of the scene at hand stands, as a work's `where` reads: the point that a step walked or
+    /// placed them at, or the object that an act walked them up to.
+    std::map<std::string, std::string> at_;
+    /// Each character and the spots where they have worked in the scene at hand.
+    std::set<std::pair<std::string, std::string>> worked_;
     /// What each worker has been told already, for a job that several changes make.
     std::set<std::pair<const AuthoredStep*, std::string>> told_;
 };
