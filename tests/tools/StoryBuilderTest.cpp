@@ -334,6 +334,8 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
            R"(<task id="4" stars="1" title="Rest" icon="world/pot" after="2"><done/></task>
   <task id="3" stars="1" title="Wave" icon="world/pot" after="4">)"}},
          "day1.xml:21: error: \"Splash!\" announces task 3, but day 2 does not open with it: it waits for task 4"},
+        {{{"tasks/day1.xml", R"(<line text="Splash!"/>)", R"(<line text="Splash!" task="2"/>)"}},
+         "day1.xml:21: error: \"Splash!\" announces task 2 of day 1, but the next day is day 2"},
         // A pet is stroked from beside it.
         {{{"tasks/cast.xml", "WorkDig WorkRake", "WorkDig WorkRake SitStrokeCat"},
           {"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",

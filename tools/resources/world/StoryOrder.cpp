@@ -267,11 +267,13 @@ private:
             }
             for (const MDialogPhrase& phrase : dialog->second->phrases) {
                 const auto closing = index_.lastOfDay.find(scene.day);
+                const bool closes = closing == index_.lastOfDay.end() || closing->second == scene.task->taskId;
+                // Elsewhere a line may point back at a task already met; what the day's close points at is ahead.
                 if (phrase.taskId == 0 || !index_.dayOf.contains(phrase.taskId) ||
-                    index_.dayOf.at(phrase.taskId) <= scene.day) {
+                    (index_.dayOf.at(phrase.taskId) <= scene.day && !closes)) {
                     continue;
                 }
-                if (closing != index_.lastOfDay.end() && closing->second != scene.task->taskId) {
+                if (!closes) {
                     fail(phrase.place, fmt::format("\"{}\" announces task {} of a later day, but {} does not "
                                                    "close day {}",
                                                    phrase.text, phrase.taskId, scene.name, scene.day));
