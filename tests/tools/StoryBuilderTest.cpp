@@ -305,6 +305,10 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
         {{{"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
            R"(<later/><place hero="Granny" to="granny"/><later-end/><act hero="Granny" action="Wave"/>)"}},
          ""},
+        {{{"tasks/day2.xml", R"(<act hero="Granny" action="Wave"/>)",
+           R"(<later/><place hero="Hero" to="start"/><talk dialog="hello"/><later-end/>)"},
+          {"tasks/day1.xml", R"(<act hero="Hero" action="Wave"/><auto/>)", R"(<walk hero="Hero" to="pot"/><auto/>)"}},
+         "day1.xml:20: error: task 3: Hero walks to 'pot' under the cover: a place puts them there"},
         // A speaker of a dialog with portraits is brought on by the scene, as the speaker of a bubble is.
         {{{"tasks/day1.xml", R"(<walk hero="Hero" to="pot"/><talk)", "<talk"}},
          "day1.xml:20: error: \"Hello, Granny!\" (task 2): Hero speaks, but no step of the scene brings them on"},

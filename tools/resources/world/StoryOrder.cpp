@@ -186,6 +186,16 @@ private:
     /// The "Some time later" cover stands for time passing: who is elsewhere once it lifts is placed there. A walk
     /// under it keeps the player looking at the card until the walker arrives.
     void checkCover(const Scene& scene) {
+        const auto walks = [&](const AuthoredStep& step) {
+            const SerTaskAction& action = step.action;
+            if (action.actionType() == TaskActionType::MoveTo && action.valBool1) {
+                fail(step.place, fmt::format("{}: {} walks to '{}' under the cover: a place puts them there",
+                                             scene.name, action.heroId(), action.trackId()));
+            } else if (action.actionType() == TaskActionType::HeroAction && !action.isoId().empty()) {
+                fail(step.place, fmt::format("{}: {} walks up to '{}' to {} under the cover: a place puts them there",
+                                             scene.name, action.heroId(), action.isoId(), action.actionId()));
+            }
+        };
         bool covered = false;
         for (const AuthoredStep& step : *scene.steps) {
             const SerTaskAction& action = step.action;
@@ -193,12 +203,18 @@ private:
                 covered = true;
             } else if (action.actionType() == TaskActionType::SomeTimeLaterHide) {
                 covered = false;
-            } else if (covered && action.actionType() == TaskActionType::MoveTo && action.valBool1) {
-                fail(step.place, fmt::format("{}: {} walks to '{}' under the cover: a place puts them there",
-                                             scene.name, action.heroId(), action.trackId()));
-            } else if (covered && action.actionType() == TaskActionType::HeroAction && !action.isoId().empty()) {
-                fail(step.place, fmt::format("{}: {} walks up to '{}' to {} under the cover: a place puts them there",
-                                             scene.name, action.heroId(), action.isoId(), action.actionId()));
+            } else if (!covered) {
+                continue;
+            } else if (const auto dialog = index_.dialogById.find(action.dialogId());
+                       (action.actionType() == TaskActionType::SmallDialog ||
+                        action.actionType() == TaskActionType::BigDialog) &&
+                       dialog != index_.dialogById.end()) {
+                // A line's acts play under the cover as well.
+                for (const MDialogPhrase& phrase : dialog->second->phrases) {
+                    std::ranges::for_each(phrase.actions, walks);
+                }
+            } else {
+                walks(step);
             }
         }
     }
