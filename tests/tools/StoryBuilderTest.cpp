@@ -332,6 +332,10 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
           {"tasks/day1.xml", R"(<walk hero="Hero" to="start" facing="camera"/>)", R"(<walk hero="Hero" to="brink"/>)"}},
          "day1.xml:5: error: task 1: Hero stands at 'brink', 0.25 units from the edge of the 'well' object at 0 0 "
          "(at least 0.3)"},
+        // Nor does a change bring an object onto someone standing there.
+        {{{"world/tracks.xml", R"(<point id="d" at="2 3")", R"(<point id="d" at="2.25 3")"}},
+         "day1.xml:17: error: task 2: the change of 'pot' draws the object at 3 3 0.25 units from Hero at 'pot' (at "
+         "least 0.3)"},
         // What a day's close announces for the next day is a task that opens it.
         {{{"tasks/day1.xml", R"(<line text="Splash!"/>)", R"(<line text="Splash!" task="3"/>)"},
           {"tasks/day2.xml", R"(<task id="3" stars="1" title="Wave" icon="world/pot" after="2">)",

@@ -216,6 +216,7 @@ private:
             return;
         }
         const std::vector<GroupPart>& parts = index_.groupAt.at(group);
+        checkBrought(step, scene, now, parts, after);
         std::vector<const GroupPart*> changed;
         for (const GroupPart& part : parts) {
             if (std::ranges::any_of(before, [&](const std::string& was) {
@@ -312,6 +313,32 @@ private:
                             farthest->part->box.x, farthest->part->box.z, beyond, theirs, kWorkReach);
             if (told_.insert({worker->step, message}).second) {
                 index_.fail(worker->step->place, message);
+            }
+        }
+    }
+
+    /// What a change brings stays clear of those standing at a point of the shot, as they stand clear of what is
+    /// drawn where a step brings them.
+    void checkBrought(const AuthoredStep& step, const Scene& scene, const SceneMoment& now,
+                      const std::vector<GroupPart>& parts, const std::set<std::string>& after) {
+        for (const auto& [hero, point] : now.pointOf) {
+            const auto spot = index_.pointAt.find(point);
+            // Who has walked up to an object since stands beside it, wherever that is.
+            const auto at = at_.find(hero);
+            if (!now.onScreen.contains(hero) || spot == index_.pointAt.end() ||
+                (at != at_.end() && at->second.starts_with("beside"))) {
+                continue;
+            }
+            for (const GroupPart& part : parts) {
+                const float distance = part.box.distanceTo(spot->second.first, spot->second.second);
+                if (part.stands && distance < kClear &&
+                    std::ranges::any_of(after, [&](const std::string& is) { return part.drawnIn(is); })) {
+                    index_.fail(step.place, fmt::format("{}: the change of '{}' draws the object at {:g} {:g} {:.2f} "
+                                                        "units from {} at '{}' (at least {:g})",
+                                                        scene.name, scene.task->groupId, part.box.x, part.box.z,
+                                                        distance, hero, pointName(point), kClear));
+                    break;
+                }
             }
         }
     }
