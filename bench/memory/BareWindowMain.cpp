@@ -1,14 +1,17 @@
-// The least memory that any game needs: a window that shows a few empty frames. It prints its own process status.
+// The least memory that any game needs: a window that shows a few empty frames, made as the game makes its own. It
+// prints its own process status.
 
 #include <fstream>
 #include <iostream>
 
 #include <SDL.h>
 
+#include "platform/media/GameWindow.h"
+
 int main(int, char**) {
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Window* window = zovav::openGameWindow("", {1280, 720});
+    SDL_Renderer* renderer = window != nullptr ? zovav::openGameRenderer(window) : nullptr;
     if (renderer == nullptr) {
         std::cerr << SDL_GetError() << '\n';
         return 1;

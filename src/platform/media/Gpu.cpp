@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Memory.h"
 #include "platform/media/BlockImage.h"
+#include "platform/media/GameWindow.h"
 #include "platform/media/Window.h"
 
 namespace zovav {
@@ -117,10 +118,7 @@ void GpuTexture::updateCoverage(std::span<const std::uint8_t> coverage, const Pi
 
 Gpu::Gpu(Window& window) : waitsForFrames_(window.isOffscreen()) {
     returnLargeBlocksWhenFreed();
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
-                         (window.isOffscreen() ? 0 : static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.handle(), -1, flags);
+    SDL_Renderer* renderer = openGameRenderer(window.handle());
     if (renderer == nullptr) {
         throw std::runtime_error(fmt::format("Can't start OpenGL ({})", SDL_GetError()));
     }

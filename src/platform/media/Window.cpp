@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -10,6 +9,7 @@
 #include <fmt/core.h>
 #include <link.h>
 
+#include "platform/media/GameWindow.h"
 #include "platform/media/Image.h"
 #include "platform/media/Keyboard.h"
 
@@ -95,10 +95,8 @@ std::optional<InputEvent> translateKey(const SDL_KeyboardEvent& event) {
 Window::Window(const Options& options) {
     startVideo(options.offscreen);
     // SDL_VIDEODRIVER may have chosen it too.
-    offscreen_ = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                               options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    offscreen_ = isOffscreenVideo();
+    window_ = openGameWindow(options.title.c_str(), options.size);
     if (window_ == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
