@@ -7,6 +7,7 @@
 #include "platform/media/Window.h"
 #include "shell/ShellFixture.h"
 #include "shell/popups/MessagePopUp.h"
+#include "shell/scenes/LoadingScene.h"
 #include "stage/WorldCamera.h"
 #include "stage/draw/DrawList.h"
 #include "stage/draw/Renderer.h"
@@ -42,9 +43,11 @@ protected:
         stage().finishFrame();
     }
 
-    MessagePopUp* open() {
+    MessagePopUp* open(MessagePopUp::Params params = {}) {
         MessagePopUp* opened = nullptr;
-        MessagePopUp::createPopUp(scene, "Note", {}).then([&opened](MessagePopUp& popUp) { opened = &popUp; });
+        MessagePopUp::createPopUp(scene, "Note", std::move(params)).then([&opened](MessagePopUp& popUp) {
+            opened = &popUp;
+        });
         runSeconds(0.5f);
         return opened;
     }
@@ -172,11 +175,46 @@ TEST_F(SnapshotPanelPagesTest, AMapWhoseSceneIsReplacedStaysAPictureAndReadsNoPa
     EXPECT_FALSE(readAgain);
 }
 
+// Play starts the loading screen and then closes its pop-up. Where the loading screen has not come once the pop-up's
+// exit has ended, as where it can't be opened and the level loads behind the hub, the map stays a picture all the same.
+TEST_F(SnapshotPanelPagesTest, PlayPressedOverThePictureReadsNoPageOfTheMapAgain) {
+    Templates::Instance().define("LoadingLevel", R"(<scene class="SampleScene"/>)");
+    runFrames(2);
+    MessagePopUp* play = open({.onButtonClick = [] {
+        LoadingScene::executeLoadingTaskInteractive("play", LoadingStyle::LoadingLevel, sampleTask());
+    }});
+    ASSERT_TRUE(play && play->continueButton);
+    ASSERT_FALSE(page->isResident());
+    const Handle<GameScene> old = &scene;
+    runSeconds(0.5f);
+    tap(play->continueButton->node());
+
+    bool readAgain = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            readAgain = readAgain || page->isResident() || (old && handler->isCameraOn());
+            return !old;
+        },
+        6));
+    EXPECT_FALSE(readAgain);
+    EXPECT_EQ(takeErrors("Scene of wrong type created"), 1);
+    EXPECT_EQ(takeErrors("scene not loaded"), 1);
+    EXPECT_EQ(takeErrors("Failed to open Loading Scene"), 1);
+}
+
 TEST(SnapshotHandlerTest, APictureIsAtMost1024PixelsOnItsLongerSide) {
     EXPECT_EQ(SnapshotHandler::textureSize({2048, 1536}), glm::ivec2(1024, 768));
     EXPECT_EQ(SnapshotHandler::textureSize({1280, 720}), glm::ivec2(1024, 576));
     EXPECT_EQ(SnapshotHandler::textureSize({720, 1280}), glm::ivec2(576, 1024));
     EXPECT_EQ(SnapshotHandler::textureSize({1000, 600}), glm::ivec2(1000, 600));
+}
+
+TEST_F(SnapshotPanelTest, AMapWhoseCameraGoesWhileThePictureComesInIsLeftAlone) {
+    MessagePopUp::createPopUp(scene, "Note", {});
+    ASSERT_TRUE(runUntil([this] { return picture->hasPicture(); }, 1));
+    handler->node().destroy();
+    runSeconds(0.5f);
+    EXPECT_TRUE(panel->isSnapshotCreated());
 }
 
 TEST_F(SnapshotPanelTest, NothingFreezesWhileATaskScenePlays) {

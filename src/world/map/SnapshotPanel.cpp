@@ -5,6 +5,7 @@
 
 #include "shell/popups/PopUp.h"
 #include "shell/scenes/GameScene.h"
+#include "shell/scenes/LoadingScene.h"
 #include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
 #include "stage/draw/Texture.h"
@@ -52,6 +53,10 @@ void SnapshotPanel::onUpdate(float /*seconds*/) {
 }
 
 bool SnapshotPanel::isOnShownScene() const {
+    // Play starts the loading screen, which may come only after the pop-up has gone.
+    if (LoadingScene::IsInteractiveLoadingActive()) {
+        return false;
+    }
     const GameScene* shown = GameScene::activeScene();
     return shown != nullptr && node().isDescendantOf(shown->node());
 }
@@ -84,11 +89,12 @@ Routine SnapshotPanel::makeSnapshot() {
     }
     // The map still draws under its picture for a moment, so that nothing blinks.
     co_await seconds(PAUSE_BEFORE_CAMERA_OFF);
-    if (handler_) {
-        handler_->configureCameraParams();
-    }
     isSnapshotCreated_ = true;
     isAddSnapshotRunning_ = false;
+    if (!handler_) {
+        co_return;
+    }
+    handler_->configureCameraParams();
     // The map's pages that a frame without the map does not draw go until it returns.
     for (const std::shared_ptr<Texture>& page : handler_->pagesDrawn()) {
         page->takeWasUsed();

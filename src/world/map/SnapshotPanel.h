@@ -49,8 +49,9 @@ protected:
 
 private:
     bool isScenePlaying() const { return isTaskScenePlaying && isTaskScenePlaying(); }
-    /// Whether the map's scene is the active one. Behind a scene that replaces it, the map stays a picture: read again
-    /// for the frames that it fades out in, its pages came on top of the new scene's.
+    /// Whether the map's scene is the active one, with no loading screen on its way to replace it. Behind a scene that
+    /// replaces it, the map stays a picture: read again for the frames that it fades out in, its pages came on top of
+    /// the new scene's.
     bool isOnShownScene() const;
     Routine makeSnapshot();
     Routine removeAfterPause();
