@@ -3,6 +3,7 @@
 #include "framework/json/Json.h"
 #include "framework/storage/KeyValue.h"
 #include "services/analytics/FirstSession.h"
+#include "shell/popups/TapShield.h"
 #include "shell/widgets/StateLayout.h"
 #include "stage/Stage.h"
 #include "stage/draw/DrawList.h"
@@ -406,6 +407,23 @@ TEST_F(ChooseDecorTest, TheRowTakesNoTapUntilItHasComeIn) {
     tapLook();
     EXPECT_EQ(popUp->selected(), 1);
     EXPECT_EQ(map().getStateGroup("fountain")->currentState, "working");
+}
+
+// The rest of a quick series of taps, begun on the dialog and going on as the row comes in, picks no look either.
+TEST_F(ChooseDecorTest, QuickTapsGoingOnAsTheRowComesInPickNoLook) {
+    setProgress(10, {{.taskId = 5, .serverId = 11}});
+    ChooseDecorPopUp* popUp = start(Mode::FreeEditExisting, 5, 0.2f);
+    ASSERT_NE(popUp, nullptr);
+    const auto tapLook = [&] { driver.tapAt(popUp->items()[1]->node().worldRect().center()); };
+    for (float waited = 0; waited < 1.5f; waited += 0.1f) {
+        tapLook();
+        driver.runSeconds(0.1f);
+    }
+    EXPECT_EQ(popUp->selected(), 0);
+    EXPECT_EQ(map().getStateGroup("fountain")->currentState, "default");
+    driver.runSeconds(TapShield::kSettleSeconds);
+    tapLook();
+    EXPECT_EQ(popUp->selected(), 1);
 }
 
 TEST_F(ChooseDecorTest, TheNewPlayersFirstChoiceIsCountedWhenItIsMade) {
