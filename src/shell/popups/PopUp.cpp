@@ -3,7 +3,10 @@
 #include "platform/Log.h"
 #include "shell/popups/PopUps.h"
 #include "shell/popups/TapShield.h"
+#include "stage/Stage.h"
 #include "stage/draw/Atlas.h"
+#include "stage/input/Collider.h"
+#include "stage/input/Input.h"
 #include "stage/templates/Attributes.h"
 #include "stage/templates/TemplateLoad.h"
 
@@ -189,7 +192,15 @@ bool PopUp::closeOnBack() {
     if (hideStarted_ || !close || !close->isRunning()) {
         return false;
     }
-    guarded([close] { close->click(); });
+    // As a tap would, but through the pop-up's own shield, which keeps out only taps: not under what something else
+    // lays over the button, such as a tutorial or the busy overlay. The key is taken all the same, so that the
+    // scene does not act on it behind the pop-up.
+    const Collider* hit = Stage::Instance().input().colliderAt(close->node().worldRect().center());
+    const TapShield* shield = shield_.get();
+    const bool covered = hit && hit != close && !(shield && &hit->node() == &shield->node());
+    if (!covered) {
+        guarded([close] { close->click(); });
+    }
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     void hideInitiated();
     /// Closes without `signalOnClose`, as after a choice. Ignored once the close has begun.
     void hide();
-    /// Clicks the close button, where the pop-up shows one and is not closing already.
+    /// Clicks the close button, where the pop-up shows one, is not closing already and a tap would reach it.
     bool closeOnBack() override;
 
     /// Runs `action` on each click of `button` until the close has begun.

@@ -166,6 +166,14 @@ TEST_F(PopUpTest, EscapeClosesTheTopPopUpAsItsCloseButtonWould) {
     popUps()[1]->hide();
     runSeconds(0.5f);
     ASSERT_EQ(popUps().size(), 1);
+    // Under what takes the button's taps, as a store's sheet does, neither the pop-up nor the scene acts on the key.
+    TapShield& cover = TapShield::raise(scene.node(), GameScene::TopMostDepth() + 1);
+    input().key(Key::Back);
+    runSeconds(0.3f);
+    EXPECT_THAT(notes, ElementsAre());
+    EXPECT_THAT(scene.events, ElementsAre());
+    cover.node().destroy();
+    runFrames();
     input().key(Key::Back);
     EXPECT_THAT(notes, ElementsAre("close"));
     EXPECT_THAT(scene.events, ElementsAre());
