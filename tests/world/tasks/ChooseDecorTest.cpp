@@ -266,6 +266,23 @@ TEST_F(PaidLookTest, APaidLookIsAppliedOnceItIsPaidFor) {
     run(fmt::format("expect-player coins {0}\n expect-on-server coins {0}", coins - 300));
 }
 
+// The basic looks that a first choice asks a video or money for are every player's in an edit: taken free, each is
+// recorded as the task's look, and none as bought.
+TEST_F(PaidLookTest, AnEditOffersTheBasicLooksFreeToEveryPlayer) {
+    setProgress(10, {{.taskId = 5, .serverId = 11}});
+    for (const size_t item : {size_t{1}, size_t{2}}) {
+        ChooseDecorPopUp* edit = start(Mode::FreeEditExisting);
+        ASSERT_NE(edit, nullptr);
+        edit->items()[item]->signalOnClick.raise();
+        edit->onYesClick();
+        driver.runSeconds(1);
+        EXPECT_EQ(scene().topPopUp(), nullptr) << item;
+    }
+    EXPECT_EQ(saved, (std::vector<int>{12, 13}));
+    EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11});
+    EXPECT_EQ(fence(), "mint");
+}
+
 TEST_F(ChooseDecorTest, AFreeLookAlreadyOwnedStaysTheFreeOneWhateverTheSeedPicks) {
     const std::vector<int> looks{11, 12, 13};
     const int seeded = TaskManager::getRandomDecorBySeed(*manager().getTaskById(5), looks);
