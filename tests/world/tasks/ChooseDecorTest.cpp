@@ -185,6 +185,16 @@ TEST_F(PaidLookTest, ALookOnTheMapAsTheChoiceOpensIsNotGiven) {
         EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11}) << shown;
         prepare();
     }
+    // Cut short while the player previews the look for money, the game comes back with nothing more recorded.
+    fence() = "white";
+    ChooseDecorPopUp* previewing = start(Mode::FirstChoice);
+    ASSERT_NE(previewing, nullptr);
+    previewing->items()[2]->signalOnClick.raise();
+    EXPECT_EQ(fence(), "mint");
+    run("restart\n wait-loaded");
+    EXPECT_EQ(ownedLooks(player(), 5), std::vector<int>{11});
+    EXPECT_EQ(std::ranges::find(player().completedTasks, 5, &CompletedTask::taskId), player().completedTasks.end());
+    prepare();
     fence() = "sky";
     start(Mode::FirstChoice)->onYesClick();
     run("expect-text \"No video right now. Come back later!\"\n expect-screen ChooseDecorPopUp\n wait 1");
