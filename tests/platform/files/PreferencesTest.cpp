@@ -30,13 +30,27 @@ public:
 
     void waitUntil(std::condition_variable& woken, std::unique_lock<std::mutex>& lock,
                    Preferences::Time /*deadline*/) const override {
+        waiting_ = true;
         woken.wait_for(lock, 1ms);
+        waiting_ = false;
+        waiting_.notify_all();
     }
 
     void advance(std::chrono::milliseconds time) { now_ += std::chrono::nanoseconds(time).count(); }
 
+    /// Returns once the writer waits for a time.
+    void awaitWaiting() const {
+        while (!waiting_) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    /// Returns once the writer has stopped waiting for a time. It then holds its lock until it has looked at what is
+    /// pending again, so what the caller does next under that lock comes after.
+    void awaitLooked() const { waiting_.wait(true); }
+
 private:
     std::atomic<std::int64_t> now_ = 0;
+    mutable std::atomic<bool> waiting_ = false;
 };
 
 class PreferencesTest : public AppTest {
@@ -126,29 +140,47 @@ TEST_F(PreferencesTest, WritesBehindByItselfAndMakesOnlyTheLastTextOffTheMainThr
 TEST_F(PreferencesTest, AChangeHeldBackByATransactionIsWrittenAsSoonAsItEnds) {
     Preferences& store = startOnTestClock();
     store.setInt("coins", 2);
+    clock->awaitWaiting();
     store.beginTransaction();
+    // From here on the writer cannot wait for a time again: it finds the transaction open and waits for its end.
+    clock->awaitLooked();
     clock->advance(950ms);
     store.endTransaction();
     EXPECT_TRUE(reachesDisk("coins", 2));
 }
 
-TEST_F(PreferencesTest, AChangeMadeWhileAWriteWaitsOnABusyStoreIsWrittenRightAfterIt) {
-    Preferences& store = startOnTestClock();
-    std::promise<void> writing;
-    {
-        const DiskObstruction locked(DiskObstruction::Kind::Locked, file.parent_path());
-        store.setTextLater("queue", [&writing] {
+// A store that is busy holds a write up for a second; here the write is held up until the test lets it go, so that
+// no busy wait can run out under load. Whoever writes, the writer or a flush of another thread, what was changed
+// meanwhile has waited long enough once it ends.
+TEST_F(PreferencesTest, AChangeMadeWhileAWriteIsHeldUpIsWrittenRightAfterIt) {
+    for (const bool byFlush : {false, true}) {
+        SCOPED_TRACE(byFlush ? "a flush of another thread" : "the writer");
+        preferences.reset();
+        fs::remove_all(file.parent_path());
+        Preferences& store = startOnTestClock();
+        std::promise<void> writing;
+        std::promise<void> letGo;
+        store.setTextLater("queue", [&writing, heldUp = letGo.get_future().share()] {
             writing.set_value();
+            heldUp.wait();
             return "the last batch";
         });
-        clock->advance(300ms);
-        // The writer has taken what was pending, and SQLite waits for the lock.
+        std::future<bool> flushing;
+        if (byFlush) {
+            flushing = std::async(std::launch::async, [&store] { return store.flush(); });
+        } else {
+            clock->advance(300ms);
+        }
         writing.get_future().wait();
         store.setInt("coins", 2);
         clock->advance(600ms);
+        letGo.set_value();
+        if (flushing.valid()) {
+            EXPECT_TRUE(flushing.get());
+        }
+        EXPECT_TRUE(reachesDisk("queue"));
+        EXPECT_TRUE(reachesDisk("coins", 2));
     }
-    EXPECT_TRUE(reachesDisk("queue"));
-    EXPECT_TRUE(reachesDisk("coins", 2));
 }
 
 TEST_F(PreferencesTest, ADiskThatTakesWritesAgainIsWrittenToWithinASecondHoweverOftenItFailed) {
