@@ -197,6 +197,10 @@ TEST_F(PreferencesTest, ADiskThatTakesWritesAgainIsWrittenToWithinASecondHowever
             store.setInt("coins", second);
             clock->advance(1000ms);
         }
+        // The writer has tried what was due and waits for its next try: no try that began on the full disk can end
+        // after the clock moves on below.
+        clock->awaitLooked();
+        clock->awaitWaiting();
     }
     EXPECT_EQ(takeErrors("Can't save the game"), 1);
     clock->advance(999ms);
