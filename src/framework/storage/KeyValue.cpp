@@ -120,7 +120,7 @@ bool KeyValue::flush() {
 }
 
 Routine KeyValue::awaitWritten(bool& written) {
-    const std::uint64_t ticket = raw().writeSoon();
+    const Preferences::Ticket ticket = raw().writeSoon();
     const auto progress = std::make_shared<Preferences::Progress>(Preferences::Progress::Waiting);
     // A transaction of the main thread holds the changes back for the rest of its block: asked again a frame later.
     do {

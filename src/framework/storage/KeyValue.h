@@ -38,8 +38,8 @@ public:
     static bool flush();
 
     /// Has the writer write every change made so far, and waits on a worker until they are on disk or a write of them
-    /// has failed; `written` says which. A disk that fails or is slow costs no frame. The changes wait for a
-    /// transaction that is open.
+    /// begun after this call has failed; `written` says which. A disk that fails or is slow costs no frame. The changes
+    /// wait for a transaction that is open.
     static Routine awaitWritten(bool& written);
 
     static int readInt(std::string_view key, int defaultValue = 0);

@@ -169,16 +169,16 @@ void Preferences::endTransaction() {
     }
 }
 
-std::uint64_t Preferences::writeSoon() {
+Preferences::Ticket Preferences::writeSoon() {
     const std::lock_guard lock(mutex_);
     if (!pending_.empty()) {
         writeNow_ = true;
         changed_.notify_one();
     }
-    return changes_;
+    return {.changes = changes_, .writes = writes_};
 }
 
-Preferences::Progress Preferences::awaitProgress(std::uint64_t ticket) {
+Preferences::Progress Preferences::awaitProgress(Ticket ticket) {
     if (file_.path().empty()) {
         return Progress::Written;
     }
@@ -187,10 +187,11 @@ Preferences::Progress Preferences::awaitProgress(std::uint64_t ticket) {
     }
     std::unique_lock lock(mutex_);
     while (true) {
-        if (written_ >= ticket) {
+        if (written_ >= ticket.changes) {
             return Progress::Written;
         }
-        if (failed_ >= ticket || closing_) {
+        // A write begun later held every change of the ticket.
+        if (failedWrite_ > ticket.writes || closing_) {
             return Progress::Failed;
         }
         if (openTransactions_ > 0) {
@@ -265,6 +266,7 @@ bool Preferences::flush(bool onlyWhenPending) {
     Values changes;
     Time since;
     std::uint64_t upTo = 0;
+    std::uint64_t thisWrite = 0;
     {
         const std::lock_guard lock(mutex_);
         if (openTransactions_ > 0) {
@@ -276,6 +278,7 @@ bool Preferences::flush(bool onlyWhenPending) {
         changes = std::exchange(pending_, {});
         since = pendingSince_;
         upTo = changes_;
+        thisWrite = ++writes_;
         writeNow_ = false;
         if (startsAfresh) {
             changes = values_;
@@ -293,7 +296,7 @@ bool Preferences::flush(bool onlyWhenPending) {
             // They are older than whatever was changed meanwhile, and a key that was set again keeps its newer value.
             pendingSince_ = since;
             pending_.merge(changes);
-            failed_ = upTo;
+            failedWrite_ = thisWrite;
             // Whichever thread tried: a failure never puts the next try further off than this.
             retryAt_ = now + kRetryDelay;
         }

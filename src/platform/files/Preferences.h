@@ -84,11 +84,17 @@ public:
     /// Inside a transaction nothing can be written yet, and the answer is false.
     bool flush();
 
+    /// The changes made and the writes begun when `writeSoon` answered.
+    struct Ticket {
+        std::uint64_t changes = 0;
+        std::uint64_t writes = 0;
+    };
     /// Has the writer write what is pending now, without gathering more, and returns what `awaitProgress` takes.
-    std::uint64_t writeSoon();
-    /// Waits until the changes made before `writeSoon` answered `ticket` are on disk or a write of them has failed,
-    /// and says which. While a transaction holds them back it waits for nothing and answers `Waiting`.
-    Progress awaitProgress(std::uint64_t ticket);
+    Ticket writeSoon();
+    /// Waits until the changes made before `writeSoon` answered are on disk or a write begun after it has failed, and
+    /// says which: a failure from before is not the answer, since the disk may take writes again by now. While a
+    /// transaction holds them back it waits for nothing and answers `Waiting`.
+    Progress awaitProgress(Ticket ticket);
 
     /// The changes between the two calls reach the disk together or not at all. Transactions nest.
     void beginTransaction();
@@ -130,10 +136,12 @@ private:
     bool writeNow_ = false;
     /// When the writer tries again after a write failed; nothing while writing works.
     std::optional<Time> retryAt_;
-    /// Changes made so far, those that are on disk, and those that the last failed write held.
+    /// Changes made so far, and those that are on disk.
     std::uint64_t changes_ = 0;
     std::uint64_t written_ = 0;
-    std::uint64_t failed_ = 0;
+    /// Writes begun so far, and the last of them that failed.
+    std::uint64_t writes_ = 0;
+    std::uint64_t failedWrite_ = 0;
 
     /// Held for a whole flush, so that changes land in order. Guards the four fields below.
     std::mutex fileMutex_;

@@ -207,6 +207,26 @@ TEST_F(PreferencesTest, ADiskThatTakesWritesAgainIsWrittenToWithinASecondHowever
     EXPECT_TRUE(reachesDisk("coins", 9));
 }
 
+// As a batch waits for its save: a write that failed before it was asked for says nothing of the disk as it is now.
+TEST_F(PreferencesTest, AWaitForTheDiskIsAnsweredByAWriteBegunAfterIt) {
+    Preferences& store = startOnTestClock();
+    {
+        const DiskObstruction full(DiskObstruction::Kind::Full, file.parent_path());
+        store.setText("large", std::string(10'000, 'x'));
+        EXPECT_FALSE(store.flush());
+        std::future<Preferences::Progress> waiting = std::async(
+            std::launch::async, [&store, ticket = store.writeSoon()] { return store.awaitProgress(ticket); });
+        clock->advance(500ms);
+        EXPECT_EQ(waiting.get(), Preferences::Progress::Failed);
+    }
+    EXPECT_EQ(takeErrors("Can't save the game"), 1);
+    std::future<Preferences::Progress> waiting =
+        std::async(std::launch::async, [&store, ticket = store.writeSoon()] { return store.awaitProgress(ticket); });
+    clock->advance(500ms);
+    EXPECT_EQ(waiting.get(), Preferences::Progress::Written);
+    EXPECT_TRUE(reachesDisk("large"));
+}
+
 TEST_F(PreferencesTest, AKillDuringFlushesLeavesAWholeState) {
     int lastSeen = 0;
     for (int round = 0; round < 25; ++round) {
