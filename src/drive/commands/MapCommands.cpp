@@ -256,6 +256,8 @@ private:
     static constexpr float kAfterCard = 1;
     /// A scene's first shot, by when someone should be in it.
     static constexpr float kOpening = 1.5f;
+    /// A dialog's box comes in a second after the dialog opens, once its borders are in.
+    static constexpr float kBeforeDialogBox = 0.9f;
     static constexpr float kSceneLength = 300;
 
     /// A picture to keep: a bubble's once its time comes, a change's once its group is seen in its look.
@@ -308,6 +310,16 @@ private:
             const std::string what = pending_.front().what;
             pending_.erase(pending_.begin());
             shoot(what);
+        }
+    }
+
+    /// A dialog that opens before the scene's first shot is due would have it pictured with the dialog's box in and
+    /// no line yet, as the box waits for the camera; the shot is taken once the camera has had its moment, before the
+    /// box comes in.
+    void bringOpeningForward() {
+        const auto opening = std::ranges::find(pending_, std::string_view("open"), &Pending::what);
+        if (opening != pending_.end()) {
+            opening->at = std::min(opening->at, clock() + kBeforeDialogBox);
         }
     }
 
@@ -393,6 +405,9 @@ private:
                 noteStepsEnded(*task, seen.value_or(first), *step);
                 if (*step < task->actions.size() && task->actions[*step].actionType() == TaskActionType::SmallDialog) {
                     schedule(kBubble, "say");
+                }
+                if (*step < task->actions.size() && task->actions[*step].actionType() == TaskActionType::BigDialog) {
+                    bringOpeningForward();
                 }
                 seen = step;
                 endsOnChange = *step + 1 == task->actions.size() && noteLastChange(*task, task->actions[*step]);
