@@ -332,6 +332,16 @@ TEST_F(StoryBuilderTest, RefusesWorkFromAfarANightBeforeTheDaysCloseAndASecondTa
           {"tasks/day1.xml", R"(<walk hero="Hero" to="start" facing="camera"/>)", R"(<walk hero="Hero" to="brink"/>)"}},
          "day1.xml:5: error: task 1: Hero stands at 'brink', 0.25 units from the edge of the 'well' object at 0 0 "
          "(at least 0.3)"},
+        // Nor stands a tall thing in front of their face; beside them it leaves the face clear.
+        {{{"world/garden.xml", R"(<group vis="default"><object id="well" sprite="well" at="0 0" size="1 1 1"/>)",
+           R"(<group vis="default"><object id="well" sprite="well" at="0 0" size="1 1 1"/>
+      <object sprite="well" at="-2.5 -0.5" size=".3 1.8 .3"/>)"}},
+         "day1.xml:5: error: task 1: Hero stands at 'start' behind the 'well' object at -2.5 -0.5, which rises 1.8 and "
+         "hides their face"},
+        {{{"world/garden.xml", R"(<group vis="default"><object id="well" sprite="well" at="0 0" size="1 1 1"/>)",
+           R"(<group vis="default"><object id="well" sprite="well" at="0 0" size="1 1 1"/>
+      <object sprite="well" at="-2.5 0.5" size=".3 1.8 .3"/>)"}},
+         ""},
         // Nor does a change bring an object onto someone standing there.
         {{{"world/tracks.xml", R"(<point id="d" at="2 3")", R"(<point id="d" at="2.25 3")"}},
          "day1.xml:17: error: task 2: the change of 'pot' draws the object at 3 3 0.25 units from Hero at 'pot' (at "

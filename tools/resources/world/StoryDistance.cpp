@@ -349,6 +349,18 @@ private:
         return found != index_.cast.end() && !found->second->petWords.empty() ? kPetHigh : kPersonHigh;
     }
 
+    /// Whether an object stands in front of the character on the screen, across the middle of their figure, where the
+    /// face is, and rises above the face, as the one in front of two characters may not.
+    bool hidesFace(const GroupPart& part, Spot at, const std::string& hero) const {
+        const Spot centre = {part.box.x, part.box.z};
+        if (centre.first + centre.second >= at.first + at.second) {
+            return false;
+        }
+        const auto [across, up] = onScreen(at, centre);
+        const float wide = (part.box.halfX + part.box.halfZ) * std::numbers::sqrt2_v<float> / 2;
+        return across < wide && part.high - up > kFaceAt * high(hero);
+    }
+
     /// Where a step brings a character, it stands clear of the others of the shot and of the objects drawn there.
     void checkStand(const AuthoredStep& step, const Scene& scene, const SceneMoment& now) {
         const std::string& hero = step.action.heroId();
@@ -389,6 +401,13 @@ private:
                                                         "'{}' object at {:g} {:g} (at least {:g})",
                                                         scene.name, hero, pointName(point), part.box.distanceTo(x, z),
                                                         group, part.box.x, part.box.z, kClear));
+                    return;
+                }
+                if (part.stands && drawn && hidesFace(part, at->second, hero)) {
+                    index_.fail(step.place, fmt::format("{}: {} stands at '{}' behind the '{}' object at {:g} {:g}, "
+                                                        "which rises {:g} and hides their face",
+                                                        scene.name, hero, pointName(point), group, part.box.x,
+                                                        part.box.z, part.high));
                     return;
                 }
             }

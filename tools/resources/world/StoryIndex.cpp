@@ -37,8 +37,8 @@ StoryIndex::StoryIndex(const AuthoredStory& story, const StoryWorld* world) : st
         }
         for (const std::string& entry : world->groupsAt) {
             const std::vector<std::string> words = split(entry);
-            GroupPart& part =
-                groupAt[words.at(0)].emplace_back(GroupPart{readBox(words, 1), std::nullopt, words.at(6) == "stands"});
+            GroupPart& part = groupAt[words.at(0)].emplace_back(
+                GroupPart{readBox(words, 1), std::nullopt, words.at(6) == "stands", std::stof(words.at(7))});
             if (words.at(5) != "*") {
                 const std::vector<std::string> states = split(words[5], ",");
                 part.states.emplace(states.begin(), states.end());

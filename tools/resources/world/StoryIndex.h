@@ -52,6 +52,8 @@ struct GroupPart {
     std::optional<std::set<std::string>> states;
     /// It rises into a walker's way, rather than lying on the ground or hanging above.
     bool stands = false;
+    /// How high it rises, in map units.
+    float high = 0;
 
     bool drawnIn(const std::string& state) const { return !states || states->contains(state); }
 };

@@ -237,9 +237,9 @@ void buildWorld(Build& build) {
                     const auto shown = std::ranges::find_if(
                         shownIf, [&](const std::string& entry) { return entry.starts_with(stateGroup + "="); });
                     build.names["map-group-at"].insert(
-                        fmt::format("{} {} {} {}", stateGroup, box(object),
+                        fmt::format("{} {} {} {} {}", stateGroup, box(object),
                                     shown == shownIf.end() ? std::string("*") : shown->substr(stateGroup.size() + 1),
-                                    standsInTheWay(object) ? "stands" : "low"));
+                                    standsInTheWay(object) ? "stands" : "low", object.size[1]));
                 }
             }
             for (const AuthoredGroup& child : group.groups) {
