@@ -45,6 +45,8 @@
 #include "level/end/EndLevelScene.h"
 #include "level/popups/LevelPopUp.h"
 #include "level/popups/LoseLevelPopUp.h"
+#include "level/scene/LevelScene.h"
+#include "match3/engine/VevidOrare3Core.h"
 #include "sandbox/server/DevServer.h"
 #include "sandbox/server/EventSchedule.h"
 #include "sandbox/server/LeaguePaths.h"
@@ -608,6 +610,11 @@ void addEventsGallery(Gallery& gallery) {
     // The lose pop-up of a level in the league, after the first attempt to give up with balls to lose.
     gallery.add("events/LoseLevelPopUp-league", [](Driver& driver) {
         LoseLevelPopUp::Params params = runOutOfMoves(driver, 12);
+        // Without balls collected the game gives up at once, with no warning.
+        auto& level = dynamic_cast<LevelScene&>(driver.scene());
+        for (int ball = 0; ball < 3; ++ball) {
+            level.manager().fruitCounter.countSuperFruitsByLevel();
+        }
         LoseLevelPopUp::createPopUp(driver.scene(), params).then([](LoseLevelPopUp& popUp) {
             if (auto* balls = popUp.featureComponents().getComponent<MagicBallsLoseLevelPopUpComponent>()) {
                 balls->showPopUp(popUp);
