@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "drive/Gallery.h"
 #include "drive/gallery/FilmStrip.h"
+#include "framework/device/IsPackageInstalled.h"
 #include "framework/loading/LoadingTasks.h"
 #include "framework/text/Translation.h"
 #include "level/scene/LevelScene.h"
@@ -75,7 +76,14 @@ void addShellGallery(Gallery& gallery) {
     gallery.add("shell/NoInternetPopUp", [](Driver& driver) { NoInternetPopUp::createWithCancel(driver.scene()); });
     // A page that comes with the game, whose address is as long as they come, and a store's link, which has none.
     gallery.add("shell/UnopenedLinkPopUp", [](Driver& driver) {
-        UnopenedLinkPopUp::create(driver.scene(), (environment().resourceDir / "pages/privacy.html").string());
+        UnopenedLinkPopUp::create(driver.scene(),
+                                  IsPackageInstalled::shippedFileUrl(environment().resourceDir / "pages/privacy.html"));
+    });
+    // Installed deep in a home folder: too wide for one line.
+    gallery.add("shell/UnopenedLinkPopUp-long", [](Driver& driver) {
+        UnopenedLinkPopUp::create(driver.scene(), IsPackageInstalled::shippedFileUrl(
+                                                      "/home/alexandra-whitfield/.local/share/games/zovav-1.4.2/"
+                                                      "share/zovav/pages/privacy.de.html"));
     });
     gallery.add("shell/UnopenedLinkPopUp-store", [](Driver& driver) { UnopenedLinkPopUp::create(driver.scene(), ""); });
     gallery.add("shell/NoInternetPopUp-retry",

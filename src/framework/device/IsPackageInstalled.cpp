@@ -113,12 +113,17 @@ void IsPackageInstalled::openUrl(const std::string& url) {
     }
 }
 
-void IsPackageInstalled::openShippedFile(const std::filesystem::path& file) {
+std::string IsPackageInstalled::shippedFileUrl(const std::filesystem::path& file) {
     std::string url = "file://";
     for (const std::filesystem::path& part : file.relative_path()) {
         url += "/" + escapeUrlComponent(part.string());
     }
-    handToSystem(url, file.string());
+    return url;
+}
+
+void IsPackageInstalled::openShippedFile(const std::filesystem::path& file) {
+    const std::string url = shippedFileUrl(file);
+    handToSystem(url, url);
 }
 
 void IsPackageInstalled::moveGameToBackground() {

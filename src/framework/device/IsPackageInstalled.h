@@ -44,8 +44,11 @@ public:
     /// Hands a web or store link to the system. An empty link opens nothing; any other scheme is logged. A failure is
     /// logged and told to the player.
     static void openUrl(const std::string& url);
-    /// Opens a file that comes with the game, such as one of its pages, as `openUrl` opens a link.
+    /// Opens a file that comes with the game, such as one of its pages, as `openUrl` opens a link; the address told
+    /// when nothing opens it is its `shippedFileUrl`, which a browser elsewhere opens as it stands.
     static void openShippedFile(const std::filesystem::path& file);
+    /// The file:// address of an absolute path, each part escaped.
+    static std::string shippedFileUrl(const std::filesystem::path& file);
 
     static bool canUseUrlSchema(const std::string& /*url*/) { return false; }
     static void moveGameToBackground();

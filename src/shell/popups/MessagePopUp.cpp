@@ -2,6 +2,7 @@
 
 #include "framework/text/Translation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zovav {
@@ -19,6 +20,30 @@ PopUpRequest<MessagePopUp> openNoInternet(GameScene& parent, std::string buttonT
                        .buttonTitle = std::move(buttonTitle),
                        .onClose = std::move(close),
                        .onButtonClick = std::move(onButtonClick)});
+}
+
+/// An address too wide for its label breaks after the slash where it is drawn the largest, so that it is still shown
+/// whole and at a size that reads; one that no slash helps stays as it is, shrunk as any label is.
+void wrapAddress(Label& label) {
+    const std::string address = label.text();
+    float best = label.fittedFontSize();
+    if (best >= label.fontSize()) {
+        return;
+    }
+    const std::size_t scheme = address.find("://");
+    std::size_t bestCut = 0;
+    for (std::size_t slash = address.find('/', scheme == std::string::npos ? 1 : scheme + 3);
+         slash != std::string::npos && slash + 1 < address.size(); slash = address.find('/', slash + 1)) {
+        label.setText(address.substr(0, slash + 1) + "\n" + address.substr(slash + 1));
+        // Of the cuts that draw it as large, the one nearer the middle.
+        const std::size_t longer = std::max(slash + 1, address.size() - slash - 1);
+        if (const float size = label.fittedFontSize();
+            size > best || (size == best && bestCut > 0 && longer < std::max(bestCut, address.size() - bestCut))) {
+            best = size;
+            bestCut = slash + 1;
+        }
+    }
+    label.setText(bestCut == 0 ? address : address.substr(0, bestCut) + "\n" + address.substr(bestCut));
 }
 
 } // namespace
@@ -79,7 +104,11 @@ PopUpRequest<MessagePopUp> UnopenedLinkPopUp::create(GameScene& parent, const st
         params.message = Translation::_("Nothing on this computer can open this link. Its address:");
         params.secondaryMessage = address;
     }
-    return openNotice(parent, "UnopenedLinkPopUp", std::move(params));
+    return openNotice(parent, "UnopenedLinkPopUp", std::move(params)).then([](MessagePopUp& popUp) {
+        if (popUp.secondaryLabel) {
+            wrapAddress(*popUp.secondaryLabel);
+        }
+    });
 }
 
 } // namespace zovav

@@ -60,7 +60,7 @@ TEST_F(DeviceServicesTest, ALinkThatCannotBeOpenedIsToldWithAnAddressToOpenElsew
         std::thread(std::exchange(phone->lastUnopened, nullptr)).join();
         runFrames(3);
     }
-    EXPECT_THAT(told, ElementsAre("https://example.org/fails", "/games/zovav/terms.html", ""));
+    EXPECT_THAT(told, ElementsAre("https://example.org/fails", "file:///games/zovav/terms.html", ""));
     EXPECT_THAT(phone->opened, ElementsAre("file:///games/zovav/terms.html", "market://details?id=other"));
 }
 
