@@ -1,5 +1,6 @@
 #include "platform/media/Gpu.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -268,12 +269,41 @@ std::unique_ptr<GpuTexture> Gpu::createTarget(glm::ivec2 size) {
     std::unique_ptr<GpuTexture> texture = create(size, SDL_TEXTUREACCESS_TARGET);
     if (texture) {
         texture->target_ = true;
+        texture->drawnFrom_ = std::make_shared<std::vector<const SDL_Texture*>>();
+        std::erase_if(targets_, [](const auto& target) { return target.expired(); });
+        targets_.push_back(texture->drawnFrom_);
         SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+        const auto drawingBefore = drawingInto_;
         setTarget(texture.get());
         clear({});
         SDL_SetRenderTarget(renderer_.get(), previous);
+        drawingInto_ = drawingBefore;
     }
     return texture;
+}
+
+// Drawn into and kept, a target would keep the textures that it was drawn from, as `leaveFramebuffer` says. A copy
+// is drawn from nothing.
+std::unique_ptr<GpuTexture> Gpu::copyOf(GpuTexture& target) {
+    std::unique_ptr<GpuTexture> copy = create(target.size_, SDL_TEXTUREACCESS_STATIC);
+    if (!copy) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+    const auto drawingBefore = drawingInto_;
+    setTarget(&target);
+    SDL_RenderFlush(renderer_.get());
+    if (isOpenGl(renderer_.get()) && SDL_GL_BindTexture(copy->texture_, nullptr, nullptr) == 0) {
+        // SDL keeps a target's rows in the order that it draws them, and the copy keeps that order.
+        glFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D")(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.size_.x,
+                                                                         target.size_.y);
+        SDL_GL_UnbindTexture(copy->texture_);
+    } else {
+        copy->update(read({{}, target.size_}), {});
+    }
+    SDL_SetRenderTarget(renderer_.get(), previous);
+    drawingInto_ = drawingBefore;
+    return copy;
 }
 
 std::unique_ptr<GpuTexture> Gpu::create(glm::ivec2 size, int access) {
@@ -326,11 +356,15 @@ glm::ivec2 Gpu::windowSize() const {
 
 void Gpu::setTarget(GpuTexture* target) {
     SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture_ : nullptr);
+    drawingInto_ = target != nullptr ? target->drawnFrom_ : nullptr;
 }
 
 void Gpu::clear(Rgba color) {
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_.get());
+    if (const std::shared_ptr<std::vector<const SDL_Texture*>> drawnFrom = drawingInto_.lock()) {
+        drawnFrom->clear();
+    }
 }
 
 void Gpu::setClip(const PixelRect& clip) {
@@ -341,6 +375,10 @@ void Gpu::setClip(const PixelRect& clip) {
 void Gpu::draw(GpuTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
     SDL_Texture* source = texture != nullptr ? texture->texture_ : nullptr;
     drewTextures_ = drewTextures_ || source != nullptr;
+    const std::shared_ptr<std::vector<const SDL_Texture*>> drawnFrom = drawingInto_.lock();
+    if (drawnFrom && source != nullptr && std::ranges::find(*drawnFrom, source) == drawnFrom->end()) {
+        drawnFrom->push_back(source);
+    }
     if (source != nullptr) {
         if (texture->mipmapped_) {
             chooseLevels(*texture, vertices, indices);
@@ -367,6 +405,16 @@ Image Gpu::read(const PixelRect& area) {
 void Gpu::finish() {
     SDL_RenderFlush(renderer_.get());
     glFunction<decltype(glFinish)>("glFinish")();
+}
+
+std::size_t Gpu::texturesHeldByTargets() const {
+    std::size_t held = 0;
+    for (const std::weak_ptr<std::vector<const SDL_Texture*>>& target : targets_) {
+        if (const std::shared_ptr<std::vector<const SDL_Texture*>> drawnFrom = target.lock()) {
+            held += drawnFrom->size();
+        }
+    }
+    return held;
 }
 
 void Gpu::present() {

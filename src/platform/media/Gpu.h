@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/media/Image.h"
 
@@ -54,6 +55,8 @@ private:
     bool ownCoverage_ = false;
     /// Whether it is drawn into.
     bool target_ = false;
+    /// For a target, the textures drawn into it since it was last cleared, freed or not.
+    std::shared_ptr<std::vector<const SDL_Texture*>> drawnFrom_;
 };
 
 /// Draws textured triangles with premultiplied alpha. Positions are pixels from the top left corner.
@@ -67,6 +70,10 @@ public:
     /// Null, with a logged error, when the GPU refuses.
     std::unique_ptr<GpuTexture> createTexture(const Image& image);
     std::unique_ptr<GpuTexture> createTarget(glm::ivec2 size);
+
+    /// A texture of what has been drawn into `target`, copied on the GPU; null, with a logged error, when the GPU
+    /// refuses. The target may go at once, and what it was drawn from goes with it.
+    std::unique_ptr<GpuTexture> copyOf(GpuTexture& target);
 
     /// A texture that is never updated. Where it is drawn so small that its edges would crawl, `half` is used.
     std::unique_ptr<GpuTexture> createMipmapped(const Image& image, const Image& half);
@@ -97,6 +104,10 @@ public:
     void finish();
     void present();
 
+    /// The textures, freed or not, that the targets still alive were drawn from since they were last cleared. The
+    /// driver may hold each of them for as long as such a target lives.
+    std::size_t texturesHeldByTargets() const;
+
 private:
     std::unique_ptr<GpuTexture> create(glm::ivec2 size, int access);
     /// A texture of `levels` levels, the first `size` pixels large, in storage of OpenGL's that is bound for its
@@ -112,6 +123,9 @@ private:
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<GpuTexture> blank_;
+    /// What each target was drawn from, and that of the one drawn into now; expired once the target has gone.
+    std::vector<std::weak_ptr<std::vector<const SDL_Texture*>>> targets_;
+    std::weak_ptr<std::vector<const SDL_Texture*>> drawingInto_;
     /// Whether a texture has been drawn since the last present, and by the frame before.
     bool drewTextures_ = false;
     bool holdsTextures_ = false;

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include <glm/common.hpp>
-#include <glm/vector_relational.hpp>
 
 #include "stage/draw/Atlas.h"
 #include "stage/draw/DrawList.h"
@@ -132,24 +131,18 @@ void Renderer::drawPictures(const DrawList& list) {
     }
 }
 
-// The driver keeps every texture drawn into a target, freed or not, until that target is drawn into again: a picture
-// of the map kept as a target held the map's pages for as long as it stood in for the map. So a picture that fits is
-// drawn where the frame is about to be, and read back. It waits for the driver first: drawn while frames before it were
-// still being finished, its pages were held the longer, on a busy machine above all.
+// The driver keeps every texture drawn into a target, freed or not, for as long as the target lives: a picture of the
+// map kept as its target held the map's pages for as long as it stood in for the map. So the picture is a copy, and
+// the target goes at once, with the pages.
 std::unique_ptr<GpuTexture> Renderer::drawPicture(const DrawList& pending) {
-    const glm::ivec2 size = pending.viewport().pixelSize();
-    if (glm::all(glm::lessThanEqual(size, gpu_.windowSize()))) {
-        gpu_.finish();
-        draw(pending, kBlack);
-        return gpu_.createTexture(gpu_.read({{}, size}));
+    const std::unique_ptr<GpuTexture> surface = gpu_.createTarget(pending.viewport().pixelSize());
+    if (!surface) {
+        return nullptr;
     }
-    std::unique_ptr<GpuTexture> surface = gpu_.createTarget(size);
-    if (surface) {
-        gpu_.setTarget(surface.get());
-        draw(pending, kBlack);
-        gpu_.setTarget(nullptr);
-    }
-    return surface;
+    gpu_.setTarget(surface.get());
+    draw(pending, kBlack);
+    gpu_.setTarget(nullptr);
+    return gpu_.copyOf(*surface);
 }
 
 void Renderer::uploadWantedPage() {

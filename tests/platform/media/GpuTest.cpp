@@ -45,6 +45,41 @@ protected:
     const std::unique_ptr<GpuTexture> other = mipmapped(Image({64, 64}, kWhite));
 };
 
+// A picture is a copy of the target that it was drawn into, upright, and what the target was drawn from is held for as
+// long as the target lives, until it is cleared.
+TEST_F(GpuTest, ACopyOfATargetHasItsPixelsAndOnlyALiveTargetHoldsWhatItWasDrawnFrom) {
+    Image pixels({8, 8}, {0, 0, 255, 255});
+    for (int x = 0; x < 8; ++x) {
+        pixels.at(x, 0) = {255, 0, 0, 255};
+    }
+    const std::unique_ptr<GpuTexture> page = gpu.createTexture(pixels);
+    std::unique_ptr<GpuTexture> target = gpu.createTarget({8, 8});
+    ASSERT_TRUE(page && target);
+    gpu.setTarget(target.get());
+    drawOver(*page, {8, 8});
+    drawOver(*other, {0, 0});
+    gpu.setTarget(nullptr);
+    drawOver(*page, {64, 64});
+    EXPECT_EQ(gpu.texturesHeldByTargets(), 2u);
+    const std::unique_ptr<GpuTexture> copy = gpu.copyOf(*target);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(gpu.texturesHeldByTargets(), 2u) << "a copy is drawn from nothing";
+
+    gpu.setTarget(target.get());
+    gpu.clear({});
+    gpu.setTarget(nullptr);
+    EXPECT_EQ(gpu.texturesHeldByTargets(), 0u);
+    drawOver(*page, {8, 8});
+    target.reset();
+    EXPECT_EQ(gpu.texturesHeldByTargets(), 0u);
+
+    gpu.clear({});
+    drawOver(*copy, {64, 64});
+    const Image shown = gpu.read({{0, 0}, {64, 64}});
+    EXPECT_EQ(shown.at(32, 2), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shown.at(32, 40), (Rgba{0, 0, 255, 255}));
+}
+
 // A picture of the map is drawn from the map's pages, and both go with the hub: the driver held the pages for as long
 // as it held the picture's target, which outlived its texture until the next picture of that size. Offscreen, where
 // presenting waits for nothing, it held whatever the window had drawn since it last waited.

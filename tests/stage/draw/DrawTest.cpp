@@ -387,13 +387,20 @@ TEST_F(RendererTest, APictureIsDrawnFromItsListAtItsOwnSizeTheFirstTimeItIsShown
     }
 }
 
-// A pop-up stands on a picture of the map while the map's pages go. A picture that fits the window is drawn in the
-// window's own buffer before the frame and read back, so its pixels must be its own, whatever the frame draws after.
-TEST_F(RendererTest, APictureThatFitsTheWindowKeepsItsPixelsOnceItsPagesHaveGone) {
-    // Not opaque, so that the page has its half-sized level, as the map's do.
-    constexpr Rgba kHalfRed{128, 0, 0, 128};
-    for (const glm::ivec2 size : {glm::ivec2(48, 27), glm::ivec2(60, 34)}) {
-        Image({1024, 1024}, kHalfRed).savePng(tempDir() / "page.png");
+// A pop-up stands on a picture of the map while the map's pages go. Whatever its size against the window's, the picture
+// must hold none of them, where the driver would keep them for it, and keep its pixels, whatever the frame draws after.
+TEST_F(RendererTest, APictureHoldsNoneOfThePagesItWasDrawnFromAndKeepsItsPixels) {
+    // Not opaque, so that the page has its half-sized level, as the map's do; its top rows are green.
+    Image pixels({1024, 1024}, {128, 0, 0, 128});
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            pixels.at(x, y) = {0, 128, 0, 128};
+        }
+    }
+    pixels.savePng(tempDir() / "page.png");
+    // Smaller than the window, and larger.
+    for (const glm::ivec2 size : {glm::ivec2(48, 27), glm::ivec2(60, 34), glm::ivec2(96, 54)}) {
+        SCOPED_TRACE(size.x);
         auto page = std::make_shared<Texture>(tempDir() / "page.png", glm::ivec2(1024));
         auto scene = std::make_unique<DrawList>(Viewport(size));
         // Texel for pixel, as the map is drawn when it is near.
@@ -408,8 +415,10 @@ TEST_F(RendererTest, APictureThatFitsTheWindowKeepsItsPixelsOnceItsPagesHaveGone
             renderer_.present(list_);
         }
         page.reset();
+        EXPECT_EQ(renderer_.gpu().texturesHeldByTargets(), 0u);
         const Image shown = renderer_.capture(list_);
         EXPECT_EQ(pixelAt(shown, {}), (Rgba{128, 0, 0, 255}));
+        EXPECT_EQ(pixelAt(shown, {0, 265}), (Rgba{0, 128, 0, 255}));
         EXPECT_EQ(pixelAt(shown, {-700, 400}), (Rgba{0, 0, 255, 255}));
     }
 }
