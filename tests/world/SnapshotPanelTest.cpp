@@ -127,6 +127,18 @@ protected:
         panel->signalOnThaw.add(nullptr, [this] { pageOnThaw = page->isResident(); });
     }
 
+    /// Runs until the scene has gone, and says whether the map's page or its camera came back before it did.
+    bool readsTheMapAgainUntilGone(const Handle<GameScene>& old, float seconds) {
+        bool readAgain = false;
+        EXPECT_TRUE(runUntil(
+            [&] {
+                readAgain = readAgain || page->isResident() || (old && handler->isCameraOn());
+                return !old;
+            },
+            seconds));
+        return readAgain;
+    }
+
     void runFrame(float deltaTime) override {
         SnapshotPanelTest::runFrame(deltaTime);
         DrawList list(stage().viewport());
@@ -165,14 +177,7 @@ TEST_F(SnapshotPanelPagesTest, AMapWhoseSceneIsReplacedStaysAPictureAndReadsNoPa
     ASSERT_TRUE(runUntil([&old] { return GameScene::activeScene() != old.get(); }));
     note->hideInitiated();
 
-    bool readAgain = false;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            readAgain = readAgain || page->isResident() || (old && handler->isCameraOn());
-            return !old;
-        },
-        3));
-    EXPECT_FALSE(readAgain);
+    EXPECT_FALSE(readsTheMapAgainUntilGone(old, 3));
 }
 
 // Play starts the loading screen and then closes its pop-up. Where the loading screen has not come once the pop-up's
@@ -189,14 +194,7 @@ TEST_F(SnapshotPanelPagesTest, PlayPressedOverThePictureReadsNoPageOfTheMapAgain
     runSeconds(0.5f);
     tap(play->continueButton->node());
 
-    bool readAgain = false;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            readAgain = readAgain || page->isResident() || (old && handler->isCameraOn());
-            return !old;
-        },
-        6));
-    EXPECT_FALSE(readAgain);
+    EXPECT_FALSE(readsTheMapAgainUntilGone(old, 6));
     EXPECT_EQ(takeErrors("Scene of wrong type created"), 1);
     EXPECT_EQ(takeErrors("scene not loaded"), 1);
     EXPECT_EQ(takeErrors("Failed to open Loading Scene"), 1);
