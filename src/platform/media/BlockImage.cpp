@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <utility>
+
+#include "platform/files/Files.h"
 
 namespace zovav {
 namespace {
@@ -126,14 +127,12 @@ std::optional<BlockImage> BlockImage::parse(std::string bytes) {
 }
 
 std::optional<BlockImage> BlockImage::load(const std::filesystem::path& file) {
-    std::error_code missing;
-    const std::uintmax_t length = std::filesystem::file_size(file, missing);
-    if (missing) {
+    // A file cut short while it is read would otherwise leave zeros, which draw as black blocks.
+    std::optional<std::string> bytes = readFile(file);
+    if (!bytes) {
         return std::nullopt;
     }
-    std::string bytes(length, '\0');
-    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return parse(std::move(bytes));
+    return parse(std::move(*bytes));
 }
 
 std::string BlockImage::serialize() const {
