@@ -6,9 +6,13 @@
 
 #include <SDL.h>
 
+#include "platform/Memory.h"
 #include "platform/media/GameWindow.h"
 
 int main(int, char**) {
+    // As the game sets its allocator before it opens the window: it decides what the driver's threads keep.
+    zovav::shareFewAllocatorPools();
+    zovav::returnLargeBlocksWhenFreed();
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Window* window = zovav::openGameWindow("", {1280, 720});
     SDL_Renderer* renderer = window != nullptr ? zovav::openGameRenderer(window) : nullptr;
