@@ -213,7 +213,8 @@ TEST_F(ResourceBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_FALSE(build()) << "a failure must not be remembered as done";
     write("art/shared.svg", R"(<svg><let radius="2"/></svg>)");
     ASSERT_TRUE(build());
-    EXPECT_NE(fs::last_write_time(page), drawnAt);
+    // Drawn again, in blocks or, as the smaller dot may be spoilt by them, as a PNG.
+    EXPECT_NE(fs::last_write_time(pageFile("a-0")), drawnAt);
 }
 
 TEST_F(ResourceBuilderTest, NamesTheFileAndLineOfAFault) {

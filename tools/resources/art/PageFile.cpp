@@ -201,7 +201,8 @@ PageFile PageFile::keepPixels(const Bitmap& page) {
 }
 
 PageFile::Figure PageFile::measure(const PixelBox& box) const {
-    Figure figure{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    Figure figure{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                  std::max(box.width, box.height) <= kSmallSide ? kLeastSmallPsnr : kLeastPsnr};
     for (size_t level = 0; level < decoded_.size(); ++level) {
         const Image& source = levels_[level];
         const Image& decoded = decoded_[level];

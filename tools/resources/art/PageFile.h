@@ -13,6 +13,9 @@ namespace zovav {
 struct PageFile {
     /// A sprite keeps its blocks while, at each level, they are at least this close to its pixels as a whole...
     static constexpr double kLeastPsnr = 29;
+    /// ...or this for a small one, a sparkle or a glyph that is seen by its edge alone, and costs little as pixels...
+    static constexpr double kLeastSmallPsnr = 32;
+    static constexpr int kSmallSide = 96;
     /// ...and to every square of it this large, so that no small part is ruined.
     static constexpr double kLeastTilePsnr = 20;
     static constexpr int kTileSide = 16;
@@ -21,8 +24,9 @@ struct PageFile {
     struct Figure {
         double whole = 0;
         double worstTile = 0;
+        double least = kLeastPsnr;
 
-        bool passes() const { return whole >= kLeastPsnr && worstTile >= kLeastTilePsnr; }
+        bool passes() const { return whole >= least && worstTile >= kLeastTilePsnr; }
     };
 
     /// ".blocks" or ".png".
