@@ -105,9 +105,10 @@ TEST_F(ResourceBuilderTest, ASpriteThatBlocksWouldSpoilMovesToAPngPageAndItsNeig
     const std::string said = read("said");
     EXPECT_THAT(said, testing::ContainsRegex(R"(art/plain-0.blocks: BC1 68x68, as blocks [0-9.]+ dB)"));
     EXPECT_THAT(said, testing::ContainsRegex(R"(art/soft-0.blocks: BC3 [0-9]+x[0-9]+, as blocks [0-9.]+ dB)"));
-    EXPECT_THAT(said,
-                testing::ContainsRegex(
-                    R"(art/soft-1.png: PNG 68x68, spoilt as blocks: soft/lines \(1[0-9]\.[0-9] dB, a tile [0-9.]+\))"));
+    EXPECT_THAT(
+        said,
+        testing::ContainsRegex(
+            R"(art/soft-1.png: PNG 68x68, spoilt as blocks: soft/lines \(1[0-9]\.[0-9] dB, halved [0-9.]+, a tile [0-9.]+\))"));
     // Kept as it was drawn.
     EXPECT_EQ(readPage("soft-1").at(2 + 20, 30), (Rgba{0, 0, 255, 255}));
 

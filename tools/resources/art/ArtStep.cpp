@@ -120,7 +120,9 @@ std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& 
             }
             const PageFile::Figure figure =
                 files[entry.page].measure({entry.x, entry.y, entry.kept.width, entry.kept.height});
-            why[index] = figure.passes() ? "" : fmt::format("{:.1f} dB, a tile {:.1f}", figure.whole, figure.worstTile);
+            why[index] = figure.passes() ? ""
+                                         : fmt::format("{:.1f} dB, halved {:.1f}, a tile {:.1f}", figure.full,
+                                                       figure.half, figure.worstTile);
             if (!figure.passes() && !entry.source->keepBlocks) {
                 entry.keepPixels = true;
                 moved = true;

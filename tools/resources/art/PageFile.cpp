@@ -188,7 +188,7 @@ PageFile PageFile::encode(const Bitmap& page) {
     file.extension = ".blocks";
     file.bytes = blocks.serialize();
     file.format = opaque ? "BC1" : "BC3";
-    file.psnr = file.measure({0, 0, page.width, page.height}).whole;
+    file.psnr = file.measure({0, 0, page.width, page.height}).full;
     return file;
 }
 
@@ -202,7 +202,7 @@ PageFile PageFile::keepPixels(const Bitmap& page) {
 
 PageFile::Figure PageFile::measure(const PixelBox& box) const {
     Figure figure{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-                  std::max(box.width, box.height) <= kSmallSide ? kLeastSmallPsnr : kLeastPsnr};
+                  std::numeric_limits<double>::infinity(), std::max(box.width, box.height) <= kSmallSide};
     for (size_t level = 0; level < decoded_.size(); ++level) {
         const Image& source = levels_[level];
         const Image& decoded = decoded_[level];
@@ -223,7 +223,7 @@ PageFile::Figure PageFile::measure(const PixelBox& box) const {
                 figure.worstTile = std::min(figure.worstTile, tile.psnr());
             }
         }
-        figure.whole = std::min(figure.whole, whole.psnr());
+        (level == 0 ? figure.full : figure.half) = whole.psnr();
     }
     return figure;
 }

@@ -11,22 +11,29 @@ namespace zovav {
 /// A page of an atlas as the game reads it: in blocks that the GPU samples as they are, or as a PNG for the sprites
 /// that blocks would spoil.
 struct PageFile {
-    /// A sprite keeps its blocks while, at each level, they are at least this close to its pixels as a whole...
+    /// A sprite keeps its blocks while they are at least this close to its pixels as a whole, at full size...
     static constexpr double kLeastPsnr = 29;
-    /// ...or this for a small one, a sparkle or a glyph that is seen by its edge alone, and costs little as pixels...
+    /// ...and at half size, where each fault is drawn a quarter as large...
+    static constexpr double kLeastHalfPsnr = 27;
+    /// ...or this at both for a small one, a sparkle or a glyph that is seen by its edge, and costs little as pixels...
     static constexpr double kLeastSmallPsnr = 32;
     static constexpr int kSmallSide = 96;
-    /// ...and to every square of it this large, so that no small part is ruined.
+    /// ...and no square of it this large is under this at either, so that no small part is ruined.
     static constexpr double kLeastTilePsnr = 20;
     static constexpr int kTileSide = 16;
 
-    /// How close blocks come to a sprite's pixels, in decibels, at the worse level: infinite where they match.
+    /// How close blocks come to a sprite's pixels, in decibels: infinite where they match.
     struct Figure {
-        double whole = 0;
+        double full = 0;
+        /// Infinite where there is no half level.
+        double half = 0;
         double worstTile = 0;
-        double least = kLeastPsnr;
+        bool small = false;
 
-        bool passes() const { return whole >= least && worstTile >= kLeastTilePsnr; }
+        bool passes() const {
+            return full >= (small ? kLeastSmallPsnr : kLeastPsnr) &&
+                   half >= (small ? kLeastSmallPsnr : kLeastHalfPsnr) && worstTile >= kLeastTilePsnr;
+        }
     };
 
     /// ".blocks" or ".png".
@@ -34,7 +41,7 @@ struct PageFile {
     std::string bytes;
     /// "BC1", "BC3" or "PNG", for the build to say.
     std::string format;
-    /// Of the blocks over the whole page, at the worse level.
+    /// Of the blocks over the whole page, at full size.
     double psnr = 0;
 
     static PageFile encode(const Bitmap& page);
