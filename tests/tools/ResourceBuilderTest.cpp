@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -82,13 +83,14 @@ TEST_F(ResourceBuilderTest, PacksTrimmedPremultipliedVariants) {
     }
 }
 
-TEST_F(ResourceBuilderTest, APageIsKeptInBlocksUnlessTheyWouldShowAndSaysWhich) {
+TEST_F(ResourceBuilderTest, ASpriteThatBlocksWouldSpoilMovesToAPngPageAndItsNeighboursStayInBlocks) {
     write("art/plain/sheet.svg", R"(<svg size="64" scale="1">
         <sprite name="wall" trim="no"><path d="R-32-32 64 64" fill="#4a8"/></sprite></svg>)");
-    write("art/soft/sheet.svg", R"(<svg size="64" scale="1">
-        <sprite name="glow"><circle r="30" fill="radial #fff #fff/0"/></sprite></svg>)");
     // Lines of a pixel in three colours, which no block of two ends between them can hold.
-    write("art/fine/sheet.svg", R"(<svg size="64" scale="1"><sprite name="lines">
+    write("art/soft/sheet.svg", R"(<svg size="64" scale="1">
+        <sprite name="glow"><circle r="30" fill="radial #fff #fff/0"/></sprite>
+        <sprite name="dot"><circle r="20" fill="#e52"/></sprite>
+        <sprite name="lines">
         <path for="i in 0..20" d="R{i*3-32}-32 1 64" fill="#f00"/><path for="i in 0..20" d="R{i*3-31}-32 1 64" fill="#0f0"/>
         <path for="i in 0..20" d="R{i*3-30}-32 1 64" fill="#00f"/></sprite></svg>)");
     ASSERT_TRUE(build()) << read("errors");
@@ -96,36 +98,59 @@ TEST_F(ResourceBuilderTest, APageIsKeptInBlocksUnlessTheyWouldShowAndSaysWhich) 
     const std::string index = read("out/sprites.json");
     EXPECT_THAT(index, HasSubstr(R"({"file":"art/plain-0.blocks","width":68,"height":68})"));
     EXPECT_THAT(index, HasSubstr(R"({"file":"art/soft-0.blocks",)"));
-    EXPECT_THAT(index, HasSubstr(R"({"file":"art/fine-0.png",)"));
-    EXPECT_FALSE(fs::exists(tempDir() / "out/art/fine-0.blocks"));
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/soft-1.png",)"));
+    EXPECT_THAT(index, HasSubstr(R"("soft/glow":{"page":1,)"));
+    EXPECT_THAT(index, HasSubstr(R"("soft/dot":{"page":1,)"));
+    EXPECT_THAT(index, HasSubstr(R"("soft/lines":{"page":2,)"));
     const std::string said = read("said");
     EXPECT_THAT(said, testing::ContainsRegex(R"(art/plain-0.blocks: BC1 68x68, as blocks [0-9.]+ dB)"));
     EXPECT_THAT(said, testing::ContainsRegex(R"(art/soft-0.blocks: BC3 [0-9]+x[0-9]+, as blocks [0-9.]+ dB)"));
-    EXPECT_THAT(said,
-                testing::ContainsRegex(R"(art/fine-0.png: PNG [0-9]+x[0-9]+, as blocks (1[0-9]|2[0-9])\.[0-9] dB)"));
+    EXPECT_THAT(
+        said,
+        testing::ContainsRegex(
+            R"(art/soft-1.png: PNG 68x68, spoilt as blocks: soft/lines \(1[0-9]\.[0-9] dB, halved [0-9.]+, a tile [0-9.]+\))"));
+    // Kept as it was drawn.
+    EXPECT_EQ(readPage("soft-1").at(2 + 20, 30), (Rgba{0, 0, 255, 255}));
 
     // An opaque page is a background, never drawn small; one with alpha keeps its half level.
     const std::optional<BlockImage> plain = BlockImage::load(pageFile("plain-0"));
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->format(), BlockImage::Format::Bc1);
     EXPECT_EQ(plain->levelCount(), 1);
-    const std::optional<BlockImage> soft = BlockImage::load(pageFile("soft-0"));
-    ASSERT_TRUE(soft);
-    EXPECT_EQ(soft->format(), BlockImage::Format::Bc3);
-    ASSERT_EQ(soft->levelCount(), 2);
-    // Premultiplied: the clear corner stays clear, so that it adds no light, and the middle is white.
-    for (int level = 0; level < 2; ++level) {
-        const Image pixels = soft->decode(level);
-        EXPECT_EQ(pixels.at(0, 0), Rgba{}) << level;
-        const Rgba middle = pixels.at(pixels.size().x / 2, pixels.size().y / 2);
-        EXPECT_GT(middle.r, 200) << level;
-        EXPECT_LE(middle.r, middle.a + 2) << level;
-    }
     const Rgba wall = readPage("plain-0").at(30, 30);
     EXPECT_NEAR(wall.r, 0x44, 4);
     EXPECT_NEAR(wall.g, 0xaa, 4);
     EXPECT_NEAR(wall.b, 0x88, 4);
     EXPECT_EQ(wall.a, 255);
+}
+
+TEST_F(ResourceBuilderTest, BlocksKeepTheColourOfASoftEdgeInStepWithItsAlpha) {
+    write("art/soft/sheet.svg", R"(<svg size="64" scale="1">
+        <sprite name="glow"><circle r="30" fill="radial #fff #fff/0"/></sprite></svg>)");
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::optional<BlockImage> soft = BlockImage::load(pageFile("soft-0"));
+    ASSERT_TRUE(soft);
+    EXPECT_EQ(soft->format(), BlockImage::Format::Bc3);
+    ASSERT_EQ(soft->levelCount(), 2);
+    for (int level = 0; level < 2; ++level) {
+        const Image pixels = soft->decode(level);
+        // Premultiplied: the clear corner stays clear, so that it adds no light, and the middle is white.
+        EXPECT_EQ(pixels.at(0, 0), Rgba{}) << level;
+        EXPECT_GT(pixels.at(pixels.size().x / 2, pixels.size().y / 2).r, 200) << level;
+        // White as it fades: a colour below its alpha is a dark ring over anything light, one above it a bright
+        // ring over anything dark.
+        int worst = 0;
+        for (int y = 0; y < pixels.size().y; ++y) {
+            for (int x = 0; x < pixels.size().x; ++x) {
+                const Rgba pixel = pixels.at(x, y);
+                for (const int colour : {pixel.r, pixel.g, pixel.b}) {
+                    worst = std::max(worst, std::abs(colour - pixel.a));
+                }
+            }
+        }
+        EXPECT_LE(worst, 8) << level;
+    }
 }
 
 TEST_F(ResourceBuilderTest, MarksTheCellsOfASpriteThatHaveSomethingToDraw) {
@@ -189,7 +214,8 @@ TEST_F(ResourceBuilderTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_FALSE(build()) << "a failure must not be remembered as done";
     write("art/shared.svg", R"(<svg><let radius="2"/></svg>)");
     ASSERT_TRUE(build());
-    EXPECT_NE(fs::last_write_time(page), drawnAt);
+    // Drawn again, in blocks or, as the smaller dot may be spoilt by them, as a PNG.
+    EXPECT_NE(fs::last_write_time(pageFile("a-0")), drawnAt);
 }
 
 TEST_F(ResourceBuilderTest, NamesTheFileAndLineOfAFault) {

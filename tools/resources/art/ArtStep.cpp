@@ -92,21 +92,80 @@ void checkNothingCut(const Library& library, const PackedAtlas& atlas) {
     }
 }
 
+/// Blocks are fitted to whole pages, so a sprite that they spoil is moved to a page kept as pixels and the others
+/// are packed and fitted again, until every sprite on a page of blocks passes or must keep its blocks. Says why of
+/// each that fails.
+std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& why) {
+    std::vector<Bitmap> lastPages;
+    std::vector<PageFile> lastFiles;
+    for (;;) {
+        std::vector<PageFile> files(atlas.pages.size());
+        parallelFor(files.size(), [&](size_t page) {
+            const Bitmap& pixels = atlas.pages[page];
+            // Packing is the same for a group that lost no sprite, and so are its pages.
+            const auto same = std::ranges::find_if(lastPages, [&](const Bitmap& last) {
+                return last.width == pixels.width && last.height == pixels.height && last.pixels == pixels.pixels;
+            });
+            if (same != lastPages.end() && !atlas.pixelPages[page]) {
+                files[page] = lastFiles[static_cast<size_t>(same - lastPages.begin())];
+            } else {
+                files[page] = atlas.pixelPages[page] ? PageFile::keepPixels(pixels) : PageFile::encode(pixels);
+            }
+        });
+        bool moved = false;
+        for (size_t index = 0; index < atlas.entries.size(); ++index) {
+            PackedAtlas::Entry& entry = atlas.entries[index];
+            if (entry.keepPixels) {
+                continue;
+            }
+            const PageFile::Figure figure =
+                files[entry.page].measure({entry.x, entry.y, entry.kept.width, entry.kept.height});
+            why[index] = figure.passes() ? ""
+                                         : fmt::format("{:.1f} dB, halved {:.1f}, a tile {:.1f}", figure.full,
+                                                       figure.half, figure.worstTile);
+            if (!figure.passes() && !entry.source->keepBlocks) {
+                entry.keepPixels = true;
+                moved = true;
+            }
+        }
+        if (!moved) {
+            return files;
+        }
+        lastPages = atlas.pages;
+        lastFiles = std::move(files);
+        atlas.pack();
+    }
+}
+
 void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Outputs& outputs) {
     const Library library(sheets);
-    const PackedAtlas atlas(library);
+    PackedAtlas atlas(library);
     if (name == kMapAtlas) {
         checkNothingCut(library, atlas);
     }
-    std::vector<PageFile> files(atlas.pages.size());
-    parallelFor(files.size(), [&](size_t page) { files[page] = PageFile::encode(atlas.pages[page]); });
+    std::vector<std::string> why(atlas.entries.size());
+    const std::vector<PageFile> files = encodePages(atlas, why);
     std::string listing;
     std::string said;
     for (size_t page = 0; page < files.size(); ++page) {
         const std::string file = fmt::format("art/{}-{}{}", name, page, files[page].extension);
         outputs.write(file, files[page].bytes);
-        said += fmt::format("{}: {} {}x{}, as blocks {:.1f} dB\n", file, files[page].format, atlas.pages[page].width,
-                            atlas.pages[page].height, files[page].psnr);
+        said +=
+            fmt::format("{}: {} {}x{}", file, files[page].format, atlas.pages[page].width, atlas.pages[page].height);
+        std::vector<std::string> spoilt;
+        for (size_t index = 0; index < atlas.entries.size(); ++index) {
+            if (atlas.entries[index].page == page && !why[index].empty()) {
+                spoilt.push_back(fmt::format("{}/{} ({})", name, atlas.entries[index].source->name, why[index]));
+            }
+        }
+        if (atlas.pixelPages[page]) {
+            said += fmt::format(", spoilt as blocks: {}\n", fmt::join(spoilt, ", "));
+        } else if (!spoilt.empty()) {
+            said += fmt::format(", as blocks {:.1f} dB, kept though spoilt: {}\n", files[page].psnr,
+                                fmt::join(spoilt, ", "));
+        } else {
+            said += fmt::format(", as blocks {:.1f} dB\n", files[page].psnr);
+        }
         listing += fmt::format(R"({{"file":"{}","width":{},"height":{}}})", file, atlas.pages[page].width,
                                atlas.pages[page].height);
         listing += '\n';

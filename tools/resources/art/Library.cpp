@@ -110,6 +110,7 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
     sprite.trim = sprite.border.empty() && setting("trim") != "no";
     sprite.pageGroup = setting("page");
     sprite.ownPage = sprite.pageGroup == "own";
+    sprite.keepBlocks = setting("blocks") == "keep";
     const auto isNameLetter = [](unsigned char letter) {
         return std::isalnum(letter) || letter == '-' || letter == '_';
     };

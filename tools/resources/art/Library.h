@@ -36,6 +36,8 @@ struct SpriteSource {
     /// menu's copy of a thing drawn on a canvas shared with others, such as a door on the house's.
     double drawnSide = 0;
     bool ownPage = false;
+    /// Stays in blocks however far they are from its pixels, for sprites that must share a page with their group.
+    bool keepBlocks = false;
     /// Sprites that name the same group share pages with each other alone.
     std::string pageGroup;
 };

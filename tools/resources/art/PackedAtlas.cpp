@@ -63,6 +63,7 @@ void fillPage(PackedAtlas& atlas, std::vector<stbrp_rect>& waiting) {
         std::stable_partition(waiting.begin(), waiting.end(), [](const stbrp_rect& box) { return box.was_packed; });
     const std::span<const stbrp_rect> packed(waiting.begin(), left);
     Bitmap& page = atlas.pages.emplace_back(layout.width, layout.height);
+    atlas.pixelPages.push_back(atlas.entries[packed.front().id].keepPixels);
     for (const stbrp_rect& box : packed) {
         PackedAtlas::Entry& entry = atlas.entries[box.id];
         entry.page = atlas.pages.size() - 1;
@@ -97,15 +98,23 @@ PackedAtlas::PackedAtlas(const Library& library) : entries(library.sprites().siz
             entry.kept = {0, 0, entry.image.width, entry.image.height};
         }
     });
-    std::map<std::string, std::vector<stbrp_rect>> groups;
+    pack();
+}
+
+void PackedAtlas::pack() {
+    pages.clear();
+    pixelPages.clear();
+    // Sprites kept as pixels share pages with none that are not, but stay with their group.
+    std::map<std::pair<std::string, bool>, std::vector<stbrp_rect>> groups;
     for (size_t index = 0; index < entries.size(); ++index) {
         Entry& entry = entries[index];
         if (entry.source->ownPage) {
             entry.page = pages.size();
             pages.emplace_back(entry.kept.width, entry.kept.height).paste(entry.image, entry.kept, 0, 0, 0);
+            pixelPages.push_back(entry.keepPixels);
             continue;
         }
-        stbrp_rect& box = groups[entry.source->pageGroup].emplace_back();
+        stbrp_rect& box = groups[{entry.source->pageGroup, entry.keepPixels}].emplace_back();
         box.id = static_cast<int>(index);
         box.w = entry.kept.width + 2 * kPadding;
         box.h = entry.kept.height + 2 * kPadding;

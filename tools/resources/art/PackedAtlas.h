@@ -17,12 +17,19 @@ struct PackedAtlas {
         size_t page = 0;
         int x = 0;
         int y = 0;
+        /// On pages of such sprites of its group, written as they are: blocks would spoil it.
+        bool keepPixels = false;
     };
 
     explicit PackedAtlas(const Library& library);
 
+    /// Lays the sprites out again, as `keepPixels` now says.
+    void pack();
+
     std::vector<Entry> entries;
     std::vector<Bitmap> pages;
+    /// For each page, whether it holds sprites to keep as pixels.
+    std::vector<bool> pixelPages;
 };
 
 } // namespace zovav
