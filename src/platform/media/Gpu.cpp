@@ -43,6 +43,18 @@ Function* glFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+// The driver keeps what each stretch of drawing used, freed or not, until it draws again in that stretch's place, and a
+// frame takes the first place that is free. Drawing into one framebuffer begun while another's was still under way took
+// a place that later frames never took again: the picture's target and the map's pages were held behind the picture
+// and through the level after it. So the drawing so far is finished before another framebuffer is drawn into.
+int drawInto(SDL_Renderer* renderer, SDL_Texture* target) {
+    SDL_RenderFlush(renderer);
+    if (auto* finish = glFunction<decltype(glFinish)>("glFinish")) {
+        finish();
+    }
+    return SDL_SetRenderTarget(renderer, target);
+}
+
 bool isOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -74,13 +86,13 @@ void GpuTexture::leaveFramebuffer() {
     auto* attach = glFunction<std::remove_pointer_t<PFNGLFRAMEBUFFERTEXTURE2DEXTPROC>>("glFramebufferTexture2DEXT");
     SDL_Texture* previous = SDL_GetRenderTarget(renderer.get());
     if (attach == nullptr || previous == texture_ || !isOpenGl(renderer.get()) ||
-        SDL_SetRenderTarget(renderer.get(), texture_) != 0) {
+        drawInto(renderer.get(), texture_) != 0) {
         return;
     }
     SDL_RenderClear(renderer.get());
     SDL_RenderFlush(renderer.get());
     attach(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D, 0, 0);
-    SDL_SetRenderTarget(renderer.get(), previous);
+    drawInto(renderer.get(), previous);
 }
 
 void GpuTexture::update(const Image& pixels, glm::ivec2 origin) {
@@ -276,7 +288,7 @@ std::unique_ptr<GpuTexture> Gpu::createTarget(glm::ivec2 size) {
         const auto drawingBefore = drawingInto_;
         setTarget(texture.get());
         clear({});
-        SDL_SetRenderTarget(renderer_.get(), previous);
+        drawInto(renderer_.get(), previous);
         drawingInto_ = drawingBefore;
     }
     return texture;
@@ -301,7 +313,7 @@ std::unique_ptr<GpuTexture> Gpu::copyOf(GpuTexture& target) {
     } else {
         copy->update(read({{}, target.size_}), {});
     }
-    SDL_SetRenderTarget(renderer_.get(), previous);
+    drawInto(renderer_.get(), previous);
     drawingInto_ = drawingBefore;
     return copy;
 }
@@ -355,7 +367,7 @@ glm::ivec2 Gpu::windowSize() const {
 }
 
 void Gpu::setTarget(GpuTexture* target) {
-    SDL_SetRenderTarget(renderer_.get(), target != nullptr ? target->texture_ : nullptr);
+    drawInto(renderer_.get(), target != nullptr ? target->texture_ : nullptr);
     drawingInto_ = target != nullptr ? target->drawnFrom_ : nullptr;
 }
 

@@ -89,7 +89,7 @@ public:
     /// The window's size in pixels.
     glm::ivec2 windowSize() const;
 
-    /// Sends the drawing that follows to `target`, or to the window when it is null.
+    /// Sends the drawing that follows to `target`, or to the window when it is null, once the drawing so far is done.
     void setTarget(GpuTexture* target);
     void clear(Rgba color);
     void setClip(const PixelRect& clip);

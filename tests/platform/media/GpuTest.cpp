@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/media/Gpu.h"
 #include "platform/media/Image.h"
@@ -117,6 +118,43 @@ TEST_F(GpuMemoryTest, APageDrawnIntoAPictureOrTheWindowLeavesMemoryOnceBothAreGo
         drawFrames();
         EXPECT_LT(heapInUse(), before + kPageBytes / 4);
     }
+}
+
+// As the map's picture is made: its pages drawn into a target, copied out, and the target gone at once. The driver held
+// on to the target through the frames that followed, picture or not, and in play to the map's pages with it.
+TEST_F(GpuMemoryTest, APictureCopiedOutOfItsTargetLeavesNeitherTheTargetNorItsPagesInMemory) {
+    const auto makePicture = [this](int pageSide, glm::ivec2 size) {
+        std::vector<std::unique_ptr<GpuTexture>> pages;
+        for (int page = 0; page < 3; ++page) {
+            pages.push_back(gpu.createTexture(Image({pageSide, pageSide}, kWhite)));
+        }
+        const std::unique_ptr<GpuTexture> target = gpu.createTarget(size);
+        gpu.setTarget(target.get());
+        for (const std::unique_ptr<GpuTexture>& page : pages) {
+            drawOver(*page, size);
+        }
+        gpu.setTarget(nullptr);
+        return gpu.copyOf(*target);
+    };
+    const auto showFrames = [this](GpuTexture& picture) {
+        for (int frame = 0; frame < 3; ++frame) {
+            gpu.clear({});
+            drawOver(picture, {64, 64});
+            gpu.present();
+        }
+    };
+    // What the driver compiles to draw and copy with, once, and keeps.
+    showFrames(*makePicture(8, {8, 8}));
+    const std::size_t before = heapInUse();
+    std::unique_ptr<GpuTexture> picture = makePicture(2048, {1280, 720});
+    ASSERT_TRUE(picture);
+    showFrames(*picture);
+    const std::size_t pictureBytes = std::size_t{1280} * 720 * 4;
+    EXPECT_LT(heapInUse(), before + pictureBytes + pictureBytes / 2) << "the target or a page is held with the picture";
+
+    picture.reset();
+    drawFrames();
+    EXPECT_LT(heapInUse(), before + pictureBytes / 2);
 }
 
 } // namespace
