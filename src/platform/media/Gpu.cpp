@@ -55,6 +55,14 @@ int drawInto(SDL_Renderer* renderer, SDL_Texture* target) {
     return SDL_SetRenderTarget(renderer, target);
 }
 
+/// Leaves no error of earlier calls to be taken for the next one's, and returns the way to read that one's.
+auto* clearGlErrors() {
+    auto* getError = glFunction<decltype(glGetError)>("glGetError");
+    for (int earlier = 0; earlier < 8 && getError() != GL_NO_ERROR; ++earlier) {
+    }
+    return getError;
+}
+
 bool isOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -241,9 +249,7 @@ std::unique_ptr<GpuTexture> Gpu::createBlocks(const BlockImage& blocks) {
         const GLenum format = blocks.format() == BlockImage::Format::Bc1 ? GL_COMPRESSED_RGB_S3TC_DXT1_EXT
                                                                          : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
         // Errors of SDL's own calls are not this texture's.
-        auto* getError = glFunction<decltype(glGetError)>("glGetError");
-        for (int earlier = 0; earlier < 8 && getError() != GL_NO_ERROR; ++earlier) {
-        }
+        auto* getError = clearGlErrors();
         auto* setStorage = SDL_GL_ExtensionSupported("GL_ARB_texture_storage") == SDL_TRUE
                                ? glFunction<std::remove_pointer_t<PFNGLTEXSTORAGE2DPROC>>("glTexStorage2D")
                                : nullptr;
@@ -305,12 +311,21 @@ std::unique_ptr<GpuTexture> Gpu::copyOf(GpuTexture& target) {
     const auto drawingBefore = drawingInto_;
     setTarget(&target);
     SDL_RenderFlush(renderer_.get());
+    bool copied = false;
     if (isOpenGl(renderer_.get()) && SDL_GL_BindTexture(copy->texture_, nullptr, nullptr) == 0) {
+        auto* getError = clearGlErrors();
         // SDL keeps a target's rows in the order that it draws them, and the copy keeps that order.
         glFunction<decltype(glCopyTexSubImage2D)>("glCopyTexSubImage2D")(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.size_.x,
                                                                          target.size_.y);
+        const GLenum error = getError();
         SDL_GL_UnbindTexture(copy->texture_);
-    } else {
+        copied = error == GL_NO_ERROR;
+        if (!copied) {
+            Log::error("[Gpu] The driver refuses to copy a {}x{} target ({:#x}): it is read back", target.size_.x,
+                       target.size_.y, error);
+        }
+    }
+    if (!copied) {
         copy->update(read({{}, target.size_}), {});
     }
     drawInto(renderer_.get(), previous);

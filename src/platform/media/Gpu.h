@@ -71,8 +71,9 @@ public:
     std::unique_ptr<GpuTexture> createTexture(const Image& image);
     std::unique_ptr<GpuTexture> createTarget(glm::ivec2 size);
 
-    /// A texture of what has been drawn into `target`, copied on the GPU; null, with a logged error, when the GPU
-    /// refuses. The target may go at once, and what it was drawn from goes with it.
+    /// A texture of what has been drawn into `target`, copied on the GPU, or read back from the target where the
+    /// driver refuses the copy; null, with a logged error, when the GPU refuses the texture. The target may go at
+    /// once, and what it was drawn from goes with it.
     std::unique_ptr<GpuTexture> copyOf(GpuTexture& target);
 
     /// A texture that is never updated. Where it is drawn so small that its edges would crawl, `half` is used.
