@@ -166,6 +166,25 @@ TEST_F(SnapshotPanelPagesTest, TheMapsPagesLeaveWhileItsPictureStandsInAndAreBac
     EXPECT_TRUE(pageOnThaw) << "the map's first frame reads its pages itself";
 }
 
+// The map's pages are read in as its pop-up leaves, for its first frame; another pop-up that comes meanwhile keeps the
+// picture, and the pages go again.
+TEST_F(SnapshotPanelPagesTest, APopUpThatComesAsTheLastOneLeavesLetsTheMapsPagesGoAgain) {
+    runFrames(2);
+    MessagePopUp* first = open();
+    ASSERT_TRUE(first);
+    first->hideInitiated();
+    runSeconds(0.25f);
+    MessagePopUp* second = open();
+    ASSERT_TRUE(second);
+    runSeconds(2);
+    EXPECT_TRUE(panel->isSnapshotCreated());
+    EXPECT_FALSE(page->isResident());
+
+    second->hideInitiated();
+    ASSERT_TRUE(runUntil([this] { return handler->isCameraOn(); }, 3));
+    EXPECT_TRUE(pageOnThaw);
+}
+
 // A pop-up closed as another scene comes: the map would be read again only to fade out beneath it.
 TEST_F(SnapshotPanelPagesTest, AMapWhoseSceneIsReplacedStaysAPictureAndReadsNoPageAgain) {
     runFrames(2);

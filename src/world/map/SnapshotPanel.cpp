@@ -123,6 +123,26 @@ Routine SnapshotPanel::removeAfterPause() {
     isRemovalPending_ = false;
     if (PopUp::PopUpsWithSnapshotsNumber() == 0 && isSnapshotCreated_ && !isAddSnapshotRunning_ && isOnShownScene()) {
         removeSnapshot();
+    } else if (isSnapshotCreated_) {
+        startRoutine(this, releaseMapPagesAgain());
+    }
+}
+
+// Another pop-up came while the map's pages were read in for its return, or its scene is on its way out: the picture
+// stays, and the pages that it stands in for go again.
+Routine SnapshotPanel::releaseMapPagesAgain() {
+    std::vector<std::shared_ptr<Texture>>& wanted = Atlas::Instance().wantedPages();
+    for (const std::shared_ptr<Texture>& page : mapPages_) {
+        std::erase(wanted, page);
+        page->takeWasUsed();
+    }
+    co_await nextFrame();
+    if (isSnapshotCreated_ && !isRemovalPending_) {
+        for (const std::shared_ptr<Texture>& page : mapPages_) {
+            if (page->isResident() && !page->takeWasUsed()) {
+                page->release();
+            }
+        }
     }
 }
 

@@ -55,6 +55,7 @@ private:
     bool isOnShownScene() const;
     Routine makeSnapshot();
     Routine removeAfterPause();
+    Routine releaseMapPagesAgain();
     void removeSnapshot();
 
     Handle<SnapshotHandler> handler_;
