@@ -124,6 +124,20 @@ TEST_F(ResourceBuilderTest, ASpriteThatBlocksWouldSpoilMovesToAPngPageAndItsNeig
     EXPECT_EQ(wall.a, 255);
 }
 
+// What the player looks at closest is held to the bound of small sprites whatever its size.
+TEST_F(ResourceBuilderTest, ASheetOfFineBlocksKeepsAsPixelsALargeSpriteThatOtherSheetsKeepInBlocks) {
+    const std::string stripes = R"(<sprite name="stripes"><circle r="60" fill="#e52"/>
+        <path for="i in 0..10" d="R{i*10-50}-50 3 100" fill="#2a4"/></sprite></svg>)";
+    write("art/plain/sheet.svg", R"(<svg size="128" scale="1">)" + stripes);
+    write("art/close/sheet.svg", R"(<svg blocks="fine" size="128" scale="1">)" + stripes);
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::string index = read("out/sprites.json");
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/plain-0.blocks",)"));
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/close-0.png",)"));
+    EXPECT_THAT(read("said"), HasSubstr("spoilt as blocks: close/stripes"));
+}
+
 TEST_F(ResourceBuilderTest, BlocksKeepTheColourOfASoftEdgeInStepWithItsAlpha) {
     write("art/soft/sheet.svg", R"(<svg size="64" scale="1">
         <sprite name="glow"><circle r="30" fill="radial #fff #fff/0"/></sprite></svg>)");

@@ -118,8 +118,9 @@ std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& 
             if (entry.keepPixels) {
                 continue;
             }
-            const PageFile::Figure figure =
+            PageFile::Figure figure =
                 files[entry.page].measure({entry.x, entry.y, entry.kept.width, entry.kept.height});
+            figure.small = figure.small || entry.source->fineBlocks;
             why[index] = figure.passes() ? ""
                                          : fmt::format("{:.1f} dB, halved {:.1f}, a tile {:.1f}", figure.full,
                                                        figure.half, figure.worstTile);

@@ -111,6 +111,7 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
     sprite.pageGroup = setting("page");
     sprite.ownPage = sprite.pageGroup == "own";
     sprite.keepBlocks = setting("blocks") == "keep";
+    sprite.fineBlocks = setting("blocks") == "fine";
     const auto isNameLetter = [](unsigned char letter) {
         return std::isalnum(letter) || letter == '-' || letter == '_';
     };

@@ -38,6 +38,8 @@ struct SpriteSource {
     bool ownPage = false;
     /// Stays in blocks however far they are from its pixels, for sprites that must share a page with their group.
     bool keepBlocks = false;
+    /// Held to the close bound of small sprites whatever its size, for what the player looks at closest.
+    bool fineBlocks = false;
     /// Sprites that name the same group share pages with each other alone.
     std::string pageGroup;
 };
