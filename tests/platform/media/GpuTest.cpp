@@ -1,7 +1,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
-#include <vector>
 
 #include "platform/media/Gpu.h"
 #include "platform/media/Image.h"
@@ -124,9 +123,9 @@ TEST_F(GpuMemoryTest, APageDrawnIntoAPictureOrTheWindowLeavesMemoryOnceBothAreGo
 // on to the target through the frames that followed, picture or not, and in play to the map's pages with it.
 TEST_F(GpuMemoryTest, APictureCopiedOutOfItsTargetLeavesNeitherTheTargetNorItsPagesInMemory) {
     const auto makePicture = [this](int pageSide, glm::ivec2 size) {
-        std::vector<std::unique_ptr<GpuTexture>> pages;
-        for (int page = 0; page < 3; ++page) {
-            pages.push_back(gpu.createTexture(Image({pageSide, pageSide}, kWhite)));
+        std::array<std::unique_ptr<GpuTexture>, 3> pages;
+        for (std::unique_ptr<GpuTexture>& page : pages) {
+            page = gpu.createTexture(Image({pageSide, pageSide}, kWhite));
         }
         const std::unique_ptr<GpuTexture> target = gpu.createTarget(size);
         gpu.setTarget(target.get());
