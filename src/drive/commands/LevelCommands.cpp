@@ -56,10 +56,20 @@ void makeMove(Driver& driver, MoveChooser choose) {
     }
 }
 
+/// The notice that the game can't save comes over whatever is shown, the board too; a player reads it and plays on.
+bool showsSavingNotice() {
+    return !Screen::find("CannotSavePopUp/continueButton").empty();
+}
+
 /// True for a win, false when the lose pop-up has come.
 bool playOut(Driver& driver, MoveChooser choose) {
     for (int taps = 0; taps < kMostTaps; ++taps) {
-        driver.waitUntil("the next move, or the level's end", [] { return isWon() || isLost() || takesTaps(); });
+        driver.waitUntil("the next move, or the level's end",
+                         [] { return isWon() || isLost() || takesTaps() || showsSavingNotice(); });
+        if (showsSavingNotice()) {
+            driver.run("tap CannotSavePopUp/continueButton\nwait 0.6");
+            continue;
+        }
         if (!takesTaps()) {
             return isWon();
         }
