@@ -138,6 +138,24 @@ TEST_F(ResourceBuilderTest, ASheetOfFineBlocksKeepsAsPixelsALargeSpriteThatOther
     EXPECT_THAT(read("said"), HasSubstr("spoilt as blocks: close/stripes"));
 }
 
+// A character's parts are drawn one over another, in one call while they share a page.
+TEST_F(ResourceBuilderTest, APageOfPartsDrawnTogetherIsKeptAsPixelsWholeWhereOneOfThemIsSpoilt) {
+    const std::string parts = R"(<sprite name="head"><circle r="20" fill="#e52"/></sprite>
+        <sprite name="hair"><path for="i in 0..20" d="R{i*3-32}-32 1 64" fill="#f00"/>
+        <path for="i in 0..20" d="R{i*3-31}-32 1 64" fill="#0f0"/></sprite></svg>)";
+    write("art/loose/sheet.svg", R"(<svg size="64" scale="1">)" + parts);
+    write("art/whole/sheet.svg", R"(<svg blocks="whole" size="64" scale="1">)" + parts);
+    ASSERT_TRUE(build()) << read("errors");
+
+    const std::string index = read("out/sprites.json");
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/loose-0.blocks",)"));
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/loose-1.png",)"));
+    EXPECT_THAT(index, HasSubstr(R"({"file":"art/whole-0.png",)"));
+    EXPECT_THAT(index, Not(HasSubstr("art/whole-1")));
+    EXPECT_THAT(read("said"),
+                testing::ContainsRegex(R"(art/whole-0.png: PNG [0-9]+x[0-9]+, spoilt as blocks: whole/hair \()"));
+}
+
 TEST_F(ResourceBuilderTest, BlocksKeepTheColourOfASoftEdgeInStepWithItsAlpha) {
     write("art/soft/sheet.svg", R"(<svg size="64" scale="1">
         <sprite name="glow"><circle r="30" fill="radial #fff #fff/0"/></sprite></svg>)");
@@ -244,6 +262,8 @@ TEST_F(ResourceBuilderTest, NamesTheFileAndLineOfAFault) {
         {"<spiral/>", "1: error: a part draws itself"},
         {"<g/>", "2: error: dot draws nothing"},
         {R"(<circle r="3"/></sprite><sprite name="dot"><circle r="3"/>)", "3: error: there is another sprite a/dot"},
+        {R"(<circle r="3"/></sprite><sprite name="odd" blocks="fin"><circle r="3"/>)",
+         "3: error: blocks is \"keep\", \"fine\" or \"whole\""},
     };
     for (const auto& [drawing, message] : cases) {
         write("art/a/sheet.svg",

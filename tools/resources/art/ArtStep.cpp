@@ -92,9 +92,9 @@ void checkNothingCut(const Library& library, const PackedAtlas& atlas) {
     }
 }
 
-/// Blocks are fitted to whole pages, so a sprite that they spoil is moved to a page kept as pixels and the others
-/// are packed and fitted again, until every sprite on a page of blocks passes or must keep its blocks. Says why of
-/// each that fails.
+/// Blocks are fitted to whole pages, so a sprite that they spoil is moved to a page kept as pixels, with the sprites of
+/// its page that must stay beside it, and the others are packed and fitted again, until every sprite on a page of
+/// blocks passes or must keep its blocks. Says why of each that fails.
 std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& why) {
     std::vector<Bitmap> lastPages;
     std::vector<PageFile> lastFiles;
@@ -128,6 +128,14 @@ std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& 
                 entry.keepPixels = true;
                 moved = true;
             }
+        }
+        // Sprites drawn side by side share one draw call only while they share a page, so such a page is not split.
+        for (PackedAtlas::Entry& entry : atlas.entries) {
+            entry.keepPixels =
+                entry.keepPixels ||
+                (entry.source->wholePage && std::ranges::any_of(atlas.entries, [&](const PackedAtlas::Entry& other) {
+                     return other.page == entry.page && other.keepPixels && other.source->wholePage;
+                 }));
         }
         if (!moved) {
             return files;

@@ -110,8 +110,13 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
     sprite.trim = sprite.border.empty() && setting("trim") != "no";
     sprite.pageGroup = setting("page");
     sprite.ownPage = sprite.pageGroup == "own";
-    sprite.keepBlocks = setting("blocks") == "keep";
-    sprite.fineBlocks = setting("blocks") == "fine";
+    const std::string blocks = setting("blocks");
+    if (!blocks.empty() && blocks != "keep" && blocks != "fine" && blocks != "whole") {
+        throw std::invalid_argument("blocks is \"keep\", \"fine\" or \"whole\"");
+    }
+    sprite.keepBlocks = blocks == "keep";
+    sprite.fineBlocks = blocks == "fine";
+    sprite.wholePage = sprite.fineBlocks || blocks == "whole";
     const auto isNameLetter = [](unsigned char letter) {
         return std::isalnum(letter) || letter == '-' || letter == '_';
     };

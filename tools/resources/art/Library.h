@@ -40,6 +40,9 @@ struct SpriteSource {
     bool keepBlocks = false;
     /// Held to the close bound of small sprites whatever its size, for what the player looks at closest.
     bool fineBlocks = false;
+    /// Goes to a page kept as pixels with the sprites of its page that have this too, should one of them fail, for
+    /// sprites drawn side by side, such as a character's parts, which a page shared draws in one call.
+    bool wholePage = false;
     /// Sprites that name the same group share pages with each other alone.
     std::string pageGroup;
 };
