@@ -145,15 +145,23 @@ TEST_F(ResourceBuilderTest, APageOfPartsDrawnTogetherIsKeptAsPixelsWholeWhereOne
         <path for="i in 0..20" d="R{i*3-31}-32 1 64" fill="#0f0"/></sprite></svg>)";
     write("art/loose/sheet.svg", R"(<svg size="64" scale="1">)" + parts);
     write("art/whole/sheet.svg", R"(<svg blocks="whole" size="64" scale="1">)" + parts);
+    // Beside them on their page, but not drawn with them.
+    write("art/whole/plain.svg", R"(<svg size="64" scale="1"><sprite name="plate"><circle r="20" fill="#25e"/>
+        </sprite></svg>)");
     ASSERT_TRUE(build()) << read("errors");
 
     const std::string index = read("out/sprites.json");
     EXPECT_THAT(index, HasSubstr(R"({"file":"art/loose-0.blocks",)"));
     EXPECT_THAT(index, HasSubstr(R"({"file":"art/loose-1.png",)"));
-    EXPECT_THAT(index, HasSubstr(R"({"file":"art/whole-0.png",)"));
-    EXPECT_THAT(index, Not(HasSubstr("art/whole-1")));
-    EXPECT_THAT(read("said"),
-                testing::ContainsRegex(R"(art/whole-0.png: PNG [0-9]+x[0-9]+, spoilt as blocks: whole/hair \()"));
+    const auto pageOf = [&index](const std::string& file) {
+        const std::string before = index.substr(0, index.find(R"({"file":")" + file + '"'));
+        return std::ranges::count(before, '\n') - 1;
+    };
+    EXPECT_THAT(index, HasSubstr(fmt::format(R"("whole/plate":{{"page":{},)", pageOf("art/whole-0.blocks"))));
+    EXPECT_THAT(index, HasSubstr(fmt::format(R"("whole/head":{{"page":{},)", pageOf("art/whole-1.png"))));
+    EXPECT_THAT(index, Not(HasSubstr("art/whole-2")));
+    EXPECT_THAT(read("said"), testing::ContainsRegex(R"(art/whole-1.png: PNG [0-9]+x[0-9]+, spoilt as blocks: )"
+                                                     R"(whole/hair \([^)]*\); 1 more, drawn in layers with them)"));
 }
 
 TEST_F(ResourceBuilderTest, BlocksKeepTheColourOfASoftEdgeInStepWithItsAlpha) {

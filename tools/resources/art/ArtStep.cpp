@@ -162,13 +162,24 @@ void buildAtlas(const std::string& name, const std::vector<Path>& sheets, Output
         said +=
             fmt::format("{}: {} {}x{}", file, files[page].format, atlas.pages[page].width, atlas.pages[page].height);
         std::vector<std::string> spoilt;
+        // On a page of pixels, a sprite that passed came along with a spoilt one that is drawn in layers with it.
+        size_t along = 0;
         for (size_t index = 0; index < atlas.entries.size(); ++index) {
             if (atlas.entries[index].page == page && !why[index].empty()) {
                 spoilt.push_back(fmt::format("{}/{} ({})", name, atlas.entries[index].source->name, why[index]));
+            } else if (atlas.entries[index].page == page) {
+                ++along;
             }
         }
         if (atlas.pixelPages[page]) {
-            said += fmt::format(", spoilt as blocks: {}\n", fmt::join(spoilt, ", "));
+            if (!spoilt.empty()) {
+                said += fmt::format(", spoilt as blocks: {}", fmt::join(spoilt, ", "));
+            }
+            if (along > 0) {
+                said += spoilt.empty() ? fmt::format(", {} drawn in layers with sprites spoilt as blocks", along)
+                                       : fmt::format("; {} more, drawn in layers with them", along);
+            }
+            said += '\n';
         } else if (!spoilt.empty()) {
             said += fmt::format(", as blocks {:.1f} dB, kept though spoilt: {}\n", files[page].psnr,
                                 fmt::join(spoilt, ", "));

@@ -143,7 +143,9 @@ void Library::addSprite(pugi::xml_node element, const Scope& scope) {
         if (setting("iconTrim") == "yes") {
             icon.drawnSide = iconPixels;
         }
+        // Icons are drawn alone, from a page shared by every sheet: none needs the company of another.
         icon.ownPage = false;
+        icon.wholePage = false;
         icon.pageGroup = "icons";
         sprites_.push_back(std::move(icon));
     }
