@@ -52,6 +52,16 @@ protected:
         return opened;
     }
 
+    /// Opens a pop-up `after` seconds into the exit of one that was open; null if either never came.
+    MessagePopUp* openAsItLeaves(MessagePopUp* leaving, float after) {
+        if (leaving == nullptr) {
+            return nullptr;
+        }
+        leaving->hideInitiated();
+        runSeconds(after);
+        return open();
+    }
+
     SampleScene& scene = openScene();
     SnapshotHandler* handler = nullptr;
     SnapshotPicture* picture = nullptr;
@@ -68,9 +78,7 @@ TEST_F(SnapshotPanelTest, APopUpFreezesTheMapAndTheLastOneToCloseFreesItsPicture
     EXPECT_TRUE(picture->hasPicture());
 
     // Another pop-up within the pause keeps the picture.
-    first->hideInitiated();
-    runSeconds(0.1f);
-    MessagePopUp* second = open();
+    MessagePopUp* second = openAsItLeaves(first, 0.1f);
     ASSERT_TRUE(second);
     runSeconds(0.5f);
     EXPECT_TRUE(panel->isSnapshotCreated());
@@ -170,11 +178,7 @@ TEST_F(SnapshotPanelPagesTest, TheMapsPagesLeaveWhileItsPictureStandsInAndAreBac
 // picture, and the pages go again.
 TEST_F(SnapshotPanelPagesTest, APopUpThatComesAsTheLastOneLeavesLetsTheMapsPagesGoAgain) {
     runFrames(2);
-    MessagePopUp* first = open();
-    ASSERT_TRUE(first);
-    first->hideInitiated();
-    runSeconds(0.25f);
-    MessagePopUp* second = open();
+    MessagePopUp* second = openAsItLeaves(open(), 0.25f);
     ASSERT_TRUE(second);
     runSeconds(2);
     EXPECT_TRUE(panel->isSnapshotCreated());
