@@ -95,16 +95,22 @@ Routine SnapshotPanel::makeSnapshot() {
         co_return;
     }
     handler_->configureCameraParams();
-    // The map's pages that a frame without the map does not draw go until it returns.
-    for (const std::shared_ptr<Texture>& page : handler_->pagesDrawn()) {
+    co_await releaseUndrawn(handler_->pagesDrawn());
+}
+
+// The map's pages that a frame without the map does not draw go until it returns.
+Routine SnapshotPanel::releaseUndrawn(std::vector<std::shared_ptr<Texture>> pages) {
+    for (const std::shared_ptr<Texture>& page : pages) {
         page->takeWasUsed();
     }
     co_await nextFrame();
-    if (isSnapshotCreated_ && !isRemovalPending_ && handler_) {
-        for (const std::shared_ptr<Texture>& page : handler_->pagesDrawn()) {
+    if (isSnapshotCreated_ && !isRemovalPending_) {
+        for (const std::shared_ptr<Texture>& page : pages) {
             if (page->isResident() && !page->takeWasUsed()) {
                 page->release();
-                mapPages_.push_back(page);
+                if (std::ranges::find(mapPages_, page) == mapPages_.end()) {
+                    mapPages_.push_back(page);
+                }
             }
         }
     }
@@ -134,16 +140,8 @@ Routine SnapshotPanel::releaseMapPagesAgain() {
     std::vector<std::shared_ptr<Texture>>& wanted = Atlas::Instance().wantedPages();
     for (const std::shared_ptr<Texture>& page : mapPages_) {
         std::erase(wanted, page);
-        page->takeWasUsed();
     }
-    co_await nextFrame();
-    if (isSnapshotCreated_ && !isRemovalPending_) {
-        for (const std::shared_ptr<Texture>& page : mapPages_) {
-            if (page->isResident() && !page->takeWasUsed()) {
-                page->release();
-            }
-        }
-    }
+    co_await releaseUndrawn(mapPages_);
 }
 
 void SnapshotPanel::removeSnapshot() {

@@ -56,6 +56,7 @@ private:
     Routine makeSnapshot();
     Routine removeAfterPause();
     Routine releaseMapPagesAgain();
+    Routine releaseUndrawn(std::vector<std::shared_ptr<Texture>> pages);
     void removeSnapshot();
 
     Handle<SnapshotHandler> handler_;

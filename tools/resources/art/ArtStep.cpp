@@ -113,6 +113,7 @@ std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& 
             }
         });
         bool moved = false;
+        std::vector<bool> spoiltWhole(atlas.pages.size());
         for (size_t index = 0; index < atlas.entries.size(); ++index) {
             PackedAtlas::Entry& entry = atlas.entries[index];
             if (entry.keepPixels) {
@@ -127,15 +128,12 @@ std::vector<PageFile> encodePages(PackedAtlas& atlas, std::vector<std::string>& 
             if (!figure.passes() && !entry.source->keepBlocks) {
                 entry.keepPixels = true;
                 moved = true;
+                spoiltWhole[entry.page] = spoiltWhole[entry.page] || entry.source->wholePage;
             }
         }
         // Sprites drawn side by side share one draw call only while they share a page, so such a page is not split.
         for (PackedAtlas::Entry& entry : atlas.entries) {
-            entry.keepPixels =
-                entry.keepPixels ||
-                (entry.source->wholePage && std::ranges::any_of(atlas.entries, [&](const PackedAtlas::Entry& other) {
-                     return other.page == entry.page && other.keepPixels && other.source->wholePage;
-                 }));
+            entry.keepPixels = entry.keepPixels || (entry.source->wholePage && spoiltWhole[entry.page]);
         }
         if (!moved) {
             return files;
